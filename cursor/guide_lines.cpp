@@ -1,0 +1,59 @@
+#include "guide_lines.h"
+
+#include "graph/angle_math.h"
+#include "platform/drawing_surface.h"
+
+#include <algorithm>
+
+namespace {
+
+// Long enough each way that a line always spans the whole area.
+constexpr float kHalfLength = 6000;
+constexpr quint32 kGuideColour = 0x0FF000;
+constexpr quint32 kErase = 0xFFFFFF;
+
+bool hasHorizontal(qint16 mode)
+{
+    return mode == GuideLines::kCross || mode == GuideLines::kHorizontal;
+}
+
+bool hasVertical(qint16 mode)
+{
+    return mode == GuideLines::kCross || mode == GuideLines::kVertical;
+}
+
+void drawLines(DrawingSurface &graph, qint16 mode, float x, float y, quint32 colour)
+{
+    if (hasHorizontal(mode))
+        graph.Line(x - kHalfLength, y, x + kHalfLength, y, colour);
+    if (hasVertical(mode))
+        graph.Line(x, y - kHalfLength, x, y + kHalfLength, colour);
+}
+
+} // namespace
+
+bool GuideLines::MaintainCursor(DrawingSurface &graph, qint16 CursorMode, float X, float Y,
+                                bool disp, bool change)
+{
+    if (!change) {
+        X = m_cursorX;
+        Y = m_cursorY;
+    }
+    if (!m_cursorShown && !disp)
+        return false;
+
+    // The erase follows the mode in force now, even if the lines were drawn in another.
+    graph.setDrawStyle(DrawingSurface::kSolid);
+    drawLines(graph, CursorMode, m_cursorX, m_cursorY, kErase);
+
+    if (disp) {
+        graph.setDrawStyle(DrawingSurface::kDot);
+        drawLines(graph, CursorMode, X, Y, kGuideColour);
+        m_cursorX = X;
+        m_cursorY = qint16(std::clamp(AngleMath::roundHalfEven(Y), -32768.0, 32767.0));
+        m_cursorShown = true;
+    } else {
+        m_cursorShown = false;
+    }
+    return true;
+}

@@ -1,0 +1,18 @@
+#include "angle_math.h"
+
+#include <cmath>
+
+namespace AngleMath {
+
+double radians(qint16 angle)
+{
+    return angle * kPi / 180.0;
+}
+
+double roundHalfEven(double value)
+{
+    // remainder() rounds its quotient half to even whatever the rounding mode is.
+    return value - std::remainder(value, 1.0);
+}
+
+} // namespace AngleMath

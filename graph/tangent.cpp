@@ -1,0 +1,90 @@
+#include "tangent.h"
+
+#include "angle_math.h"
+#include "construction_colours.h"
+#include "platform/drawing_surface.h"
+
+#include <cmath>
+
+using namespace ConstructionColours;
+
+namespace {
+
+constexpr float kXAxisHalfLength = 1875; // 2.5 units
+constexpr float kYAxisHalfLength = 3150; // 4.2 units
+constexpr float kArmX = 900;             // 1.2 units
+constexpr float kTickHalfLength = 30;
+constexpr int kEraseWidth = 3;
+
+} // namespace
+
+Tangent::Points Tangent::geometry(qint16 angle)
+{
+    using AngleMath::roundHalfEven;
+    const double slope = std::tan(AngleMath::radians(angle));
+    return {QPointF(kArmX, roundHalfEven(-kArmX * slope)),
+            float(roundHalfEven(-kUnitTwips * slope))};
+}
+
+void Tangent::DrawTanAxes(DrawingSurface &graph)
+{
+    const float unit = kUnitTwips;
+    graph.setDrawStyle(DrawingSurface::kSolid);
+    graph.setDrawWidth(1);
+    graph.Line(-kXAxisHalfLength, 0, kXAxisHalfLength, 0, kTanAxes);
+    graph.Line(0, -kYAxisHalfLength, 0, kYAxisHalfLength, kTanAxes);
+    graph.setDrawStyle(DrawingSurface::kDot);
+    graph.Circle(0, 0, unit, kTanAxes);
+    graph.setDrawStyle(DrawingSurface::kSolid);
+    graph.Line(unit, kYAxisHalfLength, unit, -kYAxisHalfLength, kTanAxes);
+    for (int i = -2; i <= 2; ++i)
+        graph.Line(unit * i, -kTickHalfLength, unit * i, kTickHalfLength, kTanAxes);
+    for (int i = -4; i <= 4; ++i)
+        graph.Line(-kTickHalfLength, unit * i, kTickHalfLength, unit * i, kTanAxes);
+    graph.setCurrentX(1885);
+    graph.setCurrentY(0);
+    graph.Print(QStringLiteral("x"));
+    graph.setCurrentX(40);
+    graph.setCurrentY(-kYAxisHalfLength);
+    graph.Print(QStringLiteral("y"));
+}
+
+void Tangent::DrawTan(DrawingSurface &graph, qint16 angle)
+{
+    if (m_lastTanAngle != angle) {
+        // Three pixels wide, so the white covers the old arm, its extension and the dotted
+        // height line whichever way they were drawn.
+        graph.setDrawWidth(kEraseWidth);
+        if (!AngleMath::isUpright(m_lastTanAngle)) {
+            const Points old = geometry(m_lastTanAngle);
+            graph.setDrawStyle(DrawingSurface::kSolid);
+            graph.Line(0, 0, old.E.x(), old.E.y(), kErase);
+            graph.Line(-old.E.x(), -old.E.y(), 0, 0, kErase);
+            graph.setDrawStyle(DrawingSurface::kDot);
+            graph.Line(0, old.T, kUnitTwips, old.T, kErase);
+        }
+        // An upright arm lies on the y axis, which the axes drawn next cover.
+        m_lastTanAngle = angle;
+    }
+    DrawTanAxes(graph);
+    graph.setDrawWidth(1);
+
+    const double a = AngleMath::radians(angle);
+    if (AngleMath::isUpright(angle)) {
+        const float end = std::sin(a) > 0 ? -kYAxisHalfLength : kYAxisHalfLength;
+        graph.setDrawStyle(DrawingSurface::kSolid);
+        graph.Line(0, end, 0, 0, kArm);
+        return;
+    }
+    const Points now = geometry(angle);
+    graph.setDrawStyle(DrawingSurface::kSolid);
+    if (std::cos(a) < 0) {
+        // Pointing into the left half: the arm itself, then its dotted extension through
+        // the origin out to the tangent line.
+        graph.Line(0, 0, -now.E.x(), -now.E.y(), kArm);
+        graph.setDrawStyle(DrawingSurface::kDot);
+    }
+    graph.Line(0, 0, now.E.x(), now.E.y(), kArm);
+    graph.setDrawStyle(DrawingSurface::kDot);
+    graph.Line(0, now.T, kUnitTwips, now.T, kValueLine);
+}

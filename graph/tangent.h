@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QPointF>
+#include <QtGlobal>
+
+class DrawingSurface;
+
+// The tangent picture: a dotted unit circle, the tangent line x = 1, the arm extended through
+// the origin to that line and the dotted blue line at the height of the tangent.
+class Tangent
+{
+public:
+    static constexpr float kUnitTwips = 750;
+
+    struct Points {
+        QPointF E; // the arm's line at x = 1.2 units
+        float T;   // height of the tangent point on x = 1
+    };
+    // Not meaningful for upright angles, which have no tangent.
+    static Points geometry(qint16 angle);
+
+    void DrawTan(DrawingSurface &graph, qint16 angle);
+
+    qint16 lastTanAngle() const { return m_lastTanAngle; }
+
+private:
+    static void DrawTanAxes(DrawingSurface &graph);
+
+    qint16 m_lastTanAngle = 0;
+};

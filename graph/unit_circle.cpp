@@ -1,0 +1,85 @@
+#include "unit_circle.h"
+
+#include "angle_math.h"
+#include "construction_colours.h"
+#include "platform/drawing_surface.h"
+
+#include <cmath>
+
+using namespace ConstructionColours;
+
+namespace {
+
+constexpr float kAxisHalfLength = 2640;  // 1.2 units
+constexpr float kArmLength = 2420;       // 1.1 units
+constexpr float kTickStep = 220;         // a tenth of a unit
+constexpr float kTickHalfLength = 30;
+
+} // namespace
+
+UnitCircle::Points UnitCircle::geometry(qint16 angle)
+{
+    using AngleMath::roundHalfEven;
+    const double a = AngleMath::radians(angle);
+    // Minus signs turn the downward y of the surface into an upward y axis.
+    return {QPointF(roundHalfEven(kArmLength * std::cos(a)),
+                    roundHalfEven(-kArmLength * std::sin(a))),
+            QPointF(roundHalfEven(kUnitTwips * std::cos(a)),
+                    roundHalfEven(-kUnitTwips * std::sin(a)))};
+}
+
+void UnitCircle::DrawCircleAxes(DrawingSurface &graph)
+{
+    graph.setDrawStyle(DrawingSurface::kSolid);
+    graph.setDrawWidth(1);
+    graph.Line(-kAxisHalfLength, 0, kAxisHalfLength, 0, kAxes);
+    graph.Line(0, -kAxisHalfLength, 0, kAxisHalfLength, kAxes);
+    graph.Circle(0, 0, kUnitTwips, kAxes);
+    for (int i = -10; i <= 10; ++i)
+        graph.Line(kTickStep * i, -kTickHalfLength, kTickStep * i, kTickHalfLength, kAxes);
+    for (int i = -10; i <= 10; ++i)
+        graph.Line(-kTickHalfLength, kTickStep * i, kTickHalfLength, kTickStep * i, kAxes);
+    graph.setCurrentX(2690);
+    graph.setCurrentY(0);
+    graph.Print(QStringLiteral("x"));
+    graph.setCurrentX(40);
+    graph.setCurrentY(-2690);
+    graph.Print(QStringLiteral("y"));
+}
+
+void UnitCircle::DrawSin(DrawingSurface &graph, qint16 angle)
+{
+    draw(graph, angle, m_lastSinAngle, Function::Sine);
+}
+
+void UnitCircle::DrawCos(DrawingSurface &graph, qint16 angle)
+{
+    draw(graph, angle, m_lastCosAngle, Function::Cosine);
+}
+
+void UnitCircle::draw(DrawingSurface &graph, qint16 angle, qint16 &lastAngle,
+                      Function function)
+{
+    // The sine line runs across from the y axis, the cosine line up or down from the x axis.
+    auto valueLine = [&](const QPointF &P, quint32 colour) {
+        if (function == Function::Sine)
+            graph.Line(0, P.y(), P.x(), P.y(), colour);
+        else
+            graph.Line(P.x(), 0, P.x(), P.y(), colour);
+    };
+
+    // Erase first, then the axes, which the white lines crossed, then the new arm and line.
+    if (lastAngle != angle) {
+        const Points old = geometry(lastAngle);
+        graph.setDrawStyle(DrawingSurface::kSolid);
+        graph.Line(0, 0, old.A.x(), old.A.y(), kErase);
+        graph.setDrawStyle(DrawingSurface::kDot);
+        valueLine(old.P, kErase);
+        lastAngle = angle;
+    }
+    DrawCircleAxes(graph);
+    const Points now = geometry(angle);
+    graph.Line(0, 0, now.A.x(), now.A.y(), kArm);
+    graph.setDrawStyle(DrawingSurface::kDot);
+    valueLine(now.P, kValueLine);
+}

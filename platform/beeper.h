@@ -1,0 +1,9 @@
+#pragma once
+
+// The audible beep, behind a seam that tests replace with a counting one.
+class Beeper
+{
+public:
+    virtual ~Beeper() = default;
+    virtual void Beep();
+};

@@ -1,0 +1,297 @@
+#include "drawing_surface.h"
+
+#include "colour.h"
+#include "twips.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr quint32 kWhite = 0xFFFFFF;
+// Dots and gaps of a dotted line, in logical pixels.
+constexpr int kDotLength = 2;
+// Far beyond any canvas, small enough that products of two coordinates fit in 64 bits.
+constexpr double kCoordinateLimit = 1.0e6;
+
+// A coordinate goes to the nearest device pixel, so that a point half a twip from a pixel's
+// place still lands on that pixel: the guide lines are drawn through the pointer and erased
+// through its rounded place.
+int toDevice(double device)
+{
+    if (!std::isfinite(device))
+        return device < 0 ? int(-kCoordinateLimit) : int(kCoordinateLimit);
+    return int(std::floor(std::clamp(device, -kCoordinateLimit, kCoordinateLimit) + 0.5));
+}
+
+// p / n rounded to the nearest, for p >= 0 and n > 0.
+qint64 roundedQuotient(qint64 p, qint64 n)
+{
+    return (2 * p + n) / (2 * n);
+}
+
+} // namespace
+
+DrawingSurface::DrawingSurface(QWidget *parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    rebuildImage();
+}
+
+float DrawingSurface::ScaleWidth() const
+{
+    return float(width() * Twips::kPerPixel);
+}
+
+float DrawingSurface::ScaleHeight() const
+{
+    return float(height() * Twips::kPerPixel);
+}
+
+int DrawingSurface::deviceX(float x) const
+{
+    return toDevice((double(x) - m_scaleLeft) / Twips::kPerPixel * m_dpr);
+}
+
+int DrawingSurface::deviceY(float y) const
+{
+    return toDevice((double(y) - m_scaleTop) / Twips::kPerPixel * m_dpr);
+}
+
+QPoint DrawingSurface::devicePixel(float x, float y) const
+{
+    return QPoint(deviceX(x), deviceY(y));
+}
+
+QRgb DrawingSurface::pixel(float x, float y) const
+{
+    const QPoint p = devicePixel(x, y);
+    return m_image.valid(p) ? m_image.pixel(p) : 0;
+}
+
+int DrawingSurface::penWidth() const
+{
+    return qMax(1, int(std::lround(m_drawWidth * m_dpr)));
+}
+
+void DrawingSurface::Line(float x1, float y1, float x2, float y2, quint32 colour)
+{
+    if (m_image.size() != size() * m_dpr)
+        rebuildImage();
+    // A wide line is always solid: that is what lets a wide white line erase a dotted one.
+    const bool dotted = m_drawStyle == kDot && m_drawWidth <= 1;
+    rasteriseLine(devicePixel(x1, y1), devicePixel(x2, y2), penWidth(), dotted,
+                  packedToRgb(colour));
+}
+
+void DrawingSurface::Circle(float x, float y, float radius, quint32 colour)
+{
+    if (m_image.size() != size() * m_dpr)
+        rebuildImage();
+    const double deviceRadius = std::clamp(double(radius) / Twips::kPerPixel * m_dpr, 0.0,
+                                           kCoordinateLimit);
+    if (!std::isfinite(deviceRadius))
+        return;
+    const bool dotted = m_drawStyle == kDot && m_drawWidth <= 1;
+    rasteriseCircle(devicePixel(x, y), int(std::lround(deviceRadius)), penWidth(), dotted,
+                    packedToRgb(colour));
+}
+
+void DrawingSurface::Cls()
+{
+    m_image.fill(packedToRgb(kWhite));
+    update();
+}
+
+void DrawingSurface::Print(const QString &text)
+{
+    if (m_image.size() != size() * m_dpr)
+        rebuildImage();
+    QFont canvasFont = font();
+    canvasFont.setStyleStrategy(QFont::NoAntialias);
+    const QFontMetrics metrics(canvasFont);
+    // The top-left corner sits on a device pixel, so the same text always lands the same way.
+    const QPointF topLeft(deviceX(m_currentX) / m_dpr, deviceY(m_currentY) / m_dpr);
+
+    QPainter painter(&m_image);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setFont(canvasFont);
+    painter.setPen(Qt::black);
+    painter.drawText(topLeft + QPointF(0, metrics.ascent()), text);
+    painter.end();
+
+    const QRectF box(topLeft, QSizeF(metrics.horizontalAdvance(text) + metrics.maxWidth(),
+                                     metrics.height()));
+    update(box.toAlignedRect().adjusted(-1, -1, 1, 1));
+}
+
+void DrawingSurface::plot(int x, int y, int width, QRgb colour)
+{
+    const int low = -(width - 1) / 2;
+    const int left = std::max(x + low, 0);
+    const int right = std::min(x + low + width, m_image.width());
+    const int top = std::max(y + low, 0);
+    const int bottom = std::min(y + low + width, m_image.height());
+    for (int row = top; row < bottom; ++row) {
+        auto *line = reinterpret_cast<QRgb *>(m_image.scanLine(row));
+        std::fill(line + left, line + std::max(left, right), colour);
+    }
+}
+
+void DrawingSurface::rasteriseLine(QPoint from, QPoint to, int width, bool dotted,
+                                   QRgb colour)
+{
+    // The pixels of a line do not depend on the direction it is drawn in; only the phase of
+    // its dots starts at its first point.
+    QPoint a = from;
+    QPoint b = to;
+    const bool reversed = b.x() < a.x() || (b.x() == a.x() && b.y() < a.y());
+    if (reversed)
+        std::swap(a, b);
+    const qint64 dx = qint64(b.x()) - a.x();
+    const qint64 dy = qint64(b.y()) - a.y();
+    const qint64 ady = std::abs(dy);
+    const int ySign = dy < 0 ? -1 : 1;
+    const qint64 steps = std::max(dx, ady);
+
+    // Only the steps whose pixel can reach the image are walked, so a line far outside the
+    // area costs no more than one across it.
+    qint64 first = 0;
+    qint64 last = steps;
+    const qint64 margin = width;
+    if (steps > 0 && dx == steps) {
+        first = std::max(first, -margin - a.x());
+        last = std::min(last, m_image.width() + margin - a.x());
+    } else if (steps > 0) {
+        const qint64 start = ySign > 0 ? -margin - a.y() : a.y() - m_image.height() - margin;
+        first = std::max(first, start);
+        last = std::min(last, start + m_image.height() + 2 * margin);
+    }
+    if (first > last)
+        return;
+
+    const int dotLength = std::max(1, int(std::lround(kDotLength * m_dpr)));
+    auto pointAt = [&](qint64 k) {
+        if (steps == 0)
+            return a;
+        return QPoint(int(a.x() + roundedQuotient(k * dx, steps)),
+                      int(a.y() + ySign * roundedQuotient(k * ady, steps)));
+    };
+    for (qint64 k = first; k <= last; ++k) {
+        if (dotted) {
+            const qint64 index = reversed ? steps - k : k;
+            if ((index / dotLength) % 2 != 0)
+                continue;
+        }
+        const QPoint p = pointAt(k);
+        plot(p.x(), p.y(), width, colour);
+    }
+    touch(QRect(pointAt(first), pointAt(last)).normalized().adjusted(-width, -width, width,
+                                                                      width));
+}
+
+void DrawingSurface::rasteriseCircle(QPoint centre, int radius, int width, bool dotted,
+                                     QRgb colour)
+{
+    // The midpoint circle, one octant walked and mirrored into the other seven; dots count
+    // from the axes, so a dotted circle is symmetric and the same every time.
+    const int dotLength = std::max(1, int(std::lround(kDotLength * m_dpr)));
+    int x = 0;
+    int y = radius;
+    int decision = 1 - radius;
+    for (int k = 0; x <= y; ++k) {
+        if (!dotted || (k / dotLength) % 2 == 0) {
+            for (const QPoint offset : {QPoint(x, y), QPoint(y, x)}) {
+                plot(centre.x() + offset.x(), centre.y() + offset.y(), width, colour);
+                plot(centre.x() - offset.x(), centre.y() + offset.y(), width, colour);
+                plot(centre.x() + offset.x(), centre.y() - offset.y(), width, colour);
+                plot(centre.x() - offset.x(), centre.y() - offset.y(), width, colour);
+            }
+        }
+        ++x;
+        if (decision < 0) {
+            decision += 2 * x + 1;
+        } else {
+            --y;
+            decision += 2 * (x - y) + 1;
+        }
+    }
+    const int reach = radius + width;
+    touch(QRect(centre - QPoint(reach, reach), centre + QPoint(reach, reach)));
+}
+
+void DrawingSurface::touch(QRect deviceRect)
+{
+    const QRect clipped = deviceRect.intersected(m_image.rect());
+    if (clipped.isEmpty())
+        return;
+    const QRectF logical(clipped.x() / m_dpr, clipped.y() / m_dpr, clipped.width() / m_dpr,
+                         clipped.height() / m_dpr);
+    update(logical.toAlignedRect());
+}
+
+void DrawingSurface::rebuildImage()
+{
+    m_dpr = devicePixelRatioF();
+    m_image = QImage(size() * m_dpr, QImage::Format_RGB32);
+    m_image.setDevicePixelRatio(m_dpr);
+    m_image.fill(packedToRgb(kWhite));
+    update();
+}
+
+void DrawingSurface::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // What was drawn before the area was first shown is not kept: the origin may not have
+    // been in place yet.
+    if (!m_shown || m_dpr != devicePixelRatioF() || m_image.size() != size() * m_dpr)
+        rebuildImage();
+    m_shown = true;
+    emit Paint();
+}
+
+void DrawingSurface::paintEvent(QPaintEvent *event)
+{
+    if (m_dpr != devicePixelRatioF() || m_image.size() != size() * devicePixelRatioF()) {
+        // Moved to a screen of another resolution: draw afresh at the new one.
+        rebuildImage();
+        emit Paint();
+    }
+    QPainter painter(this);
+    const QRect area = event->rect();
+    const QRectF source(area.x() * m_dpr, area.y() * m_dpr, area.width() * m_dpr,
+                        area.height() * m_dpr);
+    painter.drawImage(QRectF(area), m_image, source);
+}
+
+void DrawingSurface::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_shown) {
+        rebuildImage();
+        emit Paint();
+    }
+}
+
+QPointF DrawingSurface::twipsAt(QPointF logical) const
+{
+    return QPointF(m_scaleLeft + logical.x() * Twips::kPerPixel,
+                   m_scaleTop + logical.y() * Twips::kPerPixel);
+}
+
+void DrawingSurface::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPointF at = twipsAt(event->position());
+    emit MouseMove(event->buttons(), event->modifiers(), float(at.x()), float(at.y()));
+}
+
+void DrawingSurface::mousePressEvent(QMouseEvent *event)
+{
+    const QPointF at = twipsAt(event->position());
+    emit MouseDown(event->button(), event->modifiers(), float(at.x()), float(at.y()));
+}

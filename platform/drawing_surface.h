@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+// A drawing area whose picture lives in an off-screen image: drawing operations change the
+// image and the widget only copies it to the screen. Coordinates are single-precision twips
+// with ScaleLeft/ScaleTop at the inner top-left corner; y grows downward.
+//
+// Lines and circles are rasterised here, without antialiasing, so that two rules hold:
+// a line wider than one pixel is solid whatever DrawStyle says, and a line drawn again
+// between the same two points covers the same pixels. Drawing a line again in white
+// therefore erases it completely.
+class DrawingSurface : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kSolid = 0;
+    static constexpr int kDot = 2;
+
+    explicit DrawingSurface(QWidget *parent = nullptr);
+
+    void Line(float x1, float y1, float x2, float y2, quint32 colour);
+    void Circle(float x, float y, float radius, quint32 colour);
+    void Cls();
+    void Print(const QString &text);
+
+    int DrawStyle() const { return m_drawStyle; }
+    void setDrawStyle(int style) { m_drawStyle = style; }
+    int DrawWidth() const { return m_drawWidth; }
+    void setDrawWidth(int width) { m_drawWidth = qMax(1, width); }
+    float CurrentX() const { return m_currentX; }
+    void setCurrentX(float x) { m_currentX = x; }
+    float CurrentY() const { return m_currentY; }
+    void setCurrentY(float y) { m_currentY = y; }
+    float ScaleLeft() const { return m_scaleLeft; }
+    void setScaleLeft(float left) { m_scaleLeft = left; }
+    float ScaleTop() const { return m_scaleTop; }
+    void setScaleTop(float top) { m_scaleTop = top; }
+    float ScaleWidth() const;
+    float ScaleHeight() const;
+
+    // The canvas at device resolution, and the device pixel under a point given in twips.
+    const QImage &image() const { return m_image; }
+    QPoint devicePixel(float x, float y) const;
+    QRgb pixel(float x, float y) const;
+
+signals:
+    // The area was uncovered and must be drawn afresh.
+    void Paint();
+    // X and Y in twips, in the area's own scale.
+    void MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, float X, float Y);
+    void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, float X, float Y);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    int deviceX(float x) const;
+    int deviceY(float y) const;
+    int penWidth() const;
+    void plot(int x, int y, int width, QRgb colour);
+    void rasteriseLine(QPoint from, QPoint to, int width, bool dotted, QRgb colour);
+    void rasteriseCircle(QPoint centre, int radius, int width, bool dotted, QRgb colour);
+    void touch(QRect deviceRect);
+    void rebuildImage();
+    QPointF twipsAt(QPointF logical) const;
+
+    QImage m_image;
+    qreal m_dpr = 1.0;
+    bool m_shown = false;
+    int m_drawStyle = kSolid;
+    int m_drawWidth = 1;
+    float m_currentX = 0;
+    float m_currentY = 0;
+    float m_scaleLeft = 0;
+    float m_scaleTop = 0;
+};

@@ -1,0 +1,94 @@
+#include "get_password.h"
+
+#include "platform/gothic_font.h"
+#include "platform/twips.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+GetPassword::GetPassword(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
+                          | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setWindowTitle(QStringLiteral("パスワードの入力"));
+    setModal(false);
+    setFont(gothicFont(GothicFace::Proportional, 9));
+    const QRect frame = Twips::rect(5655, 1095, 4380, 1155);
+    setFixedSize(frame.size());
+    move(frame.topLeft());
+
+    auto *label = new QLabel(QStringLiteral("パスワード ："), this);
+    label->setObjectName(QStringLiteral("Label1"));
+    label->setGeometry(Twips::rect(120, 240, 1035, 255));
+
+    m_passwdText = new QLineEdit(this);
+    m_passwdText->setObjectName(QStringLiteral("passwdText"));
+    m_passwdText->setGeometry(Twips::rect(1200, 180, 2895, 315));
+    m_passwdText->setEchoMode(QLineEdit::Password);
+    // The mask is an asterisk, not the style's bullet.
+    m_passwdText->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
+
+    m_okButton = new QPushButton(QStringLiteral("OK"), this);
+    m_okButton->setObjectName(QStringLiteral("Command1"));
+    m_okButton->setGeometry(Twips::rect(1440, 720, 1155, 315));
+
+    m_cancelButton = new QPushButton(QStringLiteral("キャンセル"), this);
+    m_cancelButton->setObjectName(QStringLiteral("Command2"));
+    m_cancelButton->setGeometry(Twips::rect(2880, 720, 1215, 315));
+
+    // Neither button answers Enter by itself.
+    for (QPushButton *button : {m_okButton, m_cancelButton}) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+    setTabOrder(m_passwdText, m_okButton);
+    setTabOrder(m_okButton, m_cancelButton);
+
+    connect(m_okButton, &QPushButton::clicked, this, &GetPassword::onOk);
+    connect(m_cancelButton, &QPushButton::clicked, this, &GetPassword::onCancel);
+}
+
+void GetPassword::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    m_passwdText->setFocus(Qt::OtherFocusReason);
+}
+
+void GetPassword::keyPressEvent(QKeyEvent *event)
+{
+    // QDialog would cancel on Escape and press a default button on Enter; this one does not.
+    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return
+        || event->key() == Qt::Key_Enter) {
+        event->ignore();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void GetPassword::closeEvent(QCloseEvent *event)
+{
+    // The frame's close control acts as cancel.
+    m_passwdText->clear();
+    QDialog::closeEvent(event);
+}
+
+void GetPassword::onOk()
+{
+    const QString typed = m_passwdText->text();
+    emit passwordEntered(typed);
+    hideAndForget();
+}
+
+void GetPassword::onCancel()
+{
+    hideAndForget();
+}
+
+void GetPassword::hideAndForget()
+{
+    m_passwdText->clear();
+    hide();
+}

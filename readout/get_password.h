@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QDialog>
+
+class QLineEdit;
+class QPushButton;
+
+// The password entry: a masked box, OK and cancel. It is shown modeless and only ever hidden;
+// the typed text is emptied each time it hides, so that no one can reopen it and find the
+// password still in the box.
+class GetPassword : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit GetPassword(QWidget *parent = nullptr);
+
+    QLineEdit *passwdText() const { return m_passwdText; }
+
+signals:
+    // OK was pressed with this text; the dialog hides itself right after.
+    void passwordEntered(const QString &typed);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void onOk();
+    void onCancel();
+    void hideAndForget();
+
+    QLineEdit *m_passwdText = nullptr;
+    QPushButton *m_okButton = nullptr;
+    QPushButton *m_cancelButton = nullptr;
+};

@@ -1,0 +1,239 @@
+#include "platform/drawing_surface.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr quint32 kRed = 0x0000FF;
+constexpr quint32 kWhite = 0xFFFFFF;
+
+// A drawing area of the main window's size with the origin at its centre.
+struct Canvas {
+    DrawingSurface surface;
+    Canvas()
+    {
+        surface.resize(385, 441);
+        surface.setScaleLeft(-surface.ScaleWidth() / 2);
+        surface.setScaleTop(-surface.ScaleHeight() / 2);
+        surface.Cls();
+    }
+};
+
+int countPixels(const QImage &image, QRgb colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixel(x, y) == colour;
+    return count;
+}
+
+bool allWhite(const QImage &image)
+{
+    return countPixels(image, qRgb(255, 255, 255)) == image.width() * image.height();
+}
+
+} // namespace
+
+class TestDrawingSurface : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void redrawInWhiteErases_data();
+    void redrawInWhiteErases();
+    void wideLineErasesThinLineDrawnEitherWay();
+    void wideDottedLineIsSolid();
+    void dottedLineHasGaps();
+    void noAntialiasing();
+    void printTwiceChangesNothing();
+    void scaleMapsTwipsToPixels();
+    void linesFarOutsideAreClipped();
+    void drawingBeforeFirstShowIsDiscarded();
+};
+
+void TestDrawingSurface::redrawInWhiteErases_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("width");
+    QTest::newRow("solid") << DrawingSurface::kSolid << 1;
+    QTest::newRow("dotted") << DrawingSurface::kDot << 1;
+    QTest::newRow("wide") << DrawingSurface::kSolid << 3;
+    QTest::newRow("wide dotted") << DrawingSurface::kDot << 3;
+}
+
+void TestDrawingSurface::redrawInWhiteErases()
+{
+    QFETCH(int, style);
+    QFETCH(int, width);
+    Canvas canvas;
+    DrawingSurface &graph = canvas.surface;
+    graph.setDrawStyle(style);
+    graph.setDrawWidth(width);
+    // Many slopes and lengths, with ends at fractions of a twip and beyond the edges.
+    for (int degrees = 0; degrees < 360; degrees += 7) {
+        const double a = degrees * M_PI / 180;
+        const float length = 1000.0f + 37.3f * degrees;
+        const float x1 = 13.7f * (degrees % 11);
+        const float y1 = -9.2f * (degrees % 5);
+        const float x2 = x1 + length * float(std::cos(a));
+        const float y2 = y1 - length * float(std::sin(a));
+        graph.Line(x1, y1, x2, y2, kRed);
+        QVERIFY2(countPixels(graph.image(), qRgb(255, 0, 0)) > 0, qPrintable(QString::number(degrees)));
+        graph.Line(x1, y1, x2, y2, kWhite);
+        QVERIFY2(allWhite(graph.image()), qPrintable(QString::number(degrees)));
+    }
+}
+
+void TestDrawingSurface::wideLineErasesThinLineDrawnEitherWay()
+{
+    Canvas canvas;
+    DrawingSurface &graph = canvas.surface;
+    for (int degrees = 0; degrees < 360; degrees += 5) {
+        const double a = degrees * M_PI / 180;
+        const float x = 2000 * float(std::cos(a));
+        const float y = -2000 * float(std::sin(a));
+        graph.setDrawWidth(1);
+        graph.setDrawStyle(DrawingSurface::kSolid);
+        graph.Line(0, 0, x, y, kRed);
+        graph.setDrawStyle(DrawingSurface::kDot);
+        graph.Line(0, 0, -x, -y, kRed);
+        // Erased from the other end, three pixels wide.
+        graph.setDrawWidth(3);
+        graph.setDrawStyle(DrawingSurface::kSolid);
+        graph.Line(x, y, 0, 0, kWhite);
+        graph.Line(-x, -y, 0, 0, kWhite);
+        QVERIFY2(allWhite(graph.image()), qPrintable(QString::number(degrees)));
+    }
+}
+
+void TestDrawingSurface::wideDottedLineIsSolid()
+{
+    Canvas canvas;
+    DrawingSurface &graph = canvas.surface;
+    graph.setDrawWidth(3);
+    graph.setDrawStyle(DrawingSurface::kDot);
+    graph.Line(-1500, 300, 1500, 300, kRed);
+    const QPoint from = graph.devicePixel(-1500, 300);
+    const QPoint to = graph.devicePixel(1500, 300);
+    for (int x = from.x(); x <= to.x(); ++x)
+        for (int dy = -1; dy <= 1; ++dy)
+            QCOMPARE(graph.image().pixel(x, from.y() + dy), qRgb(255, 0, 0));
+}
+
+void TestDrawingSurface::dottedLineHasGaps()
+{
+    Canvas canvas;
+    DrawingSurface &graph = canvas.surface;
+    graph.setDrawStyle(DrawingSurface::kDot);
+    graph.Line(-1500, 300, 1500, 300, kRed);
+    const int dots = countPixels(graph.image(), qRgb(255, 0, 0));
+    const int length = graph.devicePixel(1500, 0).x() - graph.devicePixel(-1500, 0).x() + 1;
+    QVERIFY(dots > length / 3);
+    QVERIFY(dots < length * 2 / 3);
+    // Drawn again, it covers the same pixels and no others.
+    const QImage once = graph.image();
+    graph.Line(-1500, 300, 1500, 300, kRed);
+    QCOMPARE(graph.image(), once);
+}
+
+void TestDrawingSurface::noAntialiasing()
+{
+    Canvas canvas;
+    DrawingSurface &graph = canvas.surface;
+    for (int degrees = 0; degrees < 180; degrees += 13)
+        graph.Line(0, 0, 2500 * float(std::cos(degrees * M_PI / 180)),
+                   -2500 * float(std::sin(degrees * M_PI / 180)), kRed);
+    graph.Circle(0, 0, 2200, kRed);
+    graph.setCurrentX(100);
+    graph.setCurrentY(100);
+    graph.Print(QStringLiteral("xy"));
+    const QImage &image = graph.image();
+    const int red = countPixels(image, qRgb(255, 0, 0));
+    const int white = countPixels(image, qRgb(255, 255, 255));
+    const int black = countPixels(image, qRgb(0, 0, 0));
+    QVERIFY(black > 0);
+    QCOMPARE(red + white + black, image.width() * image.height());
+}
+
+void TestDrawingSurface::printTwiceChangesNothing()
+{
+    Canvas canvas;
+    DrawingSurface &graph = canvas.surface;
+    graph.setCurrentX(2690);
+    graph.setCurrentY(0);
+    graph.Print(QStringLiteral("x"));
+    const QImage once = graph.image();
+    QVERIFY(countPixels(once, qRgb(0, 0, 0)) > 3);
+    // The text's top-left corner is at the current position.
+    const QPoint corner = graph.devicePixel(2690, 0);
+    for (int y = 0; y < corner.y(); ++y)
+        for (int x = 0; x < once.width(); ++x)
+            QCOMPARE(once.pixel(x, y), qRgb(255, 255, 255));
+    graph.setCurrentX(2690);
+    graph.setCurrentY(0);
+    graph.Print(QStringLiteral("x"));
+    QCOMPARE(graph.image(), once);
+}
+
+void TestDrawingSurface::scaleMapsTwipsToPixels()
+{
+    Canvas canvas;
+    DrawingSurface &graph = canvas.surface;
+    QCOMPARE(graph.ScaleWidth(), 5775.0f);
+    QCOMPARE(graph.ScaleHeight(), 6615.0f);
+    QCOMPARE(graph.devicePixel(0, 0), QPoint(193, 221));
+    // (2200 + 2887.5) / 15 = 339.2 and (-2200 + 3307.5) / 15 = 73.8.
+    QCOMPARE(graph.devicePixel(2200, -2200), QPoint(339, 74));
+    graph.Line(0, 0, 150, 0, kRed);
+    QCOMPARE(graph.image().pixel(193, 221), qRgb(255, 0, 0));
+    QCOMPARE(graph.image().pixel(203, 221), qRgb(255, 0, 0));
+    QCOMPARE(graph.image().pixel(204, 221), qRgb(255, 255, 255));
+    QCOMPARE(graph.image().pixel(192, 221), qRgb(255, 255, 255));
+}
+
+void TestDrawingSurface::linesFarOutsideAreClipped()
+{
+    Canvas canvas;
+    DrawingSurface &graph = canvas.surface;
+    const float inf = std::numeric_limits<float>::infinity();
+    graph.Line(0, 0, 900, -1.0e9f, kRed);
+    graph.Line(-1.0e9f, -1.0e9f, 1.0e9f, 1.0e9f, kRed);
+    graph.Line(1.0e8f, 0, 2.0e8f, 0, kRed);
+    graph.Line(0, 0, inf, -inf, kRed);
+    graph.Line(0, 0, std::numeric_limits<float>::quiet_NaN(), 0, kRed);
+    graph.Circle(0, 0, 1.0e9f, kRed);
+    // The steep line runs from the origin up to the top edge and no further.
+    const QPoint origin = graph.devicePixel(0, 0);
+    QCOMPARE(graph.image().pixel(origin), qRgb(255, 0, 0));
+    QCOMPARE(graph.image().pixel(origin.x(), 0), qRgb(255, 0, 0));
+    QCOMPARE(graph.image().pixel(origin.x(), graph.image().height() - 1), qRgb(255, 255, 255));
+    // The diagonal crosses the whole area.
+    QCOMPARE(graph.image().pixel(0, 0), qRgb(255, 0, 0));
+}
+
+void TestDrawingSurface::drawingBeforeFirstShowIsDiscarded()
+{
+    DrawingSurface graph;
+    graph.resize(385, 441);
+    graph.Line(0, 0, 3000, 3000, kRed);
+    QVERIFY(countPixels(graph.image(), qRgb(255, 0, 0)) > 0);
+    QSignalSpy paints(&graph, &DrawingSurface::Paint);
+    graph.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&graph));
+    QCOMPARE(paints.count(), 1);
+    QVERIFY(allWhite(graph.image()));
+    // Drawing after the first show stays.
+    graph.Line(0, 0, 3000, 3000, kRed);
+    graph.hide();
+    graph.show();
+    QVERIFY(countPixels(graph.image(), qRgb(255, 0, 0)) > 0);
+    QCOMPARE(paints.count(), 2);
+}
+
+QTEST_MAIN(TestDrawingSurface)
+#include "tst_drawing_surface.moc"

@@ -440,9 +440,11 @@ void Form1::onShowHide()
 {
     if (m_valuesShown) {
         m_valuesShown = false;
+    } else if (m_getPassword->isVisible()) {
+        m_getPassword->raise();
+        m_getPassword->activateWindow();
     } else {
         m_getPassword->show();
-        m_getPassword->raise();
         m_getPassword->activateWindow();
     }
     maintainValues();

@@ -1,0 +1,380 @@
+#include "form_fixture.h"
+
+#include <QGroupBox>
+#include <QSignalSpy>
+#include <QTest>
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startUp();
+    void layout_data();
+    void layout();
+    void focusOrder();
+    void values_data();
+    void values();
+    void changeOfAngleAndFunctionLeavesNothingBehind();
+    void arrowKeys();
+    void enterAngle_data();
+    void enterAngle();
+    void stepsBeyondTheRangeAreRefused();
+    void letterKeyRedrawsGuideLines();
+    void scrollBar();
+    void resetButton();
+    void functionButtons_data();
+    void functionButtons();
+    void quitNoKeepsEverything();
+    void quitYesEnds();
+    void closingTheWindowEnds();
+};
+
+void TestMainWindow::startUp()
+{
+    FormFixture f;
+    QCOMPARE(f.form.windowTitle(), QStringLiteral("Amberlin"));
+    QCOMPARE(f.angleBox()->text(), QStringLiteral("0"));
+    QCOMPARE(f.label("Label")->text(), QStringLiteral("sin(正弦)"));
+    for (const char *name : {"SinLabel", "CosLabel", "TanLabel"})
+        QVERIFY(f.label(name)->text().isEmpty());
+    QCOMPARE(f.form.angle(), qint16(0));
+    QCOMPARE(f.form.SinCosFlag(), Form1::kSine);
+    QCOMPARE(f.form.CursorMode(), qint16(0));
+    QVERIFY(!f.form.ValuesShown());
+    // The origin is at the centre of the area and the sine picture at 0 degrees is on it, with
+    // nothing left of the drawing made before the window showed.
+    QCOMPARE(f.graph()->ScaleLeft(), -5775.0f / 2);
+    QCOMPARE(f.graph()->ScaleTop(), -6615.0f / 2);
+    QCOMPARE(f.graph()->pixel(2300, 0), qRgb(255, 0, 0));
+    QCOMPARE(f.graph()->image(), cleanPicture(f.form));
+    QCOMPARE(QApplication::focusWidget(), f.child("QuitButton"));
+}
+
+void TestMainWindow::layout_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("caption");
+    // Places in pixels, 15 twips to a pixel.
+    QTest::newRow("Graph") << "Graph" << QRect(16, 32, 385, 441) << QString();
+    QTest::newRow("Frame1") << "Frame1" << QRect(416, 136, 153, 121) << "角度";
+    QTest::newRow("Frame4") << "Frame4" << QRect(416, 368, 77, 105) << "ｶｰｿﾙ形状";
+    QTest::newRow("Command2(3)") << "Command2(3)" << QRect(12, 40, 53, 17) << "水平線";
+    QTest::newRow("Command2(1)") << "Command2(1)" << QRect(12, 80, 53, 17) << "十字線";
+    QTest::newRow("SinButton") << "SinButton" << QRect(20, 16, 109, 21) << "Sin";
+    QTest::newRow("TanLabel") << "TanLabel" << QRect(72, 56, 69, 13) << QString();
+    QTest::newRow("AngleTextBox") << "AngleTextBox" << QRect(52, 28, 45, 25) << "0";
+    QTest::newRow("VScroll1") << "VScroll1" << QRect(124, 16, 17, 97) << QString();
+    QTest::newRow("ResetButton") << "ResetButton" << QRect(24, 84, 57, 25) << "0に戻す";
+    QTest::newRow("Command1") << "Command1" << QRect(64, 76, 81, 17) << "表示/非表示";
+    QTest::newRow("QuitButton") << "QuitButton" << QRect(508, 432, 61, 33) << "終了";
+}
+
+void TestMainWindow::layout()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, caption);
+    FormFixture f;
+    QCOMPARE(f.form.size(), QSize(590, 485));
+    QWidget *control = f.child(qPrintable(name));
+    QCOMPARE(control->geometry(), geometry);
+    if (auto *button = qobject_cast<QPushButton *>(control))
+        QCOMPARE(button->text(), caption);
+    else if (auto *frame = qobject_cast<QGroupBox *>(control))
+        QCOMPARE(frame->title(), caption);
+    else if (auto *box = qobject_cast<QLineEdit *>(control))
+        QCOMPARE(box->text(), caption);
+    // The Japanese captions have a face that can show them.
+    QVERIFY(QFontMetrics(control->font()).inFontUcs4(U'角'));
+}
+
+void TestMainWindow::focusOrder()
+{
+    FormFixture f;
+    const char *order[] = {"QuitButton", "AngleTextBox", "Graph", "SinButton", "CosButton",
+                           "TanButton", "ResetButton", "Command2(0)", "Command2(1)",
+                           "Command2(2)", "Command2(3)", "VScroll1", "Command1"};
+    QWidget *current = f.child(order[0]);
+    for (size_t i = 1; i < std::size(order); ++i) {
+        QWidget *next = current->nextInFocusChain();
+        while (next->focusPolicy() == Qt::NoFocus)
+            next = next->nextInFocusChain();
+        QCOMPARE(next->objectName(), QLatin1String(order[i]));
+        current = next;
+    }
+}
+
+void TestMainWindow::values_data()
+{
+    QTest::addColumn<int>("angle");
+    QTest::addColumn<QString>("sine");
+    QTest::addColumn<QString>("cosine");
+    QTest::addColumn<QString>("tangent");
+    QTest::newRow("30") << 30 << "0.5000" << "0.8660" << "0.5774";
+    // Pi taken as 3.141592 makes the tangent of 60 end in 0.
+    QTest::newRow("60") << 60 << "0.8660" << "0.5000" << "1.7320";
+    QTest::newRow("90") << 90 << "1.0000" << "0.0000" << "××";
+    QTest::newRow("-90") << -90 << "-1.0000" << "0.0000" << "××";
+    QTest::newRow("270") << 270 << "-1.0000" << "0.0000" << "××";
+    QTest::newRow("180") << 180 << "0.0000" << "-1.0000" << "0.0000";
+    QTest::newRow("360") << 360 << "0.0000" << "1.0000" << "0.0000";
+    QTest::newRow("-45") << -45 << "-0.7071" << "0.7071" << "-1.0000";
+}
+
+void TestMainWindow::values()
+{
+    QFETCH(int, angle);
+    QFETCH(QString, sine);
+    QFETCH(QString, cosine);
+    QFETCH(QString, tangent);
+    FormFixture f;
+    f.form.setAngle(qint16(angle));
+    f.form.maintainValues();
+    for (const char *name : {"SinLabel", "CosLabel", "TanLabel"})
+        QVERIFY(f.label(name)->text().isEmpty());
+    f.unlock();
+    QVERIFY(f.form.ValuesShown());
+    QCOMPARE(f.label("SinLabel")->text(), sine);
+    QCOMPARE(f.label("CosLabel")->text(), cosine);
+    QCOMPARE(f.label("TanLabel")->text(), tangent);
+}
+
+void TestMainWindow::changeOfAngleAndFunctionLeavesNothingBehind()
+{
+    FormFixture f;
+    for (int angle : {30, 145, -200, 721}) {
+        f.form.setAngle(qint16(angle));
+        f.form.MaintainDisplay();
+        QCOMPARE(f.graph()->image(), cleanPicture(f.form));
+    }
+    f.click("CosButton");
+    QCOMPARE(f.graph()->image(), cleanPicture(f.form));
+    f.form.setAngle(10);
+    f.form.MaintainDisplay();
+    QCOMPARE(f.graph()->image(), cleanPicture(f.form));
+    // Back to the sine: its last angle is stale, and its erase draws white over white.
+    f.click("SinButton");
+    QCOMPARE(f.graph()->image(), cleanPicture(f.form));
+}
+
+void TestMainWindow::arrowKeys()
+{
+    FormFixture f;
+    QTest::keyClick(f.angleBox(), Qt::Key_Up);
+    QCOMPARE(f.angleBox()->text(), QStringLiteral(" 1"));
+    QCOMPARE(f.form.angle(), qint16(1));
+    QTest::keyClick(f.angleBox(), Qt::Key_Down);
+    QTest::keyClick(f.angleBox(), Qt::Key_Down);
+    QCOMPARE(f.angleBox()->text(), QStringLiteral("-1"));
+    QCOMPARE(f.form.angle(), qint16(-1));
+    QCOMPARE(f.graph()->image(), cleanPicture(f.form));
+    QCOMPARE(f.beeper->beeps, 0);
+}
+
+void TestMainWindow::enterAngle_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("angle");
+    QTest::newRow("whole") << "30" << 30;
+    QTest::newRow("half to even") << "45.5" << 46;
+    QTest::newRow("no digits") << "abc" << 0;
+    QTest::newRow("full-width") << "１２０" << 120;
+}
+
+void TestMainWindow::enterAngle()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, angle);
+    FormFixture f;
+    f.form.setAngle(7);
+    f.form.MaintainDisplay();
+    f.enterAngle(typed);
+    QCOMPARE(f.form.angle(), qint16(angle));
+    // The box keeps the text as typed.
+    QCOMPARE(f.angleBox()->text(), typed);
+    QCOMPARE(f.graph()->image(), cleanPicture(f.form));
+    QCOMPARE(f.beeper->beeps, 0);
+}
+
+void TestMainWindow::stepsBeyondTheRangeAreRefused()
+{
+    FormFixture f;
+    f.unlock();
+    f.enterAngle(QStringLiteral("40"));
+    const QImage before = f.graph()->image();
+    const QString sine = f.label("SinLabel")->text();
+
+    f.enterAngle(QStringLiteral("32768"));
+    QCOMPARE(f.beeper->beeps, 1);
+    QCOMPARE(f.form.angle(), qint16(40));
+    QCOMPARE(f.graph()->image(), before);
+    QCOMPARE(f.label("SinLabel")->text(), sine);
+    QCOMPARE(f.angleBox()->text(), QStringLiteral("32768"));
+
+    f.enterAngle(QStringLiteral("1e999"));
+    QCOMPARE(f.beeper->beeps, 2);
+    QCOMPARE(f.form.angle(), qint16(40));
+
+    f.enterAngle(QStringLiteral("32767"));
+    QTest::keyClick(f.angleBox(), Qt::Key_Up);
+    QCOMPARE(f.beeper->beeps, 3);
+    QCOMPARE(f.form.angle(), qint16(32767));
+    QCOMPARE(f.angleBox()->text(), QStringLiteral("32767"));
+
+    f.enterAngle(QStringLiteral("-32768"));
+    QTest::keyClick(f.angleBox(), Qt::Key_Down);
+    QCOMPARE(f.beeper->beeps, 4);
+    QCOMPARE(f.form.angle(), qint16(-32768));
+    // The lowest angle draws and reads without wrapping: -8 degrees after whole turns, with
+    // the error of pi taken as 3.141592 grown over 182 of them.
+    QCOMPARE(f.label("SinLabel")->text(), QStringLiteral("-0.1391"));
+    QCOMPARE(f.label("TanLabel")->text(), QStringLiteral("-0.1404"));
+    f.click("TanButton");
+    QCOMPARE(f.graph()->image(), cleanPicture(f.form));
+}
+
+void TestMainWindow::letterKeyRedrawsGuideLines()
+{
+    FormFixture f;
+    f.click("Command2(1)");
+    const QPoint at = f.graphPoint(600, -900);
+    QTest::mouseMove(f.graph(), at);
+    QVERIFY(f.form.guideLines().cursorShown());
+    // Over a frame the lines go.
+    QTest::mouseMove(f.child("Frame3"), QPoint(2, 2));
+    QVERIFY(!f.form.guideLines().cursorShown());
+    QCOMPARE(f.graph()->image(), cleanPicture(f.form));
+
+    QTest::keyClick(f.angleBox(), Qt::Key_Q);
+    QCOMPARE(f.form.angle(), qint16(0));
+    QVERIFY(f.form.guideLines().cursorShown());
+    // Back at their stored place: green on the row and the column through it.
+    const QImage &image = f.graph()->image();
+    const QPoint device = f.graph()->devicePixel(600, -900);
+    int row = 0;
+    int column = 0;
+    for (int x = 0; x < image.width(); ++x)
+        row += image.pixel(x, device.y()) == qRgb(0, 240, 15);
+    for (int y = 0; y < image.height(); ++y)
+        column += image.pixel(device.x(), y) == qRgb(0, 240, 15);
+    QVERIFY(row > image.width() / 4);
+    QVERIFY(column > image.height() / 4);
+}
+
+void TestMainWindow::scrollBar()
+{
+    FormFixture f;
+    auto *scroll = f.child<QScrollBar>("VScroll1");
+    QCOMPARE(scroll->minimum(), -720);
+    QCOMPARE(scroll->maximum(), 720);
+    QCOMPARE(scroll->pageStep(), 5);
+    QCOMPARE(scroll->singleStep(), 1);
+
+    QTest::keyClick(scroll, Qt::Key_Home);
+    QCOMPARE(f.form.angle(), qint16(720));
+    QCOMPARE(f.angleBox()->text(), QStringLiteral(" 720"));
+    QTest::keyClick(scroll, Qt::Key_End);
+    QCOMPARE(f.form.angle(), qint16(-720));
+    QCOMPARE(f.angleBox()->text(), QStringLiteral("-720"));
+    QCOMPARE(f.graph()->image(), cleanPicture(f.form));
+
+    // Typing leaves the thumb where it was; the next change sets the angle from it.
+    f.enterAngle(QStringLiteral("30"));
+    QCOMPARE(f.form.angle(), qint16(30));
+    QCOMPARE(scroll->value(), 720);
+    QTest::keyClick(scroll, Qt::Key_Up);
+    QCOMPARE(scroll->value(), 719);
+    QCOMPARE(f.form.angle(), qint16(-719));
+    QTest::keyClick(scroll, Qt::Key_PageUp);
+    QCOMPARE(f.form.angle(), qint16(-714));
+}
+
+void TestMainWindow::resetButton()
+{
+    FormFixture f;
+    f.unlock();
+    auto *scroll = f.child<QScrollBar>("VScroll1");
+    QTest::keyClick(scroll, Qt::Key_Up);
+    QTest::keyClick(scroll, Qt::Key_Up);
+    QCOMPARE(f.form.angle(), qint16(2));
+    f.click("ResetButton");
+    QCOMPARE(f.form.angle(), qint16(0));
+    QCOMPARE(f.angleBox()->text(), QStringLiteral("0"));
+    QCOMPARE(scroll->value(), -2);
+    QCOMPARE(f.label("SinLabel")->text(), QStringLiteral("0.0000"));
+    QCOMPARE(f.label("CosLabel")->text(), QStringLiteral("1.0000"));
+    QCOMPARE(f.graph()->image(), cleanPicture(f.form));
+}
+
+void TestMainWindow::functionButtons_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("flag");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("cosine") << "CosButton" << int(Form1::kCosine) << "cos(余弦)";
+    QTest::newRow("tangent") << "TanButton" << int(Form1::kTangent) << "tan(正接)";
+    QTest::newRow("sine again") << "SinButton" << int(Form1::kSine) << "sin(正弦)";
+}
+
+void TestMainWindow::functionButtons()
+{
+    QFETCH(QString, button);
+    QFETCH(int, flag);
+    QFETCH(QString, caption);
+    FormFixture f;
+    f.enterAngle(QStringLiteral("50"));
+    // Guide lines on the area go with the clear.
+    f.click("Command2(1)");
+    QTest::mouseMove(f.graph(), f.graphPoint(-800, 700));
+    f.click(qPrintable(button));
+    QCOMPARE(f.form.SinCosFlag(), qint16(flag));
+    QCOMPARE(f.label("Label")->text(), caption);
+    QCOMPARE(f.graph()->image(), cleanPicture(f.form));
+}
+
+void TestMainWindow::quitNoKeepsEverything()
+{
+    FormFixture f;
+    f.enterAngle(QStringLiteral("25"));
+    const QImage before = f.graph()->image();
+    QSignalSpy ended(&f.form, &Form1::ended);
+    f.box->answer = MessageBox::kNo;
+    f.click("QuitButton");
+    QCOMPARE(f.box->calls, 1);
+    QCOMPARE(f.box->prompt, QStringLiteral("終了してよろしいですか？"));
+    QCOMPARE(f.box->title, QStringLiteral("終了の確認"));
+    QCOMPARE(f.box->style, 52);
+    QCOMPARE(ended.count(), 0);
+    QVERIFY(f.form.isVisible());
+    QCOMPARE(f.form.angle(), qint16(25));
+    QCOMPARE(f.graph()->image(), before);
+}
+
+void TestMainWindow::quitYesEnds()
+{
+    FormFixture f;
+    f.click("Command1");
+    QVERIFY(f.form.passwordDialog()->isVisible());
+    QSignalSpy ended(&f.form, &Form1::ended);
+    f.box->answer = MessageBox::kYes;
+    f.click("QuitButton");
+    QCOMPARE(ended.count(), 1);
+    QVERIFY(!f.form.isVisible());
+    QVERIFY(!f.form.passwordDialog()->isVisible());
+}
+
+void TestMainWindow::closingTheWindowEnds()
+{
+    FormFixture f;
+    f.click("Command1");
+    QSignalSpy ended(&f.form, &Form1::ended);
+    QVERIFY(f.form.close());
+    QCOMPARE(ended.count(), 1);
+    QVERIFY(!f.form.passwordDialog()->isVisible());
+    QCOMPARE(f.box->calls, 0);
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_main_window.moc"

@@ -331,9 +331,8 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
         MaintainCursor(0, 0, false, true);
         break;
     case QEvent::DragEnter:
-        // Only a drag of this program's own, such as text from the angle box, is taken.
-        if (auto *drag = static_cast<QDragEnterEvent *>(event); drag->source() != nullptr)
-            drag->acceptProposedAction();
+        // What is dropped is not used: a drop only takes the guide lines away.
+        static_cast<QDragEnterEvent *>(event)->acceptProposedAction();
         return true;
     case QEvent::Drop:
         static_cast<QDropEvent *>(event)->acceptProposedAction();

@@ -62,6 +62,9 @@ struct FormFixture {
         form.show();
         if (!QTest::qWaitForWindowExposed(&form))
             qFatal("the main window was not exposed");
+        // The pointer starts over the window's background, so that the first move of a test
+        // is a move even where the last test left the pointer.
+        QTest::mouseMove(&form, QPoint(form.width() - 2, form.height() - 2));
     }
 
     template<typename T = QWidget>

@@ -1,0 +1,222 @@
+#include "form_fixture.h"
+
+#include <QDropEvent>
+#include <QMimeData>
+#include <QTest>
+
+namespace {
+
+const QRgb kGreen = qRgb(0, 240, 15);
+
+// One event and the state it must leave. Places are pixels of the drawing area; the stored
+// point is in twips: X = -2887.5 + 15 px, Y = -3307.5 + 15 px rounded half to even.
+struct Step {
+    QString event;
+    QPoint at;
+    int mode;
+    bool shown;
+    QPointF stored;
+};
+
+int countColour(const QImage &image, QRgb colour, QRect area)
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            n += image.pixel(x, y) == colour;
+    return n;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Step)
+
+class TestGuideLines : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void events_data();
+    void events();
+    void crossLinesFollowThePointer();
+    void modeZeroDrawsNoLine();
+    void eraseFollowsTheModeInForce();
+    void nothingShownNothingRedrawn();
+
+private:
+    static void perform(FormFixture &f, const Step &step);
+    static void dropTextOn(QWidget *target);
+};
+
+// A drag of some text enters a target and is dropped on it.
+void TestGuideLines::dropTextOn(QWidget *target)
+{
+    QMimeData data;
+    data.setText(QStringLiteral("30"));
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &drop);
+    QVERIFY(drop.isAccepted());
+}
+
+void TestGuideLines::perform(FormFixture &f, const Step &step)
+{
+    if (step.event == QLatin1String("move")) {
+        QTest::mouseMove(f.graph(), step.at);
+    } else if (step.event == QLatin1String("right")) {
+        QTest::mouseClick(f.graph(), Qt::RightButton, {}, step.at);
+    } else if (step.event == QLatin1String("left")) {
+        QTest::mouseClick(f.graph(), Qt::LeftButton, {}, step.at);
+    } else if (step.event.startsWith(QLatin1String("over "))) {
+        QTest::mouseMove(f.child(qPrintable(step.event.mid(5))), QPoint(3, 3));
+    } else if (step.event == QLatin1String("window")) {
+        QTest::mouseMove(&f.form, QPoint(5, 478));
+    } else if (step.event.startsWith(QLatin1String("drop on "))) {
+        dropTextOn(f.child(qPrintable(step.event.mid(8))));
+    } else {
+        f.click(qPrintable(step.event));
+    }
+}
+
+void TestGuideLines::events_data()
+{
+    QTest::addColumn<QList<Step>>("steps");
+    const QPointF none(0, 0);
+    const QPointF first(-1387.5, -1808);  // pixel (100, 100): -1807.5 goes to even -1808
+    const QPointF second(112.5, -1792);   // pixel (200, 101): -1792.5 goes to even -1792
+    QTest::newRow("right button cycles the modes")
+        << QList<Step>{{"right", {50, 50}, 1, false, none},
+                       {"move", {100, 100}, 1, true, first},
+                       {"right", {60, 60}, 2, false, first},
+                       {"move", {200, 101}, 2, true, second},
+                       {"right", {60, 60}, 3, false, second},
+                       {"right", {60, 60}, 0, false, second},
+                       {"left", {60, 60}, 0, false, second},
+                       {"right", {60, 60}, 1, false, second}};
+    QTest::newRow("moves over the controls hide")
+        << QList<Step>{{"Command2(1)", {}, 1, false, none},
+                       {"move", {100, 100}, 1, true, first},
+                       {"over Frame4", {}, 1, false, first},
+                       {"move", {200, 101}, 1, true, second},
+                       {"over QuitButton", {}, 1, false, second},
+                       {"move", {100, 100}, 1, true, first},
+                       {"window", {}, 1, false, first},
+                       {"move", {200, 101}, 1, true, second},
+                       {"over Frame2", {}, 1, false, second},
+                       {"move", {100, 100}, 1, true, first},
+                       {"drop on Frame1", {}, 1, false, first},
+                       {"move", {200, 101}, 1, true, second},
+                       {"drop on Frame2", {}, 1, false, second}};
+    QTest::newRow("controls without a handler keep the lines")
+        << QList<Step>{{"Command2(3)", {}, 3, false, none},
+                       {"move", {100, 100}, 3, true, first},
+                       {"over SinButton", {}, 3, true, first},
+                       {"over SinLabel", {}, 3, true, first},
+                       {"over AngleTextBox", {}, 3, true, first},
+                       {"over Label2", {}, 3, true, first}};
+    QTest::newRow("mode buttons only set the mode")
+        << QList<Step>{{"move", {100, 100}, 0, true, first},
+                       {"Command2(2)", {}, 2, true, first},
+                       {"Command2(0)", {}, 0, true, first},
+                       {"right", {200, 101}, 1, false, first}};
+}
+
+void TestGuideLines::events()
+{
+    QFETCH(QList<Step>, steps);
+    FormFixture f;
+    for (int i = 0; i < steps.size(); ++i) {
+        const Step &step = steps.at(i);
+        perform(f, step);
+        const QByteArray where = QByteArray::number(i) + ' ' + step.event.toUtf8();
+        QVERIFY2(f.form.CursorMode() == step.mode, where);
+        QVERIFY2(f.form.guideLines().cursorShown() == step.shown, where);
+        QVERIFY2(f.form.guideLines().cursorX() == float(step.stored.x()), where);
+        QVERIFY2(f.form.guideLines().cursorY() == qint16(step.stored.y()), where);
+    }
+}
+
+void TestGuideLines::crossLinesFollowThePointer()
+{
+    FormFixture f;
+    f.click("Command2(1)");
+    const QImage &image = f.graph()->image();
+    const int width = image.width();
+    const int height = image.height();
+
+    QTest::mouseMove(f.graph(), QPoint(120, 300));
+    QCOMPARE(f.graph()->cursor().shape(), Qt::CrossCursor);
+    const QRect row(0, 300, width, 1);
+    const QRect column(120, 0, 1, height);
+    // Dotted, across the whole area both ways.
+    QVERIFY(countColour(image, kGreen, row) > width * 2 / 5);
+    QVERIFY(countColour(image, kGreen, column) > height * 2 / 5);
+    QVERIFY(countColour(image, kGreen, QRect(0, 300, 4, 1)) > 0);
+    QVERIFY(countColour(image, kGreen, QRect(width - 4, 300, 4, 1)) > 0);
+    QVERIFY(countColour(image, kGreen, QRect(120, 0, 1, 4)) > 0);
+    QVERIFY(countColour(image, kGreen, QRect(120, height - 4, 1, 4)) > 0);
+    // The construction is whole under them: the arm past the circle.
+    QCOMPARE(f.graph()->pixel(2300, 0), qRgb(255, 0, 0));
+
+    QTest::mouseMove(f.graph(), QPoint(250, 90));
+    const int all = countColour(image, kGreen, image.rect());
+    QVERIFY(all > 0);
+    QCOMPARE(countColour(image, kGreen, QRect(0, 90, width, 1))
+                 + countColour(image, kGreen, QRect(250, 0, 1, height))
+                 - countColour(image, kGreen, QRect(250, 90, 1, 1)),
+             all);
+
+    QTest::mouseMove(f.child("Frame4"), QPoint(2, 2));
+    QCOMPARE(countColour(image, kGreen, image.rect()), 0);
+    QCOMPARE(image, cleanPicture(f.form));
+}
+
+void TestGuideLines::modeZeroDrawsNoLine()
+{
+    FormFixture f;
+    f.click("TanButton");
+    for (const QPoint at : {QPoint(10, 10), QPoint(193, 221), QPoint(300, 400)}) {
+        QTest::mouseMove(f.graph(), at);
+        QCOMPARE(f.graph()->cursor().shape(), Qt::CrossCursor);
+        QCOMPARE(countColour(f.graph()->image(), kGreen, f.graph()->image().rect()), 0);
+        QCOMPARE(f.graph()->image(), cleanPicture(f.form));
+    }
+}
+
+void TestGuideLines::eraseFollowsTheModeInForce()
+{
+    FormFixture f;
+    f.click("Command2(1)");
+    QTest::mouseMove(f.graph(), QPoint(120, 300));
+    // The mode changes from the keyboard while the lines are shown: the next erase removes
+    // only the vertical line, as the new mode has only that one.
+    auto *vertical = f.child<QPushButton>("Command2(2)");
+    vertical->setFocus();
+    QTest::keyClick(vertical, Qt::Key_Space);
+    QCOMPARE(f.form.CursorMode(), qint16(2));
+    QTest::mouseMove(f.child("Frame4"), QPoint(2, 2));
+    const QImage &image = f.graph()->image();
+    QCOMPARE(countColour(image, kGreen, QRect(120, 0, 1, image.height())), 0);
+    QVERIFY(countColour(image, kGreen, QRect(0, 300, image.width(), 1)) > 0);
+}
+
+void TestGuideLines::nothingShownNothingRedrawn()
+{
+    FormFixture f;
+    // Damage the picture: only a redraw of the construction repairs it.
+    f.graph()->setDrawStyle(DrawingSurface::kSolid);
+    f.graph()->Line(-2000, 0, 2000, 0, 0xFFFFFF);
+    const QImage damaged = f.graph()->image();
+    QVERIFY(damaged != cleanPicture(f.form));
+    QTest::mouseMove(f.child("Frame4"), QPoint(2, 2));
+    QTest::mouseMove(f.child("QuitButton"), QPoint(2, 2));
+    QCOMPARE(f.graph()->image(), damaged);
+    // A move over the area, even with no lines to draw, redraws the construction.
+    QTest::mouseMove(f.graph(), QPoint(30, 30));
+    QCOMPARE(f.graph()->image(), cleanPicture(f.form));
+}
+
+QTEST_MAIN(TestGuideLines)
+#include "tst_guide_lines.moc"

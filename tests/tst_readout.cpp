@@ -1,0 +1,225 @@
+#include "form_fixture.h"
+
+#include <QCryptographicHash>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QPushButton *dialogButton(const FormFixture &f, const char *name)
+{
+    return f.form.passwordDialog()->findChild<QPushButton *>(QLatin1String(name));
+}
+
+// Opens the dialog, types a password and presses OK.
+void enterPassword(const FormFixture &f, const QString &typed)
+{
+    f.click("Command1");
+    QVERIFY(f.form.passwordDialog()->isVisible());
+    QTest::keyClicks(f.form.passwordDialog()->passwdText(), typed);
+    QTest::mouseClick(dialogButton(f, "Command1"), Qt::LeftButton);
+}
+
+bool labelsEmpty(const FormFixture &f)
+{
+    return f.label("SinLabel")->text().isEmpty() && f.label("CosLabel")->text().isEmpty()
+           && f.label("TanLabel")->text().isEmpty();
+}
+
+} // namespace
+
+class TestReadout : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void passwords_data();
+    void passwords();
+    void lifecycle();
+    void dialogLayout();
+    void enterAndEscapeDoNothing();
+    void closingTheDialogCancels();
+    void unlockedValuesFollowTheAngle();
+    void teachersOwnPassword();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_settings;
+};
+
+void TestReadout::init()
+{
+    // Each test reads the settings from a folder of its own.
+    m_settings = std::make_unique<QTemporaryDir>();
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings->path());
+}
+
+void TestReadout::cleanup()
+{
+    m_settings.reset();
+}
+
+void TestReadout::passwords_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("unlocks");
+    QTest::newRow("right") << "3.162" << true;
+    QTest::newRow("trailing blank") << "3.162 " << false;
+    QTest::newRow("leading blank") << " 3.162" << false;
+    QTest::newRow("extra digit") << "3.1620" << false;
+    QTest::newRow("comma") << "3,162" << false;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("pi") << "3.14159" << false;
+}
+
+void TestReadout::passwords()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, unlocks);
+    FormFixture f;
+    f.enterAngle(QStringLiteral("30"));
+    enterPassword(f, typed);
+    QVERIFY(!f.form.passwordDialog()->isVisible());
+    QCOMPARE(f.form.ValuesShown(), unlocks);
+    QCOMPARE(f.beeper->beeps, unlocks ? 0 : 1);
+    QCOMPARE(labelsEmpty(f), !unlocks);
+    if (unlocks)
+        QCOMPARE(f.label("SinLabel")->text(), QStringLiteral("0.5000"));
+    // Whatever was typed is gone from the box.
+    QVERIFY(f.form.passwordDialog()->passwdText()->text().isEmpty());
+}
+
+void TestReadout::lifecycle()
+{
+    FormFixture f;
+    GetPassword *dialog = f.form.passwordDialog();
+    f.click("Command1");
+    QVERIFY(dialog->isVisible());
+    QTest::keyClicks(dialog->passwdText(), QStringLiteral("3.1"));
+    // Pressed again while open: the dialog stays, with what was typed.
+    f.click("Command1");
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->passwdText()->text(), QStringLiteral("3.1"));
+    QVERIFY(labelsEmpty(f));
+    // The angle changes while the dialog is open; the values are those at the OK.
+    QTest::keyClick(f.angleBox(), Qt::Key_Up);
+    f.enterAngle(QStringLiteral("90"));
+    QTest::keyClicks(dialog->passwdText(), QStringLiteral("62"));
+    QTest::mouseClick(dialogButton(f, "Command1"), Qt::LeftButton);
+    QVERIFY(f.form.ValuesShown());
+    QCOMPARE(f.label("SinLabel")->text(), QStringLiteral("1.0000"));
+    QCOMPARE(f.label("TanLabel")->text(), QStringLiteral("××"));
+    // Show/hide while unlocked locks at once, without the dialog.
+    f.click("Command1");
+    QVERIFY(!f.form.ValuesShown());
+    QVERIFY(!dialog->isVisible());
+    QVERIFY(labelsEmpty(f));
+    // Open again: the box is empty, so OK alone does not unlock.
+    f.click("Command1");
+    QVERIFY(dialog->isVisible());
+    QVERIFY(dialog->passwdText()->text().isEmpty());
+    QTest::mouseClick(dialogButton(f, "Command1"), Qt::LeftButton);
+    QVERIFY(!f.form.ValuesShown());
+    QCOMPARE(f.beeper->beeps, 1);
+    // Cancel hides without a beep and forgets the text.
+    f.click("Command1");
+    QTest::keyClicks(dialog->passwdText(), QStringLiteral("3.162"));
+    QTest::mouseClick(dialogButton(f, "Command2"), Qt::LeftButton);
+    QVERIFY(!dialog->isVisible());
+    QVERIFY(!f.form.ValuesShown());
+    QCOMPARE(f.beeper->beeps, 1);
+    QVERIFY(dialog->passwdText()->text().isEmpty());
+}
+
+void TestReadout::dialogLayout()
+{
+    FormFixture f;
+    GetPassword *dialog = f.form.passwordDialog();
+    f.click("Command1");
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("パスワードの入力"));
+    QCOMPARE(dialog->size(), QSize(292, 77));
+    QCOMPARE(dialog->passwdText()->geometry(), QRect(80, 12, 193, 21));
+    QCOMPARE(dialogButton(f, "Command1")->text(), QStringLiteral("OK"));
+    QCOMPARE(dialogButton(f, "Command2")->text(), QStringLiteral("キャンセル"));
+    QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("Label1"))->text(),
+             QStringLiteral("パスワード ："));
+    QTest::keyClicks(dialog->passwdText(), QStringLiteral("abc"));
+    QCOMPARE(dialog->passwdText()->displayText(), QStringLiteral("***"));
+    QCOMPARE(dialog->focusWidget(), dialog->passwdText());
+    QCOMPARE(dialog->passwdText()->nextInFocusChain(), dialogButton(f, "Command1"));
+    QCOMPARE(dialogButton(f, "Command1")->nextInFocusChain(), dialogButton(f, "Command2"));
+    // The main window stays usable while the dialog is open.
+    QVERIFY(!dialog->isModal());
+    QTest::keyClick(f.angleBox(), Qt::Key_Up);
+    QCOMPARE(f.form.angle(), qint16(1));
+}
+
+void TestReadout::enterAndEscapeDoNothing()
+{
+    FormFixture f;
+    GetPassword *dialog = f.form.passwordDialog();
+    f.click("Command1");
+    QTest::keyClicks(dialog->passwdText(), QStringLiteral("3.162"));
+    for (const auto key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+        QTest::keyClick(dialog->passwdText(), key);
+        QVERIFY(dialog->isVisible());
+    }
+    QVERIFY(!f.form.ValuesShown());
+    QCOMPARE(dialog->passwdText()->text(), QStringLiteral("3.162"));
+    QCOMPARE(f.beeper->beeps, 0);
+}
+
+void TestReadout::closingTheDialogCancels()
+{
+    FormFixture f;
+    GetPassword *dialog = f.form.passwordDialog();
+    f.click("Command1");
+    QTest::keyClicks(dialog->passwdText(), QStringLiteral("3.162"));
+    QVERIFY(dialog->close());
+    QVERIFY(!dialog->isVisible());
+    QVERIFY(!f.form.ValuesShown());
+    QCOMPARE(f.beeper->beeps, 0);
+    QVERIFY(dialog->passwdText()->text().isEmpty());
+    QVERIFY(f.form.isVisible());
+}
+
+void TestReadout::unlockedValuesFollowTheAngle()
+{
+    FormFixture f;
+    f.unlock();
+    QCOMPARE(f.label("CosLabel")->text(), QStringLiteral("1.0000"));
+    QTest::keyClick(f.child("VScroll1"), Qt::Key_End);
+    QCOMPARE(f.label("SinLabel")->text(), QStringLiteral("0.0000"));
+    f.enterAngle(QStringLiteral("60"));
+    QCOMPARE(f.label("TanLabel")->text(), QStringLiteral("1.7320"));
+    f.click("TanButton");
+    QCOMPARE(f.label("SinLabel")->text(), QStringLiteral("0.8660"));
+    f.click("ResetButton");
+    QCOMPARE(f.label("SinLabel")->text(), QStringLiteral("0.0000"));
+}
+
+void TestReadout::teachersOwnPassword()
+{
+    {
+        QSettings settings(QSettings::IniFormat, QSettings::UserScope,
+                           QLatin1String(PasswordLock::kOrganisation),
+                           QLatin1String(PasswordLock::kApplication));
+        const QByteArray digest =
+            QCryptographicHash::hash("sankaku", QCryptographicHash::Sha256).toHex();
+        settings.setValue(QLatin1String(PasswordLock::kDigestKey), QString::fromLatin1(digest));
+    }
+    QVERIFY(QFile::exists(m_settings->filePath(QStringLiteral("Amberlin/amberlin.ini"))));
+    FormFixture f;
+    enterPassword(f, QStringLiteral("3.162"));
+    QVERIFY(!f.form.ValuesShown());
+    QCOMPARE(f.beeper->beeps, 1);
+    enterPassword(f, QStringLiteral("sankaku"));
+    QVERIFY(f.form.ValuesShown());
+    QCOMPARE(f.beeper->beeps, 1);
+}
+
+QTEST_MAIN(TestReadout)
+#include "tst_readout.moc"

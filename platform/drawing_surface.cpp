@@ -81,8 +81,7 @@ int DrawingSurface::penWidth() const
 
 void DrawingSurface::Line(float x1, float y1, float x2, float y2, quint32 colour)
 {
-    if (m_image.size() != size() * m_dpr)
-        rebuildImage();
+    ensureImage();
     // A wide line is always solid: that is what lets a wide white line erase a dotted one.
     const bool dotted = m_drawStyle == kDot && m_drawWidth <= 1;
     rasteriseLine(devicePixel(x1, y1), devicePixel(x2, y2), penWidth(), dotted,
@@ -91,8 +90,7 @@ void DrawingSurface::Line(float x1, float y1, float x2, float y2, quint32 colour
 
 void DrawingSurface::Circle(float x, float y, float radius, quint32 colour)
 {
-    if (m_image.size() != size() * m_dpr)
-        rebuildImage();
+    ensureImage();
     const double deviceRadius = std::clamp(double(radius) / Twips::kPerPixel * m_dpr, 0.0,
                                            kCoordinateLimit);
     if (!std::isfinite(deviceRadius))
@@ -104,14 +102,14 @@ void DrawingSurface::Circle(float x, float y, float radius, quint32 colour)
 
 void DrawingSurface::Cls()
 {
+    ensureImage();
     m_image.fill(packedToRgb(kWhite));
     update();
 }
 
 void DrawingSurface::Print(const QString &text)
 {
-    if (m_image.size() != size() * m_dpr)
-        rebuildImage();
+    ensureImage();
     QFont canvasFont = font();
     canvasFont.setStyleStrategy(QFont::NoAntialias);
     const QFontMetrics metrics(canvasFont);
@@ -233,6 +231,12 @@ void DrawingSurface::touch(QRect deviceRect)
     const QRectF logical(clipped.x() / m_dpr, clipped.y() / m_dpr, clipped.width() / m_dpr,
                          clipped.height() / m_dpr);
     update(logical.toAlignedRect());
+}
+
+void DrawingSurface::ensureImage()
+{
+    if (m_image.size() != size() * m_dpr)
+        rebuildImage();
 }
 
 void DrawingSurface::rebuildImage()

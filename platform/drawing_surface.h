@@ -68,6 +68,7 @@ private:
     void rasteriseLine(QPoint from, QPoint to, int width, bool dotted, QRgb colour);
     void rasteriseCircle(QPoint centre, int radius, int width, bool dotted, QRgb colour);
     void touch(QRect deviceRect);
+    void ensureImage();
     void rebuildImage();
     QPointF twipsAt(QPointF logical) const;
 

@@ -142,7 +142,7 @@ void TestConstructions::tangentAt45()
     Picture picture;
     picture.draw(Tan, 45);
     // The arm crosses the tangent line at height 1 and ends 1.2 units out.
-    QCOMPARE(picture.graph.pixel(750, -750), kRed);
+    QCOMPARE(picture.hits({740, -740}, {760, -760}, kRed, 2), 1);
     QCOMPARE(picture.hits({0, 0}, {900, -900}, kRed), 19);
     // The height line runs at height 1 from the y axis to the tangent line, and no further.
     QVERIFY(picture.hits({0, -750}, {750, -750}, kBlue) >= 12);

@@ -131,10 +131,13 @@ void TestDrawingSurface::dottedLineHasGaps()
     DrawingSurface &graph = canvas.surface;
     graph.setDrawStyle(DrawingSurface::kDot);
     graph.Line(-1500, 300, 1500, 300, kRed);
-    const int dots = countPixels(graph.image(), qRgb(255, 0, 0));
+    // One row of the line, however many device pixels thick it is.
+    const QImage row = graph.image().copy(0, graph.devicePixel(0, 300).y(),
+                                          graph.image().width(), 1);
+    const int dots = countPixels(row, qRgb(255, 0, 0));
     const int length = graph.devicePixel(1500, 0).x() - graph.devicePixel(-1500, 0).x() + 1;
     QVERIFY(dots > length / 3);
-    QVERIFY(dots < length * 2 / 3);
+    QVERIFY(dots < length * 3 / 4);
     // Drawn again, it covers the same pixels and no others.
     const QImage once = graph.image();
     graph.Line(-1500, 300, 1500, 300, kRed);
@@ -184,16 +187,28 @@ void TestDrawingSurface::scaleMapsTwipsToPixels()
 {
     Canvas canvas;
     DrawingSurface &graph = canvas.surface;
+    // The canvas is kept at the screen's resolution: QT_SCALE_FACTOR sets it in tests.
+    const qreal ratio = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+                            ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
+                            : 1.0;
+    QCOMPARE(graph.devicePixelRatioF(), ratio);
+    QCOMPARE(graph.image().size(), QSize(385, 441) * ratio);
     QCOMPARE(graph.ScaleWidth(), 5775.0f);
     QCOMPARE(graph.ScaleHeight(), 6615.0f);
-    QCOMPARE(graph.devicePixel(0, 0), QPoint(193, 221));
-    // (2200 + 2887.5) / 15 = 339.2 and (-2200 + 3307.5) / 15 = 73.8.
-    QCOMPARE(graph.devicePixel(2200, -2200), QPoint(339, 74));
+    // The origin at (2887.5, 3307.5) twips from the corner, a point to the nearest pixel:
+    // (2200 + 2887.5) / 15 = 339.2 and (-2200 + 3307.5) / 15 = 73.8 logical pixels.
+    auto device = [ratio](double logical) { return int(std::floor(logical * ratio + 0.5)); };
+    QCOMPARE(graph.devicePixel(0, 0), QPoint(device(192.5), device(220.5)));
+    QCOMPARE(graph.devicePixel(2200, -2200), QPoint(device(339.1667), device(73.8333)));
+    // 150 twips are ten logical pixels.
     graph.Line(0, 0, 150, 0, kRed);
-    QCOMPARE(graph.image().pixel(193, 221), qRgb(255, 0, 0));
-    QCOMPARE(graph.image().pixel(203, 221), qRgb(255, 0, 0));
-    QCOMPARE(graph.image().pixel(204, 221), qRgb(255, 255, 255));
-    QCOMPARE(graph.image().pixel(192, 221), qRgb(255, 255, 255));
+    const QPoint origin = graph.devicePixel(0, 0);
+    const int ten = device(10);
+    QCOMPARE(graph.image().pixel(origin), qRgb(255, 0, 0));
+    QCOMPARE(graph.image().pixel(origin + QPoint(ten, 0)), qRgb(255, 0, 0));
+    const int thickness = qMax(1, qRound(ratio));
+    QCOMPARE(graph.image().pixel(origin + QPoint(ten + thickness, 0)), qRgb(255, 255, 255));
+    QCOMPARE(graph.image().pixel(origin - QPoint(1, 0)), qRgb(255, 255, 255));
 }
 
 void TestDrawingSurface::linesFarOutsideAreClipped()

@@ -86,6 +86,7 @@ Form1::Form1(QWidget *parent)
     setWindowIcon(programIcon());
     buildControls();
     layOut();
+    nameControls();
 
     // Start-up, before the window is first shown. This first refresh draws with the origin
     // still at the corner; the area discards it when it shows, and its first paint draws the
@@ -271,6 +272,52 @@ void Form1::layOut()
         target->setAcceptDrops(true);
 }
 
+void Form1::nameControls()
+{
+    // Names a screen reader speaks, in Japanese. The value labels get theirs as they change.
+    const std::pair<QWidget *, const char16_t *> names[] = {
+        {this, u"Amberlin 三角関数"},
+        {m_frame1, u"角度"},
+        {m_frame2, u"三角関数の値"},
+        {m_frame3, u"関数の選択"},
+        {m_frame4, u"補助線の形"},
+        {m_command2[0], u"補助線なし（通常）"},
+        {m_command2[1], u"十字の補助線"},
+        {m_command2[2], u"垂直の補助線"},
+        {m_command2[3], u"水平の補助線"},
+        {m_sinButton, u"正弦（サイン）の作図"},
+        {m_cosButton, u"余弦（コサイン）の作図"},
+        {m_tanButton, u"正接（タンジェント）の作図"},
+        {m_graph, u"作図領域"},
+        {m_label3[0], u"正弦 sinθ"},
+        {m_label3[1], u"余弦 cosθ"},
+        {m_label3[2], u"正接 tanθ"},
+        {m_command1, u"数値の表示・非表示"},
+        {m_label4, u"角度 θ"},
+        {m_angleTextBox, u"角度（度）"},
+        {m_label1, u"度"},
+        {m_vScroll1, u"角度の調節"},
+        {m_resetButton, u"角度を0に戻す"},
+        {m_quitButton, u"終了"},
+        {m_label2, u"操作のヒント"},
+        {m_label, u"表示中の関数"},
+    };
+    for (const auto &[widget, name] : names)
+        widget->setAccessibleName(QString::fromUtf16(name));
+    m_label4->setBuddy(m_angleTextBox);
+}
+
+void Form1::describeForAccessibility()
+{
+    static const char16_t *const constructions[] = {u"正弦の作図", u"余弦の作図", u"正接の作図"};
+    if (m_sinCosFlag < kSine || m_sinCosFlag > kTangent)
+        return;
+    const QString description = QString::fromUtf16(constructions[m_sinCosFlag])
+                                + QStringLiteral("、角度 %1 度").arg(m_angle);
+    if (m_graph->accessibleDescription() != description)
+        m_graph->setAccessibleDescription(description);
+}
+
 void Form1::setMessageBox(std::unique_ptr<MessageBox> box)
 {
     m_messageBox = std::move(box);
@@ -285,20 +332,31 @@ void Form1::MaintainDisplay()
 {
     maintainValues();
     maintainGraph();
+    describeForAccessibility();
 }
 
 void Form1::maintainValues()
 {
-    if (!m_valuesShown) {
-        for (QLabel *label : {m_sinLabel, m_cosLabel, m_tanLabel})
-            label->clear();
-        return;
+    QLabel *const labels[] = {m_sinLabel, m_cosLabel, m_tanLabel};
+    QString texts[3];
+    if (m_valuesShown) {
+        const double a = AngleMath::radians(m_angle);
+        texts[0] = formatValue(std::sin(a));
+        texts[1] = formatValue(std::cos(a));
+        texts[2] = AngleMath::isUpright(m_angle) ? QStringLiteral("××")
+                                                 : formatValue(std::tan(a));
     }
-    const double a = AngleMath::radians(m_angle);
-    m_sinLabel->setText(formatValue(std::sin(a)));
-    m_cosLabel->setText(formatValue(std::cos(a)));
-    m_tanLabel->setText(AngleMath::isUpright(m_angle) ? QStringLiteral("××")
-                                                      : formatValue(std::tan(a)));
+    // A screen reader hears which value a label holds, and nothing of it while locked.
+    static const char16_t *const functions[] = {u"正弦 sinθ の値", u"余弦 cosθ の値",
+                                                u"正接 tanθ の値"};
+    for (int i = 0; i < 3; ++i) {
+        labels[i]->setText(texts[i]);
+        const QString name = QString::fromUtf16(functions[i])
+                             + (m_valuesShown ? QLatin1Char(' ') + texts[i]
+                                              : QStringLiteral("（非表示）"));
+        if (labels[i]->accessibleName() != name)
+            labels[i]->setAccessibleName(name);
+    }
 }
 
 void Form1::maintainGraph()

@@ -65,6 +65,8 @@ protected:
 private:
     void buildControls();
     void layOut();
+    void nameControls();
+    void describeForAccessibility();
     void End();
 
     void onAngleKeyDown(int key);

@@ -44,6 +44,10 @@ GetPassword::GetPassword(QWidget *parent)
         button->setAutoDefault(false);
         button->setDefault(false);
     }
+    label->setBuddy(m_passwdText);
+    m_passwdText->setAccessibleName(QStringLiteral("パスワード"));
+    m_okButton->setAccessibleName(QStringLiteral("OK（決定）"));
+    m_cancelButton->setAccessibleName(QStringLiteral("キャンセル"));
     setTabOrder(m_passwdText, m_okButton);
     setTabOrder(m_okButton, m_cancelButton);
 

@@ -1,5 +1,6 @@
 #include "form_fixture.h"
 
+#include <QAbstractEventDispatcher>
 #include <QGroupBox>
 #include <QSignalSpy>
 #include <QTest>
@@ -10,6 +11,7 @@ class TestMainWindow : public QObject
 
 private slots:
     void startUp();
+    void restIsQuiet();
     void layout_data();
     void layout();
     void focusOrder();
@@ -49,6 +51,39 @@ void TestMainWindow::startUp()
     QCOMPARE(f.graph()->pixel(2300, 0), qRgb(255, 0, 0));
     QCOMPARE(f.graph()->image(), cleanPicture(f.form));
     QCOMPARE(QApplication::focusWidget(), f.child("QuitButton"));
+}
+
+// Paint events reaching a widget.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+void TestMainWindow::restIsQuiet()
+{
+    FormFixture f;
+    QTest::qWait(50);
+    // At rest nothing repaints and no timer runs: no work is done until the user acts.
+    PaintCounter counter;
+    f.graph()->installEventFilter(&counter);
+    f.form.installEventFilter(&counter);
+    QTest::qWait(300);
+    QCOMPARE(counter.paints, 0);
+    QVERIFY(QAbstractEventDispatcher::instance()->registeredTimers(&f.form).isEmpty());
+    QVERIFY(QAbstractEventDispatcher::instance()->registeredTimers(f.graph()).isEmpty());
+    // A change repaints once, then all is quiet again.
+    QTest::keyClick(f.angleBox(), Qt::Key_Up);
+    QTest::qWait(50);
+    QVERIFY(counter.paints > 0);
+    counter.paints = 0;
+    QTest::qWait(300);
+    QCOMPARE(counter.paints, 0);
 }
 
 void TestMainWindow::layout_data()

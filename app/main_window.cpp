@@ -497,10 +497,8 @@ void Form1::onShowHide()
 {
     if (m_valuesShown) {
         m_valuesShown = false;
-    } else if (m_getPassword->isVisible()) {
-        m_getPassword->raise();
-        m_getPassword->activateWindow();
     } else {
+        // Already open, it stays open and comes to the front.
         m_getPassword->show();
         m_getPassword->activateWindow();
     }

@@ -1,0 +1,419 @@
+// The cost of one user event on the main window, repaint included, beside the cost of one
+// copy of the whole canvas to the screen measured in the same run.
+//
+// Each iteration sends one real event, then delivers the repaint it left pending (the
+// dirty areas are painted into the backing store and flushed) and stops the clock. The
+// reference is then timed in the same iteration: the whole drawing area repainted (its
+// full canvas copied into the backing store and flushed), and the bare drawImage of the
+// canvas into the backing store. Interleaving them lets load from other processes fall on
+// both alike.
+
+#include "bench_support.h"
+
+#include "app/main_window.h"
+#include "cursor/guide_lines.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QScrollBar>
+#include <QTest>
+
+#include <cstdio>
+#include <functional>
+#include <map>
+
+namespace Bench {
+
+namespace {
+
+// An event may cost at most this many full-canvas copies.
+constexpr double kEventTarget = 2.0;
+
+struct EventCase {
+    const char *name;
+    const char *what;
+    // Brings the window into the state the case starts from; false when it cannot.
+    std::function<bool(ShownForm &)> setUp;
+    // Sends the i-th event of the case.
+    std::function<void(ShownForm &, std::int64_t i)> send;
+    // Checks what the i-th event did; empty when it did what it should.
+    std::function<QString(ShownForm &, std::int64_t i)> check;
+    // Undoes the i-th event outside the timed part, when the case needs a steady state.
+    std::function<void(ShownForm &, std::int64_t i)> undo;
+};
+
+QPoint pathPoint(const QWidget *graph, std::int64_t i)
+{
+    // A diagonal sweep a few pixels a step, wrapping inside the area.
+    const int w = std::max(1, graph->width() - 80);
+    const int h = std::max(1, graph->height() - 80);
+    return QPoint(40 + int((i * 3) % w), 40 + int((i * 2) % h));
+}
+
+void moveMouse(ShownForm &f, std::int64_t i)
+{
+    QWidget *graph = f.graph();
+    const QPoint at = pathPoint(graph, i);
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(graph->mapToGlobal(at)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(graph, &move);
+}
+
+bool pictureAt(ShownForm &f, const char *function, const char *angle, const char *mode)
+{
+    return f.click(mode) && f.click(function) && f.enterAngle(QLatin1String(angle));
+}
+
+QString expectState(ShownForm &f, qint16 flag, qint16 angle, qint16 mode)
+{
+    if (f.form().SinCosFlag() != flag || f.form().angle() != angle
+        || f.form().CursorMode() != mode) {
+        return QStringLiteral("state is function %1, angle %2, mode %3; expected %4, %5, %6")
+            .arg(f.form().SinCosFlag())
+            .arg(f.form().angle())
+            .arg(f.form().CursorMode())
+            .arg(flag)
+            .arg(angle)
+            .arg(mode);
+    }
+    return {};
+}
+
+EventCase mouseMoveCase(const char *name, const char *what, const char *function,
+                        qint16 flag, const char *angleText, qint16 angle, const char *modeButton,
+                        qint16 mode)
+{
+    return {
+        name,
+        what,
+        [=](ShownForm &f) {
+            if (!pictureAt(f, function, angleText, modeButton))
+                return false;
+            if (const QString wrong = expectState(f, flag, angle, mode); !wrong.isEmpty()) {
+                f.fail(wrong);
+                return false;
+            }
+            return true;
+        },
+        moveMouse,
+        [=](ShownForm &f, std::int64_t) -> QString {
+            // In the cross mode the lines must stand where the pointer is.
+            if (mode == GuideLines::kCross && !f.form().guideLines().cursorShown())
+                return QStringLiteral("the guide lines are not shown after a move");
+            return {};
+        },
+        nullptr,
+    };
+}
+
+QLineEdit *angleBox(ShownForm &f)
+{
+    return f.child<QLineEdit>("AngleTextBox");
+}
+
+EventCase upArrowCase(const char *name, const char *what, const char *function, qint16 flag,
+                      const char *angleText, qint16 angle)
+{
+    return {
+        name,
+        what,
+        [=](ShownForm &f) {
+            if (!pictureAt(f, function, angleText, "Command2(0)") || !angleBox(f))
+                return false;
+            angleBox(f)->setFocus(Qt::OtherFocusReason);
+            return expectState(f, flag, angle, GuideLines::kNormal).isEmpty();
+        },
+        [](ShownForm &f, std::int64_t) { QTest::keyClick(angleBox(f), Qt::Key_Up); },
+        [=](ShownForm &f, std::int64_t) {
+            return expectState(f, flag, qint16(angle + 1), GuideLines::kNormal);
+        },
+        // Back down again, untimed, so every timed step is the same step.
+        [](ShownForm &f, std::int64_t) {
+            QTest::keyClick(angleBox(f), Qt::Key_Down);
+            f.deliverPendingRepaint();
+        },
+    };
+}
+
+EventCase scrollCase(const char *name, const char *what, const char *function, qint16 flag,
+                     const char *angleText, qint16 angle)
+{
+    return {
+        name,
+        what,
+        [=](ShownForm &f) {
+            auto *bar = f.form().findChild<QScrollBar *>(QStringLiteral("VScroll1"));
+            if (!bar) {
+                f.fail(QStringLiteral("no scroll bar named VScroll1"));
+                return false;
+            }
+            if (!pictureAt(f, function, angleText, "Command2(0)"))
+                return false;
+            // The thumb stands where the angle is, as after a scroll to it.
+            bar->setValue(-angle);
+            f.deliverPendingRepaint();
+            bar->setFocus(Qt::OtherFocusReason);
+            return expectState(f, flag, angle, GuideLines::kNormal).isEmpty();
+        },
+        // One step each way in turn: both are scroll changes, and the angle stays put.
+        [](ShownForm &f, std::int64_t i) {
+            auto *bar = f.form().findChild<QScrollBar *>(QStringLiteral("VScroll1"));
+            QTest::keyClick(bar, i % 2 == 0 ? Qt::Key_Down : Qt::Key_Up);
+        },
+        [=](ShownForm &f, std::int64_t i) -> QString {
+            const qint16 now = f.form().angle();
+            const bool away = now != angle && std::abs(now - angle) == 1;
+            const bool back = now == angle;
+            if (i % 2 == 0 ? !away : !back)
+                return QStringLiteral("a scroll step left the angle at %1").arg(now);
+            return {};
+        },
+        nullptr,
+    };
+}
+
+EventCase functionSwitchCase()
+{
+    static const char *const buttons[] = {"CosButton", "TanButton", "SinButton"};
+    static const qint16 flags[] = {Form1::kCosine, Form1::kTangent, Form1::kSine};
+    return {
+        "switch_function_30",
+        "Sin -> Cos -> Tan in turn at 30 deg",
+        [](ShownForm &f) {
+            return pictureAt(f, "SinButton", "30", "Command2(0)")
+                && expectState(f, Form1::kSine, 30, GuideLines::kNormal).isEmpty();
+        },
+        [](ShownForm &f, std::int64_t i) { f.click(buttons[i % 3]); },
+        [](ShownForm &f, std::int64_t i) {
+            return expectState(f, flags[i % 3], 30, GuideLines::kNormal);
+        },
+        nullptr,
+    };
+}
+
+std::vector<EventCase> &eventCases()
+{
+    static std::vector<EventCase> cases = {
+        mouseMoveCase("move_cross_tan89", "mouse move, cross lines, tan at 89 deg",
+                      "TanButton", Form1::kTangent, "89", 89, "Command2(1)",
+                      GuideLines::kCross),
+        mouseMoveCase("move_normal_tan89", "mouse move, mode 0, tan at 89 deg", "TanButton",
+                      Form1::kTangent, "89", 89, "Command2(0)", GuideLines::kNormal),
+        mouseMoveCase("move_cross_sin30", "mouse move, cross lines, sin at 30 deg",
+                      "SinButton", Form1::kSine, "30", 30, "Command2(1)", GuideLines::kCross),
+        upArrowCase("up_arrow_sin30", "up arrow in the angle box, sin 30 deg", "SinButton",
+                    Form1::kSine, "30", 30),
+        upArrowCase("up_arrow_tan89", "up arrow in the angle box, tan 89 deg", "TanButton",
+                    Form1::kTangent, "89", 89),
+        scrollCase("scroll_sin30", "scroll bar step, sin 30 deg", "SinButton", Form1::kSine,
+                   "30", 30),
+        scrollCase("scroll_tan89", "scroll bar step, tan 89 deg", "TanButton",
+                   Form1::kTangent, "89", 89),
+        functionSwitchCase(),
+    };
+    return cases;
+}
+
+// Which widgets the events of a case repaint, for --paint_log: name (or class), the number of
+// paint events, and the pixels of their bounding rectangles.
+class PaintLogger : public QObject
+{
+public:
+    bool recording = false;
+
+    PaintLogger() { qApp->installEventFilter(this); }
+
+    void print(const char *caseName, std::int64_t events) const
+    {
+        if (events == 0)
+            return;
+        std::fprintf(stderr, "paints per event, %s:\n", caseName);
+        for (const auto &[name, entry] : m_entries) {
+            std::fprintf(stderr, "  %-24s %6.2f paints %9.0f px\n", name.c_str(),
+                         double(entry.first) / double(events),
+                         double(entry.second) / double(events));
+        }
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (recording && event->type() == QEvent::Paint && watched->isWidgetType()) {
+            QString name = watched->objectName();
+            if (name.isEmpty())
+                name = QString::fromLatin1(watched->metaObject()->className());
+            const QRect r = static_cast<QPaintEvent *>(event)->rect();
+            auto &entry = m_entries[name.toStdString()];
+            ++entry.first;
+            entry.second += qint64(r.width()) * r.height();
+        }
+        return false;
+    }
+
+private:
+    std::map<std::string, std::pair<qint64, qint64>> m_entries;
+};
+
+double seconds(std::int64_t ns)
+{
+    return double(ns) * 1e-9;
+}
+
+void runEventCase(benchmark::State &state, const EventCase &c)
+{
+    ShownForm f;
+    if (f.error().isEmpty() && !c.setUp(f) && f.error().isEmpty())
+        f.fail(QStringLiteral("the starting state could not be reached"));
+    if (!f.error().isEmpty()) {
+        reportBroken(state, f.error());
+        return;
+    }
+    f.deliverPendingRepaint();
+    // A few untimed rounds so that caches, glyphs and the pointer's shape are settled.
+    std::int64_t i = 0;
+    for (; i < 4; ++i) {
+        c.send(f, i);
+        f.deliverPendingRepaint();
+        if (c.undo)
+            c.undo(f, i);
+    }
+
+    std::unique_ptr<PaintLogger> logger;
+    if (paintLog())
+        logger = std::make_unique<PaintLogger>();
+
+    std::int64_t eventNs = 0;
+    std::int64_t repaintNs = 0;
+    std::int64_t copyNs = 0;
+    std::int64_t count = 0;
+    QString wrong;
+    for (auto _ : state) {
+        const int paintsBefore = f.graphPaints();
+        if (logger)
+            logger->recording = true;
+        const std::int64_t t0 = nowNs();
+        c.send(f, i);
+        f.deliverPendingRepaint();
+        const std::int64_t t1 = nowNs();
+        if (logger)
+            logger->recording = false;
+        state.SetIterationTime(seconds(t1 - t0));
+        eventNs += t1 - t0;
+
+        if (wrong.isEmpty()) {
+            wrong = c.check(f, i);
+            if (wrong.isEmpty() && f.graphPaints() == paintsBefore)
+                wrong = QStringLiteral("the event did not repaint the drawing area");
+        }
+        if (c.undo)
+            c.undo(f, i);
+
+        const std::int64_t t2 = nowNs();
+        f.repaintWholeGraph();
+        const std::int64_t t3 = nowNs();
+        f.drawCanvasIntoBackingStore();
+        const std::int64_t t4 = nowNs();
+        repaintNs += t3 - t2;
+        copyNs += t4 - t3;
+        ++i;
+        ++count;
+    }
+    if (!wrong.isEmpty()) {
+        reportBroken(state, wrong);
+        return;
+    }
+    if (count == 0)
+        return;
+    if (logger)
+        logger->print(c.name, count);
+    const double eventUs = eventNs / 1e3 / count;
+    const double repaintUs = repaintNs / 1e3 / count;
+    const double copyUs = copyNs / 1e3 / count;
+    state.counters["full_repaint_us"] = repaintUs;
+    state.counters["bare_copy_us"] = copyUs;
+    state.counters["x_full_repaint"] = eventUs / repaintUs;
+    state.counters["x_bare_copy"] = eventUs / copyUs;
+    record({c.name, c.what, eventUs, repaintUs, "us", kEventTarget, copyUs});
+}
+
+// The two references on their own, for the record.
+void runReference(benchmark::State &state, bool fullRepaint)
+{
+    ShownForm f;
+    if (!f.error().isEmpty()) {
+        reportBroken(state, f.error());
+        return;
+    }
+    for (auto _ : state) {
+        const std::int64_t t0 = nowNs();
+        if (fullRepaint)
+            f.repaintWholeGraph();
+        else
+            f.drawCanvasIntoBackingStore();
+        state.SetIterationTime(seconds(nowNs() - t0));
+    }
+}
+
+// One control repainted on its own beside the full canvas copy: what a control that an event
+// changes adds to that event's repaint whatever the drawing code does.
+void runControlRepaint(benchmark::State &state, const char *name)
+{
+    ShownForm f;
+    QWidget *control = f.error().isEmpty() ? f.child<QWidget>(name) : nullptr;
+    if (!f.error().isEmpty()) {
+        reportBroken(state, f.error());
+        return;
+    }
+    std::int64_t controlNs = 0;
+    std::int64_t repaintNs = 0;
+    std::int64_t count = 0;
+    for (auto _ : state) {
+        const std::int64_t t0 = nowNs();
+        control->repaint();
+        const std::int64_t t1 = nowNs();
+        f.repaintWholeGraph();
+        const std::int64_t t2 = nowNs();
+        state.SetIterationTime(seconds(t1 - t0));
+        controlNs += t1 - t0;
+        repaintNs += t2 - t1;
+        ++count;
+    }
+    if (count == 0)
+        return;
+    const double controlUs = controlNs / 1e3 / count;
+    const double repaintUs = repaintNs / 1e3 / count;
+    state.counters["full_repaint_us"] = repaintUs;
+    state.counters["x_full_repaint"] = controlUs / repaintUs;
+    record({std::string("repaint ") + name, std::string(name) + " repainted on its own",
+            controlUs, repaintUs, "us", 0});
+}
+
+} // namespace
+
+void registerEventBenchmarks()
+{
+    benchmark::RegisterBenchmark("reference/full_repaint_of_graph",
+                                 [](benchmark::State &s) { runReference(s, true); })
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("reference/bare_canvas_copy",
+                                 [](benchmark::State &s) { runReference(s, false); })
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
+    for (const char *name : {"AngleTextBox", "VScroll1", "SinButton"}) {
+        benchmark::RegisterBenchmark((std::string("control_repaint/") + name).c_str(),
+                                     [name](benchmark::State &s) { runControlRepaint(s, name); })
+            ->UseManualTime()
+            ->Unit(benchmark::kMicrosecond);
+    }
+    for (const EventCase &c : eventCases()) {
+        benchmark::RegisterBenchmark((std::string("event/") + c.name).c_str(),
+                                     [&c](benchmark::State &s) { runEventCase(s, c); })
+            ->UseManualTime()
+            ->Unit(benchmark::kMicrosecond);
+    }
+}
+
+} // namespace Bench

@@ -1,0 +1,287 @@
+// Start-up to the first painted picture, and the memory the program holds then, each beside
+// a bare window of the same size.
+//
+// Two measures of start-up:
+//  - process: the benchmark starts itself again as a child that builds either the main
+//    window or a bare QWidget of 590 x 485 px, shows it and waits for its first paint. The
+//    time runs from just before the child is spawned to the moment the child saw the paint
+//    (both read the same monotonic clock). The child then reads its VmRSS and VmHWM from
+//    /proc. Both kinds of child are the same executable, so loading it costs them alike and
+//    the difference is what the window itself costs.
+//  - in process: within this process, construct, show and wait for the first paint; the
+//    libraries, fonts and style are already loaded, so this isolates the window's own work.
+
+#include "bench_support.h"
+
+#include "app/main_window.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QTest>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
+
+namespace Bench {
+
+namespace {
+
+constexpr int kBareWidth = 590;
+constexpr int kBareHeight = 485;
+constexpr double kStartupTarget = 1.15;
+constexpr double kMemoryTarget = 1.15;
+
+int g_startupRuns = 10;
+
+// The widget whose first paint counts: the drawing area of the main window, or the bare
+// window itself.
+struct Window {
+    std::unique_ptr<QWidget> top;
+    QWidget *painted = nullptr;
+};
+
+Window makeWindow(const std::string &kind)
+{
+    Window w;
+    if (kind == "form") {
+        auto form = std::make_unique<Form1>();
+        w.painted = form->findChild<QWidget *>(QStringLiteral("Graph"));
+        w.top = std::move(form);
+    } else if (kind == "bare") {
+        w.top = std::make_unique<QWidget>();
+        w.top->setFixedSize(kBareWidth, kBareHeight);
+        w.painted = w.top.get();
+    }
+    return w;
+}
+
+// Shows the window and returns once its picture has been painted; false on a time-out.
+bool showUntilPainted(Window &w)
+{
+    PaintCounter paints(w.painted);
+    w.top->show();
+    const QDeadlineTimer deadline(10000);
+    while (paints.count() == 0 && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return paints.count() > 0;
+}
+
+long statusKb(const char *field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::string key = std::string(field) + ":";
+    while (std::getline(status, line)) {
+        if (line.rfind(key, 0) == 0)
+            return std::stol(line.substr(key.size()));
+    }
+    return -1;
+}
+
+struct ChildResult {
+    std::int64_t startupNs = 0;
+    long rssKb = 0;
+    long hwmKb = 0;
+    std::string error;
+};
+
+ChildResult runChild(const std::string &kind)
+{
+    ChildResult result;
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) {
+        result.error = "pipe failed";
+        return result;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+    posix_spawn_file_actions_addclose(&actions, pipeFds[1]);
+
+    std::string self = "/proc/self/exe";
+    std::string argument = std::string(kChildArgument) + kind;
+    char *argv[] = {self.data(), argument.data(), nullptr};
+
+    const std::int64_t spawnedAt = nowNs();
+    pid_t pid = 0;
+    const int spawnError = posix_spawn(&pid, self.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeFds[1]);
+    if (spawnError != 0) {
+        close(pipeFds[0]);
+        result.error = std::string("spawn failed: ") + std::strerror(spawnError);
+        return result;
+    }
+
+    std::string output;
+    char buffer[512];
+    for (;;) {
+        const ssize_t n = read(pipeFds[0], buffer, sizeof buffer);
+        if (n > 0)
+            output.append(buffer, size_t(n));
+        else if (n == 0 || errno != EINTR)
+            break;
+    }
+    close(pipeFds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+
+    long long paintedNs = 0;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0
+        || std::sscanf(output.c_str(), "painted_ns=%lld rss_kb=%ld hwm_kb=%ld", &paintedNs,
+                       &result.rssKb, &result.hwmKb)
+               != 3) {
+        result.error = "start-up child '" + kind + "' failed, status " + std::to_string(status)
+            + ", output: " + output;
+        return result;
+    }
+    result.startupNs = paintedNs - spawnedAt;
+    return result;
+}
+
+void runProcessStartup(benchmark::State &state)
+{
+    std::int64_t formNs = 0;
+    std::int64_t bareNs = 0;
+    long formRss = 0, bareRss = 0, formHwm = 0, bareHwm = 0;
+    std::int64_t count = 0;
+    for (auto _ : state) {
+        // Alternate which goes first, so that neither always finds the caches warmer.
+        ChildResult form, bare;
+        if (count % 2 == 0) {
+            form = runChild("form");
+            bare = runChild("bare");
+        } else {
+            bare = runChild("bare");
+            form = runChild("form");
+        }
+        for (const ChildResult *r : {&form, &bare}) {
+            if (!r->error.empty()) {
+                reportBroken(state, QString::fromStdString(r->error));
+                return;
+            }
+        }
+        state.SetIterationTime(form.startupNs * 1e-9);
+        formNs += form.startupNs;
+        bareNs += bare.startupNs;
+        formRss += form.rssKb;
+        bareRss += bare.rssKb;
+        formHwm += form.hwmKb;
+        bareHwm += bare.hwmKb;
+        ++count;
+    }
+    if (count == 0)
+        return;
+    const double n = double(count);
+    state.counters["bare_ms"] = bareNs / 1e6 / n;
+    state.counters["x_startup"] = double(formNs) / double(bareNs);
+    state.counters["rss_kb"] = formRss / n;
+    state.counters["bare_rss_kb"] = bareRss / n;
+    state.counters["x_rss"] = double(formRss) / double(bareRss);
+    state.counters["hwm_kb"] = formHwm / n;
+    state.counters["bare_hwm_kb"] = bareHwm / n;
+    state.counters["x_hwm"] = double(formHwm) / double(bareHwm);
+    record({"startup_process", "spawn to first paint vs bare 590x485 window", formNs / 1e6 / n,
+            bareNs / 1e6 / n, "ms", kStartupTarget});
+    record({"memory_rss", "VmRSS after first paint vs bare window", formRss / 1024.0 / n,
+            bareRss / 1024.0 / n, "MB", kMemoryTarget});
+    record({"memory_peak", "VmHWM after first paint vs bare window", formHwm / 1024.0 / n,
+            bareHwm / 1024.0 / n, "MB", kMemoryTarget});
+}
+
+void runInProcessStartup(benchmark::State &state)
+{
+    // Once each untimed: the first window of a kind loads fonts, style data and icons.
+    for (const char *kind : {"form", "bare"}) {
+        Window w = makeWindow(kind);
+        if (!showUntilPainted(w)) {
+            reportBroken(state, QStringLiteral("the %1 window was never painted").arg(kind));
+            return;
+        }
+    }
+    std::int64_t formNs = 0;
+    std::int64_t bareNs = 0;
+    std::int64_t count = 0;
+    for (auto _ : state) {
+        std::int64_t took[2] = {};
+        const char *kinds[2] = {"form", "bare"};
+        for (int k = 0; k < 2; ++k) {
+            const int which = count % 2 == 0 ? k : 1 - k;
+            const std::int64_t t0 = nowNs();
+            Window w = makeWindow(kinds[which]);
+            const bool painted = showUntilPainted(w);
+            took[which] = nowNs() - t0;
+            if (!painted) {
+                reportBroken(state,
+                             QStringLiteral("the %1 window was never painted").arg(kinds[which]));
+                return;
+            }
+            // Destroyed outside the timed part.
+            w.top.reset();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        state.SetIterationTime(took[0] * 1e-9);
+        formNs += took[0];
+        bareNs += took[1];
+        ++count;
+    }
+    if (count == 0)
+        return;
+    state.counters["bare_ms"] = bareNs / 1e6 / double(count);
+    state.counters["x_startup"] = double(formNs) / double(bareNs);
+    record({"startup_in_process", "construct+show+first paint vs bare window",
+            formNs / 1e6 / double(count), bareNs / 1e6 / double(count), "ms", kStartupTarget});
+}
+
+} // namespace
+
+void setStartupRuns(int runs)
+{
+    g_startupRuns = std::max(1, runs);
+}
+
+int runStartupChild(const std::string &kind)
+{
+    int argc = 1;
+    char name[] = "amberlin_bench";
+    char *argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    Window w = makeWindow(kind);
+    if (!w.top || !w.painted) {
+        std::fprintf(stderr, "no window of kind '%s'\n", kind.c_str());
+        return 2;
+    }
+    if (!showUntilPainted(w)) {
+        std::fprintf(stderr, "the window was never painted\n");
+        return 3;
+    }
+    const std::int64_t paintedNs = nowNs();
+    std::printf("painted_ns=%lld rss_kb=%ld hwm_kb=%ld\n", static_cast<long long>(paintedNs),
+                statusKb("VmRSS"), statusKb("VmHWM"));
+    std::fflush(stdout);
+    return 0;
+}
+
+void registerStartupBenchmarks()
+{
+    benchmark::RegisterBenchmark("startup/process", runProcessStartup)
+        ->UseManualTime()
+        ->Iterations(g_startupRuns)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("startup/in_process", runInProcessStartup)
+        ->UseManualTime()
+        ->Iterations(std::max(3, g_startupRuns * 2))
+        ->Unit(benchmark::kMillisecond);
+}
+
+} // namespace Bench

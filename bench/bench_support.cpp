@@ -1,0 +1,204 @@
+#include "bench_support.h"
+
+#include "app/main_window.h"
+#include "platform/drawing_surface.h"
+
+#include <QApplication>
+#include <QBackingStore>
+#include <QDeadlineTimer>
+#include <QEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QTest>
+
+#include <cstdio>
+#include <map>
+
+namespace Bench {
+
+PaintCounter::PaintCounter(QWidget *watched)
+{
+    watched->installEventFilter(this);
+}
+
+bool PaintCounter::eventFilter(QObject *, QEvent *event)
+{
+    if (event->type() == QEvent::Paint)
+        ++m_count;
+    return false;
+}
+
+template<typename T>
+T *ShownForm::findNamed(const char *name)
+{
+    T *found = m_form->findChild<T *>(QLatin1String(name));
+    if (!found)
+        fail(QStringLiteral("no control named %1").arg(QLatin1String(name)));
+    return found;
+}
+
+template QWidget *ShownForm::findNamed<QWidget>(const char *);
+template QPushButton *ShownForm::findNamed<QPushButton>(const char *);
+template QLineEdit *ShownForm::findNamed<QLineEdit>(const char *);
+
+ShownForm::ShownForm()
+    : m_form(std::make_unique<Form1>())
+{
+    m_graph = findNamed<QWidget>("Graph");
+    if (!m_graph)
+        return;
+    m_paints = std::make_unique<PaintCounter>(m_graph);
+    m_form->show();
+    if (!QTest::qWaitForWindowExposed(m_form.get())) {
+        fail(QStringLiteral("the window was never exposed"));
+        return;
+    }
+    const QDeadlineTimer deadline(5000);
+    while (m_paints->count() == 0 && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    if (m_paints->count() == 0)
+        fail(QStringLiteral("the drawing area was never painted"));
+    QCoreApplication::processEvents();
+}
+
+ShownForm::~ShownForm() = default;
+
+void ShownForm::fail(const QString &why)
+{
+    if (m_error.isEmpty())
+        m_error = why;
+}
+
+void ShownForm::deliverPendingRepaint()
+{
+    // Widgets post their update request to the window; sending it paints every dirty area
+    // into the backing store and flushes it, exactly as the next turn of the event loop does.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+}
+
+void ShownForm::repaintWholeGraph()
+{
+    m_graph->repaint();
+}
+
+void ShownForm::drawCanvasIntoBackingStore()
+{
+    QBackingStore *store = m_form->backingStore();
+    const auto *surface = static_cast<const DrawingSurface *>(m_graph);
+    QPainter painter(store->paintDevice());
+    painter.drawImage(m_graph->mapTo(m_form.get(), QPoint(0, 0)), surface->image());
+}
+
+bool ShownForm::click(const char *name)
+{
+    auto *button = findNamed<QPushButton>(name);
+    if (!button)
+        return false;
+    QTest::mouseClick(button, Qt::LeftButton);
+    return true;
+}
+
+bool ShownForm::enterAngle(const QString &text)
+{
+    auto *box = findNamed<QLineEdit>("AngleTextBox");
+    if (!box)
+        return false;
+    box->setFocus(Qt::OtherFocusReason);
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
+    return true;
+}
+
+namespace {
+
+std::map<std::string, Ratio> &results()
+{
+    static std::map<std::string, Ratio> table;
+    return table;
+}
+
+std::vector<std::string> &order()
+{
+    static std::vector<std::string> names;
+    return names;
+}
+
+bool &broken()
+{
+    static bool flag = false;
+    return flag;
+}
+
+bool g_paintLog = false;
+
+} // namespace
+
+void setPaintLog(bool on)
+{
+    g_paintLog = on;
+}
+
+bool paintLog()
+{
+    return g_paintLog;
+}
+
+void record(const Ratio &ratio)
+{
+    if (!results().count(ratio.name))
+        order().push_back(ratio.name);
+    results()[ratio.name] = ratio;
+}
+
+void reportBroken(benchmark::State &state, const QString &why)
+{
+    broken() = true;
+    const std::string text = why.toStdString();
+    std::fprintf(stderr, "broken case: %s\n", text.c_str());
+    state.SkipWithError(text.c_str());
+}
+
+bool anyBroken()
+{
+    return broken();
+}
+
+void printSummary()
+{
+    if (order().empty())
+        return;
+    std::printf("\nReference of an event or a control: one full repaint of Graph, the whole canvas\n"
+                "copied to the backing store and flushed; 'x bare' is the same event against the\n"
+                "bare drawImage of the canvas into the backing store. Start-up and memory: a bare\n"
+                "QWidget window of 590 x 485 px.\n");
+    std::printf("%-22s %-44s %10s %10s %7s %7s %8s  %s\n", "case", "what", "measured",
+                "reference", "ratio", "target", "x bare", "verdict");
+    int missed = 0;
+    int targets = 0;
+    for (const std::string &name : order()) {
+        const Ratio &r = results()[name];
+        const double ratio = r.reference > 0 ? r.measured / r.reference : 0;
+        const std::string bare =
+            r.bareCopy > 0 ? std::to_string(r.measured / r.bareCopy).substr(0, 6) : "-";
+        const bool info = r.target <= 0;
+        const bool within = !info && r.reference > 0 && ratio <= r.target;
+        if (!info) {
+            ++targets;
+            if (!within)
+                ++missed;
+        }
+        const std::string target = info ? "-" : std::to_string(r.target).substr(0, 4);
+        std::printf("%-22s %-44s %7.1f %-2s %7.1f %-2s %7.3f %7s %8s  %s\n", r.name.c_str(),
+                    r.what.c_str(), r.measured, r.unit.c_str(), r.reference, r.unit.c_str(),
+                    ratio, target.c_str(), bare.c_str(),
+                    info ? "info" : (within ? "within" : "MISSED"));
+    }
+    std::printf("%d ratios with a target: %d within, %d missed\n", targets, targets - missed,
+                missed);
+    std::fflush(stdout);
+}
+
+} // namespace Bench

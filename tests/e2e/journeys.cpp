@@ -1,0 +1,487 @@
+// The journeys through the program, each run against a program of its own.
+
+#include "journey.h"
+
+#include <QTest>
+
+using namespace Layout;
+using Picture::Function;
+
+namespace {
+
+const QString kMainCaption = QStringLiteral("Amberlin");
+const QString kPasswordCaption = QStringLiteral("パスワードの入力");
+const QString kQuitCaption = QStringLiteral("終了の確認");
+
+// The frame of the values, in the window's pixels; the labels' places are relative to it.
+const QRect kValuesFrame = pixels(kFrame2);
+
+// Bold digits leave a good many pixels of the full text colour; a stray pixel or two is not text.
+constexpr int kLeastInk = 8;
+
+Journey::Check showsConstruction(Function function, int angle)
+{
+    return [=](const QImage &area) { return Picture::constructionProblems(area, function, angle); };
+}
+
+Journey::Check showsGuides(QPoint pointer, bool horizontal, bool vertical)
+{
+    return [=](const QImage &area) {
+        return Picture::guideProblems(area, pointer, horizontal, vertical);
+    };
+}
+
+QStringList noGuides(const QImage &area)
+{
+    const int green = Picture::Area(area).count(Picture::kGuide);
+    if (green == 0)
+        return {};
+    return {QStringLiteral("%1 pixels of the guide colour %2 remain")
+                .arg(green)
+                .arg(Picture::describe(Picture::kGuide))};
+}
+
+struct ValueLabel {
+    const char *name;
+    Twips place;
+};
+const ValueLabel kValueLabels[] = {
+    {"sin label", kSinLabel},
+    {"cos label", kCosLabel},
+    {"tan label", kTanLabel},
+};
+
+// Both read a screenshot of the values frame.
+QStringList labelsBlank(const QImage &frame)
+{
+    QStringList problems;
+    for (const ValueLabel &label : kValueLabels)
+        problems << Picture::plainProblems(frame.copy(pixels(label.place)), Picture::kBlack,
+                                           QString::fromLatin1(label.name));
+    return problems;
+}
+
+QStringList labelsShowDigits(const QImage &frame)
+{
+    QStringList problems;
+    for (const ValueLabel &label : kValueLabels) {
+        const Picture::Ink ink = Picture::inkOf(frame.copy(pixels(label.place)), Picture::kGreen);
+        if (ink.pixels < kLeastInk)
+            problems << QStringLiteral("%1 has %2 pixels of %3, no digits")
+                            .arg(QString::fromLatin1(label.name))
+                            .arg(ink.pixels)
+                            .arg(Picture::describe(Picture::kGreen));
+    }
+    return problems;
+}
+
+} // namespace
+
+// Start-up and every way of changing the angle.
+class AngleJourney : public Journey
+{
+    Q_OBJECT
+
+public:
+    using Journey::Journey;
+
+private:
+    Picture::Ink angleInk() const
+    {
+        return Picture::inkOf(grab(inFrame(kFrame1, kAngleBox)), Picture::kYellow);
+    }
+
+    int m_zeroWidth = 0;
+
+private slots:
+    void startUp()
+    {
+        // The sine picture at 0 degrees: the arm along the positive x axis.
+        E2E_EXPECT(waitFor(areaRect(), showsConstruction(Function::Sine, 0)));
+
+        const QImage box = grab(inFrame(kFrame1, kAngleBox));
+        const Picture::Ink yellow = Picture::inkOf(box, Picture::kYellow);
+        QVERIFY2(yellow.pixels >= kLeastInk,
+                 qPrintable(QStringLiteral("the angle box has %1 yellow pixels").arg(yellow.pixels)));
+        const Picture::Ink black = Picture::inkOf(box, Picture::kBlack);
+        QVERIFY2(black.pixels > box.width() * box.height() / 2,
+                 qPrintable(QStringLiteral("the angle box is not black: %1 of %2 pixels")
+                                .arg(black.pixels)
+                                .arg(box.width() * box.height())));
+        m_zeroWidth = yellow.width;
+
+        // The values are hidden: their labels are plain black.
+        E2E_EXPECT(labelsBlank(grab(kValuesFrame)).join(QLatin1Char('\n')));
+    }
+
+    void scrollBarArrows()
+    {
+        // From start-up, where the thumb is at 0. Each arrow moves the thumb one step; the
+        // angle is the thumb's value turned round, so the upper arrow adds a degree.
+        const QRect bar = inFrame(kFrame1, kScrollBar);
+        const QRect up(bar.left(), bar.top(), bar.width(), 8);
+        const QRect down(bar.left(), bar.bottom() - 7, bar.width(), 8);
+        struct Step {
+            const char *arrow;
+            QRect place;
+            int angle;
+        };
+        const Step steps[] = {
+            {"up", up, 1}, {"up", up, 2}, {"down", down, 1}, {"down", down, 0}, {"down", down, -1},
+        };
+        for (const Step &step : steps) {
+            click(step.place);
+            const QString problems = waitFor(areaRect(), showsConstruction(Function::Sine, step.angle));
+            QVERIFY2(problems.isEmpty(),
+                     qPrintable(QStringLiteral("after the %1 arrow, expecting %2 degrees: %3")
+                                    .arg(QString::fromLatin1(step.arrow))
+                                    .arg(step.angle)
+                                    .arg(problems)));
+        }
+    }
+
+    void typedAngle_data()
+    {
+        QTest::addColumn<int>("angle");
+        for (const int angle : {30, -60, 135, 200})
+            QTest::addRow("%d", angle) << angle;
+    }
+
+    void typedAngle()
+    {
+        QFETCH(int, angle);
+        typeAngle(angle);
+        E2E_EXPECT(waitFor(areaRect(), showsConstruction(Function::Sine, angle)));
+        // The box keeps the typed text, wider than the single 0 of start-up.
+        const Picture::Ink ink = angleInk();
+        QVERIFY2(ink.width > m_zeroWidth,
+                 qPrintable(QStringLiteral("yellow text %1 px wide, the start-up 0 was %2 px")
+                                .arg(ink.width)
+                                .arg(m_zeroWidth)));
+    }
+
+    void arrowKeys_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<int>("to");
+        QTest::newRow("up from 30") << 30 << QStringList{QStringLiteral("Up")} << 31;
+        QTest::newRow("down from 30") << 30 << QStringList{QStringLiteral("Down")} << 29;
+        QTest::newRow("three down from 1")
+            << 1 << QStringList(3, QStringLiteral("Down")) << -2;
+        QTest::newRow("two up from -1") << -1 << QStringList(2, QStringLiteral("Up")) << 1;
+    }
+
+    void arrowKeys()
+    {
+        QFETCH(int, from);
+        QFETCH(QStringList, keys);
+        QFETCH(int, to);
+        typeAngle(from);
+        E2E_EXPECT(waitFor(areaRect(), showsConstruction(Function::Sine, from)));
+        // The angle box keeps the keyboard after the typing.
+        m_desktop.keys(keys);
+        E2E_EXPECT(waitFor(areaRect(), showsConstruction(Function::Sine, to)));
+        QVERIFY2(angleInk().pixels > 0, "no yellow text in the angle box");
+    }
+
+    void resetButton()
+    {
+        typeAngle(45);
+        E2E_EXPECT(waitFor(areaRect(), showsConstruction(Function::Sine, 45)));
+        const int typedWidth = angleInk().width;
+
+        click(inFrame(kFrame1, kResetButton));
+        E2E_EXPECT(waitFor(areaRect(), showsConstruction(Function::Sine, 0)));
+        // The box shows the single 0 again.
+        const Picture::Ink ink = angleInk();
+        QVERIFY2(ink.pixels > 0 && ink.width < typedWidth,
+                 qPrintable(QStringLiteral("yellow text %1 px wide (%2 pixels), \"45\" was %3 px")
+                                .arg(ink.width)
+                                .arg(ink.pixels)
+                                .arg(typedWidth)));
+    }
+};
+
+// The three function buttons, each at angles in different quarters.
+class FunctionJourney : public Journey
+{
+    Q_OBJECT
+
+public:
+    using Journey::Journey;
+
+private slots:
+    void functionPicture_data()
+    {
+        QTest::addColumn<int>("function");
+        QTest::addColumn<int>("angle");
+        const struct {
+            Function function;
+            int angle;
+        } rows[] = {
+            {Function::Sine, 30},      {Function::Cosine, 30},   {Function::Cosine, 120},
+            {Function::Cosine, -150},  {Function::Tangent, 30},  {Function::Tangent, 135},
+            {Function::Tangent, 90},   {Function::Tangent, -60}, {Function::Tangent, 270},
+            {Function::Sine, 225},
+        };
+        for (const auto &row : rows) {
+            QTest::addRow("%s %d", qPrintable(Picture::name(row.function)), row.angle)
+                << int(row.function) << row.angle;
+        }
+    }
+
+    void functionPicture()
+    {
+        QFETCH(int, function);
+        QFETCH(int, angle);
+        choose(Function(function));
+        typeAngle(angle);
+        E2E_EXPECT(waitFor(areaRect(), showsConstruction(Function(function), angle)));
+    }
+};
+
+// The guide lines through the pointer: the mode buttons, the right-click cycle, and the moves
+// that take them away.
+class GuideJourney : public Journey
+{
+    Q_OBJECT
+
+public:
+    using Journey::Journey;
+
+private:
+    // An empty part of the function buttons' frame.
+    static QPoint frameSpot() { return pixels(kFrame3).topLeft() + QPoint(142, 50); }
+
+    void hideGuides()
+    {
+        m_desktop.moveTo(onScreen(frameSpot()));
+        E2E_EXPECT(waitFor(areaRect(), noGuides));
+    }
+
+    void chooseMode(int mode) { click(inFrame(kFrame4, kModeButton[mode])); }
+
+private slots:
+    void modeButtons_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("horizontal");
+        QTest::addColumn<bool>("vertical");
+        QTest::addColumn<QPoint>("pointer");
+        QTest::newRow("cross 十字線") << 1 << true << true << QPoint(100, 300);
+        QTest::newRow("vertical 垂直線") << 2 << false << true << QPoint(260, 120);
+        QTest::newRow("horizontal 水平線") << 3 << true << false << QPoint(120, 90);
+        QTest::newRow("normal 通常") << 0 << false << false << QPoint(300, 330);
+    }
+
+    void modeButtons()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, horizontal);
+        QFETCH(bool, vertical);
+        QFETCH(QPoint, pointer);
+        hideGuides();
+        if (QTest::currentTestFailed())
+            return;
+        chooseMode(mode);
+        moveToArea(pointer);
+        if (horizontal || vertical)
+            E2E_EXPECT(waitFor(areaRect(), showsGuides(pointer, horizontal, vertical)));
+        else
+            E2E_EXPECT(settled(areaRect(), noGuides));
+    }
+
+    void movesAway_data()
+    {
+        QTest::addColumn<QPoint>("place");
+        QTest::addColumn<bool>("hides");
+        QTest::newRow("angle frame") << pixels(kFrame1).topLeft() + QPoint(10, 60) << true;
+        QTest::newRow("values frame") << pixels(kFrame2).topLeft() + QPoint(10, 90) << true;
+        QTest::newRow("function frame") << frameSpot() << true;
+        QTest::newRow("mode frame") << pixels(kFrame4).topLeft() + QPoint(70, 50) << true;
+        QTest::newRow("quit button") << pixels(kQuitButton).center() << true;
+        QTest::newRow("window") << QPoint(8, 200) << true;
+        // A button inside a frame keeps the move to itself.
+        QTest::newRow("sin button") << inFrame(kFrame3, kSinButton).center() << false;
+    }
+
+    void movesAway()
+    {
+        QFETCH(QPoint, place);
+        QFETCH(bool, hides);
+        const QPoint pointer(150, 160);
+        hideGuides();
+        if (QTest::currentTestFailed())
+            return;
+        chooseMode(1);
+        moveToArea(pointer);
+        E2E_EXPECT(waitFor(areaRect(), showsGuides(pointer, true, true)));
+        m_desktop.moveTo(onScreen(place));
+        if (hides)
+            E2E_EXPECT(waitFor(areaRect(), noGuides));
+        else
+            E2E_EXPECT(settled(areaRect(), showsGuides(pointer, true, true)));
+    }
+
+    void rightClickCycle()
+    {
+        hideGuides();
+        if (QTest::currentTestFailed())
+            return;
+        chooseMode(0);
+        QPoint at(60, 60);
+        moveToArea(at);
+        E2E_EXPECT(settled(areaRect(), noGuides));
+
+        // Each right click takes the lines away and moves on to the next mode; the next move
+        // shows that mode's lines.
+        const struct {
+            const char *mode;
+            bool horizontal;
+            bool vertical;
+            QPoint next;
+        } steps[] = {
+            {"cross", true, true, QPoint(100, 300)},
+            {"vertical", false, true, QPoint(260, 120)},
+            {"horizontal", true, false, QPoint(120, 90)},
+            {"normal", false, false, QPoint(300, 330)},
+            {"cross again", true, true, QPoint(330, 60)},
+        };
+        for (const auto &step : steps) {
+            const QString context = QStringLiteral("right click at (%1, %2), then to %3: ")
+                                        .arg(at.x())
+                                        .arg(at.y())
+                                        .arg(QString::fromLatin1(step.mode));
+            m_desktop.click(areaOnScreen(at), 3);
+            QString problems = waitFor(areaRect(), noGuides);
+            QVERIFY2(problems.isEmpty(), qPrintable(context + problems));
+            at = step.next;
+            moveToArea(at);
+            if (step.horizontal || step.vertical)
+                problems = waitFor(areaRect(), showsGuides(at, step.horizontal, step.vertical));
+            else
+                problems = settled(areaRect(), noGuides);
+            QVERIFY2(problems.isEmpty(), qPrintable(context + problems));
+        }
+    }
+};
+
+// The values behind the password, then the way out.
+class ReadoutJourney : public Journey
+{
+    Q_OBJECT
+
+public:
+    using Journey::Journey;
+
+private:
+    // Opens the dialog with the show/hide button.
+    std::optional<TopLevel> openPasswordDialog()
+    {
+        click(inFrame(kFrame2, kShowHideButton));
+        if (!waitForWindow(kPasswordCaption, true))
+            return std::nullopt;
+        return findWindow(kPasswordCaption);
+    }
+
+    void enterPassword(const TopLevel &dialog, const QString &password)
+    {
+        const QPoint corner = dialog.geometry.topLeft();
+        m_desktop.click(corner + pixels(kPasswordBox).center());
+        awaitFocus(dialog.id);
+        if (!password.isEmpty())
+            m_desktop.type(password);
+        m_desktop.click(corner + pixels(kPasswordOk).center());
+    }
+
+    void openQuitBox()
+    {
+        click(pixels(kQuitButton));
+        QVERIFY2(waitForWindow(kQuitCaption, true),
+                 qPrintable(QStringLiteral("no box captioned %1").arg(kQuitCaption)));
+        // The keys go to the box, which takes the keyboard as it shows; with no window
+        // manager it is the pointer that decides if it does not.
+        const TopLevel box = *findWindow(kQuitCaption);
+        m_desktop.moveTo(box.geometry.topLeft() + QPoint(8, 8));
+        awaitFocus(box.id);
+    }
+
+private slots:
+    void wrongPassword_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::newRow("near miss") << QStringLiteral("3.161");
+        QTest::newRow("too short") << QStringLiteral("3.16");
+        QTest::newRow("too long") << QStringLiteral("3.1620");
+        QTest::newRow("empty") << QString();
+    }
+
+    void wrongPassword()
+    {
+        QFETCH(QString, password);
+        E2E_EXPECT(settled(kValuesFrame, labelsBlank));
+        const std::optional<TopLevel> dialog = openPasswordDialog();
+        QVERIFY2(dialog, "the password dialog did not open");
+        enterPassword(*dialog, password);
+        QVERIFY2(waitForWindow(kPasswordCaption, false), "the password dialog stayed open");
+        E2E_EXPECT(settled(kValuesFrame, labelsBlank));
+    }
+
+    void rightPassword()
+    {
+        const std::optional<TopLevel> dialog = openPasswordDialog();
+        QVERIFY2(dialog, "the password dialog did not open");
+        enterPassword(*dialog, QStringLiteral("3.162"));
+        QVERIFY2(waitForWindow(kPasswordCaption, false), "the password dialog stayed open");
+        E2E_EXPECT(waitFor(kValuesFrame, labelsShowDigits));
+    }
+
+    void showHideEmpties()
+    {
+        E2E_EXPECT(waitFor(kValuesFrame, labelsShowDigits, 1000));
+        click(inFrame(kFrame2, kShowHideButton));
+        // At once, and without asking for the password.
+        E2E_EXPECT(waitFor(kValuesFrame, labelsBlank, 1000));
+        E2E_EXPECT(settled(kValuesFrame, labelsBlank));
+        QVERIFY2(!findWindow(kPasswordCaption), "the password dialog opened");
+    }
+
+    void quitNo()
+    {
+        openQuitBox();
+        if (QTest::currentTestFailed())
+            return;
+        m_desktop.keys({QStringLiteral("n")});
+        QVERIFY2(waitForWindow(kQuitCaption, false), "the quit box stayed open");
+        E2E_EXPECT(settled(areaRect(), showsConstruction(Function::Sine, 0)));
+        QVERIFY2(m_program.running(), "the program ended on No");
+        QVERIFY2(findWindow(kMainCaption), "the main window went on No");
+    }
+
+    void quitYes()
+    {
+        openQuitBox();
+        if (QTest::currentTestFailed())
+            return;
+        m_desktop.keys({QStringLiteral("y")});
+        QVERIFY2(m_program.waitForExit(5000), "the program did not end on Yes");
+        QCOMPARE(m_program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(m_program.exitCode(), 0);
+    }
+};
+
+std::unique_ptr<Journey> makeJourney(const Journey::Options &options)
+{
+    if (options.name == QLatin1String("angle"))
+        return std::make_unique<AngleJourney>(options);
+    if (options.name == QLatin1String("functions"))
+        return std::make_unique<FunctionJourney>(options);
+    if (options.name == QLatin1String("guide_lines"))
+        return std::make_unique<GuideJourney>(options);
+    if (options.name == QLatin1String("readout_quit"))
+        return std::make_unique<ReadoutJourney>(options);
+    return nullptr;
+}
+
+#include "journeys.moc"

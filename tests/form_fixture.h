@@ -117,15 +117,10 @@ struct FormFixture {
     }
 };
 
-// A picture drawn afresh on a blank area of the same size and scale: what the drawing area
+// Draws a picture afresh on a blank area of the same size and scale: what the drawing area
 // must show when no guide lines are on it.
-inline QImage cleanPicture(const DrawingSurface &like, qint16 flag, qint16 angle)
+inline void drawClean(DrawingSurface &graph, qint16 flag, qint16 angle)
 {
-    DrawingSurface graph;
-    graph.setFont(like.font());
-    graph.resize(like.size());
-    graph.setScaleLeft(like.ScaleLeft());
-    graph.setScaleTop(like.ScaleTop());
     graph.Cls();
     UnitCircle unitCircle;
     Tangent tangent;
@@ -135,10 +130,46 @@ inline QImage cleanPicture(const DrawingSurface &like, qint16 flag, qint16 angle
     case Form1::kTangent: tangent.DrawTan(graph, angle); break;
     default: break;
     }
-    return graph.image();
+}
+
+// A blank area set up like the form's.
+inline void likeForm(DrawingSurface &graph, const DrawingSurface &like)
+{
+    graph.setFont(like.font());
+    graph.resize(like.size());
+    graph.setScaleLeft(like.ScaleLeft());
+    graph.setScaleTop(like.ScaleTop());
 }
 
 inline QImage cleanPicture(const Form1 &form)
 {
-    return cleanPicture(*form.Graph(), form.SinCosFlag(), form.angle());
+    DrawingSurface graph;
+    likeForm(graph, *form.Graph());
+    drawClean(graph, form.SinCosFlag(), form.angle());
+    return graph.image();
 }
+
+// The clean picture of a form, drawn again only when its angle or function changed: for
+// tests that compare after every one of many events.
+class CleanPictures
+{
+public:
+    explicit CleanPictures(const Form1 &form) { likeForm(m_graph, *form.Graph()); }
+
+    const QImage &of(const Form1 &form)
+    {
+        if (!m_drawn || form.SinCosFlag() != m_flag || form.angle() != m_angle) {
+            m_flag = form.SinCosFlag();
+            m_angle = form.angle();
+            drawClean(m_graph, m_flag, m_angle);
+            m_drawn = true;
+        }
+        return m_graph.image();
+    }
+
+private:
+    DrawingSurface m_graph;
+    bool m_drawn = false;
+    qint16 m_flag = 0;
+    qint16 m_angle = 0;
+};

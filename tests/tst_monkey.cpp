@@ -124,6 +124,7 @@ void TestMonkey::randomEvents()
                            : 3000;
     QRandomGenerator random(seed);
     FormFixture f;
+    CleanPictures clean(f.form);
     int cleanChecks = 0;
     for (int i = 0; i < events; ++i) {
         const QString event = perform(f, random);
@@ -143,7 +144,7 @@ void TestMonkey::randomEvents()
         }
         if (!hasGuideLinePixels(f.graph()->image())) {
             ++cleanChecks;
-            QVERIFY2(f.graph()->image() == cleanPicture(f.form), where);
+            QVERIFY2(f.graph()->image() == clean.of(f.form), where);
         }
     }
     // The sequence must have reached the states it is meant to check.

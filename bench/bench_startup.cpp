@@ -5,17 +5,20 @@
 //  - process: the benchmark starts itself again as a child that builds either the main
 //    window or a bare QWidget of 590 x 485 px, shows it and waits for its first paint. The
 //    time runs from just before the child is spawned to the moment the child saw the paint
-//    (both read the same monotonic clock). The child then reads its VmRSS and VmHWM from
-//    /proc. Both kinds of child are the same executable, so loading it costs them alike and
-//    the difference is what the window itself costs.
+//    (both read the same monotonic clock). The child then reads its VmRSS, VmHWM and RssAnon
+//    from /proc. Both kinds of child are the same executable, so loading it costs them alike and
+//    the difference is what the window itself costs. A third child shows the bare window
+//    with one Japanese label, for how much of the difference any window with such text pays.
 //  - in process: within this process, construct, show and wait for the first paint; the
 //    libraries, fonts and style are already loaded, so this isolates the window's own work.
 
 #include "bench_support.h"
 
 #include "app/main_window.h"
+#include "platform/gothic_font.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QDeadlineTimer>
 #include <QTest>
 
@@ -59,6 +62,15 @@ Window makeWindow(const std::string &kind)
         w.top = std::make_unique<QWidget>();
         w.top->setFixedSize(kBareWidth, kBareHeight);
         w.painted = w.top.get();
+    } else if (kind == "label") {
+        // The bare window with one line of Japanese text: the least any window of this
+        // program loads (a CJK font, shaping and glyph rasterising).
+        w.top = std::make_unique<QWidget>();
+        w.top->setFixedSize(kBareWidth, kBareHeight);
+        auto *label = new QLabel(QStringLiteral("角度 θ="), w.top.get());
+        label->setFont(gothicFont(GothicFace::Monospaced, 9));
+        label->move(10, 10);
+        w.painted = label;
     }
     return w;
 }
@@ -90,6 +102,7 @@ struct ChildResult {
     std::int64_t startupNs = 0;
     long rssKb = 0;
     long hwmKb = 0;
+    long anonKb = 0;
     std::string error;
 };
 
@@ -137,9 +150,9 @@ ChildResult runChild(const std::string &kind)
 
     long long paintedNs = 0;
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0
-        || std::sscanf(output.c_str(), "painted_ns=%lld rss_kb=%ld hwm_kb=%ld", &paintedNs,
-                       &result.rssKb, &result.hwmKb)
-               != 3) {
+        || std::sscanf(output.c_str(), "painted_ns=%lld rss_kb=%ld hwm_kb=%ld anon_kb=%ld",
+                       &paintedNs, &result.rssKb, &result.hwmKb, &result.anonKb)
+               != 4) {
         result.error = "start-up child '" + kind + "' failed, status " + std::to_string(status)
             + ", output: " + output;
         return result;
@@ -152,19 +165,23 @@ void runProcessStartup(benchmark::State &state)
 {
     std::int64_t formNs = 0;
     std::int64_t bareNs = 0;
-    long formRss = 0, bareRss = 0, formHwm = 0, bareHwm = 0;
+    long formRss = 0, bareRss = 0, formHwm = 0, bareHwm = 0, formAnon = 0, bareAnon = 0;
+    std::int64_t labelNs = 0;
+    long labelRss = 0;
     std::int64_t count = 0;
     for (auto _ : state) {
         // Alternate which goes first, so that neither always finds the caches warmer.
-        ChildResult form, bare;
+        ChildResult form, bare, label;
         if (count % 2 == 0) {
             form = runChild("form");
             bare = runChild("bare");
+            label = runChild("label");
         } else {
+            label = runChild("label");
             bare = runChild("bare");
             form = runChild("form");
         }
-        for (const ChildResult *r : {&form, &bare}) {
+        for (const ChildResult *r : {&form, &bare, &label}) {
             if (!r->error.empty()) {
                 reportBroken(state, QString::fromStdString(r->error));
                 return;
@@ -177,6 +194,10 @@ void runProcessStartup(benchmark::State &state)
         bareRss += bare.rssKb;
         formHwm += form.hwmKb;
         bareHwm += bare.hwmKb;
+        formAnon += form.anonKb;
+        bareAnon += bare.anonKb;
+        labelNs += label.startupNs;
+        labelRss += label.rssKb;
         ++count;
     }
     if (count == 0)
@@ -190,12 +211,24 @@ void runProcessStartup(benchmark::State &state)
     state.counters["hwm_kb"] = formHwm / n;
     state.counters["bare_hwm_kb"] = bareHwm / n;
     state.counters["x_hwm"] = double(formHwm) / double(bareHwm);
+    state.counters["anon_kb"] = formAnon / n;
+    state.counters["bare_anon_kb"] = bareAnon / n;
     record({"startup_process", "spawn to first paint vs bare 590x485 window", formNs / 1e6 / n,
             bareNs / 1e6 / n, "ms", kStartupTarget});
     record({"memory_rss", "VmRSS after first paint vs bare window", formRss / 1024.0 / n,
             bareRss / 1024.0 / n, "MB", kMemoryTarget});
     record({"memory_peak", "VmHWM after first paint vs bare window", formHwm / 1024.0 / n,
             bareHwm / 1024.0 / n, "MB", kMemoryTarget});
+    // The private part of VmRSS: what is left once the shared, file-backed pages of libraries
+    // and font files are set aside.
+    record({"memory_private", "RssAnon after first paint vs bare window", formAnon / 1024.0 / n,
+            bareAnon / 1024.0 / n, "MB", 0});
+    // The same window with one Japanese label, against the bare one: how much of the gap
+    // any window showing Japanese text has to pay.
+    record({"startup_label_window", "bare window + one Japanese label vs bare window",
+            labelNs / 1e6 / n, bareNs / 1e6 / n, "ms", 0});
+    record({"memory_label_window", "VmRSS, bare window + one label vs bare window",
+            labelRss / 1024.0 / n, bareRss / 1024.0 / n, "MB", 0});
 }
 
 void runInProcessStartup(benchmark::State &state)
@@ -266,8 +299,9 @@ int runStartupChild(const std::string &kind)
         return 3;
     }
     const std::int64_t paintedNs = nowNs();
-    std::printf("painted_ns=%lld rss_kb=%ld hwm_kb=%ld\n", static_cast<long long>(paintedNs),
-                statusKb("VmRSS"), statusKb("VmHWM"));
+    std::printf("painted_ns=%lld rss_kb=%ld hwm_kb=%ld anon_kb=%ld\n",
+                static_cast<long long>(paintedNs), statusKb("VmRSS"), statusKb("VmHWM"),
+                statusKb("RssAnon"));
     std::fflush(stdout);
     return 0;
 }

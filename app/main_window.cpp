@@ -448,7 +448,6 @@ void Form1::stepAngle(int delta)
 void Form1::showAngle()
 {
     m_angleTextBox->setText(AngleText::format(m_angle));
-    m_angleTextBox->repaint();
 }
 
 void Form1::onScrollChange(int value)

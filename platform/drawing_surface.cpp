@@ -107,37 +107,88 @@ void DrawingSurface::Cls()
     update();
 }
 
-void DrawingSurface::Print(const QString &text)
+DrawingSurface::Stamp DrawingSurface::renderText(const QString &text) const
 {
-    ensureImage();
     QFont canvasFont = font();
     canvasFont.setStyleStrategy(QFont::NoAntialias);
     const QFontMetrics metrics(canvasFont);
-    // The top-left corner sits on a device pixel, so the same text always lands the same way.
-    const QPointF topLeft(deviceX(m_currentX) / m_dpr, deviceY(m_currentY) / m_dpr);
-
-    QPainter painter(&m_image);
+    // A margin of a line's height on every side keeps overhanging glyphs whole; it is a whole
+    // number of device pixels, so the text lands on the device grid exactly as when it is
+    // drawn straight onto the canvas.
+    const int margin = int(std::ceil(metrics.height() * m_dpr));
+    const QSizeF logical(metrics.horizontalAdvance(text) + metrics.maxWidth(), metrics.height());
+    QImage mask(QSize(int(std::ceil(logical.width() * m_dpr)) + 2 * margin,
+                      int(std::ceil(logical.height() * m_dpr)) + 2 * margin),
+                QImage::Format_ARGB32_Premultiplied);
+    mask.setDevicePixelRatio(m_dpr);
+    mask.fill(Qt::transparent);
+    QPainter painter(&mask);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
     painter.setFont(canvasFont);
     painter.setPen(Qt::black);
-    painter.drawText(topLeft + QPointF(0, metrics.ascent()), text);
+    painter.drawText(QPointF(margin / m_dpr, margin / m_dpr + metrics.ascent()), text);
     painter.end();
 
-    const QRectF box(topLeft, QSizeF(metrics.horizontalAdvance(text) + metrics.maxWidth(),
-                                     metrics.height()));
-    update(box.toAlignedRect().adjusted(-1, -1, 1, 1));
+    Stamp stamp;
+    stamp.box = logical;
+    for (int y = 0; y < mask.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(mask.constScanLine(y));
+        for (int x = 0; x < mask.width(); ++x) {
+            if (qAlpha(line[x]) != 0)
+                stamp.pixels.push_back(QPoint(x - margin, y - margin));
+        }
+    }
+    return stamp;
 }
 
-void DrawingSurface::plot(int x, int y, int width, QRgb colour)
+void DrawingSurface::Print(const QString &text)
 {
+    ensureImage();
+    // Text is drawn without antialiasing, so it is a set of black pixels: each text is laid
+    // out once for the font and resolution and then stamped; a change of either clears the
+    // stamps.
+    auto found = m_stamps.constFind(text);
+    if (found == m_stamps.constEnd()) {
+        if (m_stamps.size() >= 64)
+            m_stamps.clear();
+        found = m_stamps.insert(text, renderText(text));
+    }
+    const QPoint origin(deviceX(m_currentX), deviceY(m_currentY));
+    beginShape();
+    for (const QPoint &offset : found->pixels)
+        plot(origin.x() + offset.x(), origin.y() + offset.y(), 1, qRgb(0, 0, 0));
+
+    const QSize box = (found->box * m_dpr).toSize();
+    touch(QRect(origin, box).adjusted(-2, -2, 2, 2));
+}
+
+void DrawingSurface::beginShape()
+{
+    // bits() detaches, and width() and height() are calls into the library: all three are
+    // taken once per shape rather than once per pixel.
+    m_bits = m_image.bits();
+    m_stride = m_image.bytesPerLine();
+    m_bitsWidth = m_image.width();
+    m_bitsHeight = m_image.height();
+}
+
+inline void DrawingSurface::plot(int x, int y, int width, QRgb colour)
+{
+    if (width == 1) {
+        if (unsigned(x) < unsigned(m_bitsWidth) && unsigned(y) < unsigned(m_bitsHeight))
+            reinterpret_cast<QRgb *>(m_bits + y * m_stride)[x] = colour;
+        return;
+    }
     const int low = -(width - 1) / 2;
     const int left = std::max(x + low, 0);
-    const int right = std::min(x + low + width, m_image.width());
+    const int right = std::min(x + low + width, m_bitsWidth);
     const int top = std::max(y + low, 0);
-    const int bottom = std::min(y + low + width, m_image.height());
+    const int bottom = std::min(y + low + width, m_bitsHeight);
+    if (left >= right)
+        return;
     for (int row = top; row < bottom; ++row) {
-        auto *line = reinterpret_cast<QRgb *>(m_image.scanLine(row));
-        std::fill(line + left, line + std::max(left, right), colour);
+        auto *line = reinterpret_cast<QRgb *>(m_bits + row * m_stride);
+        std::fill(line + left, line + right, colour);
     }
 }
 
@@ -174,21 +225,64 @@ void DrawingSurface::rasteriseLine(QPoint from, QPoint to, int width, bool dotte
         return;
 
     const int dotLength = std::max(1, int(std::lround(kDotLength * m_dpr)));
+    // Step k lies at a + round(k * d / steps), halves rounded up: (2 k d + steps) / (2 steps).
+    // The quotient and remainder are carried from one step to the next instead of divided
+    // afresh; 2 d never exceeds 2 steps, so one carry a step is enough.
+    const qint64 twoSteps = 2 * std::max<qint64>(steps, 1);
+    qint64 qx = 0, rx = 0, qy = 0, ry = 0;
+    if (steps > 0) {
+        const qint64 nx = 2 * first * dx + steps;
+        const qint64 ny = 2 * first * ady + steps;
+        qx = nx / twoSteps;
+        rx = nx % twoSteps;
+        qy = ny / twoSteps;
+        ry = ny % twoSteps;
+    }
+    // Where in its dot-and-gap period the first step falls; dots start at the line's first point.
+    const qint64 period = 2 * dotLength;
+    qint64 phase = (reversed ? steps - first : first) % period;
+    const int phaseStep = reversed ? -1 : 1;
+    beginShape();
+    if (width == 1 && (dx == 0 || dy == 0)) {
+        // Upright and level lines, most of every picture: step k is simply a + k.
+        const int stepX = dy == 0 ? 1 : 0;
+        const int stepY = dy == 0 ? 0 : ySign;
+        for (qint64 k = first; k <= last; ++k) {
+            if (!dotted || phase < dotLength)
+                plot(int(a.x() + stepX * k), int(a.y() + stepY * k), 1, colour);
+            phase += phaseStep;
+            if (phase == period)
+                phase = 0;
+            else if (phase < 0)
+                phase = period - 1;
+        }
+    } else {
+        for (qint64 k = first; k <= last; ++k) {
+            if (!dotted || phase < dotLength)
+                plot(int(a.x() + qx), int(a.y() + ySign * qy), width, colour);
+            rx += 2 * dx;
+            if (rx >= twoSteps) {
+                rx -= twoSteps;
+                ++qx;
+            }
+            ry += 2 * ady;
+            if (ry >= twoSteps) {
+                ry -= twoSteps;
+                ++qy;
+            }
+            phase += phaseStep;
+            if (phase == period)
+                phase = 0;
+            else if (phase < 0)
+                phase = period - 1;
+        }
+    }
     auto pointAt = [&](qint64 k) {
         if (steps == 0)
             return a;
         return QPoint(int(a.x() + roundedQuotient(k * dx, steps)),
                       int(a.y() + ySign * roundedQuotient(k * ady, steps)));
     };
-    for (qint64 k = first; k <= last; ++k) {
-        if (dotted) {
-            const qint64 index = reversed ? steps - k : k;
-            if ((index / dotLength) % 2 != 0)
-                continue;
-        }
-        const QPoint p = pointAt(k);
-        plot(p.x(), p.y(), width, colour);
-    }
     touch(QRect(pointAt(first), pointAt(last)).normalized().adjusted(-width, -width, width,
                                                                       width));
 }
@@ -199,6 +293,7 @@ void DrawingSurface::rasteriseCircle(QPoint centre, int radius, int width, bool 
     // The midpoint circle, one octant walked and mirrored into the other seven; dots count
     // from the axes, so a dotted circle is symmetric and the same every time.
     const int dotLength = std::max(1, int(std::lround(kDotLength * m_dpr)));
+    beginShape();
     int x = 0;
     int y = radius;
     int decision = 1 - radius;
@@ -230,7 +325,20 @@ void DrawingSurface::touch(QRect deviceRect)
         return;
     const QRectF logical(clipped.x() / m_dpr, clipped.y() / m_dpr, clipped.width() / m_dpr,
                          clipped.height() / m_dpr);
-    update(logical.toAlignedRect());
+    // One rectangle for everything drawn before the next paint: the repaint then copies a
+    // single block instead of clipping to a region of many small rectangles.
+    const QRect rect = logical.toAlignedRect();
+    if (m_pendingUpdate.contains(rect))
+        return;
+    m_pendingUpdate |= rect;
+    update(m_pendingUpdate);
+}
+
+void DrawingSurface::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        m_stamps.clear();
+    QWidget::changeEvent(event);
 }
 
 void DrawingSurface::ensureImage()
@@ -241,6 +349,7 @@ void DrawingSurface::ensureImage()
 
 void DrawingSurface::rebuildImage()
 {
+    m_stamps.clear();
     m_dpr = devicePixelRatioF();
     m_image = QImage(size() * m_dpr, QImage::Format_RGB32);
     m_image.setDevicePixelRatio(m_dpr);
@@ -266,6 +375,7 @@ void DrawingSurface::paintEvent(QPaintEvent *event)
         rebuildImage();
         emit Paint();
     }
+    m_pendingUpdate = QRect();
     QPainter painter(this);
     const QRect area = event->rect();
     const QRectF source(area.x() * m_dpr, area.y() * m_dpr, area.width() * m_dpr,

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QHash>
 #include <QImage>
+#include <QList>
 #include <QWidget>
 
 // A drawing area whose picture lives in an off-screen image: drawing operations change the
@@ -55,15 +57,23 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
+    struct Stamp {
+        QList<QPoint> pixels; // device pixels from the text's top-left corner
+        QSizeF box;           // the area a change is reported for, in logical pixels
+    };
+    Stamp renderText(const QString &text) const;
+
     int deviceX(float x) const;
     int deviceY(float y) const;
     int penWidth() const;
+    void beginShape();
     void plot(int x, int y, int width, QRgb colour);
     void rasteriseLine(QPoint from, QPoint to, int width, bool dotted, QRgb colour);
     void rasteriseCircle(QPoint centre, int radius, int width, bool dotted, QRgb colour);
@@ -73,6 +83,12 @@ private:
     QPointF twipsAt(QPointF logical) const;
 
     QImage m_image;
+    QRect m_pendingUpdate;
+    QHash<QString, Stamp> m_stamps;
+    uchar *m_bits = nullptr;
+    qsizetype m_stride = 0;
+    int m_bitsWidth = 0;
+    int m_bitsHeight = 0;
     qreal m_dpr = 1.0;
     bool m_shown = false;
     int m_drawStyle = kSolid;

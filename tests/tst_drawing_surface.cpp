@@ -203,11 +203,12 @@ void TestDrawingSurface::scaleMapsTwipsToPixels()
     // 150 twips are ten logical pixels.
     graph.Line(0, 0, 150, 0, kRed);
     const QPoint origin = graph.devicePixel(0, 0);
-    const int ten = device(10);
+    const QPoint end = graph.devicePixel(150, 0);
+    QCOMPARE(end.x(), device(202.5));
     QCOMPARE(graph.image().pixel(origin), qRgb(255, 0, 0));
-    QCOMPARE(graph.image().pixel(origin + QPoint(ten, 0)), qRgb(255, 0, 0));
+    QCOMPARE(graph.image().pixel(end), qRgb(255, 0, 0));
     const int thickness = qMax(1, qRound(ratio));
-    QCOMPARE(graph.image().pixel(origin + QPoint(ten + thickness, 0)), qRgb(255, 255, 255));
+    QCOMPARE(graph.image().pixel(end + QPoint(thickness, 0)), qRgb(255, 255, 255));
     QCOMPARE(graph.image().pixel(origin - QPoint(1, 0)), qRgb(255, 255, 255));
 }
 

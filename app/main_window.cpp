@@ -150,8 +150,6 @@ void Form1::buildControls()
     m_label2 = makeLabel(QStringLiteral("図の上で右クリック：補助線切替"), "Label2", this);
     m_label = makeLabel(QStringLiteral("sin(正弦)"), "Label", this);
 
-    m_getPassword = new GetPassword(this);
-
     connect(m_sinButton, &QPushButton::clicked, this,
             [this] { chooseFunction(kSine, QStringLiteral("sin(正弦)")); });
     connect(m_cosButton, &QPushButton::clicked, this,
@@ -162,7 +160,6 @@ void Form1::buildControls()
     connect(m_resetButton, &QPushButton::clicked, this, &Form1::onReset);
     connect(m_command1, &QPushButton::clicked, this, &Form1::onShowHide);
     connect(m_quitButton, &QPushButton::clicked, this, &Form1::onQuit);
-    connect(m_getPassword, &GetPassword::passwordEntered, this, &Form1::onPasswordEntered);
     connect(m_graph, &DrawingSurface::Paint, this, &Form1::maintainGraph);
     connect(m_graph, &DrawingSurface::MouseMove, this,
             [this](Qt::MouseButtons, Qt::KeyboardModifiers, float X, float Y) {
@@ -316,6 +313,15 @@ void Form1::describeForAccessibility()
                                 + QStringLiteral("、角度 %1 度").arg(m_angle);
     if (m_graph->accessibleDescription() != description)
         m_graph->setAccessibleDescription(description);
+}
+
+GetPassword *Form1::passwordDialog()
+{
+    if (!m_getPassword) {
+        m_getPassword = new GetPassword(this);
+        connect(m_getPassword, &GetPassword::passwordEntered, this, &Form1::onPasswordEntered);
+    }
+    return m_getPassword;
 }
 
 void Form1::setMessageBox(std::unique_ptr<MessageBox> box)
@@ -498,7 +504,7 @@ void Form1::onShowHide()
         m_valuesShown = false;
     } else {
         // Already open, it stays open and comes to the front.
-        m_getPassword->show();
+        passwordDialog()->show();
         m_getPassword->activateWindow();
     }
     maintainValues();
@@ -525,7 +531,8 @@ void Form1::onQuit()
 
 void Form1::End()
 {
-    m_getPassword->hide();
+    if (m_getPassword)
+        m_getPassword->hide();
     hide();
     emit ended();
 }
@@ -534,7 +541,8 @@ void Form1::closeEvent(QCloseEvent *event)
 {
     // Closing the window through its frame ends the whole program; the hidden password
     // dialog must not keep it alive.
-    m_getPassword->hide();
+    if (m_getPassword)
+        m_getPassword->hide();
     event->accept();
     emit ended();
 }

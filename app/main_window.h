@@ -46,7 +46,8 @@ public:
     void MaintainCursor(float X, float Y, bool disp, bool change);
 
     DrawingSurface *Graph() const { return m_graph; }
-    GetPassword *passwordDialog() const { return m_getPassword; }
+    // Made when first needed, so that start-up does not build it.
+    GetPassword *passwordDialog();
     const GuideLines &guideLines() const { return m_guideLines; }
 
     // Seams for the confirmation box and the beep.

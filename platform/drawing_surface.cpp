@@ -39,8 +39,8 @@ qint64 roundedQuotient(qint64 p, qint64 n)
 DrawingSurface::DrawingSurface(QWidget *parent)
     : QWidget(parent)
 {
+    // The canvas is made when first drawn on or shown, at the size and resolution then.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    rebuildImage();
 }
 
 float DrawingSurface::ScaleWidth() const

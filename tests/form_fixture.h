@@ -99,7 +99,7 @@ struct FormFixture {
     }
 
     // Unlocks the values through the password dialog.
-    void unlock() const
+    void unlock()
     {
         click("Command1");
         GetPassword *dialog = form.passwordDialog();

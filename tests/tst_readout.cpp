@@ -7,13 +7,13 @@
 
 namespace {
 
-QPushButton *dialogButton(const FormFixture &f, const char *name)
+QPushButton *dialogButton(FormFixture &f, const char *name)
 {
     return f.form.passwordDialog()->findChild<QPushButton *>(QLatin1String(name));
 }
 
 // Opens the dialog, types a password and presses OK.
-void enterPassword(const FormFixture &f, const QString &typed)
+void enterPassword(FormFixture &f, const QString &typed)
 {
     f.click("Command1");
     QVERIFY(f.form.passwordDialog()->isVisible());

@@ -21,6 +21,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleFactory>
 
 #include <cmath>
 #include <limits>
@@ -144,6 +146,12 @@ void Form1::buildControls()
     m_vScroll1->setSingleStep(1);
     m_vScroll1->setValue(0);
     m_vScroll1->setFocusPolicy(Qt::StrongFocus);
+    // The classic flat scroll bar: the look of the rest of the window, and a fraction of
+    // the cost of the default style's gradients, which it repaints at every step.
+    if (QStyle *classic = QStyleFactory::create(QStringLiteral("Windows"))) {
+        classic->setParent(m_vScroll1);
+        m_vScroll1->setStyle(classic);
+    }
     m_resetButton = makeButton(QStringLiteral("0に戻す"), "ResetButton", m_frame1);
 
     m_quitButton = makeButton(QStringLiteral("終了"), "QuitButton", this);

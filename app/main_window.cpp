@@ -547,10 +547,8 @@ void Form1::End()
 
 void Form1::closeEvent(QCloseEvent *event)
 {
-    // Closing the window through its frame ends the whole program; the hidden password
-    // dialog must not keep it alive.
-    if (m_getPassword)
-        m_getPassword->hide();
+    // Closing the window through its frame ends the whole program, as Yes in the quit box
+    // does; the password dialog must not keep it alive.
     event->accept();
-    emit ended();
+    End();
 }

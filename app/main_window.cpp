@@ -1,9 +1,9 @@
 #include "main_window.h"
 
-#include "angle_text.h"
+#include "trig/angle_text.h"
 #include "program_icon.h"
-#include "value_format.h"
-#include "graph/angle_math.h"
+#include "trig/value_format.h"
+#include "trig/angle_math.h"
 #include "platform/beeper.h"
 #include "platform/colour.h"
 #include "platform/drawing_surface.h"

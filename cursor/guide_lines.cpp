@@ -1,6 +1,6 @@
 #include "guide_lines.h"
 
-#include "graph/angle_math.h"
+#include "trig/angle_math.h"
 #include "platform/drawing_surface.h"
 
 #include <algorithm>

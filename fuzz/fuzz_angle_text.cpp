@@ -7,7 +7,7 @@
 // blanks and tabs dropped, the leading number cut out by a plain scan and converted with
 // strtod; read() is checked against nearbyint of that value and the 16-bit range.
 
-#include "app/angle_text.h"
+#include "trig/angle_text.h"
 
 #include <QString>
 

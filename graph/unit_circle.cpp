@@ -1,6 +1,6 @@
 #include "unit_circle.h"
 
-#include "angle_math.h"
+#include "trig/angle_math.h"
 #include "construction_colours.h"
 #include "platform/drawing_surface.h"
 

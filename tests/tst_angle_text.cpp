@@ -1,4 +1,4 @@
-#include "app/angle_text.h"
+#include "trig/angle_text.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "app/value_format.h"
-#include "graph/angle_math.h"
+#include "trig/value_format.h"
+#include "trig/angle_math.h"
 #include "graph/tangent.h"
 #include "graph/unit_circle.h"
 

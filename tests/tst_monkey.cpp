@@ -1,6 +1,6 @@
-#include "app/value_format.h"
+#include "trig/value_format.h"
 #include "form_fixture.h"
-#include "graph/angle_math.h"
+#include "trig/angle_math.h"
 
 #include <QRandomGenerator>
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "angle_text.h"
 
-#include "graph/angle_math.h"
+#include "trig/angle_math.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QRgb>
+
+// Every colour of the program, by role, in plain RGB.
+namespace Colours {
+
+// The window and its controls.
+inline constexpr QRgb kWindow = qRgb(192, 192, 192);
+inline constexpr QRgb kButton = qRgb(224, 224, 224);
+inline constexpr QRgb kText = qRgb(0, 0, 0);
+inline constexpr QRgb kCaption = qRgb(0, 0, 128);    // navy: the function's name, the hint
+inline constexpr QRgb kValueBack = qRgb(0, 0, 0);    // the value labels' black panels
+inline constexpr QRgb kValueText = qRgb(0, 255, 0);  // green digits on them
+inline constexpr QRgb kAngleBack = qRgb(0, 0, 0);
+inline constexpr QRgb kAngleText = qRgb(255, 255, 0); // yellow digits in the angle box
+
+// The drawing.
+inline constexpr QRgb kPaper = qRgb(255, 255, 255);
+inline constexpr QRgb kErase = kPaper; // a line drawn again in the paper's white is gone
+inline constexpr QRgb kAxes = qRgb(16, 16, 16);
+inline constexpr QRgb kTangentAxes = qRgb(0, 0, 0);
+inline constexpr QRgb kArm = qRgb(255, 0, 0);
+inline constexpr QRgb kValueLine = qRgb(0, 0, 240);
+inline constexpr QRgb kGuideLine = qRgb(0, 240, 15);
+
+} // namespace Colours

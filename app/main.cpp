@@ -8,8 +8,8 @@ int main(int argc, char *argv[])
     QApplication::setStyle(QStringLiteral("Fusion"));
     // Lets the desktop match the window to its launcher entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.amberlin.Amberlin"));
-    Form1 form;
-    QObject::connect(&form, &Form1::ended, &app, [] { QCoreApplication::exit(0); });
-    form.show();
+    MainWindow window;
+    QObject::connect(&window, &MainWindow::ended, &app, [] { QCoreApplication::exit(0); });
+    window.show();
     return app.exec();
 }

@@ -1,16 +1,16 @@
 #include "main_window.h"
 
-#include "trig/angle_text.h"
 #include "program_icon.h"
-#include "trig/value_format.h"
-#include "trig/angle_math.h"
 #include "platform/beeper.h"
-#include "platform/colour.h"
+#include "platform/colours.h"
 #include "platform/drawing_surface.h"
 #include "platform/gothic_font.h"
 #include "platform/message_box.h"
 #include "platform/twips.h"
 #include "readout/get_password.h"
+#include "trig/angle_math.h"
+#include "trig/angle_text.h"
+#include "trig/value_format.h"
 
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -25,239 +25,283 @@
 #include <QStyleFactory>
 
 #include <cmath>
-#include <limits>
 
 namespace {
 
-constexpr quint32 kGrey = 0xC0C0C0;
-constexpr quint32 kLightGrey = 0xE0E0E0;
-constexpr quint32 kBlack = 0x000000;
-constexpr quint32 kNavy = 0x800000;
-constexpr quint32 kGreen = 0x00FF00;
-constexpr quint32 kYellow = 0x00FFFF;
-constexpr quint32 kWhite = 0xFFFFFF;
+// The scroll bar covers two turns each way; its page step is five degrees.
+constexpr int kScrollMin = -720;
+constexpr int kScrollMax = 720;
+constexpr int kScrollPageStep = 5;
 
-constexpr int kAngleMin = -720;
-constexpr int kAngleMax = 720;
-constexpr int kAngleLargeChange = 5;
+// The window's place and size on the screen, in twips.
+constexpr QRect kWindowTwips(2535, 2040, 8850, 7275);
 
-void setColours(QWidget *widget, quint32 background, quint32 text)
+int index(Function function)
+{
+    return int(function);
+}
+
+int index(GuideMode mode)
+{
+    return int(mode);
+}
+
+QString functionCaption(Function function)
+{
+    switch (function) {
+    case Function::Sine: return QStringLiteral("sin(正弦)");
+    case Function::Cosine: return QStringLiteral("cos(余弦)");
+    case Function::Tangent: return QStringLiteral("tan(正接)");
+    }
+    return QString();
+}
+
+QString constructionName(Function function)
+{
+    switch (function) {
+    case Function::Sine: return QStringLiteral("正弦の作図");
+    case Function::Cosine: return QStringLiteral("余弦の作図");
+    case Function::Tangent: return QStringLiteral("正接の作図");
+    }
+    return QString();
+}
+
+QString valueName(Function function)
+{
+    switch (function) {
+    case Function::Sine: return QStringLiteral("正弦 sinθ の値");
+    case Function::Cosine: return QStringLiteral("余弦 cosθ の値");
+    case Function::Tangent: return QStringLiteral("正接 tanθ の値");
+    }
+    return QString();
+}
+
+void setColours(QWidget *widget, QRgb background, QRgb text)
 {
     QPalette palette = widget->palette();
     for (const auto role : {QPalette::Window, QPalette::Button, QPalette::Base})
-        palette.setColor(role, QColor(packedToRgb(background)));
+        palette.setColor(role, QColor(background));
     for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-        palette.setColor(role, QColor(packedToRgb(text)));
+        palette.setColor(role, QColor(text));
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }
 
-QPushButton *makeButton(const QString &caption, const char *name, QWidget *parent)
+template<typename T>
+T *make(QWidget *parent)
 {
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setAutoDefault(false);
-    return button;
+    return new T(parent);
 }
 
-QLabel *makeLabel(const QString &caption, const char *name, QWidget *parent)
-{
-    auto *label = new QLabel(caption, parent);
-    label->setObjectName(QLatin1String(name));
-    return label;
-}
+// One row for each control: its role name (the object name), the name it had in the design
+// the program was built from, its caption, its place in twips within its parent, its font
+// and the name a screen reader speaks. The value labels name themselves as they change.
+struct Control {
+    QWidget *widget;
+    const char *role;
+    const char *historical;
+    const char16_t *caption;
+    QRect twips;
+    GothicFace face;
+    double points;
+    bool bold;
+    bool italic;
+    const char16_t *accessibleName;
+};
 
-QGroupBox *makeFrame(const QString &caption, const char *name, QWidget *parent)
+void apply(const Control &row)
 {
-    auto *frame = new QGroupBox(caption, parent);
-    frame->setObjectName(QLatin1String(name));
-    return frame;
+    row.widget->setObjectName(QLatin1String(row.role));
+    row.widget->setGeometry(Twips::rect(row.twips.x(), row.twips.y(), row.twips.width(),
+                                        row.twips.height()));
+    row.widget->setFont(gothicFont(row.face, row.points, row.bold, row.italic));
+    if (row.accessibleName)
+        row.widget->setAccessibleName(QString::fromUtf16(row.accessibleName));
+    if (!row.caption)
+        return;
+    const QString caption = QString::fromUtf16(row.caption);
+    if (auto *button = qobject_cast<QAbstractButton *>(row.widget))
+        button->setText(caption);
+    else if (auto *label = qobject_cast<QLabel *>(row.widget))
+        label->setText(caption);
+    else if (auto *frame = qobject_cast<QGroupBox *>(row.widget))
+        frame->setTitle(caption);
+    else if (auto *box = qobject_cast<QLineEdit *>(row.widget))
+        box->setText(caption);
 }
 
 } // namespace
 
-Form1::Form1(QWidget *parent)
+MainWindow::MainWindow(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
                           | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint)
     , m_messageBox(std::make_unique<MessageBox>())
     , m_beeper(std::make_unique<Beeper>())
 {
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(QStringLiteral("Amberlin"));
+    setAccessibleName(QStringLiteral("Amberlin 三角関数"));
     setWindowIcon(programIcon());
     buildControls();
     layOut();
-    nameControls();
+    connectControls();
 
     // Start-up, before the window is first shown. This first refresh draws with the origin
     // still at the corner; the area discards it when it shows, and its first paint draws the
     // sine picture afresh.
-    MaintainDisplay();
-    m_graph->setScaleLeft(-m_graph->ScaleWidth() / 2);
-    m_graph->setScaleTop(-m_graph->ScaleHeight() / 2);
-    m_cursorMode = GuideLines::kNormal;
-    m_valuesShown = false;
+    maintainDisplay();
+    m_drawingArea->setScaleLeft(-m_drawingArea->ScaleWidth() / 2);
+    m_drawingArea->setScaleTop(-m_drawingArea->ScaleHeight() / 2);
     m_quitButton->setFocus(Qt::OtherFocusReason);
 }
 
-Form1::~Form1() = default;
+MainWindow::~MainWindow() = default;
 
-void Form1::buildControls()
+void MainWindow::buildControls()
 {
-    m_frame4 = makeFrame(QStringLiteral("ｶｰｿﾙ形状"), "Frame4", this);
-    static const char *const modeNames[] = {"Command2(0)", "Command2(1)", "Command2(2)",
-                                            "Command2(3)"};
-    static const char16_t *const modeCaptions[] = {u"通常", u"十字線", u"垂直線", u"水平線"};
-    for (int i = 0; i < GuideLines::kModeCount; ++i) {
-        m_command2[i] = makeButton(QString::fromUtf16(modeCaptions[i]), modeNames[i], m_frame4);
-        connect(m_command2[i], &QPushButton::clicked, this, [this, i] { m_cursorMode = qint16(i); });
-    }
+    // The order of making is the order of stacking: the degree sign lies one pixel over the
+    // angle box.
+    m_guideModeGroup = make<QGroupBox>(this);
+    for (QPushButton *&button : m_guideModeButtons)
+        button = make<QPushButton>(m_guideModeGroup);
+    m_functionFrame = make<QGroupBox>(this);
+    for (QPushButton *&button : m_functionButtons)
+        button = make<QPushButton>(m_functionFrame);
+    m_drawingArea = make<DrawingSurface>(this);
+    m_valueFrame = make<QGroupBox>(this);
+    for (QLabel *&caption : m_valueCaptions)
+        caption = make<QLabel>(m_valueFrame);
+    for (QLabel *&value : m_valueLabels)
+        value = make<QLabel>(m_valueFrame);
+    m_showHideButton = make<QPushButton>(m_valueFrame);
+    m_angleFrame = make<QGroupBox>(this);
+    m_thetaLabel = make<QLabel>(m_angleFrame);
+    m_angleBox = make<QLineEdit>(m_angleFrame);
+    m_degreeSign = make<QLabel>(m_angleFrame);
+    m_angleScrollBar = new QScrollBar(Qt::Vertical, m_angleFrame);
+    m_resetButton = make<QPushButton>(m_angleFrame);
+    m_quitButton = make<QPushButton>(this);
+    m_hintLabel = make<QLabel>(this);
+    m_functionNameLabel = make<QLabel>(this);
 
-    m_frame3 = makeFrame(QString(), "Frame3", this);
-    m_sinButton = makeButton(QStringLiteral("Sin"), "SinButton", m_frame3);
-    m_cosButton = makeButton(QStringLiteral("Cos"), "CosButton", m_frame3);
-    m_tanButton = makeButton(QStringLiteral("Tan"), "TanButton", m_frame3);
-
-    m_graph = new DrawingSurface(this);
-    m_graph->setObjectName(QStringLiteral("Graph"));
-    m_graph->setFocusPolicy(Qt::StrongFocus);
-
-    m_frame2 = makeFrame(QString(), "Frame2", this);
-    static const char *const valueCaptionNames[] = {"Label3(0)", "Label3(1)", "Label3(2)"};
-    static const char16_t *const valueCaptions[] = {u"sinθ =", u"cosθ =", u"tanθ ="};
-    for (int i = 0; i < 3; ++i)
-        m_label3[i] = makeLabel(QString::fromUtf16(valueCaptions[i]), valueCaptionNames[i],
-                                m_frame2);
-    m_sinLabel = makeLabel(QString(), "SinLabel", m_frame2);
-    m_cosLabel = makeLabel(QString(), "CosLabel", m_frame2);
-    m_tanLabel = makeLabel(QString(), "TanLabel", m_frame2);
-    m_command1 = makeButton(QStringLiteral("表示/非表示"), "Command1", m_frame2);
-
-    m_frame1 = makeFrame(QStringLiteral("角度"), "Frame1", this);
-    m_label4 = makeLabel(QStringLiteral("θ="), "Label4", m_frame1);
-    m_angleTextBox = new QLineEdit(QStringLiteral("0"), m_frame1);
-    m_angleTextBox->setObjectName(QStringLiteral("AngleTextBox"));
-    m_label1 = makeLabel(QStringLiteral("°"), "Label1", m_frame1);
-    m_vScroll1 = new QScrollBar(Qt::Vertical, m_frame1);
-    m_vScroll1->setObjectName(QStringLiteral("VScroll1"));
-    m_vScroll1->setRange(kAngleMin, kAngleMax);
-    m_vScroll1->setPageStep(kAngleLargeChange);
-    m_vScroll1->setSingleStep(1);
-    m_vScroll1->setValue(0);
-    m_vScroll1->setFocusPolicy(Qt::StrongFocus);
+    for (QPushButton *button : findChildren<QPushButton *>())
+        button->setAutoDefault(false);
+    m_drawingArea->setFocusPolicy(Qt::StrongFocus);
+    m_angleScrollBar->setRange(kScrollMin, kScrollMax);
+    m_angleScrollBar->setPageStep(kScrollPageStep);
+    m_angleScrollBar->setSingleStep(1);
+    m_angleScrollBar->setValue(0);
+    m_angleScrollBar->setFocusPolicy(Qt::StrongFocus);
     // The classic flat scroll bar: the look of the rest of the window, and a fraction of
     // the cost of the default style's gradients, which it repaints at every step.
     if (QStyle *classic = QStyleFactory::create(QStringLiteral("Windows"))) {
-        classic->setParent(m_vScroll1);
-        m_vScroll1->setStyle(classic);
+        classic->setParent(m_angleScrollBar);
+        m_angleScrollBar->setStyle(classic);
     }
-    m_resetButton = makeButton(QStringLiteral("0に戻す"), "ResetButton", m_frame1);
-
-    m_quitButton = makeButton(QStringLiteral("終了"), "QuitButton", this);
-    m_label2 = makeLabel(QStringLiteral("図の上で右クリック：補助線切替"), "Label2", this);
-    m_label = makeLabel(QStringLiteral("sin(正弦)"), "Label", this);
-
-    connect(m_sinButton, &QPushButton::clicked, this,
-            [this] { chooseFunction(kSine, QStringLiteral("sin(正弦)")); });
-    connect(m_cosButton, &QPushButton::clicked, this,
-            [this] { chooseFunction(kCosine, QStringLiteral("cos(余弦)")); });
-    connect(m_tanButton, &QPushButton::clicked, this,
-            [this] { chooseFunction(kTangent, QStringLiteral("tan(正接)")); });
-    connect(m_vScroll1, &QScrollBar::valueChanged, this, &Form1::onScrollChange);
-    connect(m_resetButton, &QPushButton::clicked, this, &Form1::onReset);
-    connect(m_command1, &QPushButton::clicked, this, &Form1::onShowHide);
-    connect(m_quitButton, &QPushButton::clicked, this, &Form1::onQuit);
-    connect(m_graph, &DrawingSurface::Paint, this, &Form1::maintainGraph);
-    connect(m_graph, &DrawingSurface::MouseMove, this,
-            [this](Qt::MouseButtons, Qt::KeyboardModifiers, float X, float Y) {
-                onGraphMouseMove(X, Y);
-            });
-    connect(m_graph, &DrawingSurface::MouseDown, this,
-            [this](Qt::MouseButton button, Qt::KeyboardModifiers, float X, float Y) {
-                onGraphMouseDown(button, X, Y);
-            });
 }
 
-void Form1::layOut()
+void MainWindow::layOut()
 {
     using Face = GothicFace;
-    struct Placement {
-        QWidget *control;
-        int left, top, width, height;
-        Face face;
-        double points;
-        bool bold = false;
-        bool italic = false;
+    const auto mode = [this](GuideMode m) { return m_guideModeButtons[index(m)]; };
+    const auto function = [this](Function f) { return m_functionButtons[index(f)]; };
+    const auto caption = [this](Function f) { return m_valueCaptions[index(f)]; };
+    const auto value = [this](Function f) { return m_valueLabels[index(f)]; };
+    const Control table[] = {
+        {m_guideModeGroup, "guideModeGroup", "Frame4", u"ｶｰｿﾙ形状", {6240, 5520, 1155, 1575},
+         Face::Monospaced, 9, false, false, u"補助線の形"},
+        {mode(GuideMode::None), "guideNoneButton", "Command2(0)", u"通常", {180, 300, 795, 255},
+         Face::Monospaced, 9, false, false, u"補助線なし（通常）"},
+        {mode(GuideMode::Horizontal), "guideHorizontalButton", "Command2(3)", u"水平線",
+         {180, 600, 795, 255}, Face::Monospaced, 9, false, false, u"水平の補助線"},
+        {mode(GuideMode::Vertical), "guideVerticalButton", "Command2(2)", u"垂直線",
+         {180, 900, 795, 255}, Face::Monospaced, 9, false, false, u"垂直の補助線"},
+        {mode(GuideMode::Cross), "guideCrossButton", "Command2(1)", u"十字線",
+         {180, 1200, 795, 255}, Face::Monospaced, 9, false, false, u"十字の補助線"},
+        {m_functionFrame, "functionFrame", "Frame3", nullptr, {6240, 420, 2295, 1515},
+         Face::Proportional, 9, false, false, u"関数の選択"},
+        {function(Function::Sine), "sineButton", "SinButton", u"Sin", {300, 240, 1635, 315},
+         Face::Monospaced, 12, true, true, u"正弦（サイン）の作図"},
+        {function(Function::Cosine), "cosineButton", "CosButton", u"Cos", {300, 660, 1635, 315},
+         Face::Monospaced, 12, true, true, u"余弦（コサイン）の作図"},
+        {function(Function::Tangent), "tangentButton", "TanButton", u"Tan",
+         {300, 1080, 1635, 315}, Face::Monospaced, 12, true, true, u"正接（タンジェント）の作図"},
+        {m_drawingArea, "drawingArea", "Graph", nullptr, {240, 480, 5775, 6615},
+         Face::Proportional, 9, false, false, u"作図領域"},
+        {m_valueFrame, "valueFrame", "Frame2", nullptr, {6240, 3900, 2295, 1515},
+         Face::Proportional, 9, false, false, u"三角関数の値"},
+        {caption(Function::Sine), "sineCaption", "Label3(0)", u"sinθ =", {240, 240, 735, 255},
+         Face::Monospaced, 9.75, false, false, u"正弦 sinθ"},
+        {caption(Function::Cosine), "cosineCaption", "Label3(1)", u"cosθ =",
+         {240, 540, 735, 255}, Face::Monospaced, 9.75, false, false, u"余弦 cosθ"},
+        {caption(Function::Tangent), "tangentCaption", "Label3(2)", u"tanθ =",
+         {240, 840, 735, 255}, Face::Monospaced, 9.75, false, false, u"正接 tanθ"},
+        {value(Function::Sine), "sineValue", "SinLabel", nullptr, {1080, 240, 1035, 195},
+         Face::Monospaced, 9.75, true, false, nullptr},
+        {value(Function::Cosine), "cosineValue", "CosLabel", nullptr, {1080, 540, 1035, 195},
+         Face::Monospaced, 9.75, true, false, nullptr},
+        {value(Function::Tangent), "tangentValue", "TanLabel", nullptr, {1080, 840, 1035, 195},
+         Face::Monospaced, 9.75, true, false, nullptr},
+        {m_showHideButton, "showHideButton", "Command1", u"表示/非表示", {960, 1140, 1215, 255},
+         Face::Monospaced, 9, false, false, u"数値の表示・非表示"},
+        {m_angleFrame, "angleFrame", "Frame1", u"角度", {6240, 2040, 2295, 1815},
+         Face::Proportional, 9, false, false, u"角度"},
+        {m_thetaLabel, "thetaLabel", "Label4", u"θ=", {360, 480, 375, 315}, Face::Monospaced,
+         11.25, false, false, u"角度 θ"},
+        {m_angleBox, "angleBox", "AngleTextBox", u"0", {780, 420, 675, 375}, Face::Proportional,
+         12, true, false, u"角度（度）"},
+        {m_degreeSign, "degreeSign", "Label1", u"°", {1440, 420, 255, 375}, Face::Proportional,
+         18, false, false, u"度"},
+        {m_angleScrollBar, "angleScrollBar", "VScroll1", nullptr, {1860, 240, 255, 1455},
+         Face::Proportional, 9, false, false, u"角度の調節"},
+        {m_resetButton, "resetButton", "ResetButton", u"0に戻す", {360, 1260, 855, 375},
+         Face::Monospaced, 9, false, false, u"角度を0に戻す"},
+        {m_quitButton, "quitButton", "QuitButton", u"終了", {7620, 6480, 915, 495},
+         Face::Monospaced, 9.75, false, false, u"終了"},
+        {m_hintLabel, "hintLabel", "Label2", u"図の上で右クリック：補助線切替",
+         {5760, 180, 2895, 195}, Face::Monospaced, 9, false, false, u"操作のヒント"},
+        {m_functionNameLabel, "functionNameLabel", "Label", u"sin(正弦)", {300, 120, 1200, 300},
+         Face::Monospaced, 12, true, false, u"表示中の関数"},
     };
-    const Placement table[] = {
-        {m_frame4, 6240, 5520, 1155, 1575, Face::Monospaced, 9},
-        {m_command2[0], 180, 300, 795, 255, Face::Monospaced, 9},
-        {m_command2[3], 180, 600, 795, 255, Face::Monospaced, 9},
-        {m_command2[2], 180, 900, 795, 255, Face::Monospaced, 9},
-        {m_command2[1], 180, 1200, 795, 255, Face::Monospaced, 9},
-        {m_frame3, 6240, 420, 2295, 1515, Face::Proportional, 9},
-        {m_sinButton, 300, 240, 1635, 315, Face::Monospaced, 12, true, true},
-        {m_cosButton, 300, 660, 1635, 315, Face::Monospaced, 12, true, true},
-        {m_tanButton, 300, 1080, 1635, 315, Face::Monospaced, 12, true, true},
-        {m_graph, 240, 480, 5775, 6615, Face::Proportional, 9},
-        {m_frame2, 6240, 3900, 2295, 1515, Face::Proportional, 9},
-        {m_label3[0], 240, 240, 735, 255, Face::Monospaced, 9.75},
-        {m_label3[1], 240, 540, 735, 255, Face::Monospaced, 9.75},
-        {m_label3[2], 240, 840, 735, 255, Face::Monospaced, 9.75},
-        {m_sinLabel, 1080, 240, 1035, 195, Face::Monospaced, 9.75, true},
-        {m_cosLabel, 1080, 540, 1035, 195, Face::Monospaced, 9.75, true},
-        {m_tanLabel, 1080, 840, 1035, 195, Face::Monospaced, 9.75, true},
-        {m_command1, 960, 1140, 1215, 255, Face::Monospaced, 9},
-        {m_frame1, 6240, 2040, 2295, 1815, Face::Proportional, 9},
-        {m_label4, 360, 480, 375, 315, Face::Monospaced, 11.25},
-        {m_angleTextBox, 780, 420, 675, 375, Face::Proportional, 12, true},
-        {m_label1, 1440, 420, 255, 375, Face::Proportional, 18},
-        {m_vScroll1, 1860, 240, 255, 1455, Face::Proportional, 9},
-        {m_resetButton, 360, 1260, 855, 375, Face::Monospaced, 9},
-        {m_quitButton, 7620, 6480, 915, 495, Face::Monospaced, 9.75},
-        {m_label2, 5760, 180, 2895, 195, Face::Monospaced, 9},
-        {m_label, 300, 120, 1200, 300, Face::Monospaced, 12, true},
-    };
-    for (const Placement &row : table) {
-        row.control->setGeometry(Twips::rect(row.left, row.top, row.width, row.height));
-        row.control->setFont(gothicFont(row.face, row.points, row.bold, row.italic));
-    }
+    for (const Control &row : table)
+        apply(row);
 
-    const QRect window = Twips::rect(2535, 2040, 8850, 7275);
+    const QRect window = Twips::rect(kWindowTwips.x(), kWindowTwips.y(), kWindowTwips.width(),
+                                     kWindowTwips.height());
     setFixedSize(window.size());
     move(window.topLeft());
     setFont(gothicFont(GothicFace::Monospaced, 18, true));
-    setColours(this, kGrey, kBlack);
+    setColours(this, Colours::kWindow, Colours::kText);
 
-    for (QPushButton *button : {m_sinButton, m_cosButton, m_tanButton, m_quitButton})
-        setColours(button, kLightGrey, kBlack);
-    setColours(m_graph, kWhite, kBlack);
-    for (QLabel *value : {m_sinLabel, m_cosLabel, m_tanLabel}) {
-        setColours(value, kBlack, kGreen);
-        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (QPushButton *button : m_functionButtons)
+        setColours(button, Colours::kButton, Colours::kText);
+    setColours(m_quitButton, Colours::kButton, Colours::kText);
+    setColours(m_drawingArea, Colours::kPaper, Colours::kText);
+    for (QLabel *label : m_valueLabels) {
+        setColours(label, Colours::kValueBack, Colours::kValueText);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
-    setColours(m_angleTextBox, kBlack, kYellow);
-    m_angleTextBox->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    for (QLabel *label : {m_label2, m_label}) {
+    setColours(m_angleBox, Colours::kAngleBack, Colours::kAngleText);
+    m_angleBox->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (QLabel *label : {m_hintLabel, m_functionNameLabel}) {
         QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, QColor(packedToRgb(kNavy)));
+        palette.setColor(QPalette::WindowText, QColor(Colours::kCaption));
         label->setPalette(palette);
     }
-    m_label->adjustSize();
+    m_functionNameLabel->adjustSize();
+    m_thetaLabel->setBuddy(m_angleBox);
 
-    setTabOrder(m_quitButton, m_angleTextBox);
-    setTabOrder(m_angleTextBox, m_graph);
-    setTabOrder(m_graph, m_sinButton);
-    setTabOrder(m_sinButton, m_cosButton);
-    setTabOrder(m_cosButton, m_tanButton);
-    setTabOrder(m_tanButton, m_resetButton);
-    setTabOrder(m_resetButton, m_command2[0]);
-    setTabOrder(m_command2[0], m_command2[1]);
-    setTabOrder(m_command2[1], m_command2[2]);
-    setTabOrder(m_command2[2], m_command2[3]);
-    setTabOrder(m_command2[3], m_vScroll1);
-    setTabOrder(m_vScroll1, m_command1);
+    const QWidget *const tabOrder[] = {
+        m_quitButton, m_angleBox, m_drawingArea,
+        m_functionButtons[index(Function::Sine)], m_functionButtons[index(Function::Cosine)],
+        m_functionButtons[index(Function::Tangent)], m_resetButton,
+        m_guideModeButtons[index(GuideMode::None)], m_guideModeButtons[index(GuideMode::Cross)],
+        m_guideModeButtons[index(GuideMode::Vertical)],
+        m_guideModeButtons[index(GuideMode::Horizontal)], m_angleScrollBar, m_showHideButton,
+    };
+    for (size_t i = 1; i < std::size(tabOrder); ++i)
+        setTabOrder(const_cast<QWidget *>(tabOrder[i - 1]), const_cast<QWidget *>(tabOrder[i]));
 
     // Moves without a pressed button reach only widgets that track the mouse. The window,
     // the frames and the quit button hide the guide lines; the drawing area draws them. Every
@@ -266,132 +310,142 @@ void Form1::layOut()
     setMouseTracking(true);
     for (QWidget *child : findChildren<QWidget *>())
         child->setAttribute(Qt::WA_NoMousePropagation);
-    for (QWidget *hider : std::initializer_list<QWidget *>{m_frame1, m_frame2, m_frame3,
-                                                           m_frame4, m_quitButton}) {
+    for (QWidget *hider : std::initializer_list<QWidget *>{m_angleFrame, m_valueFrame,
+                                                           m_functionFrame, m_guideModeGroup,
+                                                           m_quitButton}) {
         hider->setMouseTracking(true);
         hider->installEventFilter(this);
     }
-    m_graph->setMouseTracking(true);
-    m_angleTextBox->installEventFilter(this);
-    for (QGroupBox *target : {m_frame1, m_frame2})
+    m_drawingArea->setMouseTracking(true);
+    m_angleBox->installEventFilter(this);
+    for (QGroupBox *target : {m_angleFrame, m_valueFrame})
         target->setAcceptDrops(true);
 }
 
-void Form1::nameControls()
+void MainWindow::connectControls()
 {
-    // Names a screen reader speaks, in Japanese. The value labels get theirs as they change.
-    const std::pair<QWidget *, const char16_t *> names[] = {
-        {this, u"Amberlin 三角関数"},
-        {m_frame1, u"角度"},
-        {m_frame2, u"三角関数の値"},
-        {m_frame3, u"関数の選択"},
-        {m_frame4, u"補助線の形"},
-        {m_command2[0], u"補助線なし（通常）"},
-        {m_command2[1], u"十字の補助線"},
-        {m_command2[2], u"垂直の補助線"},
-        {m_command2[3], u"水平の補助線"},
-        {m_sinButton, u"正弦（サイン）の作図"},
-        {m_cosButton, u"余弦（コサイン）の作図"},
-        {m_tanButton, u"正接（タンジェント）の作図"},
-        {m_graph, u"作図領域"},
-        {m_label3[0], u"正弦 sinθ"},
-        {m_label3[1], u"余弦 cosθ"},
-        {m_label3[2], u"正接 tanθ"},
-        {m_command1, u"数値の表示・非表示"},
-        {m_label4, u"角度 θ"},
-        {m_angleTextBox, u"角度（度）"},
-        {m_label1, u"度"},
-        {m_vScroll1, u"角度の調節"},
-        {m_resetButton, u"角度を0に戻す"},
-        {m_quitButton, u"終了"},
-        {m_label2, u"操作のヒント"},
-        {m_label, u"表示中の関数"},
-    };
-    for (const auto &[widget, name] : names)
-        widget->setAccessibleName(QString::fromUtf16(name));
-    m_label4->setBuddy(m_angleTextBox);
+    for (const GuideMode mode : kGuideModes)
+        connect(m_guideModeButtons[index(mode)], &QPushButton::clicked, this,
+                [this, mode] { m_lesson.setGuideMode(mode); });
+    for (const Function function : kFunctions)
+        connect(m_functionButtons[index(function)], &QPushButton::clicked, this,
+                [this, function] { chooseFunction(function); });
+    connect(m_angleScrollBar, &QScrollBar::valueChanged, this, &MainWindow::onScrollChange);
+    connect(m_resetButton, &QPushButton::clicked, this, &MainWindow::onReset);
+    connect(m_showHideButton, &QPushButton::clicked, this, &MainWindow::onShowHide);
+    connect(m_quitButton, &QPushButton::clicked, this, &MainWindow::onQuit);
+    connect(m_drawingArea, &DrawingSurface::Paint, this, &MainWindow::maintainGraph);
+    connect(m_drawingArea, &DrawingSurface::MouseMove, this,
+            [this](Qt::MouseButtons, Qt::KeyboardModifiers, float x, float y) {
+                onDrawingAreaMouseMove(x, y);
+            });
+    connect(m_drawingArea, &DrawingSurface::MouseDown, this,
+            [this](Qt::MouseButton button, Qt::KeyboardModifiers, float, float) {
+                onDrawingAreaMouseDown(button);
+            });
+
+    connect(&m_lesson, &Lesson::angleChanged, this, &MainWindow::onAngleChanged);
+    connect(&m_lesson, &Lesson::functionChanged, this, &MainWindow::showFunction);
+    connect(&m_lesson, &Lesson::valuesShownChanged, this, &MainWindow::maintainValues);
 }
 
-void Form1::describeForAccessibility()
+QPushButton *MainWindow::functionButton(Function function) const
 {
-    static const char16_t *const constructions[] = {u"正弦の作図", u"余弦の作図", u"正接の作図"};
-    if (m_sinCosFlag < kSine || m_sinCosFlag > kTangent)
-        return;
-    const QString description = QString::fromUtf16(constructions[m_sinCosFlag])
-                                + QStringLiteral("、角度 %1 度").arg(m_angle);
-    if (m_graph->accessibleDescription() != description)
-        m_graph->setAccessibleDescription(description);
+    return m_functionButtons[index(function)];
 }
 
-GetPassword *Form1::passwordDialog()
+QPushButton *MainWindow::guideModeButton(GuideMode mode) const
 {
-    if (!m_getPassword) {
-        m_getPassword = new GetPassword(this);
-        connect(m_getPassword, &GetPassword::passwordEntered, this, &Form1::onPasswordEntered);
+    return m_guideModeButtons[index(mode)];
+}
+
+QLabel *MainWindow::valueLabel(Function function) const
+{
+    return m_valueLabels[index(function)];
+}
+
+void MainWindow::describeForAccessibility()
+{
+    const QString description = constructionName(m_lesson.function())
+                                + QStringLiteral("、角度 %1 度").arg(m_lesson.angle());
+    if (m_drawingArea->accessibleDescription() != description)
+        m_drawingArea->setAccessibleDescription(description);
+}
+
+GetPassword *MainWindow::passwordDialog()
+{
+    if (!m_passwordDialog) {
+        m_passwordDialog = new GetPassword(this);
+        connect(m_passwordDialog, &GetPassword::passwordEntered, this,
+                &MainWindow::onPasswordEntered);
     }
-    return m_getPassword;
+    return m_passwordDialog;
 }
 
-void Form1::setMessageBox(std::unique_ptr<MessageBox> box)
+void MainWindow::setMessageBox(std::unique_ptr<MessageBox> box)
 {
     m_messageBox = std::move(box);
 }
 
-void Form1::setBeeper(std::unique_ptr<Beeper> beeper)
+void MainWindow::setBeeper(std::unique_ptr<Beeper> beeper)
 {
     m_beeper = std::move(beeper);
 }
 
-void Form1::MaintainDisplay()
+void MainWindow::maintainDisplay()
 {
     maintainValues();
     maintainGraph();
     describeForAccessibility();
 }
 
-void Form1::maintainValues()
+void MainWindow::maintainValues()
 {
-    QLabel *const labels[] = {m_sinLabel, m_cosLabel, m_tanLabel};
-    QString texts[3];
-    if (m_valuesShown) {
-        const double a = AngleMath::radians(m_angle);
-        texts[0] = formatValue(std::sin(a));
-        texts[1] = formatValue(std::cos(a));
-        texts[2] = AngleMath::isUpright(m_angle) ? QStringLiteral("××")
-                                                 : formatValue(std::tan(a));
-    }
-    // A screen reader hears which value a label holds, and nothing of it while locked.
-    static const char16_t *const functions[] = {u"正弦 sinθ の値", u"余弦 cosθ の値",
-                                                u"正接 tanθ の値"};
-    for (int i = 0; i < 3; ++i) {
-        labels[i]->setText(texts[i]);
-        const QString name = QString::fromUtf16(functions[i])
-                             + (m_valuesShown ? QLatin1Char(' ') + texts[i]
-                                              : QStringLiteral("（非表示）"));
-        if (labels[i]->accessibleName() != name)
-            labels[i]->setAccessibleName(name);
-    }
-}
-
-void Form1::maintainGraph()
-{
-    switch (m_sinCosFlag) {
-    case kSine: m_unitCircle.DrawSin(*m_graph, m_angle); break;
-    case kCosine: m_unitCircle.DrawCos(*m_graph, m_angle); break;
-    case kTangent: m_tangent.DrawTan(*m_graph, m_angle); break;
-    default: break;
+    const qint16 angle = m_lesson.angle();
+    const bool shown = m_lesson.valuesShown();
+    const double a = AngleMath::radians(angle);
+    for (const Function function : kFunctions) {
+        QString text;
+        if (shown) {
+            switch (function) {
+            case Function::Sine: text = formatValue(std::sin(a)); break;
+            case Function::Cosine: text = formatValue(std::cos(a)); break;
+            case Function::Tangent:
+                text = AngleMath::isUpright(angle) ? QStringLiteral("××")
+                                                   : formatValue(std::tan(a));
+                break;
+            }
+        }
+        QLabel *label = m_valueLabels[index(function)];
+        label->setText(text);
+        // A screen reader hears which value a label holds, and nothing of it while locked.
+        const QString name = valueName(function)
+                             + (shown ? QLatin1Char(' ') + text : QStringLiteral("（非表示）"));
+        if (label->accessibleName() != name)
+            label->setAccessibleName(name);
     }
 }
 
-void Form1::MaintainCursor(float X, float Y, bool disp, bool change)
+void MainWindow::maintainGraph()
 {
-    if (m_guideLines.MaintainCursor(*m_graph, m_cursorMode, X, Y, disp, change))
+    m_constructions.draw(*m_drawingArea, m_lesson.function(), m_lesson.angle());
+}
+
+void MainWindow::hideGuideLines()
+{
+    if (m_guideLines.hide(*m_drawingArea, m_lesson.guideMode()))
         maintainGraph();
 }
 
-bool Form1::eventFilter(QObject *watched, QEvent *event)
+void MainWindow::redrawGuideLines()
 {
-    if (watched == m_angleTextBox) {
+    if (m_guideLines.redraw(*m_drawingArea, m_lesson.guideMode()))
+        maintainGraph();
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_angleBox) {
         // The key is handled first and then goes on to the box as usual.
         if (event->type() == QEvent::KeyPress)
             onAngleKeyDown(static_cast<QKeyEvent *>(event)->key());
@@ -400,7 +454,7 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
     // The frames and the quit button.
     switch (event->type()) {
     case QEvent::MouseMove:
-        MaintainCursor(0, 0, false, true);
+        hideGuideLines();
         break;
     case QEvent::DragEnter:
         // What is dropped is not used: a drop only takes the guide lines away.
@@ -408,7 +462,7 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
         return true;
     case QEvent::Drop:
         static_cast<QDropEvent *>(event)->acceptProposedAction();
-        MaintainCursor(0, 0, false, true);
+        hideGuideLines();
         return true;
     default:
         break;
@@ -416,139 +470,141 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void Form1::mouseMoveEvent(QMouseEvent *event)
+void MainWindow::mouseMoveEvent(QMouseEvent *event)
 {
-    MaintainCursor(0, 0, false, true);
+    hideGuideLines();
     QWidget::mouseMoveEvent(event);
 }
 
-void Form1::onAngleKeyDown(int key)
+void MainWindow::onAngleKeyDown(int key)
 {
     switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         // The box keeps the text as typed. A number beyond the range of an angle is refused.
-        if (const auto typed = AngleText::read(m_angleTextBox->text())) {
-            m_angle = *typed;
-            MaintainDisplay();
+        if (const auto typed = AngleText::read(m_angleBox->text())) {
+            m_keepTypedAngle = true;
+            m_lesson.setAngle(*typed);
+            m_keepTypedAngle = false;
         } else {
             m_beeper->Beep();
         }
         break;
     case Qt::Key_Down:
-        stepAngle(-1);
+        turnBy(-1);
         break;
     case Qt::Key_Up:
-        stepAngle(+1);
+        turnBy(+1);
         break;
     default:
         break;
     }
-    MaintainCursor(0, 0, true, false);
+    redrawGuideLines();
 }
 
-void Form1::stepAngle(int delta)
+void MainWindow::onAngleChanged()
 {
-    const int next = m_angle + delta;
-    if (next < std::numeric_limits<qint16>::min() || next > std::numeric_limits<qint16>::max()) {
+    if (!m_keepTypedAngle)
+        showAngle();
+    maintainDisplay();
+}
+
+void MainWindow::turnBy(int degrees)
+{
+    if (!m_lesson.turnBy(degrees))
         m_beeper->Beep();
-        return;
-    }
-    m_angle = qint16(next);
-    showAngle();
-    MaintainDisplay();
 }
 
-void Form1::showAngle()
+void MainWindow::showAngle()
 {
-    m_angleTextBox->setText(AngleText::format(m_angle));
+    m_angleBox->setText(AngleText::format(m_lesson.angle()));
 }
 
-void Form1::onScrollChange(int value)
+void MainWindow::onScrollChange(int value)
 {
     // The thumb runs from 720 at the top down to -720 at the bottom.
-    m_angle = qint16(-value);
-    showAngle();
-    MaintainDisplay();
+    m_lesson.setAngle(-value);
 }
 
-void Form1::onReset()
+void MainWindow::onReset()
 {
-    m_angle = 0;
-    m_angleTextBox->setText(QStringLiteral("0"));
-    MaintainDisplay();
-    MaintainCursor(0, 0, true, false);
+    m_lesson.setAngle(0);
+    m_angleBox->setText(QStringLiteral("0"));
+    redrawGuideLines();
 }
 
-void Form1::chooseFunction(qint16 flag, const QString &caption)
+void MainWindow::chooseFunction(Function function)
 {
-    m_graph->Cls();
-    m_sinCosFlag = flag;
-    MaintainDisplay();
-    m_label->setText(caption);
-    m_label->adjustSize();
+    // Choosing the function in force draws its picture afresh all the same.
+    if (function == m_lesson.function())
+        showFunction();
+    else
+        m_lesson.setFunction(function);
 }
 
-void Form1::onGraphMouseMove(float X, float Y)
+void MainWindow::showFunction()
 {
-    if (m_graph->cursor().shape() != Qt::CrossCursor)
-        m_graph->setCursor(Qt::CrossCursor);
-    MaintainCursor(X, Y, true, true);
+    // The only clearing of the area: the old construction is not erased line by line.
+    m_drawingArea->Cls();
+    maintainDisplay();
+    m_functionNameLabel->setText(functionCaption(m_lesson.function()));
+    m_functionNameLabel->adjustSize();
 }
 
-void Form1::onGraphMouseDown(Qt::MouseButton button, float X, float Y)
+void MainWindow::onDrawingAreaMouseMove(float x, float y)
 {
-    if (button == Qt::RightButton) {
-        MaintainCursor(X, Y, false, true);
-        ++m_cursorMode;
-    }
-    if (m_cursorMode == GuideLines::kModeCount)
-        m_cursorMode = GuideLines::kNormal;
+    if (m_drawingArea->cursor().shape() != Qt::CrossCursor)
+        m_drawingArea->setCursor(Qt::CrossCursor);
+    if (m_guideLines.moveTo(*m_drawingArea, m_lesson.guideMode(), x, y))
+        maintainGraph();
 }
 
-void Form1::onShowHide()
+void MainWindow::onDrawingAreaMouseDown(Qt::MouseButton button)
 {
-    if (m_valuesShown) {
-        m_valuesShown = false;
+    if (button != Qt::RightButton)
+        return;
+    hideGuideLines();
+    m_lesson.setGuideMode(next(m_lesson.guideMode()));
+}
+
+void MainWindow::onShowHide()
+{
+    if (m_lesson.valuesShown()) {
+        m_lesson.setValuesShown(false);
     } else {
         // Already open, it stays open and comes to the front.
         passwordDialog()->show();
-        m_getPassword->activateWindow();
+        m_passwordDialog->activateWindow();
     }
-    maintainValues();
 }
 
-void Form1::onPasswordEntered(const QString &typed)
+void MainWindow::onPasswordEntered(const QString &typed)
 {
-    if (m_lock.accepts(typed)) {
-        m_valuesShown = true;
-        maintainValues();
-    } else {
+    if (m_lock.accepts(typed))
+        m_lesson.setValuesShown(true);
+    else
         m_beeper->Beep();
-    }
 }
 
-void Form1::onQuit()
+void MainWindow::onQuit()
 {
-    const int answer = m_messageBox->MsgBox(this, QStringLiteral("終了してよろしいですか？"),
-                                            QStringLiteral("終了の確認"),
-                                            MessageBox::kYesNoExclamation);
-    if (answer == MessageBox::kYes)
-        End();
+    if (m_messageBox->askYesNo(this, QStringLiteral("終了してよろしいですか？"),
+                               QStringLiteral("終了の確認")))
+        end();
 }
 
-void Form1::End()
+void MainWindow::end()
 {
-    if (m_getPassword)
-        m_getPassword->hide();
+    if (m_passwordDialog)
+        m_passwordDialog->hide();
     hide();
     emit ended();
 }
 
-void Form1::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
     // Closing the window through its frame ends the whole program, as Yes in the quit box
     // does; the password dialog must not keep it alive.
     event->accept();
-    End();
+    end();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "cursor/guide_lines.h"
-#include "graph/tangent.h"
-#include "graph/unit_circle.h"
+#include "graph/constructions.h"
+#include "lesson/lesson.h"
 #include "readout/password_lock.h"
 
 #include <QWidget>
@@ -19,33 +19,28 @@ class QLineEdit;
 class QPushButton;
 class QScrollBar;
 
-// The program's only main window: it owns the whole state, lays out the controls, and
-// refreshes the readout and the picture after every change of angle or function.
-class Form1 : public QWidget
+// The program's main window: it lays out the controls, turns the user's input into changes of
+// the lesson, and follows the lesson by refreshing the readout and the picture.
+class MainWindow : public QWidget
 {
     Q_OBJECT
 
 public:
-    static constexpr qint16 kSine = 0;
-    static constexpr qint16 kCosine = 1;
-    static constexpr qint16 kTangent = 2;
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
 
-    explicit Form1(QWidget *parent = nullptr);
-    ~Form1() override;
+    Lesson *lesson() { return &m_lesson; }
+    const Lesson *lesson() const { return &m_lesson; }
 
-    qint16 angle() const { return m_angle; }
-    void setAngle(qint16 angle) { m_angle = angle; }
-    qint16 SinCosFlag() const { return m_sinCosFlag; }
-    void setSinCosFlag(qint16 flag) { m_sinCosFlag = flag; }
-    qint16 CursorMode() const { return m_cursorMode; }
-    bool ValuesShown() const { return m_valuesShown; }
-
-    void MaintainDisplay();
+    // The readout, then the picture, then what a screen reader hears of it.
+    void maintainDisplay();
     void maintainValues();
     void maintainGraph();
-    void MaintainCursor(float X, float Y, bool disp, bool change);
 
-    DrawingSurface *Graph() const { return m_graph; }
+    DrawingSurface *drawingArea() const { return m_drawingArea; }
+    QPushButton *functionButton(Function function) const;
+    QPushButton *guideModeButton(GuideMode mode) const;
+    QLabel *valueLabel(Function function) const;
     // Made when first needed, so that start-up does not build it.
     GetPassword *passwordDialog();
     const GuideLines &guideLines() const { return m_guideLines; }
@@ -66,55 +61,53 @@ protected:
 private:
     void buildControls();
     void layOut();
-    void nameControls();
+    void connectControls();
     void describeForAccessibility();
-    void End();
+    void end();
+
+    void hideGuideLines();
+    void redrawGuideLines();
 
     void onAngleKeyDown(int key);
-    void stepAngle(int delta);
+    void onAngleChanged();
+    void turnBy(int degrees);
     void showAngle();
     void onScrollChange(int value);
     void onReset();
-    void chooseFunction(qint16 flag, const QString &caption);
-    void onGraphMouseMove(float X, float Y);
-    void onGraphMouseDown(Qt::MouseButton button, float X, float Y);
+    void chooseFunction(Function function);
+    void showFunction();
+    void onDrawingAreaMouseMove(float x, float y);
+    void onDrawingAreaMouseDown(Qt::MouseButton button);
     void onShowHide();
     void onPasswordEntered(const QString &typed);
     void onQuit();
 
-    qint16 m_angle = 0;
-    qint16 m_sinCosFlag = kSine;
-    qint16 m_cursorMode = GuideLines::kNormal;
-    bool m_valuesShown = false;
-
-    UnitCircle m_unitCircle;
-    Tangent m_tangent;
+    Lesson m_lesson;
+    Constructions m_constructions;
     GuideLines m_guideLines;
     PasswordLock m_lock;
     std::unique_ptr<MessageBox> m_messageBox;
     std::unique_ptr<Beeper> m_beeper;
+    // Set while a typed angle is taken, so that the box keeps the text as typed.
+    bool m_keepTypedAngle = false;
 
-    DrawingSurface *m_graph = nullptr;
-    QGroupBox *m_frame1 = nullptr;
-    QGroupBox *m_frame2 = nullptr;
-    QGroupBox *m_frame3 = nullptr;
-    QGroupBox *m_frame4 = nullptr;
-    QPushButton *m_command2[GuideLines::kModeCount] = {};
-    QPushButton *m_sinButton = nullptr;
-    QPushButton *m_cosButton = nullptr;
-    QPushButton *m_tanButton = nullptr;
-    QLabel *m_label3[3] = {};
-    QLabel *m_sinLabel = nullptr;
-    QLabel *m_cosLabel = nullptr;
-    QLabel *m_tanLabel = nullptr;
-    QPushButton *m_command1 = nullptr;
-    QLabel *m_label4 = nullptr;
-    QLineEdit *m_angleTextBox = nullptr;
-    QLabel *m_label1 = nullptr;
-    QScrollBar *m_vScroll1 = nullptr;
+    DrawingSurface *m_drawingArea = nullptr;
+    QGroupBox *m_angleFrame = nullptr;
+    QGroupBox *m_valueFrame = nullptr;
+    QGroupBox *m_functionFrame = nullptr;
+    QGroupBox *m_guideModeGroup = nullptr;
+    QPushButton *m_guideModeButtons[std::size(kGuideModes)] = {};
+    QPushButton *m_functionButtons[std::size(kFunctions)] = {};
+    QLabel *m_valueCaptions[std::size(kFunctions)] = {};
+    QLabel *m_valueLabels[std::size(kFunctions)] = {};
+    QPushButton *m_showHideButton = nullptr;
+    QLabel *m_thetaLabel = nullptr;
+    QLineEdit *m_angleBox = nullptr;
+    QLabel *m_degreeSign = nullptr;
+    QScrollBar *m_angleScrollBar = nullptr;
     QPushButton *m_resetButton = nullptr;
     QPushButton *m_quitButton = nullptr;
-    QLabel *m_label2 = nullptr;
-    QLabel *m_label = nullptr;
-    GetPassword *m_getPassword = nullptr;
+    QLabel *m_hintLabel = nullptr;
+    QLabel *m_functionNameLabel = nullptr;
+    GetPassword *m_passwordDialog = nullptr;
 };

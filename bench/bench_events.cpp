@@ -35,13 +35,13 @@ struct EventCase {
     const char *name;
     const char *what;
     // Brings the window into the state the case starts from; false when it cannot.
-    std::function<bool(ShownForm &)> setUp;
+    std::function<bool(ShownWindow &)> setUp;
     // Sends the i-th event of the case.
-    std::function<void(ShownForm &, std::int64_t i)> send;
+    std::function<void(ShownWindow &, std::int64_t i)> send;
     // Checks what the i-th event did; empty when it did what it should.
-    std::function<QString(ShownForm &, std::int64_t i)> check;
+    std::function<QString(ShownWindow &, std::int64_t i)> check;
     // Undoes the i-th event outside the timed part, when the case needs a steady state.
-    std::function<void(ShownForm &, std::int64_t i)> undo;
+    std::function<void(ShownWindow &, std::int64_t i)> undo;
 };
 
 QPoint pathPoint(const QWidget *graph, std::int64_t i)
@@ -52,7 +52,7 @@ QPoint pathPoint(const QWidget *graph, std::int64_t i)
     return QPoint(40 + int((i * 3) % w), 40 + int((i * 2) % h));
 }
 
-void moveMouse(ShownForm &f, std::int64_t i)
+void moveMouse(ShownWindow &f, std::int64_t i)
 {
     QWidget *graph = f.graph();
     const QPoint at = pathPoint(graph, i);
@@ -61,34 +61,34 @@ void moveMouse(ShownForm &f, std::int64_t i)
     QApplication::sendEvent(graph, &move);
 }
 
-bool pictureAt(ShownForm &f, const char *function, const char *angle, const char *mode)
+bool pictureAt(ShownWindow &f, const char *function, const char *angle, const char *mode)
 {
     return f.click(mode) && f.click(function) && f.enterAngle(QLatin1String(angle));
 }
 
-QString expectState(ShownForm &f, qint16 flag, qint16 angle, qint16 mode)
+QString expectState(ShownWindow &f, Function flag, qint16 angle, GuideMode mode)
 {
-    if (f.form().SinCosFlag() != flag || f.form().angle() != angle
-        || f.form().CursorMode() != mode) {
+    if (f.window().lesson()->function() != flag || f.window().lesson()->angle() != angle
+        || f.window().lesson()->guideMode() != mode) {
         return QStringLiteral("state is function %1, angle %2, mode %3; expected %4, %5, %6")
-            .arg(f.form().SinCosFlag())
-            .arg(f.form().angle())
-            .arg(f.form().CursorMode())
-            .arg(flag)
+            .arg(int(f.window().lesson()->function()))
+            .arg(f.window().lesson()->angle())
+            .arg(int(f.window().lesson()->guideMode()))
+            .arg(int(flag))
             .arg(angle)
-            .arg(mode);
+            .arg(int(mode));
     }
     return {};
 }
 
 EventCase mouseMoveCase(const char *name, const char *what, const char *function,
-                        qint16 flag, const char *angleText, qint16 angle, const char *modeButton,
-                        qint16 mode)
+                        Function flag, const char *angleText, qint16 angle, const char *modeButton,
+                        GuideMode mode)
 {
     return {
         name,
         what,
-        [=](ShownForm &f) {
+        [=](ShownWindow &f) {
             if (!pictureAt(f, function, angleText, modeButton))
                 return false;
             if (const QString wrong = expectState(f, flag, angle, mode); !wrong.isEmpty()) {
@@ -98,9 +98,9 @@ EventCase mouseMoveCase(const char *name, const char *what, const char *function
             return true;
         },
         moveMouse,
-        [=](ShownForm &f, std::int64_t) -> QString {
+        [=](ShownWindow &f, std::int64_t) -> QString {
             // In the cross mode the lines must stand where the pointer is.
-            if (mode == GuideLines::kCross && !f.form().guideLines().cursorShown())
+            if (mode == GuideMode::Cross && !f.window().guideLines().cursorShown())
                 return QStringLiteral("the guide lines are not shown after a move");
             return {};
         },
@@ -108,62 +108,62 @@ EventCase mouseMoveCase(const char *name, const char *what, const char *function
     };
 }
 
-QLineEdit *angleBox(ShownForm &f)
+QLineEdit *angleBox(ShownWindow &f)
 {
-    return f.child<QLineEdit>("AngleTextBox");
+    return f.child<QLineEdit>("angleBox");
 }
 
-EventCase upArrowCase(const char *name, const char *what, const char *function, qint16 flag,
+EventCase upArrowCase(const char *name, const char *what, const char *function, Function flag,
                       const char *angleText, qint16 angle)
 {
     return {
         name,
         what,
-        [=](ShownForm &f) {
-            if (!pictureAt(f, function, angleText, "Command2(0)") || !angleBox(f))
+        [=](ShownWindow &f) {
+            if (!pictureAt(f, function, angleText, "guideNoneButton") || !angleBox(f))
                 return false;
             angleBox(f)->setFocus(Qt::OtherFocusReason);
-            return expectState(f, flag, angle, GuideLines::kNormal).isEmpty();
+            return expectState(f, flag, angle, GuideMode::None).isEmpty();
         },
-        [](ShownForm &f, std::int64_t) { QTest::keyClick(angleBox(f), Qt::Key_Up); },
-        [=](ShownForm &f, std::int64_t) {
-            return expectState(f, flag, qint16(angle + 1), GuideLines::kNormal);
+        [](ShownWindow &f, std::int64_t) { QTest::keyClick(angleBox(f), Qt::Key_Up); },
+        [=](ShownWindow &f, std::int64_t) {
+            return expectState(f, flag, qint16(angle + 1), GuideMode::None);
         },
         // Back down again, untimed, so every timed step is the same step.
-        [](ShownForm &f, std::int64_t) {
+        [](ShownWindow &f, std::int64_t) {
             QTest::keyClick(angleBox(f), Qt::Key_Down);
             f.deliverPendingRepaint();
         },
     };
 }
 
-EventCase scrollCase(const char *name, const char *what, const char *function, qint16 flag,
+EventCase scrollCase(const char *name, const char *what, const char *function, Function flag,
                      const char *angleText, qint16 angle)
 {
     return {
         name,
         what,
-        [=](ShownForm &f) {
-            auto *bar = f.form().findChild<QScrollBar *>(QStringLiteral("VScroll1"));
+        [=](ShownWindow &f) {
+            auto *bar = f.window().findChild<QScrollBar *>(QStringLiteral("angleScrollBar"));
             if (!bar) {
-                f.fail(QStringLiteral("no scroll bar named VScroll1"));
+                f.fail(QStringLiteral("no scroll bar named angleScrollBar"));
                 return false;
             }
-            if (!pictureAt(f, function, angleText, "Command2(0)"))
+            if (!pictureAt(f, function, angleText, "guideNoneButton"))
                 return false;
             // The thumb stands where the angle is, as after a scroll to it.
             bar->setValue(-angle);
             f.deliverPendingRepaint();
             bar->setFocus(Qt::OtherFocusReason);
-            return expectState(f, flag, angle, GuideLines::kNormal).isEmpty();
+            return expectState(f, flag, angle, GuideMode::None).isEmpty();
         },
         // One step each way in turn: both are scroll changes, and the angle stays put.
-        [](ShownForm &f, std::int64_t i) {
-            auto *bar = f.form().findChild<QScrollBar *>(QStringLiteral("VScroll1"));
+        [](ShownWindow &f, std::int64_t i) {
+            auto *bar = f.window().findChild<QScrollBar *>(QStringLiteral("angleScrollBar"));
             QTest::keyClick(bar, i % 2 == 0 ? Qt::Key_Down : Qt::Key_Up);
         },
-        [=](ShownForm &f, std::int64_t i) -> QString {
-            const qint16 now = f.form().angle();
+        [=](ShownWindow &f, std::int64_t i) -> QString {
+            const qint16 now = f.window().lesson()->angle();
             const bool away = now != angle && std::abs(now - angle) == 1;
             const bool back = now == angle;
             if (i % 2 == 0 ? !away : !back)
@@ -176,18 +176,18 @@ EventCase scrollCase(const char *name, const char *what, const char *function, q
 
 EventCase functionSwitchCase()
 {
-    static const char *const buttons[] = {"CosButton", "TanButton", "SinButton"};
-    static const qint16 flags[] = {Form1::kCosine, Form1::kTangent, Form1::kSine};
+    static const char *const buttons[] = {"cosineButton", "tangentButton", "sineButton"};
+    static const Function flags[] = {Function::Cosine, Function::Tangent, Function::Sine};
     return {
         "switch_function_30",
         "Sin -> Cos -> Tan in turn at 30 deg",
-        [](ShownForm &f) {
-            return pictureAt(f, "SinButton", "30", "Command2(0)")
-                && expectState(f, Form1::kSine, 30, GuideLines::kNormal).isEmpty();
+        [](ShownWindow &f) {
+            return pictureAt(f, "sineButton", "30", "guideNoneButton")
+                && expectState(f, Function::Sine, 30, GuideMode::None).isEmpty();
         },
-        [](ShownForm &f, std::int64_t i) { f.click(buttons[i % 3]); },
-        [](ShownForm &f, std::int64_t i) {
-            return expectState(f, flags[i % 3], 30, GuideLines::kNormal);
+        [](ShownWindow &f, std::int64_t i) { f.click(buttons[i % 3]); },
+        [](ShownWindow &f, std::int64_t i) {
+            return expectState(f, flags[i % 3], 30, GuideMode::None);
         },
         nullptr,
     };
@@ -197,20 +197,20 @@ std::vector<EventCase> &eventCases()
 {
     static std::vector<EventCase> cases = {
         mouseMoveCase("move_cross_tan89", "mouse move, cross lines, tan at 89 deg",
-                      "TanButton", Form1::kTangent, "89", 89, "Command2(1)",
-                      GuideLines::kCross),
-        mouseMoveCase("move_normal_tan89", "mouse move, mode 0, tan at 89 deg", "TanButton",
-                      Form1::kTangent, "89", 89, "Command2(0)", GuideLines::kNormal),
+                      "tangentButton", Function::Tangent, "89", 89, "guideCrossButton",
+                      GuideMode::Cross),
+        mouseMoveCase("move_normal_tan89", "mouse move, mode 0, tan at 89 deg", "tangentButton",
+                      Function::Tangent, "89", 89, "guideNoneButton", GuideMode::None),
         mouseMoveCase("move_cross_sin30", "mouse move, cross lines, sin at 30 deg",
-                      "SinButton", Form1::kSine, "30", 30, "Command2(1)", GuideLines::kCross),
-        upArrowCase("up_arrow_sin30", "up arrow in the angle box, sin 30 deg", "SinButton",
-                    Form1::kSine, "30", 30),
-        upArrowCase("up_arrow_tan89", "up arrow in the angle box, tan 89 deg", "TanButton",
-                    Form1::kTangent, "89", 89),
-        scrollCase("scroll_sin30", "scroll bar step, sin 30 deg", "SinButton", Form1::kSine,
+                      "sineButton", Function::Sine, "30", 30, "guideCrossButton", GuideMode::Cross),
+        upArrowCase("up_arrow_sin30", "up arrow in the angle box, sin 30 deg", "sineButton",
+                    Function::Sine, "30", 30),
+        upArrowCase("up_arrow_tan89", "up arrow in the angle box, tan 89 deg", "tangentButton",
+                    Function::Tangent, "89", 89),
+        scrollCase("scroll_sin30", "scroll bar step, sin 30 deg", "sineButton", Function::Sine,
                    "30", 30),
-        scrollCase("scroll_tan89", "scroll bar step, tan 89 deg", "TanButton",
-                   Form1::kTangent, "89", 89),
+        scrollCase("scroll_tan89", "scroll bar step, tan 89 deg", "tangentButton",
+                   Function::Tangent, "89", 89),
         functionSwitchCase(),
     };
     return cases;
@@ -263,7 +263,7 @@ double seconds(std::int64_t ns)
 
 void runEventCase(benchmark::State &state, const EventCase &c)
 {
-    ShownForm f;
+    ShownWindow f;
     if (f.error().isEmpty() && !c.setUp(f) && f.error().isEmpty())
         f.fail(QStringLiteral("the starting state could not be reached"));
     if (!f.error().isEmpty()) {
@@ -341,7 +341,7 @@ void runEventCase(benchmark::State &state, const EventCase &c)
 // The two references on their own, for the record.
 void runReference(benchmark::State &state, bool fullRepaint)
 {
-    ShownForm f;
+    ShownWindow f;
     if (!f.error().isEmpty()) {
         reportBroken(state, f.error());
         return;
@@ -360,7 +360,7 @@ void runReference(benchmark::State &state, bool fullRepaint)
 // changes adds to that event's repaint whatever the drawing code does.
 void runControlRepaint(benchmark::State &state, const char *name)
 {
-    ShownForm f;
+    ShownWindow f;
     QWidget *control = f.error().isEmpty() ? f.child<QWidget>(name) : nullptr;
     if (!f.error().isEmpty()) {
         reportBroken(state, f.error());
@@ -402,7 +402,7 @@ void registerEventBenchmarks()
                                  [](benchmark::State &s) { runReference(s, false); })
         ->UseManualTime()
         ->Unit(benchmark::kMicrosecond);
-    for (const char *name : {"AngleTextBox", "VScroll1", "SinButton"}) {
+    for (const char *name : {"angleBox", "angleScrollBar", "sineButton"}) {
         benchmark::RegisterBenchmark((std::string("control_repaint/") + name).c_str(),
                                      [name](benchmark::State &s) { runControlRepaint(s, name); })
             ->UseManualTime()

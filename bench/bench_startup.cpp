@@ -55,8 +55,8 @@ Window makeWindow(const std::string &kind)
 {
     Window w;
     if (kind == "form") {
-        auto form = std::make_unique<Form1>();
-        w.painted = form->findChild<QWidget *>(QStringLiteral("Graph"));
+        auto form = std::make_unique<MainWindow>();
+        w.painted = form->findChild<QWidget *>(QStringLiteral("drawingArea"));
         w.top = std::move(form);
     } else if (kind == "bare") {
         w.top = std::make_unique<QWidget>();

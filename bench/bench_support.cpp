@@ -30,27 +30,27 @@ bool PaintCounter::eventFilter(QObject *, QEvent *event)
 }
 
 template<typename T>
-T *ShownForm::findNamed(const char *name)
+T *ShownWindow::findNamed(const char *name)
 {
-    T *found = m_form->findChild<T *>(QLatin1String(name));
+    T *found = m_window->findChild<T *>(QLatin1String(name));
     if (!found)
         fail(QStringLiteral("no control named %1").arg(QLatin1String(name)));
     return found;
 }
 
-template QWidget *ShownForm::findNamed<QWidget>(const char *);
-template QPushButton *ShownForm::findNamed<QPushButton>(const char *);
-template QLineEdit *ShownForm::findNamed<QLineEdit>(const char *);
+template QWidget *ShownWindow::findNamed<QWidget>(const char *);
+template QPushButton *ShownWindow::findNamed<QPushButton>(const char *);
+template QLineEdit *ShownWindow::findNamed<QLineEdit>(const char *);
 
-ShownForm::ShownForm()
-    : m_form(std::make_unique<Form1>())
+ShownWindow::ShownWindow()
+    : m_window(std::make_unique<MainWindow>())
 {
-    m_graph = findNamed<QWidget>("Graph");
+    m_graph = findNamed<QWidget>("drawingArea");
     if (!m_graph)
         return;
     m_paints = std::make_unique<PaintCounter>(m_graph);
-    m_form->show();
-    if (!QTest::qWaitForWindowExposed(m_form.get())) {
+    m_window->show();
+    if (!QTest::qWaitForWindowExposed(m_window.get())) {
         fail(QStringLiteral("the window was never exposed"));
         return;
     }
@@ -62,35 +62,35 @@ ShownForm::ShownForm()
     QCoreApplication::processEvents();
 }
 
-ShownForm::~ShownForm() = default;
+ShownWindow::~ShownWindow() = default;
 
-void ShownForm::fail(const QString &why)
+void ShownWindow::fail(const QString &why)
 {
     if (m_error.isEmpty())
         m_error = why;
 }
 
-void ShownForm::deliverPendingRepaint()
+void ShownWindow::deliverPendingRepaint()
 {
     // Widgets post their update request to the window; sending it paints every dirty area
     // into the backing store and flushes it, exactly as the next turn of the event loop does.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
 }
 
-void ShownForm::repaintWholeGraph()
+void ShownWindow::repaintWholeGraph()
 {
     m_graph->repaint();
 }
 
-void ShownForm::drawCanvasIntoBackingStore()
+void ShownWindow::drawCanvasIntoBackingStore()
 {
-    QBackingStore *store = m_form->backingStore();
+    QBackingStore *store = m_window->backingStore();
     const auto *surface = static_cast<const DrawingSurface *>(m_graph);
     QPainter painter(store->paintDevice());
-    painter.drawImage(m_graph->mapTo(m_form.get(), QPoint(0, 0)), surface->image());
+    painter.drawImage(m_graph->mapTo(m_window.get(), QPoint(0, 0)), surface->image());
 }
 
-bool ShownForm::click(const char *name)
+bool ShownWindow::click(const char *name)
 {
     auto *button = findNamed<QPushButton>(name);
     if (!button)
@@ -99,9 +99,9 @@ bool ShownForm::click(const char *name)
     return true;
 }
 
-bool ShownForm::enterAngle(const QString &text)
+bool ShownWindow::enterAngle(const QString &text)
 {
-    auto *box = findNamed<QLineEdit>("AngleTextBox");
+    auto *box = findNamed<QLineEdit>("angleBox");
     if (!box)
         return false;
     box->setFocus(Qt::OtherFocusReason);

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-class Form1;
+class MainWindow;
 class QWidget;
 
 namespace Bench {
@@ -39,16 +39,16 @@ private:
 };
 
 // The main window, shown and painted once, with its drawing area found by name.
-class ShownForm
+class ShownWindow
 {
 public:
-    ShownForm();
-    ~ShownForm();
+    ShownWindow();
+    ~ShownWindow();
 
     // Empty when the window came up as expected, else what went wrong.
     const QString &error() const { return m_error; }
 
-    Form1 &form() { return *m_form; }
+    MainWindow &window() { return *m_window; }
     QWidget *graph() const { return m_graph; }
     int graphPaints() const { return m_paints->count(); }
 
@@ -77,7 +77,7 @@ private:
     template<typename T>
     T *findNamed(const char *name);
 
-    std::unique_ptr<Form1> m_form;
+    std::unique_ptr<MainWindow> m_window;
     QWidget *m_graph = nullptr;
     std::unique_ptr<PaintCounter> m_paints;
     QString m_error;

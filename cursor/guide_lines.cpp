@@ -1,7 +1,8 @@
 #include "guide_lines.h"
 
-#include "trig/angle_math.h"
+#include "platform/colours.h"
 #include "platform/drawing_surface.h"
+#include "trig/angle_math.h"
 
 #include <algorithm>
 
@@ -9,48 +10,61 @@ namespace {
 
 // Long enough each way that a line always spans the whole area.
 constexpr float kHalfLength = 6000;
-constexpr quint32 kGuideColour = 0x0FF000;
-constexpr quint32 kErase = 0xFFFFFF;
 
-bool hasHorizontal(qint16 mode)
+bool hasHorizontal(GuideMode mode)
 {
-    return mode == GuideLines::kCross || mode == GuideLines::kHorizontal;
+    return mode == GuideMode::Cross || mode == GuideMode::Horizontal;
 }
 
-bool hasVertical(qint16 mode)
+bool hasVertical(GuideMode mode)
 {
-    return mode == GuideLines::kCross || mode == GuideLines::kVertical;
+    return mode == GuideMode::Cross || mode == GuideMode::Vertical;
 }
 
-void drawLines(DrawingSurface &graph, qint16 mode, float x, float y, quint32 colour)
+void drawLines(DrawingSurface &surface, GuideMode mode, float x, float y, QRgb colour)
 {
     if (hasHorizontal(mode))
-        graph.Line(x - kHalfLength, y, x + kHalfLength, y, colour);
+        surface.Line(x - kHalfLength, y, x + kHalfLength, y, colour);
     if (hasVertical(mode))
-        graph.Line(x, y - kHalfLength, x, y + kHalfLength, colour);
+        surface.Line(x, y - kHalfLength, x, y + kHalfLength, colour);
 }
 
 } // namespace
 
-bool GuideLines::MaintainCursor(DrawingSurface &graph, qint16 CursorMode, float X, float Y,
-                                bool disp, bool change)
+bool GuideLines::moveTo(DrawingSurface &surface, GuideMode mode, float x, float y)
 {
-    if (!change) {
-        X = m_cursorX;
-        Y = m_cursorY;
+    return maintain(surface, mode, x, y, true, true);
+}
+
+bool GuideLines::redraw(DrawingSurface &surface, GuideMode mode)
+{
+    return maintain(surface, mode, 0, 0, true, false);
+}
+
+bool GuideLines::hide(DrawingSurface &surface, GuideMode mode)
+{
+    return maintain(surface, mode, 0, 0, false, true);
+}
+
+bool GuideLines::maintain(DrawingSurface &surface, GuideMode mode, float x, float y, bool show,
+                          bool moving)
+{
+    if (!moving) {
+        x = m_cursorX;
+        y = m_cursorY;
     }
-    if (!m_cursorShown && !disp)
+    if (!m_cursorShown && !show)
         return false;
 
     // The erase follows the mode in force now, even if the lines were drawn in another.
-    graph.setDrawStyle(DrawingSurface::kSolid);
-    drawLines(graph, CursorMode, m_cursorX, m_cursorY, kErase);
+    surface.setDrawStyle(DrawingSurface::DrawStyle::Solid);
+    drawLines(surface, mode, m_cursorX, m_cursorY, Colours::kErase);
 
-    if (disp) {
-        graph.setDrawStyle(DrawingSurface::kDot);
-        drawLines(graph, CursorMode, X, Y, kGuideColour);
-        m_cursorX = X;
-        m_cursorY = qint16(std::clamp(AngleMath::roundHalfEven(Y), -32768.0, 32767.0));
+    if (show) {
+        surface.setDrawStyle(DrawingSurface::DrawStyle::Dot);
+        drawLines(surface, mode, x, y, Colours::kGuideLine);
+        m_cursorX = x;
+        m_cursorY = qint16(std::clamp(AngleMath::roundHalfEven(y), -32768.0, 32767.0));
         m_cursorShown = true;
     } else {
         m_cursorShown = false;

@@ -1,31 +1,34 @@
 #pragma once
 
+#include "lesson/guide_mode.h"
+
 #include <QtGlobal>
 
 class DrawingSurface;
 
-// Dotted green lines through the pointer, by mode: 0 none, 1 cross, 2 vertical only,
-// 3 horizontal only. They are removed by drawing them again in white.
+// Dotted green lines through the pointer in the shape the guide mode gives. They live in the
+// canvas image and are removed by drawing them again in white, so each operation reports
+// whether the construction under them must be drawn again.
 class GuideLines
 {
 public:
-    static constexpr qint16 kNormal = 0;
-    static constexpr qint16 kCross = 1;
-    static constexpr qint16 kVertical = 2;
-    static constexpr qint16 kHorizontal = 3;
-    static constexpr qint16 kModeCount = 4;
-
-    // Draws the lines at (X, Y) when disp, or only removes them; with change false the stored
-    // place is used instead. Returns whether the construction under them must be drawn again:
-    // false when no lines were shown and none were asked for.
-    bool MaintainCursor(DrawingSurface &graph, qint16 CursorMode, float X, float Y, bool disp,
-                        bool change);
+    // Removes the lines from their stored place and draws them through (x, y), in twips.
+    bool moveTo(DrawingSurface &surface, GuideMode mode, float x, float y);
+    // Removes the lines and draws them again at their stored place, if they are shown.
+    bool redraw(DrawingSurface &surface, GuideMode mode);
+    // Removes the lines, if they are shown.
+    bool hide(DrawingSurface &surface, GuideMode mode);
 
     float cursorX() const { return m_cursorX; }
     qint16 cursorY() const { return m_cursorY; }
     bool cursorShown() const { return m_cursorShown; }
 
 private:
+    // The one routine behind the three above: the lines at (x, y) when show, or only removed;
+    // with moving false the stored place is used instead of (x, y).
+    bool maintain(DrawingSurface &surface, GuideMode mode, float x, float y, bool show,
+                  bool moving);
+
     float m_cursorX = 0;
     qint16 m_cursorY = 0;
     bool m_cursorShown = false;

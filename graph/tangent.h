@@ -19,12 +19,12 @@ public:
     // Not meaningful for upright angles, which have no tangent.
     static Points geometry(qint16 angle);
 
-    void DrawTan(DrawingSurface &graph, qint16 angle);
+    void drawTan(DrawingSurface &graph, qint16 angle);
 
     qint16 lastTanAngle() const { return m_lastTanAngle; }
 
 private:
-    static void DrawTanAxes(DrawingSurface &graph);
+    static void drawTanAxes(DrawingSurface &graph);
 
     qint16 m_lastTanAngle = 0;
 };

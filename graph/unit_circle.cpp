@@ -1,12 +1,12 @@
 #include "unit_circle.h"
 
 #include "trig/angle_math.h"
-#include "construction_colours.h"
+#include "platform/colours.h"
 #include "platform/drawing_surface.h"
 
 #include <cmath>
 
-using namespace ConstructionColours;
+using namespace Colours;
 
 namespace {
 
@@ -28,9 +28,9 @@ UnitCircle::Points UnitCircle::geometry(qint16 angle)
                     roundHalfEven(-kUnitTwips * std::sin(a)))};
 }
 
-void UnitCircle::DrawCircleAxes(DrawingSurface &graph)
+void UnitCircle::drawCircleAxes(DrawingSurface &graph)
 {
-    graph.setDrawStyle(DrawingSurface::kSolid);
+    graph.setDrawStyle(DrawingSurface::DrawStyle::Solid);
     graph.setDrawWidth(1);
     graph.Line(-kAxisHalfLength, 0, kAxisHalfLength, 0, kAxes);
     graph.Line(0, -kAxisHalfLength, 0, kAxisHalfLength, kAxes);
@@ -47,12 +47,12 @@ void UnitCircle::DrawCircleAxes(DrawingSurface &graph)
     graph.Print(QStringLiteral("y"));
 }
 
-void UnitCircle::DrawSin(DrawingSurface &graph, qint16 angle)
+void UnitCircle::drawSin(DrawingSurface &graph, qint16 angle)
 {
     draw(graph, angle, m_lastSinAngle, Function::Sine);
 }
 
-void UnitCircle::DrawCos(DrawingSurface &graph, qint16 angle)
+void UnitCircle::drawCos(DrawingSurface &graph, qint16 angle)
 {
     draw(graph, angle, m_lastCosAngle, Function::Cosine);
 }
@@ -61,7 +61,7 @@ void UnitCircle::draw(DrawingSurface &graph, qint16 angle, qint16 &lastAngle,
                       Function function)
 {
     // The sine line runs across from the y axis, the cosine line up or down from the x axis.
-    auto valueLine = [&](const QPointF &P, quint32 colour) {
+    auto valueLine = [&](const QPointF &P, QRgb colour) {
         if (function == Function::Sine)
             graph.Line(0, P.y(), P.x(), P.y(), colour);
         else
@@ -71,15 +71,15 @@ void UnitCircle::draw(DrawingSurface &graph, qint16 angle, qint16 &lastAngle,
     // Erase first, then the axes, which the white lines crossed, then the new arm and line.
     if (lastAngle != angle) {
         const Points old = geometry(lastAngle);
-        graph.setDrawStyle(DrawingSurface::kSolid);
+        graph.setDrawStyle(DrawingSurface::DrawStyle::Solid);
         graph.Line(0, 0, old.A.x(), old.A.y(), kErase);
-        graph.setDrawStyle(DrawingSurface::kDot);
+        graph.setDrawStyle(DrawingSurface::DrawStyle::Dot);
         valueLine(old.P, kErase);
         lastAngle = angle;
     }
-    DrawCircleAxes(graph);
+    drawCircleAxes(graph);
     const Points now = geometry(angle);
     graph.Line(0, 0, now.A.x(), now.A.y(), kArm);
-    graph.setDrawStyle(DrawingSurface::kDot);
+    graph.setDrawStyle(DrawingSurface::DrawStyle::Dot);
     valueLine(now.P, kValueLine);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lesson/function.h"
+
 #include <QPointF>
 #include <QtGlobal>
 
@@ -18,16 +20,15 @@ public:
     };
     static Points geometry(qint16 angle);
 
-    void DrawSin(DrawingSurface &graph, qint16 angle);
-    void DrawCos(DrawingSurface &graph, qint16 angle);
+    void drawSin(DrawingSurface &graph, qint16 angle);
+    void drawCos(DrawingSurface &graph, qint16 angle);
 
     qint16 lastSinAngle() const { return m_lastSinAngle; }
     qint16 lastCosAngle() const { return m_lastCosAngle; }
 
 private:
-    enum class Function { Sine, Cosine };
     void draw(DrawingSurface &graph, qint16 angle, qint16 &lastAngle, Function function);
-    static void DrawCircleAxes(DrawingSurface &graph);
+    static void drawCircleAxes(DrawingSurface &graph);
 
     qint16 m_lastSinAngle = 0;
     qint16 m_lastCosAngle = 0;

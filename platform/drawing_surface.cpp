@@ -1,6 +1,6 @@
 #include "drawing_surface.h"
 
-#include "colour.h"
+#include "colours.h"
 #include "twips.h"
 
 #include <QMouseEvent>
@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr quint32 kWhite = 0xFFFFFF;
 // Dots and gaps of a dotted line, in logical pixels.
 constexpr int kDotLength = 2;
 // Far beyond any canvas, small enough that products of two coordinates fit in 64 bits.
@@ -79,31 +78,31 @@ int DrawingSurface::penWidth() const
     return qMax(1, int(std::lround(m_drawWidth * m_dpr)));
 }
 
-void DrawingSurface::Line(float x1, float y1, float x2, float y2, quint32 colour)
+void DrawingSurface::Line(float x1, float y1, float x2, float y2, QRgb colour)
 {
     ensureImage();
     // A wide line is always solid: that is what lets a wide white line erase a dotted one.
-    const bool dotted = m_drawStyle == kDot && m_drawWidth <= 1;
+    const bool dotted = m_drawStyle == DrawStyle::Dot && m_drawWidth <= 1;
     rasteriseLine(devicePixel(x1, y1), devicePixel(x2, y2), penWidth(), dotted,
-                  packedToRgb(colour));
+                  colour);
 }
 
-void DrawingSurface::Circle(float x, float y, float radius, quint32 colour)
+void DrawingSurface::Circle(float x, float y, float radius, QRgb colour)
 {
     ensureImage();
     const double deviceRadius = std::clamp(double(radius) / Twips::kPerPixel * m_dpr, 0.0,
                                            kCoordinateLimit);
     if (!std::isfinite(deviceRadius))
         return;
-    const bool dotted = m_drawStyle == kDot && m_drawWidth <= 1;
+    const bool dotted = m_drawStyle == DrawStyle::Dot && m_drawWidth <= 1;
     rasteriseCircle(devicePixel(x, y), int(std::lround(deviceRadius)), penWidth(), dotted,
-                    packedToRgb(colour));
+                    colour);
 }
 
 void DrawingSurface::Cls()
 {
     ensureImage();
-    m_image.fill(packedToRgb(kWhite));
+    m_image.fill(Colours::kPaper);
     update();
 }
 
@@ -353,7 +352,7 @@ void DrawingSurface::rebuildImage()
     m_dpr = devicePixelRatioF();
     m_image = QImage(size() * m_dpr, QImage::Format_RGB32);
     m_image.setDevicePixelRatio(m_dpr);
-    m_image.fill(packedToRgb(kWhite));
+    m_image.fill(Colours::kPaper);
     update();
 }
 

@@ -18,18 +18,18 @@ class DrawingSurface : public QWidget
     Q_OBJECT
 
 public:
-    static constexpr int kSolid = 0;
-    static constexpr int kDot = 2;
+    // Dotted lines are dotted only when one pixel wide; wider ones are always solid.
+    enum class DrawStyle { Solid, Dot };
 
     explicit DrawingSurface(QWidget *parent = nullptr);
 
-    void Line(float x1, float y1, float x2, float y2, quint32 colour);
-    void Circle(float x, float y, float radius, quint32 colour);
+    void Line(float x1, float y1, float x2, float y2, QRgb colour);
+    void Circle(float x, float y, float radius, QRgb colour);
     void Cls();
     void Print(const QString &text);
 
-    int DrawStyle() const { return m_drawStyle; }
-    void setDrawStyle(int style) { m_drawStyle = style; }
+    DrawStyle drawStyle() const { return m_drawStyle; }
+    void setDrawStyle(DrawStyle style) { m_drawStyle = style; }
     int DrawWidth() const { return m_drawWidth; }
     void setDrawWidth(int width) { m_drawWidth = qMax(1, width); }
     float CurrentX() const { return m_currentX; }
@@ -91,7 +91,7 @@ private:
     int m_bitsHeight = 0;
     qreal m_dpr = 1.0;
     bool m_shown = false;
-    int m_drawStyle = kSolid;
+    DrawStyle m_drawStyle = DrawStyle::Solid;
     int m_drawWidth = 1;
     float m_currentX = 0;
     float m_currentY = 0;

@@ -2,20 +2,22 @@
 
 #include <QString>
 
+#include <memory>
+
+class QMessageBox;
 class QWidget;
 
 // The confirmation box, behind a seam that tests replace with an answering one.
 class MessageBox
 {
 public:
-    static constexpr int kYesNo = 4;
-    static constexpr int kExclamation = 48;
-    static constexpr int kYesNoExclamation = kYesNo | kExclamation; // 52
-    static constexpr int kOk = 1;
-    static constexpr int kYes = 6;
-    static constexpr int kNo = 7;
-
     virtual ~MessageBox() = default;
-    // Shows the box modally and returns the button pressed: kOk, kYes or kNo.
-    virtual int MsgBox(QWidget *parent, const QString &prompt, const QString &title, int style);
+
+    // Asks a question with はい and いいえ under a warning sign, modally; true for はい.
+    // Escape and the frame's close control answer いいえ.
+    virtual bool askYesNo(QWidget *parent, const QString &question, const QString &title);
+
+    // The box askYesNo shows, built but not shown.
+    static std::unique_ptr<QMessageBox> yesNoBox(QWidget *parent, const QString &question,
+                                                 const QString &title);
 };

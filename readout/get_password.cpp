@@ -21,22 +21,22 @@ GetPassword::GetPassword(QWidget *parent)
     move(frame.topLeft());
 
     auto *label = new QLabel(QStringLiteral("パスワード ："), this);
-    label->setObjectName(QStringLiteral("Label1"));
+    label->setObjectName(QStringLiteral("promptLabel"));
     label->setGeometry(Twips::rect(120, 240, 1035, 255));
 
     m_passwdText = new QLineEdit(this);
-    m_passwdText->setObjectName(QStringLiteral("passwdText"));
+    m_passwdText->setObjectName(QStringLiteral("passwordBox"));
     m_passwdText->setGeometry(Twips::rect(1200, 180, 2895, 315));
     m_passwdText->setEchoMode(QLineEdit::Password);
     // The mask is an asterisk, not the style's bullet.
     m_passwdText->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
 
     m_okButton = new QPushButton(QStringLiteral("OK"), this);
-    m_okButton->setObjectName(QStringLiteral("Command1"));
+    m_okButton->setObjectName(QStringLiteral("okButton"));
     m_okButton->setGeometry(Twips::rect(1440, 720, 1155, 315));
 
     m_cancelButton = new QPushButton(QStringLiteral("キャンセル"), this);
-    m_cancelButton->setObjectName(QStringLiteral("Command2"));
+    m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
     m_cancelButton->setGeometry(Twips::rect(2880, 720, 1215, 315));
 
     // Neither button answers Enter by itself.

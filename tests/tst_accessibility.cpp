@@ -1,4 +1,4 @@
-#include "form_fixture.h"
+#include "support/window_fixture.h"
 
 #include <QAccessible>
 #include <QTest>
@@ -50,60 +50,60 @@ void TestAccessibility::everyControlHasAJapaneseName_data()
 {
     QTest::addColumn<QString>("name");
     for (const char *control :
-         {"Form1", "Frame1", "Frame2", "Frame3", "Frame4", "Command2(0)", "Command2(1)",
-          "Command2(2)", "Command2(3)", "SinButton", "CosButton", "TanButton", "Graph",
-          "Label3(0)", "Label3(1)", "Label3(2)", "SinLabel", "CosLabel", "TanLabel", "Command1",
-          "Label4", "AngleTextBox", "Label1", "VScroll1", "ResetButton", "QuitButton", "Label2",
-          "Label"})
+         {"mainWindow", "angleFrame", "valueFrame", "functionFrame", "guideModeGroup", "guideNoneButton", "guideCrossButton",
+          "guideVerticalButton", "guideHorizontalButton", "sineButton", "cosineButton", "tangentButton", "drawingArea",
+          "sineCaption", "cosineCaption", "tangentCaption", "sineValue", "cosineValue", "tangentValue", "showHideButton",
+          "thetaLabel", "angleBox", "degreeSign", "angleScrollBar", "resetButton", "quitButton", "hintLabel",
+          "functionNameLabel"})
         QTest::newRow(control) << QString::fromLatin1(control);
 }
 
 void TestAccessibility::everyControlHasAJapaneseName()
 {
     QFETCH(QString, name);
-    FormFixture f;
-    QWidget *control = name == QLatin1String("Form1") ? &f.form : f.child(qPrintable(name));
+    WindowFixture f;
+    QWidget *control = name == QLatin1String("mainWindow") ? &f.window : f.child(qPrintable(name));
     const QString spoken = accessibleText(control, QAccessible::Name);
     QVERIFY2(hasJapanese(spoken), qPrintable(spoken));
 }
 
 void TestAccessibility::dialogAndValueLabelsAreNamed()
 {
-    FormFixture f;
-    f.click("Command1");
-    for (QWidget *child : f.form.passwordDialog()->findChildren<QWidget *>())
+    WindowFixture f;
+    f.click("showHideButton");
+    for (QWidget *child : f.window.passwordDialog()->findChildren<QWidget *>())
         QVERIFY2(hasJapanese(accessibleText(child, QAccessible::Name)), qPrintable(child->objectName()));
     // The value labels say which function they show.
-    QVERIFY(accessibleText(f.child("SinLabel"), QAccessible::Name).contains(QStringLiteral("正弦")));
-    QVERIFY(accessibleText(f.child("CosLabel"), QAccessible::Name).contains(QStringLiteral("余弦")));
-    QVERIFY(accessibleText(f.child("TanLabel"), QAccessible::Name).contains(QStringLiteral("正接")));
+    QVERIFY(accessibleText(f.child("sineValue"), QAccessible::Name).contains(QStringLiteral("正弦")));
+    QVERIFY(accessibleText(f.child("cosineValue"), QAccessible::Name).contains(QStringLiteral("余弦")));
+    QVERIFY(accessibleText(f.child("tangentValue"), QAccessible::Name).contains(QStringLiteral("正接")));
 }
 
 void TestAccessibility::drawingAreaDescribesThePicture()
 {
-    FormFixture f;
+    WindowFixture f;
     QWidget *graph = f.graph();
     QCOMPARE(accessibleText(graph, QAccessible::Description), QStringLiteral("正弦の作図、角度 0 度"));
     f.enterAngle(QStringLiteral("30"));
     QCOMPARE(accessibleText(graph, QAccessible::Description), QStringLiteral("正弦の作図、角度 30 度"));
-    f.click("CosButton");
+    f.click("cosineButton");
     QCOMPARE(accessibleText(graph, QAccessible::Description), QStringLiteral("余弦の作図、角度 30 度"));
-    QTest::keyClick(f.child("VScroll1"), Qt::Key_End);
+    QTest::keyClick(f.child("angleScrollBar"), Qt::Key_End);
     QCOMPARE(accessibleText(graph, QAccessible::Description), QStringLiteral("余弦の作図、角度 -720 度"));
-    f.click("TanButton");
-    f.click("ResetButton");
+    f.click("tangentButton");
+    f.click("resetButton");
     QCOMPARE(accessibleText(graph, QAccessible::Description), QStringLiteral("正接の作図、角度 0 度"));
 }
 
 void TestAccessibility::lockedValuesStayHidden()
 {
-    FormFixture f;
+    WindowFixture f;
     f.enterAngle(QStringLiteral("30"));
     const QStringList values = {QStringLiteral("0.5000"), QStringLiteral("0.8660"),
                                 QStringLiteral("0.5774")};
     auto revealed = [&] {
         QStringList texts;
-        collectTexts(QAccessible::queryAccessibleInterface(&f.form), texts);
+        collectTexts(QAccessible::queryAccessibleInterface(&f.window), texts);
         for (const QString &text : texts)
             for (const QString &value : values)
                 if (text.contains(value))
@@ -113,9 +113,9 @@ void TestAccessibility::lockedValuesStayHidden()
     QVERIFY(!revealed());
     f.unlock();
     QVERIFY(revealed());
-    QCOMPARE(accessibleText(f.child("SinLabel"), QAccessible::Name),
+    QCOMPARE(accessibleText(f.child("sineValue"), QAccessible::Name),
              QStringLiteral("正弦 sinθ の値 0.5000"));
-    f.click("Command1");
+    f.click("showHideButton");
     QVERIFY(!revealed());
 }
 

@@ -1,5 +1,4 @@
-#include "graph/tangent.h"
-#include "graph/unit_circle.h"
+#include "graph/constructions.h"
 #include "platform/drawing_surface.h"
 
 #include <QTest>
@@ -11,14 +10,11 @@ const QRgb kBlue = qRgb(0, 0, 240);
 const QRgb kAxes = qRgb(16, 16, 16);
 const QRgb kBlack = qRgb(0, 0, 0);
 
-enum Function { Sine, Cosine, Tan };
-
 // A drawing area of the main window's size with the origin at its centre, and the
 // constructions that draw on it.
 struct Picture {
     DrawingSurface graph;
-    UnitCircle unitCircle;
-    Tangent tangent;
+    Constructions constructions;
 
     Picture()
     {
@@ -30,11 +26,7 @@ struct Picture {
 
     void draw(Function function, int angle)
     {
-        switch (function) {
-        case Sine: unitCircle.DrawSin(graph, qint16(angle)); break;
-        case Cosine: unitCircle.DrawCos(graph, qint16(angle)); break;
-        case Tan: tangent.DrawTan(graph, qint16(angle)); break;
-        }
+        constructions.draw(graph, function, qint16(angle));
     }
 
     // Pixels of a colour at evenly spaced points strictly between two ends, give or take one
@@ -88,7 +80,7 @@ private slots:
 void TestConstructions::sineAtZero()
 {
     Picture picture;
-    picture.draw(Sine, 0);
+    picture.draw(Function::Sine, 0);
     // The arm runs along the positive x axis; the sine line lies on it from the origin to
     // the circle, so past the circle only the red arm shows.
     QCOMPARE(picture.hits({2230, 0}, {2400, 0}, kRed, 5), 4);
@@ -100,7 +92,7 @@ void TestConstructions::sineAtZero()
     QCOMPARE(picture.graph.pixel(-2200, 0), kAxes);
     QCOMPARE(picture.graph.pixel(-220 * 7, 30), kAxes);
     QVERIFY(picture.count(kBlack) > 0);
-    QCOMPARE(picture.unitCircle.lastSinAngle(), qint16(0));
+    QCOMPARE(picture.constructions.unitCircle().lastSinAngle(), qint16(0));
 }
 
 void TestConstructions::sineAndCosineLines_data()
@@ -110,15 +102,15 @@ void TestConstructions::sineAndCosineLines_data()
     QTest::addColumn<QPointF>("A");
     QTest::addColumn<QPointF>("lineFrom");
     QTest::addColumn<QPointF>("lineTo");
-    QTest::newRow("sine 30") << int(Sine) << 30 << QPointF(2096, -1210) << QPointF(0, -1100)
+    QTest::newRow("sine 30") << int(Function::Sine) << 30 << QPointF(2096, -1210) << QPointF(0, -1100)
                              << QPointF(1905, -1100);
-    QTest::newRow("sine 135") << int(Sine) << 135 << QPointF(-1711, -1711)
+    QTest::newRow("sine 135") << int(Function::Sine) << 135 << QPointF(-1711, -1711)
                               << QPointF(0, -1556) << QPointF(-1556, -1556);
-    QTest::newRow("sine -30") << int(Sine) << -30 << QPointF(2096, 1210) << QPointF(0, 1100)
+    QTest::newRow("sine -30") << int(Function::Sine) << -30 << QPointF(2096, 1210) << QPointF(0, 1100)
                               << QPointF(1905, 1100);
-    QTest::newRow("cosine 30") << int(Cosine) << 30 << QPointF(2096, -1210)
+    QTest::newRow("cosine 30") << int(Function::Cosine) << 30 << QPointF(2096, -1210)
                                << QPointF(1905, 0) << QPointF(1905, -1100);
-    QTest::newRow("cosine 225") << int(Cosine) << 225 << QPointF(-1711, 1711)
+    QTest::newRow("cosine 225") << int(Function::Cosine) << 225 << QPointF(-1711, 1711)
                                 << QPointF(-1556, 0) << QPointF(-1556, 1556);
 }
 
@@ -140,7 +132,7 @@ void TestConstructions::sineAndCosineLines()
 void TestConstructions::tangentAt45()
 {
     Picture picture;
-    picture.draw(Tan, 45);
+    picture.draw(Function::Tangent, 45);
     // The arm crosses the tangent line at height 1 and ends 1.2 units out.
     QCOMPARE(picture.hits({740, -740}, {760, -760}, kRed, 2), 1);
     QCOMPARE(picture.hits({0, 0}, {900, -900}, kRed), 19);
@@ -150,13 +142,13 @@ void TestConstructions::tangentAt45()
     // The tangent line over the full height, the dotted unit circle.
     QVERIFY(picture.hits({750, 3100}, {750, -3100}, kBlack) >= 18);
     QVERIFY(picture.hits({0, 0}, {0, 3100}, kBlack) >= 18);
-    QCOMPARE(picture.tangent.lastTanAngle(), qint16(45));
+    QCOMPARE(picture.constructions.tangent().lastTanAngle(), qint16(45));
 }
 
 void TestConstructions::tangentInLeftHalf()
 {
     Picture picture;
-    picture.draw(Tan, 135);
+    picture.draw(Function::Tangent, 135);
     // A solid arm into the upper left, and a dotted extension into the lower right.
     QCOMPARE(picture.hits({0, 0}, {-900, -900}, kRed), 19);
     const int extension = picture.hits({0, 0}, {900, 900}, kRed, 40);
@@ -185,7 +177,7 @@ void TestConstructions::tangentUpright()
     QFETCH(int, angle);
     QFETCH(float, armY);
     Picture picture;
-    picture.draw(Tan, angle);
+    picture.draw(Function::Tangent, angle);
     QCOMPARE(picture.hits({0, 0}, {0, armY * 2}, kRed), 19);
     QCOMPARE(picture.hits({0, 0}, {0, -armY * 2}, kRed), 0);
     QCOMPARE(picture.count(kBlue), 0);
@@ -194,13 +186,13 @@ void TestConstructions::tangentUpright()
 void TestConstructions::tangentLeavesWidthOne()
 {
     Picture picture;
-    picture.draw(Tan, 30);
-    picture.draw(Tan, 60);
+    picture.draw(Function::Tangent, 30);
+    picture.draw(Function::Tangent, 60);
     QCOMPARE(picture.graph.DrawWidth(), 1);
-    QCOMPARE(picture.graph.DrawStyle(), int(DrawingSurface::kDot));
-    picture.draw(Tan, 90);
+    QCOMPARE(picture.graph.drawStyle(), DrawingSurface::DrawStyle::Dot);
+    picture.draw(Function::Tangent, 90);
     QCOMPARE(picture.graph.DrawWidth(), 1);
-    QCOMPARE(picture.graph.DrawStyle(), int(DrawingSurface::kSolid));
+    QCOMPARE(picture.graph.drawStyle(), DrawingSurface::DrawStyle::Solid);
 }
 
 void TestConstructions::erasingLeavesNothing_data()
@@ -210,12 +202,12 @@ void TestConstructions::erasingLeavesNothing_data()
     QList<int> turn;
     for (int angle = -10; angle <= 400; ++angle)
         turn << angle;
-    QTest::newRow("sine, a turn and more") << int(Sine) << turn;
-    QTest::newRow("cosine, a turn and more") << int(Cosine) << turn;
-    QTest::newRow("tangent, a turn and more") << int(Tan) << turn;
+    QTest::newRow("sine, a turn and more") << int(Function::Sine) << turn;
+    QTest::newRow("cosine, a turn and more") << int(Function::Cosine) << turn;
+    QTest::newRow("tangent, a turn and more") << int(Function::Tangent) << turn;
     QTest::newRow("tangent, near upright")
-        << int(Tan) << QList<int>{89, 91, 90, 269, 271, -89, -91, 89, 30, -32768, 32767, 32670};
-    QTest::newRow("sine, jumps") << int(Sine) << QList<int>{720, -720, 32767, -32768, 17};
+        << int(Function::Tangent) << QList<int>{89, 91, 90, 269, 271, -89, -91, 89, 30, -32768, 32767, 32670};
+    QTest::newRow("sine, jumps") << int(Function::Sine) << QList<int>{720, -720, 32767, -32768, 17};
 }
 
 void TestConstructions::erasingLeavesNothing()
@@ -233,12 +225,12 @@ void TestConstructions::erasingLeavesNothing()
 void TestConstructions::unchangedAngleErasesNothing()
 {
     Picture picture;
-    picture.draw(Sine, 40);
+    picture.draw(Function::Sine, 40);
     const QImage first = picture.graph.image();
-    picture.draw(Sine, 40);
+    picture.draw(Function::Sine, 40);
     QCOMPARE(picture.graph.image(), first);
-    QCOMPARE(picture.unitCircle.lastSinAngle(), qint16(40));
-    QCOMPARE(picture.unitCircle.lastCosAngle(), qint16(0));
+    QCOMPARE(picture.constructions.unitCircle().lastSinAngle(), qint16(40));
+    QCOMPARE(picture.constructions.unitCircle().lastCosAngle(), qint16(0));
 }
 
 QTEST_MAIN(TestConstructions)

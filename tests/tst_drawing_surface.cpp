@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr quint32 kRed = 0x0000FF;
-constexpr quint32 kWhite = 0xFFFFFF;
+constexpr QRgb kRed = qRgb(255, 0, 0);
+constexpr QRgb kWhite = qRgb(255, 255, 255);
 
 // A drawing area of the main window's size with the origin at its centre.
 struct Canvas {
@@ -58,17 +58,17 @@ private slots:
 
 void TestDrawingSurface::redrawInWhiteErases_data()
 {
-    QTest::addColumn<int>("style");
+    QTest::addColumn<DrawingSurface::DrawStyle>("style");
     QTest::addColumn<int>("width");
-    QTest::newRow("solid") << DrawingSurface::kSolid << 1;
-    QTest::newRow("dotted") << DrawingSurface::kDot << 1;
-    QTest::newRow("wide") << DrawingSurface::kSolid << 3;
-    QTest::newRow("wide dotted") << DrawingSurface::kDot << 3;
+    QTest::newRow("solid") << DrawingSurface::DrawStyle::Solid << 1;
+    QTest::newRow("dotted") << DrawingSurface::DrawStyle::Dot << 1;
+    QTest::newRow("wide") << DrawingSurface::DrawStyle::Solid << 3;
+    QTest::newRow("wide dotted") << DrawingSurface::DrawStyle::Dot << 3;
 }
 
 void TestDrawingSurface::redrawInWhiteErases()
 {
-    QFETCH(int, style);
+    QFETCH(DrawingSurface::DrawStyle, style);
     QFETCH(int, width);
     Canvas canvas;
     DrawingSurface &graph = canvas.surface;
@@ -98,13 +98,13 @@ void TestDrawingSurface::wideLineErasesThinLineDrawnEitherWay()
         const float x = 2000 * float(std::cos(a));
         const float y = -2000 * float(std::sin(a));
         graph.setDrawWidth(1);
-        graph.setDrawStyle(DrawingSurface::kSolid);
+        graph.setDrawStyle(DrawingSurface::DrawStyle::Solid);
         graph.Line(0, 0, x, y, kRed);
-        graph.setDrawStyle(DrawingSurface::kDot);
+        graph.setDrawStyle(DrawingSurface::DrawStyle::Dot);
         graph.Line(0, 0, -x, -y, kRed);
         // Erased from the other end, three pixels wide.
         graph.setDrawWidth(3);
-        graph.setDrawStyle(DrawingSurface::kSolid);
+        graph.setDrawStyle(DrawingSurface::DrawStyle::Solid);
         graph.Line(x, y, 0, 0, kWhite);
         graph.Line(-x, -y, 0, 0, kWhite);
         QVERIFY2(allWhite(graph.image()), qPrintable(QString::number(degrees)));
@@ -116,7 +116,7 @@ void TestDrawingSurface::wideDottedLineIsSolid()
     Canvas canvas;
     DrawingSurface &graph = canvas.surface;
     graph.setDrawWidth(3);
-    graph.setDrawStyle(DrawingSurface::kDot);
+    graph.setDrawStyle(DrawingSurface::DrawStyle::Dot);
     graph.Line(-1500, 300, 1500, 300, kRed);
     const QPoint from = graph.devicePixel(-1500, 300);
     const QPoint to = graph.devicePixel(1500, 300);
@@ -129,7 +129,7 @@ void TestDrawingSurface::dottedLineHasGaps()
 {
     Canvas canvas;
     DrawingSurface &graph = canvas.surface;
-    graph.setDrawStyle(DrawingSurface::kDot);
+    graph.setDrawStyle(DrawingSurface::DrawStyle::Dot);
     graph.Line(-1500, 300, 1500, 300, kRed);
     // One row of the line, however many device pixels thick it is.
     const QImage row = graph.image().copy(0, graph.devicePixel(0, 300).y(),

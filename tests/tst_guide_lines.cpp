@@ -1,4 +1,5 @@
-#include "form_fixture.h"
+#include "support/clean_pictures.h"
+#include "support/window_fixture.h"
 
 #include <QDropEvent>
 #include <QMimeData>
@@ -44,7 +45,7 @@ private slots:
     void nothingShownNothingRedrawn();
 
 private:
-    static void perform(FormFixture &f, const Step &step);
+    static void perform(WindowFixture &f, const Step &step);
     static void dropTextOn(QWidget *target);
 };
 
@@ -61,7 +62,7 @@ void TestGuideLines::dropTextOn(QWidget *target)
     QVERIFY(drop.isAccepted());
 }
 
-void TestGuideLines::perform(FormFixture &f, const Step &step)
+void TestGuideLines::perform(WindowFixture &f, const Step &step)
 {
     if (step.event == QLatin1String("move")) {
         QTest::mouseMove(f.graph(), step.at);
@@ -72,7 +73,7 @@ void TestGuideLines::perform(FormFixture &f, const Step &step)
     } else if (step.event.startsWith(QLatin1String("over "))) {
         QTest::mouseMove(f.child(qPrintable(step.event.mid(5))), QPoint(3, 3));
     } else if (step.event == QLatin1String("window")) {
-        QTest::mouseMove(&f.form, QPoint(5, 478));
+        QTest::mouseMove(&f.window, QPoint(5, 478));
     } else if (step.event.startsWith(QLatin1String("drop on "))) {
         dropTextOn(f.child(qPrintable(step.event.mid(8))));
     } else {
@@ -96,52 +97,52 @@ void TestGuideLines::events_data()
                        {"left", {60, 60}, 0, false, second},
                        {"right", {60, 60}, 1, false, second}};
     QTest::newRow("moves over the controls hide")
-        << QList<Step>{{"Command2(1)", {}, 1, false, none},
+        << QList<Step>{{"guideCrossButton", {}, 1, false, none},
                        {"move", {100, 100}, 1, true, first},
-                       {"over Frame4", {}, 1, false, first},
+                       {"over guideModeGroup", {}, 1, false, first},
                        {"move", {200, 101}, 1, true, second},
-                       {"over QuitButton", {}, 1, false, second},
+                       {"over quitButton", {}, 1, false, second},
                        {"move", {100, 100}, 1, true, first},
                        {"window", {}, 1, false, first},
                        {"move", {200, 101}, 1, true, second},
-                       {"over Frame2", {}, 1, false, second},
+                       {"over valueFrame", {}, 1, false, second},
                        {"move", {100, 100}, 1, true, first},
-                       {"drop on Frame1", {}, 1, false, first},
+                       {"drop on angleFrame", {}, 1, false, first},
                        {"move", {200, 101}, 1, true, second},
-                       {"drop on Frame2", {}, 1, false, second}};
+                       {"drop on valueFrame", {}, 1, false, second}};
     QTest::newRow("controls without a handler keep the lines")
-        << QList<Step>{{"Command2(3)", {}, 3, false, none},
+        << QList<Step>{{"guideHorizontalButton", {}, 3, false, none},
                        {"move", {100, 100}, 3, true, first},
-                       {"over SinButton", {}, 3, true, first},
-                       {"over SinLabel", {}, 3, true, first},
-                       {"over AngleTextBox", {}, 3, true, first},
-                       {"over Label2", {}, 3, true, first}};
+                       {"over sineButton", {}, 3, true, first},
+                       {"over sineValue", {}, 3, true, first},
+                       {"over angleBox", {}, 3, true, first},
+                       {"over hintLabel", {}, 3, true, first}};
     QTest::newRow("mode buttons only set the mode")
         << QList<Step>{{"move", {100, 100}, 0, true, first},
-                       {"Command2(2)", {}, 2, true, first},
-                       {"Command2(0)", {}, 0, true, first},
+                       {"guideVerticalButton", {}, 2, true, first},
+                       {"guideNoneButton", {}, 0, true, first},
                        {"right", {200, 101}, 1, false, first}};
 }
 
 void TestGuideLines::events()
 {
     QFETCH(QList<Step>, steps);
-    FormFixture f;
+    WindowFixture f;
     for (int i = 0; i < steps.size(); ++i) {
         const Step &step = steps.at(i);
         perform(f, step);
         const QByteArray where = QByteArray::number(i) + ' ' + step.event.toUtf8();
-        QVERIFY2(f.form.CursorMode() == step.mode, where);
-        QVERIFY2(f.form.guideLines().cursorShown() == step.shown, where);
-        QVERIFY2(f.form.guideLines().cursorX() == float(step.stored.x()), where);
-        QVERIFY2(f.form.guideLines().cursorY() == qint16(step.stored.y()), where);
+        QVERIFY2(f.window.lesson()->guideMode() == GuideMode(step.mode), where);
+        QVERIFY2(f.window.guideLines().cursorShown() == step.shown, where);
+        QVERIFY2(f.window.guideLines().cursorX() == float(step.stored.x()), where);
+        QVERIFY2(f.window.guideLines().cursorY() == qint16(step.stored.y()), where);
     }
 }
 
 void TestGuideLines::crossLinesFollowThePointer()
 {
-    FormFixture f;
-    f.click("Command2(1)");
+    WindowFixture f;
+    f.click("guideCrossButton");
     const QImage &image = f.graph()->image();
     const int width = image.width();
     const int height = image.height();
@@ -168,35 +169,35 @@ void TestGuideLines::crossLinesFollowThePointer()
                  - countColour(image, kGreen, QRect(250, 90, 1, 1)),
              all);
 
-    QTest::mouseMove(f.child("Frame4"), QPoint(2, 2));
+    QTest::mouseMove(f.child("guideModeGroup"), QPoint(2, 2));
     QCOMPARE(countColour(image, kGreen, image.rect()), 0);
-    QCOMPARE(image, cleanPicture(f.form));
+    QCOMPARE(image, cleanPicture(f.window));
 }
 
 void TestGuideLines::modeZeroDrawsNoLine()
 {
-    FormFixture f;
-    f.click("TanButton");
+    WindowFixture f;
+    f.click("tangentButton");
     for (const QPoint at : {QPoint(10, 10), QPoint(193, 221), QPoint(300, 400)}) {
         QTest::mouseMove(f.graph(), at);
         QCOMPARE(f.graph()->cursor().shape(), Qt::CrossCursor);
         QCOMPARE(countColour(f.graph()->image(), kGreen, f.graph()->image().rect()), 0);
-        QCOMPARE(f.graph()->image(), cleanPicture(f.form));
+        QCOMPARE(f.graph()->image(), cleanPicture(f.window));
     }
 }
 
 void TestGuideLines::eraseFollowsTheModeInForce()
 {
-    FormFixture f;
-    f.click("Command2(1)");
+    WindowFixture f;
+    f.click("guideCrossButton");
     QTest::mouseMove(f.graph(), QPoint(120, 300));
     // The mode changes from the keyboard while the lines are shown: the next erase removes
     // only the vertical line, as the new mode has only that one.
-    auto *vertical = f.child<QPushButton>("Command2(2)");
+    auto *vertical = f.child<QPushButton>("guideVerticalButton");
     vertical->setFocus();
     QTest::keyClick(vertical, Qt::Key_Space);
-    QCOMPARE(f.form.CursorMode(), qint16(2));
-    QTest::mouseMove(f.child("Frame4"), QPoint(2, 2));
+    QCOMPARE(f.window.lesson()->guideMode(), GuideMode::Vertical);
+    QTest::mouseMove(f.child("guideModeGroup"), QPoint(2, 2));
     const QImage &image = f.graph()->image();
     QCOMPARE(countColour(image, kGreen, QRect(120, 0, 1, image.height())), 0);
     QVERIFY(countColour(image, kGreen, QRect(0, 300, image.width(), 1)) > 0);
@@ -204,18 +205,18 @@ void TestGuideLines::eraseFollowsTheModeInForce()
 
 void TestGuideLines::nothingShownNothingRedrawn()
 {
-    FormFixture f;
+    WindowFixture f;
     // Damage the picture: only a redraw of the construction repairs it.
-    f.graph()->setDrawStyle(DrawingSurface::kSolid);
-    f.graph()->Line(-2000, 0, 2000, 0, 0xFFFFFF);
+    f.graph()->setDrawStyle(DrawingSurface::DrawStyle::Solid);
+    f.graph()->Line(-2000, 0, 2000, 0, qRgb(255, 255, 255));
     const QImage damaged = f.graph()->image();
-    QVERIFY(damaged != cleanPicture(f.form));
-    QTest::mouseMove(f.child("Frame4"), QPoint(2, 2));
-    QTest::mouseMove(f.child("QuitButton"), QPoint(2, 2));
+    QVERIFY(damaged != cleanPicture(f.window));
+    QTest::mouseMove(f.child("guideModeGroup"), QPoint(2, 2));
+    QTest::mouseMove(f.child("quitButton"), QPoint(2, 2));
     QCOMPARE(f.graph()->image(), damaged);
     // A move over the area, even with no lines to draw, redraws the construction.
     QTest::mouseMove(f.graph(), QPoint(30, 30));
-    QCOMPARE(f.graph()->image(), cleanPicture(f.form));
+    QCOMPARE(f.graph()->image(), cleanPicture(f.window));
 }
 
 QTEST_MAIN(TestGuideLines)

@@ -1,7 +1,9 @@
-#include "form_fixture.h"
+#include "support/clean_pictures.h"
+#include "support/window_fixture.h"
 
 #include <QAbstractEventDispatcher>
 #include <QGroupBox>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -28,29 +30,30 @@ private slots:
     void functionButtons_data();
     void functionButtons();
     void quitNoKeepsEverything();
+    void quitBoxAsksYesOrNoUnderAWarning();
     void quitYesEnds();
     void closingTheWindowEnds();
 };
 
 void TestMainWindow::startUp()
 {
-    FormFixture f;
-    QCOMPARE(f.form.windowTitle(), QStringLiteral("Amberlin"));
+    WindowFixture f;
+    QCOMPARE(f.window.windowTitle(), QStringLiteral("Amberlin"));
     QCOMPARE(f.angleBox()->text(), QStringLiteral("0"));
-    QCOMPARE(f.label("Label")->text(), QStringLiteral("sin(正弦)"));
-    for (const char *name : {"SinLabel", "CosLabel", "TanLabel"})
+    QCOMPARE(f.label("functionNameLabel")->text(), QStringLiteral("sin(正弦)"));
+    for (const char *name : {"sineValue", "cosineValue", "tangentValue"})
         QVERIFY(f.label(name)->text().isEmpty());
-    QCOMPARE(f.form.angle(), qint16(0));
-    QCOMPARE(f.form.SinCosFlag(), Form1::kSine);
-    QCOMPARE(f.form.CursorMode(), qint16(0));
-    QVERIFY(!f.form.ValuesShown());
+    QCOMPARE(f.window.lesson()->angle(), qint16(0));
+    QCOMPARE(f.window.lesson()->function(), Function::Sine);
+    QCOMPARE(f.window.lesson()->guideMode(), GuideMode::None);
+    QVERIFY(!f.window.lesson()->valuesShown());
     // The origin is at the centre of the area and the sine picture at 0 degrees is on it, with
     // nothing left of the drawing made before the window showed.
     QCOMPARE(f.graph()->ScaleLeft(), -5775.0f / 2);
     QCOMPARE(f.graph()->ScaleTop(), -6615.0f / 2);
     QCOMPARE(f.graph()->pixel(2300, 0), qRgb(255, 0, 0));
-    QCOMPARE(f.graph()->image(), cleanPicture(f.form));
-    QCOMPARE(QApplication::focusWidget(), f.child("QuitButton"));
+    QCOMPARE(f.graph()->image(), cleanPicture(f.window));
+    QCOMPARE(QApplication::focusWidget(), f.child("quitButton"));
 }
 
 // Paint events reaching a widget.
@@ -67,15 +70,15 @@ public:
 
 void TestMainWindow::restIsQuiet()
 {
-    FormFixture f;
+    WindowFixture f;
     QTest::qWait(50);
     // At rest nothing repaints and no timer runs: no work is done until the user acts.
     PaintCounter counter;
     f.graph()->installEventFilter(&counter);
-    f.form.installEventFilter(&counter);
+    f.window.installEventFilter(&counter);
     QTest::qWait(300);
     QCOMPARE(counter.paints, 0);
-    QVERIFY(QAbstractEventDispatcher::instance()->registeredTimers(&f.form).isEmpty());
+    QVERIFY(QAbstractEventDispatcher::instance()->registeredTimers(&f.window).isEmpty());
     QVERIFY(QAbstractEventDispatcher::instance()->registeredTimers(f.graph()).isEmpty());
     // A change repaints once, then all is quiet again.
     QTest::keyClick(f.angleBox(), Qt::Key_Up);
@@ -92,18 +95,18 @@ void TestMainWindow::layout_data()
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("caption");
     // Places in pixels, 15 twips to a pixel.
-    QTest::newRow("Graph") << "Graph" << QRect(16, 32, 385, 441) << QString();
-    QTest::newRow("Frame1") << "Frame1" << QRect(416, 136, 153, 121) << "角度";
-    QTest::newRow("Frame4") << "Frame4" << QRect(416, 368, 77, 105) << "ｶｰｿﾙ形状";
-    QTest::newRow("Command2(3)") << "Command2(3)" << QRect(12, 40, 53, 17) << "水平線";
-    QTest::newRow("Command2(1)") << "Command2(1)" << QRect(12, 80, 53, 17) << "十字線";
-    QTest::newRow("SinButton") << "SinButton" << QRect(20, 16, 109, 21) << "Sin";
-    QTest::newRow("TanLabel") << "TanLabel" << QRect(72, 56, 69, 13) << QString();
-    QTest::newRow("AngleTextBox") << "AngleTextBox" << QRect(52, 28, 45, 25) << "0";
-    QTest::newRow("VScroll1") << "VScroll1" << QRect(124, 16, 17, 97) << QString();
-    QTest::newRow("ResetButton") << "ResetButton" << QRect(24, 84, 57, 25) << "0に戻す";
-    QTest::newRow("Command1") << "Command1" << QRect(64, 76, 81, 17) << "表示/非表示";
-    QTest::newRow("QuitButton") << "QuitButton" << QRect(508, 432, 61, 33) << "終了";
+    QTest::newRow("drawingArea") << "drawingArea" << QRect(16, 32, 385, 441) << QString();
+    QTest::newRow("angleFrame") << "angleFrame" << QRect(416, 136, 153, 121) << "角度";
+    QTest::newRow("guideModeGroup") << "guideModeGroup" << QRect(416, 368, 77, 105) << "ｶｰｿﾙ形状";
+    QTest::newRow("guideHorizontalButton") << "guideHorizontalButton" << QRect(12, 40, 53, 17) << "水平線";
+    QTest::newRow("guideCrossButton") << "guideCrossButton" << QRect(12, 80, 53, 17) << "十字線";
+    QTest::newRow("sineButton") << "sineButton" << QRect(20, 16, 109, 21) << "Sin";
+    QTest::newRow("tangentValue") << "tangentValue" << QRect(72, 56, 69, 13) << QString();
+    QTest::newRow("angleBox") << "angleBox" << QRect(52, 28, 45, 25) << "0";
+    QTest::newRow("angleScrollBar") << "angleScrollBar" << QRect(124, 16, 17, 97) << QString();
+    QTest::newRow("resetButton") << "resetButton" << QRect(24, 84, 57, 25) << "0に戻す";
+    QTest::newRow("showHideButton") << "showHideButton" << QRect(64, 76, 81, 17) << "表示/非表示";
+    QTest::newRow("quitButton") << "quitButton" << QRect(508, 432, 61, 33) << "終了";
 }
 
 void TestMainWindow::layout()
@@ -111,8 +114,8 @@ void TestMainWindow::layout()
     QFETCH(QString, name);
     QFETCH(QRect, geometry);
     QFETCH(QString, caption);
-    FormFixture f;
-    QCOMPARE(f.form.size(), QSize(590, 485));
+    WindowFixture f;
+    QCOMPARE(f.window.size(), QSize(590, 485));
     QWidget *control = f.child(qPrintable(name));
     QCOMPARE(control->geometry(), geometry);
     if (auto *button = qobject_cast<QPushButton *>(control))
@@ -127,10 +130,10 @@ void TestMainWindow::layout()
 
 void TestMainWindow::focusOrder()
 {
-    FormFixture f;
-    const char *order[] = {"QuitButton", "AngleTextBox", "Graph", "SinButton", "CosButton",
-                           "TanButton", "ResetButton", "Command2(0)", "Command2(1)",
-                           "Command2(2)", "Command2(3)", "VScroll1", "Command1"};
+    WindowFixture f;
+    const char *order[] = {"quitButton", "angleBox", "drawingArea", "sineButton", "cosineButton",
+                           "tangentButton", "resetButton", "guideNoneButton", "guideCrossButton",
+                           "guideVerticalButton", "guideHorizontalButton", "angleScrollBar", "showHideButton"};
     QWidget *current = f.child(order[0]);
     for (size_t i = 1; i < std::size(order); ++i) {
         QWidget *next = current->nextInFocusChain();
@@ -164,47 +167,44 @@ void TestMainWindow::values()
     QFETCH(QString, sine);
     QFETCH(QString, cosine);
     QFETCH(QString, tangent);
-    FormFixture f;
-    f.form.setAngle(qint16(angle));
-    f.form.maintainValues();
-    for (const char *name : {"SinLabel", "CosLabel", "TanLabel"})
+    WindowFixture f;
+    f.lesson().setAngle(qint16(angle));
+    for (const char *name : {"sineValue", "cosineValue", "tangentValue"})
         QVERIFY(f.label(name)->text().isEmpty());
     f.unlock();
-    QVERIFY(f.form.ValuesShown());
-    QCOMPARE(f.label("SinLabel")->text(), sine);
-    QCOMPARE(f.label("CosLabel")->text(), cosine);
-    QCOMPARE(f.label("TanLabel")->text(), tangent);
+    QVERIFY(f.window.lesson()->valuesShown());
+    QCOMPARE(f.label("sineValue")->text(), sine);
+    QCOMPARE(f.label("cosineValue")->text(), cosine);
+    QCOMPARE(f.label("tangentValue")->text(), tangent);
 }
 
 void TestMainWindow::changeOfAngleAndFunctionLeavesNothingBehind()
 {
-    FormFixture f;
+    WindowFixture f;
     for (int angle : {30, 145, -200, 721}) {
-        f.form.setAngle(qint16(angle));
-        f.form.MaintainDisplay();
-        QCOMPARE(f.graph()->image(), cleanPicture(f.form));
+        f.lesson().setAngle(qint16(angle));
+        QCOMPARE(f.graph()->image(), cleanPicture(f.window));
     }
-    f.click("CosButton");
-    QCOMPARE(f.graph()->image(), cleanPicture(f.form));
-    f.form.setAngle(10);
-    f.form.MaintainDisplay();
-    QCOMPARE(f.graph()->image(), cleanPicture(f.form));
+    f.click("cosineButton");
+    QCOMPARE(f.graph()->image(), cleanPicture(f.window));
+    f.lesson().setAngle(10);
+    QCOMPARE(f.graph()->image(), cleanPicture(f.window));
     // Back to the sine: its last angle is stale, and its erase draws white over white.
-    f.click("SinButton");
-    QCOMPARE(f.graph()->image(), cleanPicture(f.form));
+    f.click("sineButton");
+    QCOMPARE(f.graph()->image(), cleanPicture(f.window));
 }
 
 void TestMainWindow::arrowKeys()
 {
-    FormFixture f;
+    WindowFixture f;
     QTest::keyClick(f.angleBox(), Qt::Key_Up);
     QCOMPARE(f.angleBox()->text(), QStringLiteral(" 1"));
-    QCOMPARE(f.form.angle(), qint16(1));
+    QCOMPARE(f.window.lesson()->angle(), qint16(1));
     QTest::keyClick(f.angleBox(), Qt::Key_Down);
     QTest::keyClick(f.angleBox(), Qt::Key_Down);
     QCOMPARE(f.angleBox()->text(), QStringLiteral("-1"));
-    QCOMPARE(f.form.angle(), qint16(-1));
-    QCOMPARE(f.graph()->image(), cleanPicture(f.form));
+    QCOMPARE(f.window.lesson()->angle(), qint16(-1));
+    QCOMPARE(f.graph()->image(), cleanPicture(f.window));
     QCOMPARE(f.beeper->beeps, 0);
 }
 
@@ -222,69 +222,68 @@ void TestMainWindow::enterAngle()
 {
     QFETCH(QString, typed);
     QFETCH(int, angle);
-    FormFixture f;
-    f.form.setAngle(7);
-    f.form.MaintainDisplay();
+    WindowFixture f;
+    f.lesson().setAngle(7);
     f.enterAngle(typed);
-    QCOMPARE(f.form.angle(), qint16(angle));
+    QCOMPARE(f.window.lesson()->angle(), qint16(angle));
     // The box keeps the text as typed.
     QCOMPARE(f.angleBox()->text(), typed);
-    QCOMPARE(f.graph()->image(), cleanPicture(f.form));
+    QCOMPARE(f.graph()->image(), cleanPicture(f.window));
     QCOMPARE(f.beeper->beeps, 0);
 }
 
 void TestMainWindow::stepsBeyondTheRangeAreRefused()
 {
-    FormFixture f;
+    WindowFixture f;
     f.unlock();
     f.enterAngle(QStringLiteral("40"));
     const QImage before = f.graph()->image();
-    const QString sine = f.label("SinLabel")->text();
+    const QString sine = f.label("sineValue")->text();
 
     f.enterAngle(QStringLiteral("32768"));
     QCOMPARE(f.beeper->beeps, 1);
-    QCOMPARE(f.form.angle(), qint16(40));
+    QCOMPARE(f.window.lesson()->angle(), qint16(40));
     QCOMPARE(f.graph()->image(), before);
-    QCOMPARE(f.label("SinLabel")->text(), sine);
+    QCOMPARE(f.label("sineValue")->text(), sine);
     QCOMPARE(f.angleBox()->text(), QStringLiteral("32768"));
 
     f.enterAngle(QStringLiteral("1e999"));
     QCOMPARE(f.beeper->beeps, 2);
-    QCOMPARE(f.form.angle(), qint16(40));
+    QCOMPARE(f.window.lesson()->angle(), qint16(40));
 
     f.enterAngle(QStringLiteral("32767"));
     QTest::keyClick(f.angleBox(), Qt::Key_Up);
     QCOMPARE(f.beeper->beeps, 3);
-    QCOMPARE(f.form.angle(), qint16(32767));
+    QCOMPARE(f.window.lesson()->angle(), qint16(32767));
     QCOMPARE(f.angleBox()->text(), QStringLiteral("32767"));
 
     f.enterAngle(QStringLiteral("-32768"));
     QTest::keyClick(f.angleBox(), Qt::Key_Down);
     QCOMPARE(f.beeper->beeps, 4);
-    QCOMPARE(f.form.angle(), qint16(-32768));
+    QCOMPARE(f.window.lesson()->angle(), qint16(-32768));
     // The lowest angle draws and reads without wrapping: -8 degrees after whole turns, with
     // the error of pi taken as 3.141592 grown over 182 of them.
-    QCOMPARE(f.label("SinLabel")->text(), QStringLiteral("-0.1391"));
-    QCOMPARE(f.label("TanLabel")->text(), QStringLiteral("-0.1404"));
-    f.click("TanButton");
-    QCOMPARE(f.graph()->image(), cleanPicture(f.form));
+    QCOMPARE(f.label("sineValue")->text(), QStringLiteral("-0.1391"));
+    QCOMPARE(f.label("tangentValue")->text(), QStringLiteral("-0.1404"));
+    f.click("tangentButton");
+    QCOMPARE(f.graph()->image(), cleanPicture(f.window));
 }
 
 void TestMainWindow::letterKeyRedrawsGuideLines()
 {
-    FormFixture f;
-    f.click("Command2(1)");
+    WindowFixture f;
+    f.click("guideCrossButton");
     const QPoint at = f.graphPoint(600, -900);
     QTest::mouseMove(f.graph(), at);
-    QVERIFY(f.form.guideLines().cursorShown());
+    QVERIFY(f.window.guideLines().cursorShown());
     // Over a frame the lines go.
-    QTest::mouseMove(f.child("Frame3"), QPoint(2, 2));
-    QVERIFY(!f.form.guideLines().cursorShown());
-    QCOMPARE(f.graph()->image(), cleanPicture(f.form));
+    QTest::mouseMove(f.child("functionFrame"), QPoint(2, 2));
+    QVERIFY(!f.window.guideLines().cursorShown());
+    QCOMPARE(f.graph()->image(), cleanPicture(f.window));
 
     QTest::keyClick(f.angleBox(), Qt::Key_Q);
-    QCOMPARE(f.form.angle(), qint16(0));
-    QVERIFY(f.form.guideLines().cursorShown());
+    QCOMPARE(f.window.lesson()->angle(), qint16(0));
+    QVERIFY(f.window.guideLines().cursorShown());
     // Back at their stored place: green on the row and the column through it.
     const QImage &image = f.graph()->image();
     const QPoint device = f.graph()->devicePixel(600, -900);
@@ -300,47 +299,47 @@ void TestMainWindow::letterKeyRedrawsGuideLines()
 
 void TestMainWindow::scrollBar()
 {
-    FormFixture f;
-    auto *scroll = f.child<QScrollBar>("VScroll1");
+    WindowFixture f;
+    auto *scroll = f.child<QScrollBar>("angleScrollBar");
     QCOMPARE(scroll->minimum(), -720);
     QCOMPARE(scroll->maximum(), 720);
     QCOMPARE(scroll->pageStep(), 5);
     QCOMPARE(scroll->singleStep(), 1);
 
     QTest::keyClick(scroll, Qt::Key_Home);
-    QCOMPARE(f.form.angle(), qint16(720));
+    QCOMPARE(f.window.lesson()->angle(), qint16(720));
     QCOMPARE(f.angleBox()->text(), QStringLiteral(" 720"));
     QTest::keyClick(scroll, Qt::Key_End);
-    QCOMPARE(f.form.angle(), qint16(-720));
+    QCOMPARE(f.window.lesson()->angle(), qint16(-720));
     QCOMPARE(f.angleBox()->text(), QStringLiteral("-720"));
-    QCOMPARE(f.graph()->image(), cleanPicture(f.form));
+    QCOMPARE(f.graph()->image(), cleanPicture(f.window));
 
     // Typing leaves the thumb where it was; the next change sets the angle from it.
     f.enterAngle(QStringLiteral("30"));
-    QCOMPARE(f.form.angle(), qint16(30));
+    QCOMPARE(f.window.lesson()->angle(), qint16(30));
     QCOMPARE(scroll->value(), 720);
     QTest::keyClick(scroll, Qt::Key_Up);
     QCOMPARE(scroll->value(), 719);
-    QCOMPARE(f.form.angle(), qint16(-719));
+    QCOMPARE(f.window.lesson()->angle(), qint16(-719));
     QTest::keyClick(scroll, Qt::Key_PageUp);
-    QCOMPARE(f.form.angle(), qint16(-714));
+    QCOMPARE(f.window.lesson()->angle(), qint16(-714));
 }
 
 void TestMainWindow::resetButton()
 {
-    FormFixture f;
+    WindowFixture f;
     f.unlock();
-    auto *scroll = f.child<QScrollBar>("VScroll1");
+    auto *scroll = f.child<QScrollBar>("angleScrollBar");
     QTest::keyClick(scroll, Qt::Key_Up);
     QTest::keyClick(scroll, Qt::Key_Up);
-    QCOMPARE(f.form.angle(), qint16(2));
-    f.click("ResetButton");
-    QCOMPARE(f.form.angle(), qint16(0));
+    QCOMPARE(f.window.lesson()->angle(), qint16(2));
+    f.click("resetButton");
+    QCOMPARE(f.window.lesson()->angle(), qint16(0));
     QCOMPARE(f.angleBox()->text(), QStringLiteral("0"));
     QCOMPARE(scroll->value(), -2);
-    QCOMPARE(f.label("SinLabel")->text(), QStringLiteral("0.0000"));
-    QCOMPARE(f.label("CosLabel")->text(), QStringLiteral("1.0000"));
-    QCOMPARE(f.graph()->image(), cleanPicture(f.form));
+    QCOMPARE(f.label("sineValue")->text(), QStringLiteral("0.0000"));
+    QCOMPARE(f.label("cosineValue")->text(), QStringLiteral("1.0000"));
+    QCOMPARE(f.graph()->image(), cleanPicture(f.window));
 }
 
 void TestMainWindow::functionButtons_data()
@@ -348,9 +347,9 @@ void TestMainWindow::functionButtons_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("flag");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("cosine") << "CosButton" << int(Form1::kCosine) << "cos(余弦)";
-    QTest::newRow("tangent") << "TanButton" << int(Form1::kTangent) << "tan(正接)";
-    QTest::newRow("sine again") << "SinButton" << int(Form1::kSine) << "sin(正弦)";
+    QTest::newRow("cosine") << "cosineButton" << int(Function::Cosine) << "cos(余弦)";
+    QTest::newRow("tangent") << "tangentButton" << int(Function::Tangent) << "tan(正接)";
+    QTest::newRow("sine again") << "sineButton" << int(Function::Sine) << "sin(正弦)";
 }
 
 void TestMainWindow::functionButtons()
@@ -358,56 +357,72 @@ void TestMainWindow::functionButtons()
     QFETCH(QString, button);
     QFETCH(int, flag);
     QFETCH(QString, caption);
-    FormFixture f;
+    WindowFixture f;
     f.enterAngle(QStringLiteral("50"));
     // Guide lines on the area go with the clear.
-    f.click("Command2(1)");
+    f.click("guideCrossButton");
     QTest::mouseMove(f.graph(), f.graphPoint(-800, 700));
     f.click(qPrintable(button));
-    QCOMPARE(f.form.SinCosFlag(), qint16(flag));
-    QCOMPARE(f.label("Label")->text(), caption);
-    QCOMPARE(f.graph()->image(), cleanPicture(f.form));
+    QCOMPARE(f.window.lesson()->function(), Function(flag));
+    QCOMPARE(f.label("functionNameLabel")->text(), caption);
+    QCOMPARE(f.graph()->image(), cleanPicture(f.window));
 }
 
 void TestMainWindow::quitNoKeepsEverything()
 {
-    FormFixture f;
+    WindowFixture f;
     f.enterAngle(QStringLiteral("25"));
     const QImage before = f.graph()->image();
-    QSignalSpy ended(&f.form, &Form1::ended);
-    f.box->answer = MessageBox::kNo;
-    f.click("QuitButton");
+    QSignalSpy ended(&f.window, &MainWindow::ended);
+    f.box->answer = false;
+    f.click("quitButton");
     QCOMPARE(f.box->calls, 1);
-    QCOMPARE(f.box->prompt, QStringLiteral("終了してよろしいですか？"));
+    QCOMPARE(f.box->question, QStringLiteral("終了してよろしいですか？"));
     QCOMPARE(f.box->title, QStringLiteral("終了の確認"));
-    QCOMPARE(f.box->style, 52);
     QCOMPARE(ended.count(), 0);
-    QVERIFY(f.form.isVisible());
-    QCOMPARE(f.form.angle(), qint16(25));
+    QVERIFY(f.window.isVisible());
+    QCOMPARE(f.window.lesson()->angle(), qint16(25));
     QCOMPARE(f.graph()->image(), before);
+}
+
+void TestMainWindow::quitBoxAsksYesOrNoUnderAWarning()
+{
+    // The box the program really shows: a warning sign, はい as the default and いいえ for
+    // Escape.
+    QWidget parent;
+    const auto box = MessageBox::yesNoBox(&parent, QStringLiteral("question"),
+                                          QStringLiteral("title"));
+    QCOMPARE(box->icon(), QMessageBox::Warning);
+    QCOMPARE(box->windowTitle(), QStringLiteral("title"));
+    QCOMPARE(box->text(), QStringLiteral("question"));
+    QCOMPARE(box->buttons().size(), 2);
+    QCOMPARE(box->defaultButton()->text(), QStringLiteral("はい(&Y)"));
+    QCOMPARE(box->buttonRole(box->defaultButton()), QMessageBox::YesRole);
+    QCOMPARE(box->escapeButton()->text(), QStringLiteral("いいえ(&N)"));
+    QCOMPARE(box->buttonRole(box->escapeButton()), QMessageBox::NoRole);
 }
 
 void TestMainWindow::quitYesEnds()
 {
-    FormFixture f;
-    f.click("Command1");
-    QVERIFY(f.form.passwordDialog()->isVisible());
-    QSignalSpy ended(&f.form, &Form1::ended);
-    f.box->answer = MessageBox::kYes;
-    f.click("QuitButton");
+    WindowFixture f;
+    f.click("showHideButton");
+    QVERIFY(f.window.passwordDialog()->isVisible());
+    QSignalSpy ended(&f.window, &MainWindow::ended);
+    f.box->answer = true;
+    f.click("quitButton");
     QCOMPARE(ended.count(), 1);
-    QVERIFY(!f.form.isVisible());
-    QVERIFY(!f.form.passwordDialog()->isVisible());
+    QVERIFY(!f.window.isVisible());
+    QVERIFY(!f.window.passwordDialog()->isVisible());
 }
 
 void TestMainWindow::closingTheWindowEnds()
 {
-    FormFixture f;
-    f.click("Command1");
-    QSignalSpy ended(&f.form, &Form1::ended);
-    QVERIFY(f.form.close());
+    WindowFixture f;
+    f.click("showHideButton");
+    QSignalSpy ended(&f.window, &MainWindow::ended);
+    QVERIFY(f.window.close());
     QCOMPARE(ended.count(), 1);
-    QVERIFY(!f.form.passwordDialog()->isVisible());
+    QVERIFY(!f.window.passwordDialog()->isVisible());
     QCOMPARE(f.box->calls, 0);
 }
 

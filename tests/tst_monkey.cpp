@@ -1,5 +1,6 @@
 #include "trig/value_format.h"
-#include "form_fixture.h"
+#include "support/clean_pictures.h"
+#include "support/window_fixture.h"
 #include "trig/angle_math.h"
 
 #include <QRandomGenerator>
@@ -35,7 +36,7 @@ private slots:
     void randomEvents();
 
 private:
-    QString perform(FormFixture &f, QRandomGenerator &random);
+    QString perform(WindowFixture &f, QRandomGenerator &random);
     static QString randomText(QRandomGenerator &random);
 };
 
@@ -50,7 +51,7 @@ QString TestMonkey::randomText(QRandomGenerator &random)
     return text;
 }
 
-QString TestMonkey::perform(FormFixture &f, QRandomGenerator &random)
+QString TestMonkey::perform(WindowFixture &f, QRandomGenerator &random)
 {
     static const Qt::Key keys[] = {Qt::Key_0, Qt::Key_1, Qt::Key_5, Qt::Key_9, Qt::Key_Minus,
                                    Qt::Key_Plus, Qt::Key_Period, Qt::Key_E, Qt::Key_A,
@@ -58,17 +59,17 @@ QString TestMonkey::perform(FormFixture &f, QRandomGenerator &random)
                                    Qt::Key_Up, Qt::Key_Down, Qt::Key_Up, Qt::Key_Down};
     static const Qt::Key scrollKeys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp,
                                          Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
-    static const char *const buttons[] = {"SinButton", "CosButton", "TanButton",
-                                          "ResetButton", "Command2(0)", "Command2(1)",
-                                          "Command2(2)", "Command2(3)", "Command1",
-                                          "QuitButton"};
-    static const char *const frames[] = {"Frame1", "Frame2", "Frame3", "Frame4", "QuitButton"};
+    static const char *const buttons[] = {"sineButton", "cosineButton", "tangentButton",
+                                          "resetButton", "guideNoneButton", "guideCrossButton",
+                                          "guideVerticalButton", "guideHorizontalButton", "showHideButton",
+                                          "quitButton"};
+    static const char *const frames[] = {"angleFrame", "valueFrame", "functionFrame", "guideModeGroup", "quitButton"};
 
-    GetPassword *dialog = f.form.passwordDialog();
+    GetPassword *dialog = f.window.passwordDialog();
     if (dialog->isVisible() && random.bounded(3) == 0) {
         const QString typed = random.bounded(4) == 0 ? QStringLiteral("3.162") : randomText(random);
         dialog->passwdText()->setText(typed);
-        const char *button = random.bounded(2) ? "Command1" : "Command2";
+        const char *button = random.bounded(2) ? "okButton" : "cancelButton";
         QTest::mouseClick(dialog->findChild<QPushButton *>(QLatin1String(button)), Qt::LeftButton);
         return QStringLiteral("dialog %1 with \"%2\"").arg(QLatin1String(button), typed);
     }
@@ -84,7 +85,7 @@ QString TestMonkey::perform(FormFixture &f, QRandomGenerator &random)
     }
     case 2: {
         const Qt::Key key = scrollKeys[random.bounded(int(std::size(scrollKeys)))];
-        QTest::keyClick(f.child("VScroll1"), key);
+        QTest::keyClick(f.child("angleScrollBar"), key);
         return QStringLiteral("scroll key %1").arg(int(key), 0, 16);
     }
     case 3: {
@@ -123,28 +124,33 @@ void TestMonkey::randomEvents()
                            ? qEnvironmentVariableIntValue("AMBERLIN_MONKEY_EVENTS")
                            : 3000;
     QRandomGenerator random(seed);
-    FormFixture f;
-    CleanPictures clean(f.form);
+    WindowFixture f;
+    CleanPictures clean(f.window);
     int cleanChecks = 0;
     for (int i = 0; i < events; ++i) {
         const QString event = perform(f, random);
         const QByteArray where = QStringLiteral("seed %1, event %2: %3")
                                      .arg(seed).arg(i).arg(event).toUtf8();
-        QVERIFY2(f.form.isVisible(), where);
-        QVERIFY2(f.form.CursorMode() >= 0 && f.form.CursorMode() <= 3, where);
-        QVERIFY2(f.form.SinCosFlag() >= 0 && f.form.SinCosFlag() <= 2, where);
-        QLabel *sine = f.label("SinLabel");
-        if (f.form.ValuesShown()) {
-            const double a = AngleMath::radians(f.form.angle());
+        QVERIFY2(f.window.isVisible(), where);
+        // The caption names the function whose picture is drawn.
+        static const QString captions[] = {QStringLiteral("sin(正弦)"),
+                                           QStringLiteral("cos(余弦)"),
+                                           QStringLiteral("tan(正接)")};
+        QVERIFY2(f.label("functionNameLabel")->text()
+                     == captions[int(f.window.lesson()->function())],
+                 where);
+        QLabel *sine = f.label("sineValue");
+        if (f.window.lesson()->valuesShown()) {
+            const double a = AngleMath::radians(f.window.lesson()->angle());
             QVERIFY2(sine->text() == formatValue(std::sin(a)), where);
         } else {
-            QVERIFY2(sine->text().isEmpty() && f.label("CosLabel")->text().isEmpty()
-                         && f.label("TanLabel")->text().isEmpty(),
+            QVERIFY2(sine->text().isEmpty() && f.label("cosineValue")->text().isEmpty()
+                         && f.label("tangentValue")->text().isEmpty(),
                      where);
         }
         if (!hasGuideLinePixels(f.graph()->image())) {
             ++cleanChecks;
-            QVERIFY2(f.graph()->image() == clean.of(f.form), where);
+            QVERIFY2(f.graph()->image() == clean.of(f.window), where);
         }
     }
     // The sequence must have reached the states it is meant to check.

@@ -1,4 +1,4 @@
-#include "form_fixture.h"
+#include "support/window_fixture.h"
 
 #include <QCryptographicHash>
 #include <QSettings>
@@ -7,24 +7,24 @@
 
 namespace {
 
-QPushButton *dialogButton(FormFixture &f, const char *name)
+QPushButton *dialogButton(WindowFixture &f, const char *name)
 {
-    return f.form.passwordDialog()->findChild<QPushButton *>(QLatin1String(name));
+    return f.window.passwordDialog()->findChild<QPushButton *>(QLatin1String(name));
 }
 
 // Opens the dialog, types a password and presses OK.
-void enterPassword(FormFixture &f, const QString &typed)
+void enterPassword(WindowFixture &f, const QString &typed)
 {
-    f.click("Command1");
-    QVERIFY(f.form.passwordDialog()->isVisible());
-    QTest::keyClicks(f.form.passwordDialog()->passwdText(), typed);
-    QTest::mouseClick(dialogButton(f, "Command1"), Qt::LeftButton);
+    f.click("showHideButton");
+    QVERIFY(f.window.passwordDialog()->isVisible());
+    QTest::keyClicks(f.window.passwordDialog()->passwdText(), typed);
+    QTest::mouseClick(dialogButton(f, "okButton"), Qt::LeftButton);
 }
 
-bool labelsEmpty(const FormFixture &f)
+bool labelsEmpty(const WindowFixture &f)
 {
-    return f.label("SinLabel")->text().isEmpty() && f.label("CosLabel")->text().isEmpty()
-           && f.label("TanLabel")->text().isEmpty();
+    return f.label("sineValue")->text().isEmpty() && f.label("cosineValue")->text().isEmpty()
+           && f.label("tangentValue")->text().isEmpty();
 }
 
 } // namespace
@@ -78,28 +78,28 @@ void TestReadout::passwords()
 {
     QFETCH(QString, typed);
     QFETCH(bool, unlocks);
-    FormFixture f;
+    WindowFixture f;
     f.enterAngle(QStringLiteral("30"));
     enterPassword(f, typed);
-    QVERIFY(!f.form.passwordDialog()->isVisible());
-    QCOMPARE(f.form.ValuesShown(), unlocks);
+    QVERIFY(!f.window.passwordDialog()->isVisible());
+    QCOMPARE(f.window.lesson()->valuesShown(), unlocks);
     QCOMPARE(f.beeper->beeps, unlocks ? 0 : 1);
     QCOMPARE(labelsEmpty(f), !unlocks);
     if (unlocks)
-        QCOMPARE(f.label("SinLabel")->text(), QStringLiteral("0.5000"));
+        QCOMPARE(f.label("sineValue")->text(), QStringLiteral("0.5000"));
     // Whatever was typed is gone from the box.
-    QVERIFY(f.form.passwordDialog()->passwdText()->text().isEmpty());
+    QVERIFY(f.window.passwordDialog()->passwdText()->text().isEmpty());
 }
 
 void TestReadout::lifecycle()
 {
-    FormFixture f;
-    GetPassword *dialog = f.form.passwordDialog();
-    f.click("Command1");
+    WindowFixture f;
+    GetPassword *dialog = f.window.passwordDialog();
+    f.click("showHideButton");
     QVERIFY(dialog->isVisible());
     QTest::keyClicks(dialog->passwdText(), QStringLiteral("3.1"));
     // Pressed again while open: the dialog stays, with what was typed.
-    f.click("Command1");
+    f.click("showHideButton");
     QVERIFY(dialog->isVisible());
     QCOMPARE(dialog->passwdText()->text(), QStringLiteral("3.1"));
     QVERIFY(labelsEmpty(f));
@@ -107,98 +107,98 @@ void TestReadout::lifecycle()
     QTest::keyClick(f.angleBox(), Qt::Key_Up);
     f.enterAngle(QStringLiteral("90"));
     QTest::keyClicks(dialog->passwdText(), QStringLiteral("62"));
-    QTest::mouseClick(dialogButton(f, "Command1"), Qt::LeftButton);
-    QVERIFY(f.form.ValuesShown());
-    QCOMPARE(f.label("SinLabel")->text(), QStringLiteral("1.0000"));
-    QCOMPARE(f.label("TanLabel")->text(), QStringLiteral("××"));
+    QTest::mouseClick(dialogButton(f, "okButton"), Qt::LeftButton);
+    QVERIFY(f.window.lesson()->valuesShown());
+    QCOMPARE(f.label("sineValue")->text(), QStringLiteral("1.0000"));
+    QCOMPARE(f.label("tangentValue")->text(), QStringLiteral("××"));
     // Show/hide while unlocked locks at once, without the dialog.
-    f.click("Command1");
-    QVERIFY(!f.form.ValuesShown());
+    f.click("showHideButton");
+    QVERIFY(!f.window.lesson()->valuesShown());
     QVERIFY(!dialog->isVisible());
     QVERIFY(labelsEmpty(f));
     // Open again: the box is empty, so OK alone does not unlock.
-    f.click("Command1");
+    f.click("showHideButton");
     QVERIFY(dialog->isVisible());
     QVERIFY(dialog->passwdText()->text().isEmpty());
-    QTest::mouseClick(dialogButton(f, "Command1"), Qt::LeftButton);
-    QVERIFY(!f.form.ValuesShown());
+    QTest::mouseClick(dialogButton(f, "okButton"), Qt::LeftButton);
+    QVERIFY(!f.window.lesson()->valuesShown());
     QCOMPARE(f.beeper->beeps, 1);
     // Cancel hides without a beep and forgets the text.
-    f.click("Command1");
+    f.click("showHideButton");
     QTest::keyClicks(dialog->passwdText(), QStringLiteral("3.162"));
-    QTest::mouseClick(dialogButton(f, "Command2"), Qt::LeftButton);
+    QTest::mouseClick(dialogButton(f, "cancelButton"), Qt::LeftButton);
     QVERIFY(!dialog->isVisible());
-    QVERIFY(!f.form.ValuesShown());
+    QVERIFY(!f.window.lesson()->valuesShown());
     QCOMPARE(f.beeper->beeps, 1);
     QVERIFY(dialog->passwdText()->text().isEmpty());
 }
 
 void TestReadout::dialogLayout()
 {
-    FormFixture f;
-    GetPassword *dialog = f.form.passwordDialog();
-    f.click("Command1");
+    WindowFixture f;
+    GetPassword *dialog = f.window.passwordDialog();
+    f.click("showHideButton");
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
     QCOMPARE(dialog->windowTitle(), QStringLiteral("パスワードの入力"));
     QCOMPARE(dialog->size(), QSize(292, 77));
     QCOMPARE(dialog->passwdText()->geometry(), QRect(80, 12, 193, 21));
-    QCOMPARE(dialogButton(f, "Command1")->text(), QStringLiteral("OK"));
-    QCOMPARE(dialogButton(f, "Command2")->text(), QStringLiteral("キャンセル"));
-    QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("Label1"))->text(),
+    QCOMPARE(dialogButton(f, "okButton")->text(), QStringLiteral("OK"));
+    QCOMPARE(dialogButton(f, "cancelButton")->text(), QStringLiteral("キャンセル"));
+    QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("promptLabel"))->text(),
              QStringLiteral("パスワード ："));
     QTest::keyClicks(dialog->passwdText(), QStringLiteral("abc"));
     QCOMPARE(dialog->passwdText()->displayText(), QStringLiteral("***"));
     QCOMPARE(dialog->focusWidget(), dialog->passwdText());
-    QCOMPARE(dialog->passwdText()->nextInFocusChain(), dialogButton(f, "Command1"));
-    QCOMPARE(dialogButton(f, "Command1")->nextInFocusChain(), dialogButton(f, "Command2"));
+    QCOMPARE(dialog->passwdText()->nextInFocusChain(), dialogButton(f, "okButton"));
+    QCOMPARE(dialogButton(f, "okButton")->nextInFocusChain(), dialogButton(f, "cancelButton"));
     // The main window stays usable while the dialog is open.
     QVERIFY(!dialog->isModal());
     QTest::keyClick(f.angleBox(), Qt::Key_Up);
-    QCOMPARE(f.form.angle(), qint16(1));
+    QCOMPARE(f.window.lesson()->angle(), qint16(1));
 }
 
 void TestReadout::enterAndEscapeDoNothing()
 {
-    FormFixture f;
-    GetPassword *dialog = f.form.passwordDialog();
-    f.click("Command1");
+    WindowFixture f;
+    GetPassword *dialog = f.window.passwordDialog();
+    f.click("showHideButton");
     QTest::keyClicks(dialog->passwdText(), QStringLiteral("3.162"));
     for (const auto key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
         QTest::keyClick(dialog->passwdText(), key);
         QVERIFY(dialog->isVisible());
     }
-    QVERIFY(!f.form.ValuesShown());
+    QVERIFY(!f.window.lesson()->valuesShown());
     QCOMPARE(dialog->passwdText()->text(), QStringLiteral("3.162"));
     QCOMPARE(f.beeper->beeps, 0);
 }
 
 void TestReadout::closingTheDialogCancels()
 {
-    FormFixture f;
-    GetPassword *dialog = f.form.passwordDialog();
-    f.click("Command1");
+    WindowFixture f;
+    GetPassword *dialog = f.window.passwordDialog();
+    f.click("showHideButton");
     QTest::keyClicks(dialog->passwdText(), QStringLiteral("3.162"));
     QVERIFY(dialog->close());
     QVERIFY(!dialog->isVisible());
-    QVERIFY(!f.form.ValuesShown());
+    QVERIFY(!f.window.lesson()->valuesShown());
     QCOMPARE(f.beeper->beeps, 0);
     QVERIFY(dialog->passwdText()->text().isEmpty());
-    QVERIFY(f.form.isVisible());
+    QVERIFY(f.window.isVisible());
 }
 
 void TestReadout::unlockedValuesFollowTheAngle()
 {
-    FormFixture f;
+    WindowFixture f;
     f.unlock();
-    QCOMPARE(f.label("CosLabel")->text(), QStringLiteral("1.0000"));
-    QTest::keyClick(f.child("VScroll1"), Qt::Key_End);
-    QCOMPARE(f.label("SinLabel")->text(), QStringLiteral("0.0000"));
+    QCOMPARE(f.label("cosineValue")->text(), QStringLiteral("1.0000"));
+    QTest::keyClick(f.child("angleScrollBar"), Qt::Key_End);
+    QCOMPARE(f.label("sineValue")->text(), QStringLiteral("0.0000"));
     f.enterAngle(QStringLiteral("60"));
-    QCOMPARE(f.label("TanLabel")->text(), QStringLiteral("1.7320"));
-    f.click("TanButton");
-    QCOMPARE(f.label("SinLabel")->text(), QStringLiteral("0.8660"));
-    f.click("ResetButton");
-    QCOMPARE(f.label("SinLabel")->text(), QStringLiteral("0.0000"));
+    QCOMPARE(f.label("tangentValue")->text(), QStringLiteral("1.7320"));
+    f.click("tangentButton");
+    QCOMPARE(f.label("sineValue")->text(), QStringLiteral("0.8660"));
+    f.click("resetButton");
+    QCOMPARE(f.label("sineValue")->text(), QStringLiteral("0.0000"));
 }
 
 void TestReadout::teachersOwnPassword()
@@ -212,12 +212,12 @@ void TestReadout::teachersOwnPassword()
         settings.setValue(QLatin1String(PasswordLock::kDigestKey), QString::fromLatin1(digest));
     }
     QVERIFY(QFile::exists(m_settings->filePath(QStringLiteral("Amberlin/amberlin.ini"))));
-    FormFixture f;
+    WindowFixture f;
     enterPassword(f, QStringLiteral("3.162"));
-    QVERIFY(!f.form.ValuesShown());
+    QVERIFY(!f.window.lesson()->valuesShown());
     QCOMPARE(f.beeper->beeps, 1);
     enterPassword(f, QStringLiteral("sankaku"));
-    QVERIFY(f.form.ValuesShown());
+    QVERIFY(f.window.lesson()->valuesShown());
     QCOMPARE(f.beeper->beeps, 1);
 }
 

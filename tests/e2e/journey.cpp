@@ -28,7 +28,7 @@ Journey::Journey(const Options &options)
 
 QRect Journey::areaRect()
 {
-    return pixels(kGraph);
+    return pixels(kDrawingArea);
 }
 
 QPoint Journey::areaOnScreen(QPoint areaPixel) const
@@ -48,7 +48,7 @@ void Journey::moveToArea(QPoint areaPixel)
 
 void Journey::typeAngle(int angle)
 {
-    click(inFrame(kFrame1, kAngleBox));
+    click(inFrame(kAngleFrame, kAngleBox));
     awaitFocus(m_windowId);
     m_desktop.keys({QStringLiteral("ctrl+a")});
     m_desktop.type(QString::number(angle));
@@ -58,9 +58,9 @@ void Journey::typeAngle(int angle)
 void Journey::choose(Picture::Function function)
 {
     switch (function) {
-    case Picture::Function::Sine: click(inFrame(kFrame3, kSinButton)); break;
-    case Picture::Function::Cosine: click(inFrame(kFrame3, kCosButton)); break;
-    case Picture::Function::Tangent: click(inFrame(kFrame3, kTanButton)); break;
+    case Picture::Function::Sine: click(inFrame(kFunctionFrame, kSineButton)); break;
+    case Picture::Function::Cosine: click(inFrame(kFunctionFrame, kCosineButton)); break;
+    case Picture::Function::Tangent: click(inFrame(kFunctionFrame, kTangentButton)); break;
     }
 }
 

@@ -14,7 +14,7 @@ const QString kPasswordCaption = QStringLiteral("パスワードの入力");
 const QString kQuitCaption = QStringLiteral("終了の確認");
 
 // The frame of the values, in the window's pixels; the labels' places are relative to it.
-const QRect kValuesFrame = pixels(kFrame2);
+const QRect kValuesFrame = pixels(kValueFrame);
 
 // Bold digits leave a good many pixels of the full text colour; a stray pixel or two is not text.
 constexpr int kLeastInk = 8;
@@ -46,9 +46,9 @@ struct ValueLabel {
     Twips place;
 };
 const ValueLabel kValueLabels[] = {
-    {"sin label", kSinLabel},
-    {"cos label", kCosLabel},
-    {"tan label", kTanLabel},
+    {"sin label", kSineValue},
+    {"cos label", kCosineValue},
+    {"tan label", kTangentValue},
 };
 
 // Both read a screenshot of the values frame.
@@ -88,7 +88,7 @@ public:
 private:
     Picture::Ink angleInk() const
     {
-        return Picture::inkOf(grab(inFrame(kFrame1, kAngleBox)), Picture::kYellow);
+        return Picture::inkOf(grab(inFrame(kAngleFrame, kAngleBox)), Picture::kYellow);
     }
 
     int m_zeroWidth = 0;
@@ -99,7 +99,7 @@ private slots:
         // The sine picture at 0 degrees: the arm along the positive x axis.
         E2E_EXPECT(waitFor(areaRect(), showsConstruction(Function::Sine, 0)));
 
-        const QImage box = grab(inFrame(kFrame1, kAngleBox));
+        const QImage box = grab(inFrame(kAngleFrame, kAngleBox));
         const Picture::Ink yellow = Picture::inkOf(box, Picture::kYellow);
         QVERIFY2(yellow.pixels >= kLeastInk,
                  qPrintable(QStringLiteral("the angle box has %1 yellow pixels").arg(yellow.pixels)));
@@ -118,7 +118,7 @@ private slots:
     {
         // From start-up, where the thumb is at 0. Each arrow moves the thumb one step; the
         // angle is the thumb's value turned round, so the upper arrow adds a degree.
-        const QRect bar = inFrame(kFrame1, kScrollBar);
+        const QRect bar = inFrame(kAngleFrame, kScrollBar);
         const QRect up(bar.left(), bar.top(), bar.width(), 8);
         const QRect down(bar.left(), bar.bottom() - 7, bar.width(), 8);
         struct Step {
@@ -191,7 +191,7 @@ private slots:
         E2E_EXPECT(waitFor(areaRect(), showsConstruction(Function::Sine, 45)));
         const int typedWidth = angleInk().width;
 
-        click(inFrame(kFrame1, kResetButton));
+        click(inFrame(kAngleFrame, kResetButton));
         E2E_EXPECT(waitFor(areaRect(), showsConstruction(Function::Sine, 0)));
         // The box shows the single 0 again.
         const Picture::Ink ink = angleInk();
@@ -252,7 +252,7 @@ public:
 
 private:
     // An empty part of the function buttons' frame.
-    static QPoint frameSpot() { return pixels(kFrame3).topLeft() + QPoint(142, 50); }
+    static QPoint frameSpot() { return pixels(kFunctionFrame).topLeft() + QPoint(142, 50); }
 
     void hideGuides()
     {
@@ -260,7 +260,7 @@ private:
         E2E_EXPECT(waitFor(areaRect(), noGuides));
     }
 
-    void chooseMode(int mode) { click(inFrame(kFrame4, kModeButton[mode])); }
+    void chooseMode(int mode) { click(inFrame(kGuideModeGroup, kModeButton[mode])); }
 
 private slots:
     void modeButtons_data()
@@ -296,14 +296,14 @@ private slots:
     {
         QTest::addColumn<QPoint>("place");
         QTest::addColumn<bool>("hides");
-        QTest::newRow("angle frame") << pixels(kFrame1).topLeft() + QPoint(10, 60) << true;
-        QTest::newRow("values frame") << pixels(kFrame2).topLeft() + QPoint(10, 90) << true;
+        QTest::newRow("angle frame") << pixels(kAngleFrame).topLeft() + QPoint(10, 60) << true;
+        QTest::newRow("values frame") << pixels(kValueFrame).topLeft() + QPoint(10, 90) << true;
         QTest::newRow("function frame") << frameSpot() << true;
-        QTest::newRow("mode frame") << pixels(kFrame4).topLeft() + QPoint(70, 50) << true;
+        QTest::newRow("mode frame") << pixels(kGuideModeGroup).topLeft() + QPoint(70, 50) << true;
         QTest::newRow("quit button") << pixels(kQuitButton).center() << true;
         QTest::newRow("window") << QPoint(8, 200) << true;
         // A button inside a frame keeps the move to itself.
-        QTest::newRow("sin button") << inFrame(kFrame3, kSinButton).center() << false;
+        QTest::newRow("sin button") << inFrame(kFunctionFrame, kSineButton).center() << false;
     }
 
     void movesAway()
@@ -379,7 +379,7 @@ private:
     // Opens the dialog with the show/hide button.
     std::optional<TopLevel> openPasswordDialog()
     {
-        click(inFrame(kFrame2, kShowHideButton));
+        click(inFrame(kValueFrame, kShowHideButton));
         if (!waitForWindow(kPasswordCaption, true))
             return std::nullopt;
         return findWindow(kPasswordCaption);
@@ -440,7 +440,7 @@ private slots:
     void showHideEmpties()
     {
         E2E_EXPECT(waitFor(kValuesFrame, labelsShowDigits, 1000));
-        click(inFrame(kFrame2, kShowHideButton));
+        click(inFrame(kValueFrame, kShowHideButton));
         // At once, and without asking for the password.
         E2E_EXPECT(waitFor(kValuesFrame, labelsBlank, 1000));
         E2E_EXPECT(settled(kValuesFrame, labelsBlank));

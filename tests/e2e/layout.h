@@ -34,30 +34,30 @@ constexpr QRect inFrame(Twips frame, Twips control)
 // The main window's client area.
 inline constexpr Twips kWindow{0, 0, 8850, 7275};
 
-inline constexpr Twips kGraph{240, 480, 5775, 6615};
+inline constexpr Twips kDrawingArea{240, 480, 5775, 6615};
 
-inline constexpr Twips kFrame1{6240, 2040, 2295, 1815}; // the angle
-inline constexpr Twips kFrame2{6240, 3900, 2295, 1515}; // the values
-inline constexpr Twips kFrame3{6240, 420, 2295, 1515};  // the function buttons
-inline constexpr Twips kFrame4{6240, 5520, 1155, 1575}; // the guide-line modes
+inline constexpr Twips kAngleFrame{6240, 2040, 2295, 1815}; // the angle
+inline constexpr Twips kValueFrame{6240, 3900, 2295, 1515}; // the values
+inline constexpr Twips kFunctionFrame{6240, 420, 2295, 1515};  // the function buttons
+inline constexpr Twips kGuideModeGroup{6240, 5520, 1155, 1575}; // the guide-line modes
 
-// In Frame3.
-inline constexpr Twips kSinButton{300, 240, 1635, 315};
-inline constexpr Twips kCosButton{300, 660, 1635, 315};
-inline constexpr Twips kTanButton{300, 1080, 1635, 315};
+// In the function frame.
+inline constexpr Twips kSineButton{300, 240, 1635, 315};
+inline constexpr Twips kCosineButton{300, 660, 1635, 315};
+inline constexpr Twips kTangentButton{300, 1080, 1635, 315};
 
-// In Frame1.
+// In the angle frame.
 inline constexpr Twips kAngleBox{780, 420, 675, 375};
 inline constexpr Twips kScrollBar{1860, 240, 255, 1455};
 inline constexpr Twips kResetButton{360, 1260, 855, 375};
 
-// In Frame2.
-inline constexpr Twips kSinLabel{1080, 240, 1035, 195};
-inline constexpr Twips kCosLabel{1080, 540, 1035, 195};
-inline constexpr Twips kTanLabel{1080, 840, 1035, 195};
+// In the value frame.
+inline constexpr Twips kSineValue{1080, 240, 1035, 195};
+inline constexpr Twips kCosineValue{1080, 540, 1035, 195};
+inline constexpr Twips kTangentValue{1080, 840, 1035, 195};
 inline constexpr Twips kShowHideButton{960, 1140, 1215, 255};
 
-// In Frame4, by mode number: 0 normal, 1 cross, 2 vertical, 3 horizontal. The buttons stand
+// In the guide-mode group, by mode number: 0 normal, 1 cross, 2 vertical, 3 horizontal. The buttons stand
 // in the order normal, horizontal, vertical, cross from the top.
 inline constexpr Twips kModeButton[4] = {
     {180, 300, 795, 255},

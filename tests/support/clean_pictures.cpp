@@ -1,0 +1,43 @@
+#include "clean_pictures.h"
+
+#include "app/main_window.h"
+
+void drawClean(DrawingSurface &surface, Function function, qint16 angle)
+{
+    surface.Cls();
+    Constructions constructions;
+    constructions.draw(surface, function, angle);
+}
+
+void likeWindow(DrawingSurface &surface, const DrawingSurface &like)
+{
+    surface.setFont(like.font());
+    surface.resize(like.size());
+    surface.setScaleLeft(like.ScaleLeft());
+    surface.setScaleTop(like.ScaleTop());
+}
+
+QImage cleanPicture(const MainWindow &window)
+{
+    DrawingSurface surface;
+    likeWindow(surface, *window.drawingArea());
+    drawClean(surface, window.lesson()->function(), window.lesson()->angle());
+    return surface.image();
+}
+
+CleanPictures::CleanPictures(const MainWindow &window)
+{
+    likeWindow(m_surface, *window.drawingArea());
+}
+
+const QImage &CleanPictures::of(const MainWindow &window)
+{
+    const Lesson &lesson = *window.lesson();
+    if (!m_drawn || lesson.function() != m_function || lesson.angle() != m_angle) {
+        m_function = lesson.function();
+        m_angle = lesson.angle();
+        drawClean(m_surface, m_function, m_angle);
+        m_drawn = true;
+    }
+    return m_surface.image();
+}

@@ -1,0 +1,112 @@
+#include "lesson/lesson.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+class TestLesson : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startsAtZeroSineNoLinesLocked();
+    void setAngle_data();
+    void setAngle();
+    void turnByStopsAtTheLimits_data();
+    void turnByStopsAtTheLimits();
+    void signalsOnlyOnChange();
+    void guideModeCycle();
+};
+
+void TestLesson::startsAtZeroSineNoLinesLocked()
+{
+    const Lesson lesson;
+    QCOMPARE(lesson.angle(), qint16(0));
+    QCOMPARE(lesson.function(), Function::Sine);
+    QCOMPARE(lesson.guideMode(), GuideMode::None);
+    QVERIFY(!lesson.valuesShown());
+}
+
+void TestLesson::setAngle_data()
+{
+    QTest::addColumn<int>("degrees");
+    QTest::addColumn<bool>("taken");
+    QTest::addColumn<int>("after");
+    QTest::newRow("within") << 30 << true << 30;
+    QTest::newRow("several turns") << 780 << true << 780;
+    QTest::newRow("top of the range") << 32767 << true << 32767;
+    QTest::newRow("bottom of the range") << -32768 << true << -32768;
+    QTest::newRow("one above") << 32768 << false << 0;
+    QTest::newRow("one below") << -32769 << false << 0;
+}
+
+void TestLesson::setAngle()
+{
+    QFETCH(int, degrees);
+    QFETCH(bool, taken);
+    QFETCH(int, after);
+    Lesson lesson;
+    QSignalSpy changed(&lesson, &Lesson::angleChanged);
+    QCOMPARE(lesson.setAngle(degrees), taken);
+    QCOMPARE(int(lesson.angle()), after);
+    QCOMPARE(changed.count(), taken ? 1 : 0);
+}
+
+void TestLesson::turnByStopsAtTheLimits_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("by");
+    QTest::addColumn<bool>("taken");
+    QTest::addColumn<int>("after");
+    QTest::newRow("up") << 30 << 1 << true << 31;
+    QTest::newRow("down") << 30 << -1 << true << 29;
+    QTest::newRow("up at the top") << 32767 << 1 << false << 32767;
+    QTest::newRow("down at the bottom") << -32768 << -1 << false << -32768;
+    QTest::newRow("page past the top") << 32760 << 15 << false << 32760;
+}
+
+void TestLesson::turnByStopsAtTheLimits()
+{
+    QFETCH(int, from);
+    QFETCH(int, by);
+    QFETCH(bool, taken);
+    QFETCH(int, after);
+    Lesson lesson;
+    QVERIFY(lesson.setAngle(from));
+    QCOMPARE(lesson.turnBy(by), taken);
+    QCOMPARE(int(lesson.angle()), after);
+}
+
+void TestLesson::signalsOnlyOnChange()
+{
+    Lesson lesson;
+    QSignalSpy angle(&lesson, &Lesson::angleChanged);
+    QSignalSpy function(&lesson, &Lesson::functionChanged);
+    QSignalSpy mode(&lesson, &Lesson::guideModeChanged);
+    QSignalSpy shown(&lesson, &Lesson::valuesShownChanged);
+    lesson.setAngle(0);
+    lesson.setFunction(Function::Sine);
+    lesson.setGuideMode(GuideMode::None);
+    lesson.setValuesShown(false);
+    QCOMPARE(angle.count() + function.count() + mode.count() + shown.count(), 0);
+
+    lesson.setAngle(45);
+    lesson.setFunction(Function::Tangent);
+    lesson.setGuideMode(GuideMode::Vertical);
+    lesson.setValuesShown(true);
+    QCOMPARE(angle.takeFirst().at(0).value<qint16>(), qint16(45));
+    QCOMPARE(function.takeFirst().at(0).value<Function>(), Function::Tangent);
+    QCOMPARE(mode.takeFirst().at(0).value<GuideMode>(), GuideMode::Vertical);
+    QCOMPARE(shown.takeFirst().at(0).toBool(), true);
+}
+
+void TestLesson::guideModeCycle()
+{
+    // A right click runs through the modes in the order of their buttons' numbers.
+    QCOMPARE(next(GuideMode::None), GuideMode::Cross);
+    QCOMPARE(next(GuideMode::Cross), GuideMode::Vertical);
+    QCOMPARE(next(GuideMode::Vertical), GuideMode::Horizontal);
+    QCOMPARE(next(GuideMode::Horizontal), GuideMode::None);
+}
+
+QTEST_GUILESS_MAIN(TestLesson)
+#include "tst_lesson.moc"

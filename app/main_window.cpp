@@ -7,11 +7,13 @@
 #include "platform/gothic_font.h"
 #include "platform/message_box.h"
 #include "platform/twips.h"
+#include "hand/arm_reach.h"
 #include "readout/get_password.h"
 #include "trig/angle_math.h"
 #include "trig/angle_text.h"
 #include "trig/value_format.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QGroupBox>
@@ -23,7 +25,9 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -32,6 +36,10 @@ namespace {
 constexpr int kScrollMin = -720;
 constexpr int kScrollMax = 720;
 constexpr int kScrollPageStep = 5;
+
+// The captions of the play button, at rest and while the angle turns.
+const char16_t kPlayCaption[] = u"回転";
+const char16_t kStopCaption[] = u"停止";
 
 // The window's place and size on the screen, in twips.
 constexpr QRect kWindowTwips(2535, 2040, 8850, 7275);
@@ -182,6 +190,7 @@ void MainWindow::buildControls()
     m_angleScrollBar = new QScrollBar(Qt::Vertical, m_angleFrame);
     m_resetButton = make<QPushButton>(m_angleFrame);
     m_quitButton = make<QPushButton>(this);
+    m_playButton = make<QPushButton>(this);
     m_hintLabel = make<QLabel>(this);
     m_functionNameLabel = make<QLabel>(this);
 
@@ -193,6 +202,10 @@ void MainWindow::buildControls()
     m_angleScrollBar->setSingleStep(1);
     m_angleScrollBar->setValue(0);
     m_angleScrollBar->setFocusPolicy(Qt::StrongFocus);
+    m_turningTimer = new QTimer(this);
+    m_turningTimer->setObjectName(QStringLiteral("turningTimer"));
+    m_turningTimer->setSingleShot(true);
+    m_turningTimer->setTimerType(Qt::PreciseTimer);
     // The classic flat scroll bar: the look of the rest of the window, and a fraction of
     // the cost of the default style's gradients, which it repaints at every step.
     if (QStyle *classic = QStyleFactory::create(QStringLiteral("Windows"))) {
@@ -259,6 +272,8 @@ void MainWindow::layOut()
          Face::Monospaced, 9, false, false, u"角度を0に戻す"},
         {m_quitButton, "quitButton", "QuitButton", u"終了", {7620, 6480, 915, 495},
          Face::Monospaced, 9.75, false, false, u"終了"},
+        {m_playButton, "playButton", "(new)", kPlayCaption, {7620, 6015, 915, 375},
+         Face::Monospaced, 9.75, false, false, u"角度の自動回転（開始・停止）"},
         {m_hintLabel, "hintLabel", "Label2", u"図の上で右クリック：補助線切替",
          {5760, 180, 2895, 195}, Face::Monospaced, 9, false, false, u"操作のヒント"},
         {m_functionNameLabel, "functionNameLabel", "Label", u"sin(正弦)", {300, 120, 1200, 300},
@@ -277,6 +292,7 @@ void MainWindow::layOut()
     for (QPushButton *button : m_functionButtons)
         setColours(button, Colours::kButton, Colours::kText);
     setColours(m_quitButton, Colours::kButton, Colours::kText);
+    setColours(m_playButton, Colours::kButton, Colours::kText);
     setColours(m_drawingArea, Colours::kPaper, Colours::kText);
     for (QLabel *label : m_valueLabels) {
         setColours(label, Colours::kValueBack, Colours::kValueText);
@@ -299,6 +315,7 @@ void MainWindow::layOut()
         m_guideModeButtons[index(GuideMode::None)], m_guideModeButtons[index(GuideMode::Cross)],
         m_guideModeButtons[index(GuideMode::Vertical)],
         m_guideModeButtons[index(GuideMode::Horizontal)], m_angleScrollBar, m_showHideButton,
+        m_playButton,
     };
     for (size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(const_cast<QWidget *>(tabOrder[i - 1]), const_cast<QWidget *>(tabOrder[i]));
@@ -312,7 +329,7 @@ void MainWindow::layOut()
         child->setAttribute(Qt::WA_NoMousePropagation);
     for (QWidget *hider : std::initializer_list<QWidget *>{m_angleFrame, m_valueFrame,
                                                            m_functionFrame, m_guideModeGroup,
-                                                           m_quitButton}) {
+                                                           m_quitButton, m_playButton}) {
         hider->setMouseTracking(true);
         hider->installEventFilter(this);
     }
@@ -334,15 +351,23 @@ void MainWindow::connectControls()
     connect(m_resetButton, &QPushButton::clicked, this, &MainWindow::onReset);
     connect(m_showHideButton, &QPushButton::clicked, this, &MainWindow::onShowHide);
     connect(m_quitButton, &QPushButton::clicked, this, &MainWindow::onQuit);
+    connect(m_playButton, &QPushButton::clicked, this, &MainWindow::onPlay);
+    connect(m_turningTimer, &QTimer::timeout, this, &MainWindow::onTurningTick);
     connect(m_drawingArea, &DrawingSurface::Paint, this, &MainWindow::maintainGraph);
     connect(m_drawingArea, &DrawingSurface::MouseMove, this,
-            [this](Qt::MouseButtons, Qt::KeyboardModifiers, float x, float y) {
-                onDrawingAreaMouseMove(x, y);
+            [this](Qt::MouseButtons buttons, Qt::KeyboardModifiers, float x, float y) {
+                onDrawingAreaMouseMove(buttons, x, y);
             });
     connect(m_drawingArea, &DrawingSurface::MouseDown, this,
-            [this](Qt::MouseButton button, Qt::KeyboardModifiers, float, float) {
-                onDrawingAreaMouseDown(button);
+            [this](Qt::MouseButton button, Qt::KeyboardModifiers, float x, float y) {
+                onDrawingAreaMouseDown(button, x, y);
             });
+    connect(m_drawingArea, &DrawingSurface::MouseUp, this,
+            [this](Qt::MouseButton button, Qt::KeyboardModifiers, float x, float y) {
+                onDrawingAreaMouseUp(button, x, y);
+            });
+    connect(m_drawingArea, &DrawingSurface::KeyDown, this,
+            [this](int key, Qt::KeyboardModifiers) { onDrawingAreaKeyDown(key); });
 
     connect(&m_lesson, &Lesson::angleChanged, this, &MainWindow::onAngleChanged);
     connect(&m_lesson, &Lesson::functionChanged, this, &MainWindow::showFunction);
@@ -481,6 +506,7 @@ void MainWindow::onAngleKeyDown(int key)
     switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        stopTurning();
         // The box keeps the text as typed. A number beyond the range of an angle is refused.
         if (const auto typed = AngleText::read(m_angleBox->text())) {
             m_keepTypedAngle = true;
@@ -491,9 +517,11 @@ void MainWindow::onAngleKeyDown(int key)
         }
         break;
     case Qt::Key_Down:
+        stopTurning();
         turnBy(-1);
         break;
     case Qt::Key_Up:
+        stopTurning();
         turnBy(+1);
         break;
     default:
@@ -504,6 +532,9 @@ void MainWindow::onAngleKeyDown(int key)
 
 void MainWindow::onAngleChanged()
 {
+    // Whoever else changes the angle takes it over from the turning.
+    if (!m_stepping)
+        stopTurning();
     if (!m_keepTypedAngle)
         showAngle();
     maintainDisplay();
@@ -522,12 +553,14 @@ void MainWindow::showAngle()
 
 void MainWindow::onScrollChange(int value)
 {
+    stopTurning();
     // The thumb runs from 720 at the top down to -720 at the bottom.
     m_lesson.setAngle(-value);
 }
 
 void MainWindow::onReset()
 {
+    stopTurning();
     m_lesson.setAngle(0);
     m_angleBox->setText(QStringLiteral("0"));
     redrawGuideLines();
@@ -551,20 +584,146 @@ void MainWindow::showFunction()
     m_functionNameLabel->adjustSize();
 }
 
-void MainWindow::onDrawingAreaMouseMove(float x, float y)
+void MainWindow::showPointer(Qt::CursorShape shape)
 {
-    if (m_drawingArea->cursor().shape() != Qt::CrossCursor)
-        m_drawingArea->setCursor(Qt::CrossCursor);
+    if (m_drawingArea->cursor().shape() != shape)
+        m_drawingArea->setCursor(shape);
+}
+
+void MainWindow::onDrawingAreaMouseMove(Qt::MouseButtons buttons, float x, float y)
+{
+    // A release that never came (the grab taken away by another window) lets the arm go.
+    if (m_drag && !(buttons & Qt::LeftButton))
+        m_drag.reset();
+    if (m_drag) {
+        showPointer(Qt::ClosedHandCursor);
+        dragArmTo(x, y);
+    } else {
+        const bool overArm = ArmReach::grabs(m_lesson.function(), m_lesson.angle(), {x, y});
+        showPointer(overArm ? Qt::OpenHandCursor : Qt::CrossCursor);
+    }
+    // The guide lines go last: the new arm has been drawn across them.
     if (m_guideLines.moveTo(*m_drawingArea, m_lesson.guideMode(), x, y))
         maintainGraph();
 }
 
-void MainWindow::onDrawingAreaMouseDown(Qt::MouseButton button)
+void MainWindow::onDrawingAreaMouseDown(Qt::MouseButton button, float x, float y)
 {
+    if (button == Qt::LeftButton) {
+        // A press away from the arm does nothing.
+        if (ArmReach::grabs(m_lesson.function(), m_lesson.angle(), {x, y})) {
+            m_drag.emplace(m_lesson.angle(), QPointF(x, y));
+            showPointer(Qt::ClosedHandCursor);
+        }
+        return;
+    }
     if (button != Qt::RightButton)
         return;
     hideGuideLines();
     m_lesson.setGuideMode(next(m_lesson.guideMode()));
+}
+
+void MainWindow::onDrawingAreaMouseUp(Qt::MouseButton button, float x, float y)
+{
+    if (button != Qt::LeftButton || !m_drag)
+        return;
+    m_drag.reset();
+    const bool overArm = ArmReach::grabs(m_lesson.function(), m_lesson.angle(), {x, y});
+    showPointer(overArm ? Qt::OpenHandCursor : Qt::CrossCursor);
+}
+
+void MainWindow::onDrawingAreaKeyDown(int key)
+{
+    switch (key) {
+    case Qt::Key_Escape:
+        cancelDrag();
+        break;
+    case Qt::Key_Space:
+        onPlay();
+        break;
+    default:
+        break;
+    }
+}
+
+void MainWindow::dragArmTo(float x, float y)
+{
+    // Nothing turns until the pointer has gone the platform's drag distance: a click on the
+    // arm changes nothing.
+    if (const auto angle = m_drag->moveTo(QPointF(x, y), QApplication::startDragDistance())) {
+        stopTurning();
+        m_lesson.setAngle(*angle);
+    }
+}
+
+void MainWindow::cancelDrag()
+{
+    if (!m_drag)
+        return;
+    // The arm goes back where the press found it; the hand stays closed until the release.
+    const bool moved = m_drag->started();
+    const qint16 pressAngle = m_drag->pressAngle();
+    m_drag.reset();
+    if (moved && m_lesson.angle() != pressAngle) {
+        m_lesson.setAngle(pressAngle);
+        followGuideLines();
+    }
+}
+
+void MainWindow::onPlay()
+{
+    if (m_turning)
+        stopTurning();
+    else
+        startTurning();
+}
+
+void MainWindow::startTurning()
+{
+    // At the top of the range there is nowhere to turn to, as for the up arrow.
+    if (m_lesson.angle() == Lesson::kMaxAngle) {
+        m_beeper->Beep();
+        return;
+    }
+    m_turning = true;
+    m_turningClock = TurningClock();
+    m_turningSince.start();
+    m_playButton->setText(QString::fromUtf16(kStopCaption));
+    m_turningTimer->start(int(m_turningClock.msToNextStep(0)));
+}
+
+void MainWindow::stopTurning()
+{
+    if (!m_turning)
+        return;
+    m_turning = false;
+    m_turningTimer->stop();
+    m_playButton->setText(QString::fromUtf16(kPlayCaption));
+}
+
+void MainWindow::onTurningTick()
+{
+    // Counter-clockwise, one degree a step; late ticks take the steps they missed at once.
+    if (const int steps = m_turningClock.take(m_turningSince.elapsed())) {
+        const int target = std::min(int(m_lesson.angle()) + steps, Lesson::kMaxAngle);
+        m_stepping = true;
+        m_lesson.setAngle(target);
+        m_stepping = false;
+        followGuideLines();
+        if (target == Lesson::kMaxAngle) {
+            stopTurning();
+            return;
+        }
+    }
+    m_turningTimer->start(int(m_turningClock.msToNextStep(m_turningSince.elapsed())));
+}
+
+void MainWindow::followGuideLines()
+{
+    // Lines on the area are drawn again over the new picture; hidden ones stay hidden, the
+    // pointer being elsewhere.
+    if (m_guideLines.cursorShown())
+        redrawGuideLines();
 }
 
 void MainWindow::onShowHide()

@@ -2,12 +2,16 @@
 
 #include "cursor/guide_lines.h"
 #include "graph/constructions.h"
+#include "hand/arm_drag.h"
+#include "hand/turning_clock.h"
 #include "lesson/lesson.h"
 #include "readout/password_lock.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class Beeper;
 class DrawingSurface;
@@ -18,6 +22,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QScrollBar;
+class QTimer;
 
 // The program's main window: it lays out the controls, turns the user's input into changes of
 // the lesson, and follows the lesson by refreshing the readout and the picture.
@@ -44,6 +49,10 @@ public:
     // Made when first needed, so that start-up does not build it.
     GetPassword *passwordDialog();
     const GuideLines &guideLines() const { return m_guideLines; }
+    // The angle turning by itself, started and stopped by the play button or Space.
+    bool turning() const { return m_turning; }
+    // The arm is held by the pointer or a finger.
+    bool armTaken() const { return m_drag.has_value(); }
 
     // Seams for the confirmation box and the beep.
     void setMessageBox(std::unique_ptr<MessageBox> box);
@@ -76,8 +85,18 @@ private:
     void onReset();
     void chooseFunction(Function function);
     void showFunction();
-    void onDrawingAreaMouseMove(float x, float y);
-    void onDrawingAreaMouseDown(Qt::MouseButton button);
+    void onDrawingAreaMouseMove(Qt::MouseButtons buttons, float x, float y);
+    void onDrawingAreaMouseDown(Qt::MouseButton button, float x, float y);
+    void onDrawingAreaMouseUp(Qt::MouseButton button, float x, float y);
+    void onDrawingAreaKeyDown(int key);
+    void showPointer(Qt::CursorShape shape);
+    void dragArmTo(float x, float y);
+    void cancelDrag();
+    void onPlay();
+    void startTurning();
+    void stopTurning();
+    void onTurningTick();
+    void followGuideLines();
     void onShowHide();
     void onPasswordEntered(const QString &typed);
     void onQuit();
@@ -90,6 +109,15 @@ private:
     std::unique_ptr<Beeper> m_beeper;
     // Set while a typed angle is taken, so that the box keeps the text as typed.
     bool m_keepTypedAngle = false;
+    // The arm in hand, from a press on it until the release.
+    std::optional<ArmDrag> m_drag;
+    bool m_turning = false;
+    // Set while the turning itself changes the angle, which must not stop it.
+    bool m_stepping = false;
+    TurningClock m_turningClock;
+    QElapsedTimer m_turningSince;
+    // Runs only while turning: at rest no timer is registered.
+    QTimer *m_turningTimer = nullptr;
 
     DrawingSurface *m_drawingArea = nullptr;
     QGroupBox *m_angleFrame = nullptr;
@@ -107,6 +135,7 @@ private:
     QScrollBar *m_angleScrollBar = nullptr;
     QPushButton *m_resetButton = nullptr;
     QPushButton *m_quitButton = nullptr;
+    QPushButton *m_playButton = nullptr;
     QLabel *m_hintLabel = nullptr;
     QLabel *m_functionNameLabel = nullptr;
     GetPassword *m_passwordDialog = nullptr;

@@ -11,7 +11,6 @@ using namespace Colours;
 namespace {
 
 constexpr float kXAxisHalfLength = 1875; // 2.5 units
-constexpr float kYAxisHalfLength = 3150; // 4.2 units
 constexpr float kArmX = 900;             // 1.2 units
 constexpr float kTickHalfLength = 30;
 constexpr int kEraseWidth = 3;

@@ -11,6 +11,8 @@ class Tangent
 {
 public:
     static constexpr float kUnitTwips = 750;
+    // The y axis runs 4.2 units each way; an upright arm reaches its end.
+    static constexpr float kYAxisHalfLength = 3150;
 
     struct Points {
         QPointF E; // the arm's line at x = 1.2 units

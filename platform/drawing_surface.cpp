@@ -3,6 +3,7 @@
 #include "colours.h"
 #include "twips.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -407,4 +408,16 @@ void DrawingSurface::mousePressEvent(QMouseEvent *event)
 {
     const QPointF at = twipsAt(event->position());
     emit MouseDown(event->button(), event->modifiers(), float(at.x()), float(at.y()));
+}
+
+void DrawingSurface::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QPointF at = twipsAt(event->position());
+    emit MouseUp(event->button(), event->modifiers(), float(at.x()), float(at.y()));
+}
+
+void DrawingSurface::keyPressEvent(QKeyEvent *event)
+{
+    emit KeyDown(event->key(), event->modifiers());
+    QWidget::keyPressEvent(event);
 }

@@ -1,0 +1,57 @@
+#include "arm_drag.h"
+
+#include "platform/twips.h"
+#include "trig/angle_math.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr int kFullTurn = 360;
+
+} // namespace
+
+ArmDrag::ArmDrag(qint16 pressAngle, QPointF pressTwips)
+    : m_pressAngle(pressAngle)
+    , m_press(pressTwips)
+    , m_turn(pressAngle)
+{
+}
+
+std::optional<qint16> ArmDrag::moveTo(QPointF twips, int startDistance)
+{
+    if (!m_started) {
+        const QPointF moved = (twips - m_press) / Twips::kPerPixel;
+        if (moved.manhattanLength() < startDistance)
+            return std::nullopt;
+        m_started = true;
+    }
+    m_turn = follow(m_turn, twips);
+    return limited(m_turn);
+}
+
+int ArmDrag::direction(QPointF twips)
+{
+    // The drawn arm of n degrees lies at n times the program's pi over 180 radians, so the
+    // pointer's direction is read back with the same pi: a pointer on the arm reads n.
+    const double degrees = std::atan2(-twips.y(), twips.x()) * 180.0 / AngleMath::kPi;
+    const int whole = int(AngleMath::roundHalfEven(degrees));
+    return (whole % kFullTurn + kFullTurn) % kFullTurn;
+}
+
+qint64 ArmDrag::follow(qint64 previous, QPointF twips)
+{
+    const qint64 from = (previous % kFullTurn + kFullTurn) % kFullTurn;
+    qint64 step = (direction(twips) - from + kFullTurn) % kFullTurn; // 0 to 359
+    if (step > kFullTurn / 2)
+        step -= kFullTurn;
+    return previous + step;
+}
+
+qint16 ArmDrag::limited(qint64 degrees)
+{
+    return qint16(std::clamp<qint64>(degrees, std::numeric_limits<qint16>::min(),
+                                     std::numeric_limits<qint16>::max()));
+}

@@ -53,7 +53,7 @@ void TestAccessibility::everyControlHasAJapaneseName_data()
          {"mainWindow", "angleFrame", "valueFrame", "functionFrame", "guideModeGroup", "guideNoneButton", "guideCrossButton",
           "guideVerticalButton", "guideHorizontalButton", "sineButton", "cosineButton", "tangentButton", "drawingArea",
           "sineCaption", "cosineCaption", "tangentCaption", "sineValue", "cosineValue", "tangentValue", "showHideButton",
-          "thetaLabel", "angleBox", "degreeSign", "angleScrollBar", "resetButton", "quitButton", "hintLabel",
+          "thetaLabel", "angleBox", "degreeSign", "angleScrollBar", "resetButton", "quitButton", "playButton", "hintLabel",
           "functionNameLabel"})
         QTest::newRow(control) << QString::fromLatin1(control);
 }

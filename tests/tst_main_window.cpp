@@ -107,6 +107,7 @@ void TestMainWindow::layout_data()
     QTest::newRow("resetButton") << "resetButton" << QRect(24, 84, 57, 25) << "0に戻す";
     QTest::newRow("showHideButton") << "showHideButton" << QRect(64, 76, 81, 17) << "表示/非表示";
     QTest::newRow("quitButton") << "quitButton" << QRect(508, 432, 61, 33) << "終了";
+    QTest::newRow("playButton") << "playButton" << QRect(508, 401, 61, 25) << "回転";
 }
 
 void TestMainWindow::layout()
@@ -133,7 +134,8 @@ void TestMainWindow::focusOrder()
     WindowFixture f;
     const char *order[] = {"quitButton", "angleBox", "drawingArea", "sineButton", "cosineButton",
                            "tangentButton", "resetButton", "guideNoneButton", "guideCrossButton",
-                           "guideVerticalButton", "guideHorizontalButton", "angleScrollBar", "showHideButton"};
+                           "guideVerticalButton", "guideHorizontalButton", "angleScrollBar", "showHideButton",
+                           "playButton"};
     QWidget *current = f.child(order[0]);
     for (size_t i = 1; i < std::size(order); ++i) {
         QWidget *next = current->nextInFocusChain();

@@ -12,6 +12,8 @@
 
 #include "app/main_window.h"
 #include "cursor/guide_lines.h"
+#include "platform/drawing_surface.h"
+#include "platform/twips.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -20,9 +22,11 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <numbers>
 
 namespace Bench {
 
@@ -30,6 +34,8 @@ namespace {
 
 // An event may cost at most this many full-canvas copies.
 constexpr double kEventTarget = 2.0;
+// A step of the arm dragged by the pointer may cost at most this many steps of the up arrow.
+constexpr double kDragStepTarget = 1.2;
 
 struct EventCase {
     const char *name;
@@ -261,6 +267,126 @@ double seconds(std::int64_t ns)
     return double(ns) * 1e-9;
 }
 
+// The pointer, in the drawing area's logical pixels, in a direction counter-clockwise from
+// the x axis at a distance in twips from the origin.
+QPointF toward(const QWidget *graph, double degrees, double twips)
+{
+    const auto *surface = static_cast<const DrawingSurface *>(graph);
+    const double a = degrees * std::numbers::pi / 180;
+    return QPointF((twips * std::cos(a) - surface->ScaleLeft()) / Twips::kPerPixel,
+                   (-twips * std::sin(a) - surface->ScaleTop()) / Twips::kPerPixel);
+}
+
+void sendMouse(QWidget *graph, QEvent::Type type, QPointF at, Qt::MouseButton button,
+               Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, at, graph->mapToGlobal(at), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(graph, &event);
+}
+
+// The tangent picture at 30 degrees with cross guide lines through the pointer, 2800 twips
+// out at 30 degrees, and the arm held, taken 600 twips out.
+constexpr double kDragFrom = 30;
+constexpr double kPointerTwips = 2800;
+
+bool dragSetUp(ShownWindow &f)
+{
+    if (!pictureAt(f, "tangentButton", "30", "guideCrossButton"))
+        return false;
+    QWidget *graph = f.graph();
+    const QPointF onArm = toward(graph, kDragFrom, 600);
+    sendMouse(graph, QEvent::MouseMove, onArm, Qt::NoButton, Qt::NoButton);
+    sendMouse(graph, QEvent::MouseButtonPress, onArm, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(graph, QEvent::MouseMove, toward(graph, kDragFrom, kPointerTwips), Qt::NoButton,
+              Qt::LeftButton);
+    f.deliverPendingRepaint();
+    if (!f.window().armTaken()) {
+        f.fail(QStringLiteral("a press on the tangent arm did not take it"));
+        return false;
+    }
+    if (const QString wrong = expectState(f, Function::Tangent, 30, GuideMode::Cross);
+        !wrong.isEmpty()) {
+        f.fail(wrong);
+        return false;
+    }
+    return true;
+}
+
+// One degree of the held arm, pointer and guide lines moving with it, beside one up-arrow
+// step in the same window and the same state (the arrow draws the lines again where the
+// pointer left them). Each step is undone untimed, so every timed step is the same one; the
+// two alternate so that load from elsewhere falls on both alike.
+void runDragBesideArrow(benchmark::State &state)
+{
+    ShownWindow f;
+    if (f.error().isEmpty() && !dragSetUp(f) && f.error().isEmpty())
+        f.fail(QStringLiteral("the starting state could not be reached"));
+    if (!f.error().isEmpty()) {
+        reportBroken(state, f.error());
+        return;
+    }
+    QWidget *graph = f.graph();
+    QLineEdit *box = angleBox(f);
+    const QPointF from = toward(graph, kDragFrom, kPointerTwips);
+    const QPointF to = toward(graph, kDragFrom + 1, kPointerTwips);
+    auto dragTo = [&](QPointF at) {
+        sendMouse(graph, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
+        f.deliverPendingRepaint();
+    };
+    auto arrow = [&](Qt::Key key) {
+        QTest::keyClick(box, key);
+        f.deliverPendingRepaint();
+    };
+    for (int i = 0; i < 4; ++i) {
+        dragTo(to);
+        dragTo(from);
+        arrow(Qt::Key_Up);
+        arrow(Qt::Key_Down);
+    }
+
+    std::int64_t dragNs = 0;
+    std::int64_t arrowNs = 0;
+    std::int64_t count = 0;
+    QString wrong;
+    for (auto _ : state) {
+        const int paints = f.graphPaints();
+        const std::int64_t t0 = nowNs();
+        dragTo(to);
+        const std::int64_t t1 = nowNs();
+        if (wrong.isEmpty()) {
+            wrong = expectState(f, Function::Tangent, 31, GuideMode::Cross);
+            if (wrong.isEmpty() && f.graphPaints() == paints)
+                wrong = QStringLiteral("the drag step did not repaint the drawing area");
+        }
+        dragTo(from);
+
+        const std::int64_t t2 = nowNs();
+        arrow(Qt::Key_Up);
+        const std::int64_t t3 = nowNs();
+        if (wrong.isEmpty())
+            wrong = expectState(f, Function::Tangent, 31, GuideMode::Cross);
+        arrow(Qt::Key_Down);
+
+        state.SetIterationTime(seconds(t1 - t0));
+        dragNs += t1 - t0;
+        arrowNs += t3 - t2;
+        ++count;
+    }
+    sendMouse(graph, QEvent::MouseButtonRelease, from, Qt::LeftButton, Qt::NoButton);
+    if (!wrong.isEmpty()) {
+        reportBroken(state, wrong);
+        return;
+    }
+    if (count == 0)
+        return;
+    const double dragUs = dragNs / 1e3 / count;
+    const double arrowUs = arrowNs / 1e3 / count;
+    state.counters["up_arrow_us"] = arrowUs;
+    state.counters["x_up_arrow"] = dragUs / arrowUs;
+    record({"drag_step_tan30", "drag step vs up arrow, tan 30 deg, cross lines", dragUs,
+            arrowUs, "us", kDragStepTarget});
+}
+
 void runEventCase(benchmark::State &state, const EventCase &c)
 {
     ShownWindow f;
@@ -408,6 +534,9 @@ void registerEventBenchmarks()
             ->UseManualTime()
             ->Unit(benchmark::kMicrosecond);
     }
+    benchmark::RegisterBenchmark("event/drag_step_tan30", runDragBesideArrow)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
     for (const EventCase &c : eventCases()) {
         benchmark::RegisterBenchmark((std::string("event/") + c.name).c_str(),
                                      [&c](benchmark::State &s) { runEventCase(s, c); })

@@ -47,10 +47,14 @@ bool GuideLines::MaintainCursor(DrawingSurface &graph, qint16 CursorMode, float 
     drawLines(graph, CursorMode, m_cursorX, m_cursorY, kErase);
 
     if (disp) {
-        graph.setDrawStyle(DrawingSurface::kDot);
-        drawLines(graph, CursorMode, X, Y, kGuideColour);
+        // The lines go through the place that is kept, Y already rounded to whole twips, so
+        // that the erase goes through the very same coordinates and meets the same pixels.
+        // Drawn through the unrounded Y, a pointer between pixels (as Wayland and fine
+        // pointers report it) would put the line on one row and its erase on the next.
         m_cursorX = X;
         m_cursorY = qint16(std::clamp(AngleMath::roundHalfEven(Y), -32768.0, 32767.0));
+        graph.setDrawStyle(DrawingSurface::kDot);
+        drawLines(graph, CursorMode, m_cursorX, m_cursorY, kGuideColour);
         m_cursorShown = true;
     } else {
         m_cursorShown = false;

@@ -27,6 +27,28 @@ int countColour(const QImage &image, QRgb colour, QRect area)
     return n;
 }
 
+// The rows (or columns) of the image that hold more than one guide-line pixel: a line across
+// the area, not a pixel of one crossing it.
+QList<int> linesOfGreen(const QImage &image, Qt::Orientation orientation)
+{
+    const bool rows = orientation == Qt::Horizontal;
+    QList<int> found;
+    for (int i = 0; i < (rows ? image.height() : image.width()); ++i) {
+        const QRect line = rows ? QRect(0, i, image.width(), 1) : QRect(i, 0, 1, image.height());
+        if (countColour(image, kGreen, line) > 1)
+            found << i;
+    }
+    return found;
+}
+
+// A move of the pointer to a place between pixels, as Wayland and fine pointers report it.
+void moveBetweenPixels(QWidget *widget, QPointF at)
+{
+    QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Step)
@@ -42,6 +64,8 @@ private slots:
     void modeZeroDrawsNoLine();
     void eraseFollowsTheModeInForce();
     void nothingShownNothingRedrawn();
+    void fractionalPointerLeavesNoLine_data();
+    void fractionalPointerLeavesNoLine();
 
 private:
     static void perform(FormFixture &f, const Step &step);
@@ -216,6 +240,54 @@ void TestGuideLines::nothingShownNothingRedrawn()
     // A move over the area, even with no lines to draw, redraws the construction.
     QTest::mouseMove(f.graph(), QPoint(30, 30));
     QCOMPARE(f.graph()->image(), cleanPicture(f.form));
+}
+
+void TestGuideLines::fractionalPointerLeavesNoLine_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QPointF>("first");
+    QTest::addColumn<QPointF>("second");
+    // The rows of this area change at whole twips: y = 100.47 px is -1800.45 twips, a hair
+    // above the change from row 100 to row 101 at -1800; 101.49 px is just above -1785.
+    const QPointF a(120.3, 100.47);
+    const QPointF b(250.71, 101.49);
+    const QPointF c(60.5, 300.46);
+    QTest::newRow("none") << 0 << a << b;
+    QTest::newRow("cross") << 1 << a << b;
+    QTest::newRow("cross, back up") << 1 << b << c;
+    QTest::newRow("vertical") << 2 << a << c;
+    QTest::newRow("horizontal") << 3 << a << b;
+    QTest::newRow("horizontal, down the same column") << 3 << c << QPointF(60.5, 100.47);
+}
+
+void TestGuideLines::fractionalPointerLeavesNoLine()
+{
+    QFETCH(int, mode);
+    QFETCH(QPointF, first);
+    QFETCH(QPointF, second);
+    FormFixture f;
+    f.click(qPrintable(QStringLiteral("Command2(%1)").arg(mode)));
+    const bool horizontal = mode == 1 || mode == 3;
+    const bool vertical = mode == 1 || mode == 2;
+    const QImage &image = f.graph()->image();
+
+    moveBetweenPixels(f.graph(), first);
+    moveBetweenPixels(f.graph(), second);
+    // Only the lines through the second place are left, each within a pixel of the pointer.
+    const QList<int> rows = linesOfGreen(image, Qt::Horizontal);
+    const QList<int> columns = linesOfGreen(image, Qt::Vertical);
+    QCOMPARE(rows.size(), horizontal ? 1 : 0);
+    QCOMPARE(columns.size(), vertical ? 1 : 0);
+    if (horizontal)
+        QVERIFY2(qAbs(rows.first() - second.y()) < 1, qPrintable(QString::number(rows.first())));
+    if (vertical)
+        QVERIFY2(qAbs(columns.first() - second.x()) < 1,
+                 qPrintable(QString::number(columns.first())));
+
+    // Leaving the area takes them away to the last pixel.
+    QTest::mouseMove(f.child("Frame4"), QPoint(2, 2));
+    QCOMPARE(countColour(image, kGreen, image.rect()), 0);
+    QCOMPARE(image, cleanPicture(f.form));
 }
 
 QTEST_MAIN(TestGuideLines)

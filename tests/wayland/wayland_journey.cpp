@@ -188,7 +188,7 @@ void WaylandJourney::typedAngle()
 
 void WaylandJourney::guideLines()
 {
-    // Cross lines, chosen by their button.
+    // Cross lines, chosen by their button; the pointer's moves bring them along.
     m_desktop.click(onScreen(inFrame(kFrame4, kModeButton[1]).center()));
     QPoint pointer(100, 300);
     m_desktop.moveTo(areaOnScreen(pointer));
@@ -200,6 +200,14 @@ void WaylandJourney::guideLines()
     m_desktop.moveTo(areaOnScreen(pointer));
     WAYLAND_EXPECT(waitFor(areaRect(), [=](const QImage &area) {
         return Picture::guideProblems(area, pointer, true, true);
+    }));
+    // The right button takes them away and moves on to the vertical line alone.
+    m_desktop.click(areaOnScreen(pointer), 3);
+    WAYLAND_EXPECT(waitFor(areaRect(), noGuides));
+    pointer = QPoint(200, 330);
+    m_desktop.moveTo(areaOnScreen(pointer));
+    WAYLAND_EXPECT(waitFor(areaRect(), [=](const QImage &area) {
+        return Picture::guideProblems(area, pointer, false, true);
     }));
     // Over a frame they go, and the construction under them is whole again.
     m_desktop.moveTo(onScreen(pixels(kFrame3).topLeft() + QPoint(142, 50)));

@@ -130,6 +130,18 @@ void apply(const Control &row)
         box->setText(caption);
 }
 
+// Accepts a drag or drop only as a copy; a drag that offers no copy is refused.
+bool acceptAsCopy(QDropEvent *event)
+{
+    if (!(event->possibleActions() & Qt::CopyAction)) {
+        event->ignore();
+        return false;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    return true;
+}
+
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent)
@@ -457,12 +469,15 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         hideGuideLines();
         break;
     case QEvent::DragEnter:
-        // What is dropped is not used: a drop only takes the guide lines away.
-        static_cast<QDragEnterEvent *>(event)->acceptProposedAction();
+    case QEvent::DragMove:
+        // What is dropped is not used: a drop only takes the guide lines away. It is taken as
+        // a copy whatever the drag proposes, so that the program it came from never deletes
+        // its text as it would after a move.
+        acceptAsCopy(static_cast<QDropEvent *>(event));
         return true;
     case QEvent::Drop:
-        static_cast<QDropEvent *>(event)->acceptProposedAction();
-        hideGuideLines();
+        if (acceptAsCopy(static_cast<QDropEvent *>(event)))
+            hideGuideLines();
         return true;
     default:
         break;

@@ -67,6 +67,8 @@ private slots:
     void nothingShownNothingRedrawn();
     void fractionalPointerLeavesNoLine_data();
     void fractionalPointerLeavesNoLine();
+    void dropsAreTakenOnlyAsCopies_data();
+    void dropsAreTakenOnlyAsCopies();
 
 private:
     static void perform(WindowFixture &f, const Step &step);
@@ -289,6 +291,59 @@ void TestGuideLines::fractionalPointerLeavesNoLine()
     QTest::mouseMove(f.child("guideModeGroup"), QPoint(2, 2));
     QCOMPARE(countColour(image, kGreen, image.rect()), 0);
     QCOMPARE(image, cleanPicture(f.window));
+}
+
+void TestGuideLines::dropsAreTakenOnlyAsCopies_data()
+{
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<Qt::DropActions>("offered");
+    QTest::addColumn<Qt::DropAction>("proposed");
+    QTest::addColumn<bool>("taken");
+    const Qt::DropActions copyOrMove = Qt::CopyAction | Qt::MoveAction;
+    QTest::newRow("angle frame, move proposed")
+        << "angleFrame" << copyOrMove << Qt::MoveAction << true;
+    QTest::newRow("value frame, move proposed")
+        << "valueFrame" << copyOrMove << Qt::MoveAction << true;
+    QTest::newRow("value frame, copy proposed")
+        << "valueFrame" << copyOrMove << Qt::CopyAction << true;
+    QTest::newRow("angle frame, only a move offered")
+        << "angleFrame" << Qt::DropActions(Qt::MoveAction) << Qt::MoveAction << false;
+}
+
+void TestGuideLines::dropsAreTakenOnlyAsCopies()
+{
+    QFETCH(QString, frame);
+    QFETCH(Qt::DropActions, offered);
+    QFETCH(Qt::DropAction, proposed);
+    QFETCH(bool, taken);
+    WindowFixture f;
+    f.click("guideCrossButton");
+    QTest::mouseMove(f.graph(), QPoint(100, 100));
+    QVERIFY(f.window.guideLines().cursorShown());
+
+    // An editor that sees its drag end in a move deletes the text it gave away.
+    QWidget *target = f.child(qPrintable(frame));
+    QMimeData data;
+    data.setText(QStringLiteral("30"));
+    // Shift asks for a move and Control for a copy, as over any drop target.
+    const Qt::KeyboardModifiers keys =
+        proposed == Qt::MoveAction ? Qt::ShiftModifier : Qt::ControlModifier;
+    QDragEnterEvent enter(QPoint(10, 10), offered, &data, Qt::LeftButton, keys);
+    QCOMPARE(enter.proposedAction(), proposed);
+    QApplication::sendEvent(target, &enter);
+    QCOMPARE(enter.isAccepted(), taken);
+    if (!taken) {
+        QVERIFY(f.window.guideLines().cursorShown());
+        return;
+    }
+    QCOMPARE(enter.dropAction(), Qt::CopyAction);
+    QDropEvent drop(QPointF(10, 10), offered, &data, Qt::LeftButton, keys);
+    QCOMPARE(drop.proposedAction(), proposed);
+    QApplication::sendEvent(target, &drop);
+    QVERIFY(drop.isAccepted());
+    QCOMPARE(drop.dropAction(), Qt::CopyAction);
+    QVERIFY(!f.window.guideLines().cursorShown());
+    QCOMPARE(f.graph()->image(), cleanPicture(f.window));
 }
 
 QTEST_MAIN(TestGuideLines)

@@ -194,7 +194,7 @@ void TestReadout::unlockedValuesFollowTheAngle()
     QTest::keyClick(f.child("VScroll1"), Qt::Key_End);
     QCOMPARE(f.label("SinLabel")->text(), QStringLiteral("0.0000"));
     f.enterAngle(QStringLiteral("60"));
-    QCOMPARE(f.label("TanLabel")->text(), QStringLiteral("1.7320"));
+    QCOMPARE(f.label("TanLabel")->text(), QStringLiteral("1.7321"));
     f.click("TanButton");
     QCOMPARE(f.label("SinLabel")->text(), QStringLiteral("0.8660"));
     f.click("ResetButton");

@@ -3,6 +3,7 @@
 #include "trig/number_text.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <numeric>
 
 namespace RadianText {

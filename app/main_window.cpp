@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include "angle_box.h"
 #include "program_icon.h"
 #include "platform/beeper.h"
 #include "platform/colours.h"
@@ -189,7 +190,7 @@ void MainWindow::buildControls()
     m_showHideButton = make<QPushButton>(m_valueFrame);
     m_angleFrame = make<QGroupBox>(this);
     m_thetaLabel = make<QLabel>(m_angleFrame);
-    m_angleBox = make<QLineEdit>(m_angleFrame);
+    m_angleBox = make<AngleBox>(m_angleFrame);
     m_degreeSign = make<QLabel>(m_angleFrame);
     m_angleScrollBar = new QScrollBar(Qt::Vertical, m_angleFrame);
     m_resetButton = make<QPushButton>(m_angleFrame);

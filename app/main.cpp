@@ -1,9 +1,12 @@
 #include "main_window.h"
+#include "platform/display_check.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    if (!DisplayCheck::checkDisplay())
+        return 1;
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     // Lets the desktop match the window to its launcher entry.

@@ -15,7 +15,7 @@
 
 class Beeper;
 class DrawingSurface;
-class GetPassword;
+class PasswordDialog;
 class MessageBox;
 class QGroupBox;
 class QLabel;
@@ -47,7 +47,7 @@ public:
     QPushButton *guideModeButton(GuideMode mode) const;
     QLabel *valueLabel(Function function) const;
     // Made when first needed, so that start-up does not build it.
-    GetPassword *passwordDialog();
+    PasswordDialog *passwordDialog();
     const GuideLines &guideLines() const { return m_guideLines; }
     // The angle turning by itself, started and stopped by the play button or Space.
     bool turning() const { return m_turning; }
@@ -138,5 +138,5 @@ private:
     QPushButton *m_playButton = nullptr;
     QLabel *m_hintLabel = nullptr;
     QLabel *m_functionNameLabel = nullptr;
-    GetPassword *m_passwordDialog = nullptr;
+    PasswordDialog *m_passwordDialog = nullptr;
 };

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 namespace {
 
@@ -34,9 +35,7 @@ std::optional<qint16> ArmDrag::moveTo(QPointF twips, int startDistance)
 
 int ArmDrag::direction(QPointF twips)
 {
-    // The drawn arm of n degrees lies at n times the program's pi over 180 radians, so the
-    // pointer's direction is read back with the same pi: a pointer on the arm reads n.
-    const double degrees = std::atan2(-twips.y(), twips.x()) * 180.0 / AngleMath::kPi;
+    const double degrees = std::atan2(-twips.y(), twips.x()) * 180.0 / std::numbers::pi;
     const int whole = int(AngleMath::roundHalfEven(degrees));
     return (whole % kFullTurn + kFullTurn) % kFullTurn;
 }

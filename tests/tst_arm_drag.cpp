@@ -70,7 +70,7 @@ void TestArmDrag::pointerOnTheDrawnArmReadsItsAngle_data()
 
 void TestArmDrag::pointerOnTheDrawnArmReadsItsAngle()
 {
-    // The arm's end as drawn, whole twips and the program's pi included.
+    // The arm's end as drawn, rounded to whole twips.
     QFETCH(int, angle);
     QCOMPARE(ArmDrag::direction(UnitCircle::geometry(qint16(angle)).A), angle);
 }

@@ -256,7 +256,6 @@ void TestArmInHand::valuesFollowTheDrag()
     WindowFixture f;
     f.unlock();
     dragRound(f, 0, 30);
-    // The program's pi, 3.141592, makes the sine of 30 degrees 0.49999992: 0.5000.
     QCOMPARE(f.label("sineValue")->text(), QStringLiteral("0.5000"));
     QCOMPARE(f.label("cosineValue")->text(), QStringLiteral("0.8660"));
     QTest::mouseRelease(f.graph(), Qt::LeftButton, {}, toward(f, 30, kRound));

@@ -62,7 +62,7 @@ QString TestMonkey::perform(WindowFixture &f, QRandomGenerator &random)
     static const char *const buttons[] = {"sineButton", "cosineButton", "tangentButton",
                                           "resetButton", "guideNoneButton", "guideCrossButton",
                                           "guideVerticalButton", "guideHorizontalButton", "showHideButton",
-                                          "quitButton"};
+                                          "quitButton", "playButton"};
     static const char *const frames[] = {"angleFrame", "valueFrame", "functionFrame", "guideModeGroup", "quitButton"};
 
     PasswordDialog *dialog = f.window.passwordDialog();
@@ -76,7 +76,7 @@ QString TestMonkey::perform(WindowFixture &f, QRandomGenerator &random)
 
     const QSize area = f.graph()->size();
     const QPoint at(random.bounded(area.width()), random.bounded(area.height()));
-    switch (random.bounded(9)) {
+    switch (random.bounded(10)) {
     case 0:
     case 1: {
         const Qt::Key key = keys[random.bounded(int(std::size(keys)))];
@@ -106,6 +106,28 @@ QString TestMonkey::perform(WindowFixture &f, QRandomGenerator &random)
         const char *name = frames[random.bounded(int(std::size(frames)))];
         QTest::mouseMove(f.child(name), QPoint(1 + random.bounded(3), 1 + random.bounded(3)));
         return QStringLiteral("over %1").arg(QLatin1String(name));
+    }
+    case 8: {
+        // A drag, half of them begun on the arm where it is now, some let go with Escape.
+        QPoint from = at;
+        if (random.bounded(2)) {
+            const double a = AngleMath::radians(f.window.lesson()->angle());
+            const double out = f.window.lesson()->function() == Function::Tangent ? 600 : 2000;
+            from = f.graphPoint(float(out * std::cos(a)), float(-out * std::sin(a)));
+        }
+        QTest::mousePress(f.graph(), Qt::LeftButton, {}, from);
+        QPoint to = from;
+        for (int step = random.bounded(4); step >= 0; --step) {
+            to = QPoint(random.bounded(area.width()), random.bounded(area.height()));
+            QTest::mouseMove(f.graph(), to);
+        }
+        const bool escape = random.bounded(4) == 0;
+        if (escape)
+            QTest::keyClick(f.graph(), Qt::Key_Escape);
+        QTest::mouseRelease(f.graph(), Qt::LeftButton, {}, to);
+        return QStringLiteral("drag %1,%2 to %3,%4%5")
+            .arg(from.x()).arg(from.y()).arg(to.x()).arg(to.y())
+            .arg(escape ? QStringLiteral(" escaped") : QString());
     }
     default: {
         f.angleBox()->setText(randomText(random));

@@ -38,9 +38,12 @@ constexpr int kScrollMin = -720;
 constexpr int kScrollMax = 720;
 constexpr int kScrollPageStep = 5;
 
-// The captions of the play button, at rest and while the angle turns.
+// The captions of the play button, at rest and while the angle turns, and what a screen
+// reader says of it then.
 const char16_t kPlayCaption[] = u"回転";
 const char16_t kStopCaption[] = u"停止";
+const char16_t kPlayName[] = u"角度の回転を始める";
+const char16_t kStopName[] = u"角度の回転を止める";
 
 // The window's place and size on the screen, in twips.
 constexpr QRect kWindowTwips(2535, 2040, 8850, 7275);
@@ -286,7 +289,7 @@ void MainWindow::layOut()
         {m_quitButton, "quitButton", "QuitButton", u"終了", {7620, 6480, 915, 495},
          Face::Monospaced, 9.75, false, false, u"終了"},
         {m_playButton, "playButton", "(new)", kPlayCaption, {7620, 6015, 915, 375},
-         Face::Monospaced, 9.75, false, false, u"角度の自動回転（開始・停止）"},
+         Face::Monospaced, 9.75, false, false, kPlayName},
         {m_hintLabel, "hintLabel", "Label2", u"図の上で右クリック：補助線切替",
          {5760, 180, 2895, 195}, Face::Monospaced, 9, false, false, u"操作のヒント"},
         {m_functionNameLabel, "functionNameLabel", "Label", u"sin(正弦)", {300, 120, 1200, 300},
@@ -705,6 +708,7 @@ void MainWindow::startTurning()
     m_turningClock = TurningClock();
     m_turningSince.start();
     m_playButton->setText(QString::fromUtf16(kStopCaption));
+    m_playButton->setAccessibleName(QString::fromUtf16(kStopName));
     m_turningTimer->start(int(m_turningClock.msToNextStep(0)));
 }
 
@@ -715,6 +719,7 @@ void MainWindow::stopTurning()
     m_turning = false;
     m_turningTimer->stop();
     m_playButton->setText(QString::fromUtf16(kPlayCaption));
+    m_playButton->setAccessibleName(QString::fromUtf16(kPlayName));
 }
 
 void MainWindow::onTurningTick()
@@ -770,6 +775,7 @@ void MainWindow::onQuit()
 
 void MainWindow::end()
 {
+    stopTurning();
     if (m_passwordDialog)
         m_passwordDialog->hide();
     hide();

@@ -105,6 +105,7 @@ private slots:
     void otherChangesStopTheTurning();
     void turningStopsAtTheTop();
     void noTurningFromTheTop();
+    void endingStopsTheTurning();
 };
 
 void TestArmInHand::dragTurnsTheArm_data()
@@ -291,13 +292,16 @@ void TestArmInHand::playTurnsAndStops()
     WindowFixture f;
     QCOMPARE(playButton(f)->text(), kPlay);
     QSignalSpy spy(&f.lesson(), &Lesson::angleChanged);
+    QCOMPARE(playButton(f)->accessibleName(), QStringLiteral("角度の回転を始める"));
     f.click("playButton");
     QVERIFY(f.window.turning());
     QCOMPARE(playButton(f)->text(), kStop);
+    QCOMPARE(playButton(f)->accessibleName(), QStringLiteral("角度の回転を止める"));
     QTRY_VERIFY(f.lesson().angle() >= 10);
     f.click("playButton");
     QVERIFY(!f.window.turning());
     QCOMPARE(playButton(f)->text(), kPlay);
+    QCOMPARE(playButton(f)->accessibleName(), QStringLiteral("角度の回転を始める"));
     // Counter-clockwise, a degree a step (late steps come together), and still once stopped.
     const QList<int> angles = anglesOf(spy);
     for (qsizetype i = 0; i < angles.size(); ++i)
@@ -405,6 +409,18 @@ void TestArmInHand::noTurningFromTheTop()
     QVERIFY(!f.window.turning());
     QCOMPARE(playButton(f)->text(), kPlay);
     QCOMPARE(f.beeper->beeps, 1);
+    QVERIFY(quiet(f));
+}
+
+void TestArmInHand::endingStopsTheTurning()
+{
+    WindowFixture f;
+    QSignalSpy ended(&f.window, &MainWindow::ended);
+    f.click("playButton");
+    QVERIFY(f.window.turning());
+    f.window.close();
+    QCOMPARE(ended.size(), 1);
+    QVERIFY(!f.window.turning());
     QVERIFY(quiet(f));
 }
 

@@ -155,9 +155,11 @@ void TestArmInHand::guideLinesFollowTheDrag()
     const QPoint pointer = toward(f, 45, kRound);
     QCOMPARE(f.window.guideLines().cursorX(), float(pointer.x() * 15 + f.graph()->ScaleLeft()));
     QCOMPARE(f.window.guideLines().cursorY(), qint16(pointer.y() * 15 + f.graph()->ScaleTop()));
+    // The vertical line, dotted, near the top of the canvas.
+    const int column = f.graph()->devicePixel(f.window.guideLines().cursorX(), 0).x();
     int green = 0;
     for (int y = 0; y < 8; ++y)
-        green += f.graph()->image().pixel(pointer.x(), y) == qRgb(0, 240, 15);
+        green += f.graph()->image().pixel(column, y) == qRgb(0, 240, 15);
     QVERIFY(green > 0);
     QTest::mouseRelease(f.graph(), Qt::LeftButton, {}, pointer);
     // Off the area, the lines go and the picture is whole.

@@ -78,6 +78,8 @@ private:
     void showFunction();
     void onDrawingAreaMouseMove(float x, float y);
     void onDrawingAreaMouseDown(Qt::MouseButton button);
+    void onValueClicked();
+    void showRadians();
     void onShowHide();
     void onPasswordEntered(const QString &typed);
     void onQuit();
@@ -90,6 +92,8 @@ private:
     std::unique_ptr<Beeper> m_beeper;
     // Set while a typed angle is taken, so that the box keeps the text as typed.
     bool m_keepTypedAngle = false;
+    // The values show their exact forms (√3/2) instead of decimals; a change of angle ends it.
+    bool m_exactValues = false;
 
     DrawingSurface *m_drawingArea = nullptr;
     QGroupBox *m_angleFrame = nullptr;
@@ -104,6 +108,7 @@ private:
     QLabel *m_thetaLabel = nullptr;
     QLineEdit *m_angleBox = nullptr;
     QLabel *m_degreeSign = nullptr;
+    QLabel *m_radianLabel = nullptr;
     QScrollBar *m_angleScrollBar = nullptr;
     QPushButton *m_resetButton = nullptr;
     QPushButton *m_quitButton = nullptr;

@@ -2,6 +2,7 @@
 #include "support/window_fixture.h"
 
 #include <QAbstractEventDispatcher>
+#include <QAccessible>
 #include <QGroupBox>
 #include <QMessageBox>
 #include <QSignalSpy>
@@ -33,6 +34,7 @@ private slots:
     void quitBoxAsksYesOrNoUnderAWarning();
     void quitYesEnds();
     void closingTheWindowEnds();
+    void radianLabelFollowsTheAngle();
 };
 
 void TestMainWindow::startUp()
@@ -422,6 +424,31 @@ void TestMainWindow::closingTheWindowEnds()
     QCOMPARE(ended.count(), 1);
     QVERIFY(!f.window.passwordDialog()->isVisible());
     QCOMPARE(f.box->calls, 0);
+}
+
+void TestMainWindow::radianLabelFollowsTheAngle()
+{
+    WindowFixture f;
+    QLabel *radians = f.label("radianLabel");
+    QCOMPARE(radians->text(), QStringLiteral("= 0 rad"));
+    QCOMPARE(radians->geometry(), QRect(20, 56, 100, 20));
+    QVERIFY(radians->alignment() & Qt::AlignRight);
+    // Typed in degrees or in radians, by the keys, and back to 0.
+    f.enterAngle(QStringLiteral("26"));
+    QCOMPARE(radians->text(), QStringLiteral("= 13π/90 rad"));
+    f.enterAngle(QStringLiteral("π/6"));
+    QCOMPARE(f.lesson().angle(), qint16(30));
+    QCOMPARE(f.angleBox()->text(), QStringLiteral("π/6"));
+    QCOMPARE(radians->text(), QStringLiteral("= π/6 rad"));
+    QCOMPARE(f.graph()->image(), cleanPicture(f.window));
+    f.enterAngle(QStringLiteral("-44"));
+    QTest::keyClick(f.angleBox(), Qt::Key_Down);
+    QCOMPARE(radians->text(), QStringLiteral("= −π/4 rad"));
+    f.click("resetButton");
+    QCOMPARE(radians->text(), QStringLiteral("= 0 rad"));
+    // A screen reader reads what the label shows.
+    QCOMPARE(QAccessible::queryAccessibleInterface(radians)->text(QAccessible::Name),
+             QStringLiteral("= 0 rad"));
 }
 
 QTEST_MAIN(TestMainWindow)

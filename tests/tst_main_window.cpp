@@ -3,6 +3,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QAccessible>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QMessageBox>
 #include <QSignalSpy>
@@ -35,6 +36,7 @@ private slots:
     void quitYesEnds();
     void closingTheWindowEnds();
     void radianLabelFollowsTheAngle();
+    void hugePasteKeepsWhatTheBoxHolds();
 };
 
 void TestMainWindow::startUp()
@@ -449,6 +451,27 @@ void TestMainWindow::radianLabelFollowsTheAngle()
     // A screen reader reads what the label shows.
     QCOMPARE(QAccessible::queryAccessibleInterface(radians)->text(QAccessible::Name),
              QStringLiteral("= 0 rad"));
+}
+
+void TestMainWindow::hugePasteKeepsWhatTheBoxHolds()
+{
+    WindowFixture f;
+    // A megabyte of digits pasted: the box keeps 64 of them, a number far out of range.
+    QApplication::clipboard()->setText(QString(1 << 20, QLatin1Char('9')));
+    QTest::keyClick(f.angleBox(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(f.angleBox(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(f.angleBox()->text(), QString(64, QLatin1Char('9')));
+    QTest::keyClick(f.angleBox(), Qt::Key_Return);
+    QCOMPARE(f.beeper->beeps, 1);
+    QCOMPARE(f.lesson().angle(), qint16(0));
+    // What is kept reads as it is: a leading 30 and blanks.
+    QApplication::clipboard()->setText(QStringLiteral("30") + QString(1 << 20, QLatin1Char(' ')));
+    QTest::keyClick(f.angleBox(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(f.angleBox(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(f.angleBox()->text().size(), 64);
+    QTest::keyClick(f.angleBox(), Qt::Key_Return);
+    QCOMPARE(f.lesson().angle(), qint16(30));
+    QCOMPARE(f.beeper->beeps, 1);
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -12,6 +12,8 @@
 #include "readout/password_dialog.h"
 #include "trig/angle_math.h"
 #include "trig/angle_text.h"
+#include "trig/exact_value.h"
+#include "trig/radian_text.h"
 #include "trig/value_format.h"
 
 #include <QApplication>
@@ -170,6 +172,7 @@ MainWindow::MainWindow(QWidget *parent)
     buildControls();
     layOut();
     connectControls();
+    showRadians();
 
     // Start-up, before the window is first shown. This first refresh draws with the origin
     // still at the corner; the area discards it when it shows, and its first paint draws the
@@ -203,6 +206,7 @@ void MainWindow::buildControls()
     m_thetaLabel = make<QLabel>(m_angleFrame);
     m_angleBox = make<AngleBox>(m_angleFrame);
     m_degreeSign = make<QLabel>(m_angleFrame);
+    m_radianLabel = make<QLabel>(m_angleFrame);
     m_angleScrollBar = new QScrollBar(Qt::Vertical, m_angleFrame);
     m_resetButton = make<QPushButton>(m_angleFrame);
     m_quitButton = make<QPushButton>(this);
@@ -282,6 +286,8 @@ void MainWindow::layOut()
          12, true, false, u"角度（度）"},
         {m_degreeSign, "degreeSign", "Label1", u"°", {1440, 420, 255, 375}, Face::Proportional,
          18, false, false, u"度"},
+        {m_radianLabel, "radianLabel", "(new)", nullptr, {300, 840, 1500, 300},
+         Face::Monospaced, 9, false, false, nullptr},
         {m_angleScrollBar, "angleScrollBar", "VScroll1", nullptr, {1860, 240, 255, 1455},
          Face::Proportional, 9, false, false, u"角度の調節"},
         {m_resetButton, "resetButton", "ResetButton", u"0に戻す", {360, 1260, 855, 375},
@@ -316,6 +322,7 @@ void MainWindow::layOut()
     }
     setColours(m_angleBox, Colours::kAngleBack, Colours::kAngleText);
     m_angleBox->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_radianLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (QLabel *label : {m_hintLabel, m_functionNameLabel}) {
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, QColor(Colours::kCaption));
@@ -351,6 +358,8 @@ void MainWindow::layOut()
     }
     m_drawingArea->setMouseTracking(true);
     m_angleBox->installEventFilter(this);
+    for (QLabel *value : m_valueLabels)
+        value->installEventFilter(this);
     for (QGroupBox *target : {m_angleFrame, m_valueFrame})
         target->setAcceptDrops(true);
 }
@@ -445,23 +454,38 @@ void MainWindow::maintainValues()
     const qint16 angle = m_lesson.angle();
     const bool shown = m_lesson.valuesShown();
     const double a = AngleMath::radians(angle);
+    const std::optional<ExactValue::Forms> exact = ExactValue::forms(angle);
+    if (!shown || !exact)
+        m_exactValues = false;
     for (const Function function : kFunctions) {
-        QString text;
-        if (shown) {
-            switch (function) {
-            case Function::Sine: text = formatValue(std::sin(a)); break;
-            case Function::Cosine: text = formatValue(std::cos(a)); break;
-            case Function::Tangent:
-                text = AngleMath::isUpright(angle) ? QStringLiteral("××")
-                                                   : formatValue(std::tan(a));
-                break;
-            }
+        QString decimal;
+        QString exactForm;
+        switch (function) {
+        case Function::Sine:
+            decimal = formatValue(std::sin(a));
+            exactForm = exact ? exact->sine : QString();
+            break;
+        case Function::Cosine:
+            decimal = formatValue(std::cos(a));
+            exactForm = exact ? exact->cosine : QString();
+            break;
+        case Function::Tangent:
+            decimal = AngleMath::isUpright(angle) ? kUndefinedValue.toString()
+                                                  : formatValue(std::tan(a));
+            exactForm = exact ? exact->tangent : QString();
+            break;
         }
         QLabel *label = m_valueLabels[index(function)];
-        label->setText(text);
-        // A screen reader hears which value a label holds, and nothing of it while locked.
-        const QString name = valueName(function)
-                             + (shown ? QLatin1Char(' ') + text : QStringLiteral("（非表示）"));
+        label->setText(!shown ? QString() : m_exactValues ? exactForm : decimal);
+        // A screen reader hears which value a label holds, in both forms where there are two,
+        // and nothing of it while locked.
+        QString name = valueName(function);
+        if (!shown)
+            name += QStringLiteral("（非表示）");
+        else if (exact && exactForm != decimal)
+            name += QLatin1Char(' ') + decimal + QStringLiteral("、") + exactForm;
+        else
+            name += QLatin1Char(' ') + decimal;
         if (label->accessibleName() != name)
             label->setAccessibleName(name);
     }
@@ -490,6 +514,12 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         // The key is handled first and then goes on to the box as usual.
         if (event->type() == QEvent::KeyPress)
             onAngleKeyDown(static_cast<QKeyEvent *>(event)->key());
+        return false;
+    }
+    if (event->type() == QEvent::MouseButtonRelease
+        && std::find(std::begin(m_valueLabels), std::end(m_valueLabels), watched)
+               != std::end(m_valueLabels)) {
+        onValueClicked();
         return false;
     }
     // The frames and the quit button.
@@ -556,7 +586,23 @@ void MainWindow::onAngleChanged()
         stopTurning();
     if (!m_keepTypedAngle)
         showAngle();
+    m_exactValues = false;
+    showRadians();
     maintainDisplay();
+}
+
+void MainWindow::showRadians()
+{
+    m_radianLabel->setText(RadianText::label(m_lesson.angle()));
+}
+
+void MainWindow::onValueClicked()
+{
+    // Only the values of a multiple of 15 degrees have exact forms, and only shown ones turn.
+    if (!m_lesson.valuesShown() || !ExactValue::forms(m_lesson.angle()))
+        return;
+    m_exactValues = !m_exactValues;
+    maintainValues();
 }
 
 void MainWindow::turnBy(int degrees)

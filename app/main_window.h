@@ -97,6 +97,8 @@ private:
     void stopTurning();
     void onTurningTick();
     void followGuideLines();
+    void onValueClicked();
+    void showRadians();
     void onShowHide();
     void onPasswordEntered(const QString &typed);
     void onQuit();
@@ -109,6 +111,8 @@ private:
     std::unique_ptr<Beeper> m_beeper;
     // Set while a typed angle is taken, so that the box keeps the text as typed.
     bool m_keepTypedAngle = false;
+    // The values show their exact forms (√3/2) instead of decimals; a change of angle ends it.
+    bool m_exactValues = false;
     // The arm in hand, from a press on it until the release.
     std::optional<ArmDrag> m_drag;
     bool m_turning = false;
@@ -132,6 +136,7 @@ private:
     QLabel *m_thetaLabel = nullptr;
     QLineEdit *m_angleBox = nullptr;
     QLabel *m_degreeSign = nullptr;
+    QLabel *m_radianLabel = nullptr;
     QScrollBar *m_angleScrollBar = nullptr;
     QPushButton *m_resetButton = nullptr;
     QPushButton *m_quitButton = nullptr;

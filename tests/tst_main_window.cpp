@@ -2,6 +2,8 @@
 #include "support/window_fixture.h"
 
 #include <QAbstractEventDispatcher>
+#include <QAccessible>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QMessageBox>
 #include <QSignalSpy>
@@ -33,6 +35,8 @@ private slots:
     void quitBoxAsksYesOrNoUnderAWarning();
     void quitYesEnds();
     void closingTheWindowEnds();
+    void radianLabelFollowsTheAngle();
+    void hugePasteKeepsWhatTheBoxHolds();
 };
 
 void TestMainWindow::startUp()
@@ -424,6 +428,52 @@ void TestMainWindow::closingTheWindowEnds()
     QCOMPARE(ended.count(), 1);
     QVERIFY(!f.window.passwordDialog()->isVisible());
     QCOMPARE(f.box->calls, 0);
+}
+
+void TestMainWindow::radianLabelFollowsTheAngle()
+{
+    WindowFixture f;
+    QLabel *radians = f.label("radianLabel");
+    QCOMPARE(radians->text(), QStringLiteral("= 0 rad"));
+    QCOMPARE(radians->geometry(), QRect(20, 56, 100, 20));
+    QVERIFY(radians->alignment() & Qt::AlignRight);
+    // Typed in degrees or in radians, by the keys, and back to 0.
+    f.enterAngle(QStringLiteral("26"));
+    QCOMPARE(radians->text(), QStringLiteral("= 13π/90 rad"));
+    f.enterAngle(QStringLiteral("π/6"));
+    QCOMPARE(f.lesson().angle(), qint16(30));
+    QCOMPARE(f.angleBox()->text(), QStringLiteral("π/6"));
+    QCOMPARE(radians->text(), QStringLiteral("= π/6 rad"));
+    QCOMPARE(f.graph()->image(), cleanPicture(f.window));
+    f.enterAngle(QStringLiteral("-44"));
+    QTest::keyClick(f.angleBox(), Qt::Key_Down);
+    QCOMPARE(radians->text(), QStringLiteral("= −π/4 rad"));
+    f.click("resetButton");
+    QCOMPARE(radians->text(), QStringLiteral("= 0 rad"));
+    // A screen reader reads what the label shows.
+    QCOMPARE(QAccessible::queryAccessibleInterface(radians)->text(QAccessible::Name),
+             QStringLiteral("= 0 rad"));
+}
+
+void TestMainWindow::hugePasteKeepsWhatTheBoxHolds()
+{
+    WindowFixture f;
+    // A megabyte of digits pasted: the box keeps 64 of them, a number far out of range.
+    QApplication::clipboard()->setText(QString(1 << 20, QLatin1Char('9')));
+    QTest::keyClick(f.angleBox(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(f.angleBox(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(f.angleBox()->text(), QString(64, QLatin1Char('9')));
+    QTest::keyClick(f.angleBox(), Qt::Key_Return);
+    QCOMPARE(f.beeper->beeps, 1);
+    QCOMPARE(f.lesson().angle(), qint16(0));
+    // What is kept reads as it is: a leading 30 and blanks.
+    QApplication::clipboard()->setText(QStringLiteral("30") + QString(1 << 20, QLatin1Char(' ')));
+    QTest::keyClick(f.angleBox(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(f.angleBox(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(f.angleBox()->text().size(), 64);
+    QTest::keyClick(f.angleBox(), Qt::Key_Return);
+    QCOMPARE(f.lesson().angle(), qint16(30));
+    QCOMPARE(f.beeper->beeps, 1);
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -165,6 +165,45 @@ private slots:
                                 .arg(m_zeroWidth)));
     }
 
+    void radiansTyped()
+    {
+        // Small text is smoothed: its ink is every pixel much darker than the frame's grey.
+        const auto radianInk = [this] {
+            const QImage box = grab(inFrame(kAngleFrame, kRadianLabel));
+            Picture::Ink ink;
+            int left = box.width();
+            int right = -1;
+            for (int y = 0; y < box.height(); ++y) {
+                for (int x = 0; x < box.width(); ++x) {
+                    if (qGray(box.pixel(x, y)) >= 96)
+                        continue;
+                    ++ink.pixels;
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+            ink.width = right >= left ? right - left + 1 : 0;
+            return ink;
+        };
+        typeAngle(0);
+        E2E_EXPECT(waitFor(areaRect(), showsConstruction(Function::Sine, 0)));
+        const Picture::Ink zero = radianInk();
+        QVERIFY2(zero.pixels >= kLeastInk, "no \"= 0 rad\" under the angle box");
+
+        // Typed as a Japanese user types it: π through the keyboard, the rest as ASCII.
+        click(inFrame(kAngleFrame, kAngleBox));
+        m_desktop.keys({QStringLiteral("ctrl+a")});
+        m_desktop.type(QStringLiteral("π/6"));
+        m_desktop.keys({QStringLiteral("Return")});
+        E2E_EXPECT(waitFor(areaRect(), showsConstruction(Function::Sine, 30)));
+        // "= π/6 rad" is wider than "= 0 rad", and ends at the same right edge.
+        const Picture::Ink sixth = radianInk();
+        QVERIFY2(sixth.width > zero.width,
+                 qPrintable(QStringLiteral("the radian label is %1 px wide at 30 degrees, %2 px at 0")
+                                .arg(sixth.width)
+                                .arg(zero.width)));
+    }
+
     void arrowKeys_data()
     {
         QTest::addColumn<int>("from");

@@ -50,6 +50,7 @@ inline constexpr Twips kTangentButton{300, 1080, 1635, 315};
 inline constexpr Twips kAngleBox{780, 420, 675, 375};
 inline constexpr Twips kScrollBar{1860, 240, 255, 1455};
 inline constexpr Twips kResetButton{360, 1260, 855, 375};
+inline constexpr Twips kRadianLabel{300, 840, 1500, 300};
 
 // In the value frame.
 inline constexpr Twips kSineValue{1080, 240, 1035, 195};

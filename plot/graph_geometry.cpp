@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace GraphGeometry {
 
@@ -15,10 +16,12 @@ int turnsToCover(int degrees)
     return (degrees + kTurn - 1) / kTurn;
 }
 
-// The degree at which a tangent branch leaves the view, measured from its centre 180°k.
-double tangentEdge()
+// Where tangent branch k, the one through 180°k, meets the edge ±4.2: the degree whose
+// radians (with the program's π) are πk ± atan(4.2). The branch is worked out with the true
+// π so that its ends stand on the edge however far from 0° it lies.
+double branchEnd(double k, double side)
 {
-    return std::atan(kTangentReach) * 180.0 / AngleMath::kPi;
+    return (std::numbers::pi * k + side * std::atan(kTangentReach)) * 180.0 / AngleMath::kPi;
 }
 
 // Samples from lo to hi (lo < hi): both ends, and the multiples of the step between them, so
@@ -107,12 +110,9 @@ QList<QPolygonF> curvePieces(Function function, double from, double to)
     if (function != Function::Tangent) {
         pieces.append(sampled(function, lo, hi));
     } else {
-        const double edge = tangentEdge();
-        // Branch k is centred on 180°k and runs from 180°k − edge to 180°k + edge.
-        const auto firstBranch = std::ceil((lo - edge) / 180.0);
-        for (double k = firstBranch; 180.0 * k - edge < hi; ++k) {
-            const double start = std::max(lo, 180.0 * k - edge);
-            const double end = std::min(hi, 180.0 * k + edge);
+        for (double k = std::floor(lo / 180.0) - 1; branchEnd(k, -1) < hi; ++k) {
+            const double start = std::max(lo, branchEnd(k, -1));
+            const double end = std::min(hi, branchEnd(k, 1));
             if (start < end)
                 pieces.append(sampled(function, start, end));
         }

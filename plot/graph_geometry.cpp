@@ -125,13 +125,19 @@ QList<QPolygonF> curvePieces(Function function, double from, double to)
     return pieces;
 }
 
+Span traceSpan(qint16 angle, const ThetaRange &range)
+{
+    return {double(std::max(std::min(0, int(angle)), range.first)),
+            double(std::min(std::max(0, int(angle)), range.last))};
+}
+
 QList<QPolygonF> tracePieces(Function function, qint16 angle, const ThetaRange &range)
 {
-    const double lo = std::max(std::min(0, int(angle)), range.first);
-    const double hi = std::min(std::max(0, int(angle)), range.last);
-    if (!(lo < hi))
+    const Span span = traceSpan(angle, range);
+    if (span.isEmpty())
         return {};
-    return angle > 0 ? curvePieces(function, lo, hi) : curvePieces(function, hi, lo);
+    return angle > 0 ? curvePieces(function, span.lo, span.hi)
+                     : curvePieces(function, span.hi, span.lo);
 }
 
 QString degreeLabel(int theta)

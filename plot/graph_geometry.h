@@ -61,6 +61,15 @@ QList<int> asymptotes(const ThetaRange &range);
 // the branch leaves the view, so that no piece ever joins +∞ to −∞.
 QList<QPolygonF> curvePieces(Function function, double from, double to);
 
+// The θ interval the point has travelled from 0° to the angle, as far as it lies within the
+// range; empty at 0°. The trace is the curve over it, whatever the function.
+struct Span {
+    double lo = 0;
+    double hi = 0;
+    bool isEmpty() const { return !(lo < hi); }
+};
+Span traceSpan(qint16 angle, const ThetaRange &range);
+
 // The path the point has travelled from 0° to the angle, in the sense it travelled, as far
 // as it lies within the range.
 QList<QPolygonF> tracePieces(Function function, qint16 angle, const ThetaRange &range);

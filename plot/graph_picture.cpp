@@ -83,7 +83,9 @@ QPen solid(QRgb colour, double width)
 {
     QPen pen{QColor(colour), width};
     pen.setCapStyle(Qt::FlatCap);
-    pen.setJoinStyle(Qt::RoundJoin);
+    // Round joins cost an arc at every sample of a curve; between samples this close a bevel
+    // looks the same.
+    pen.setJoinStyle(Qt::BevelJoin);
     return pen;
 }
 
@@ -107,7 +109,7 @@ public:
     {
     }
 
-    void draw()
+    void drawBackdrop(bool traced)
     {
         m_p.fillRect(m_l.area, QColor(Colours::kPaper));
         if (m_l.unit <= 0)
@@ -119,6 +121,19 @@ public:
         drawLabels();
         drawCircle();
         drawCurve();
+        if (traced)
+            drawTrace(GraphGeometry::curvePieces(m_function, m_l.range.first, m_l.range.last));
+    }
+
+    void drawTrace() { drawTrace(GraphGeometry::tracePieces(m_function, m_angle, m_l.range)); }
+
+    void drawOverlay()
+    {
+        if (m_l.unit <= 0)
+            return;
+        m_p.setRenderHint(QPainter::Antialiasing);
+        m_p.setRenderHint(QPainter::TextAntialiasing);
+        drawValueSegment();
         drawCarryLine();
         drawArm();
         drawPoint();
@@ -126,11 +141,6 @@ public:
 
 private:
     double s(double atScaleOne) const { return atScaleOne * m_l.scale; }
-
-    QRectF plotRect() const
-    {
-        return QRectF(QPointF(m_l.plotLeft, m_l.top()), QPointF(m_l.plotRight, m_l.bottom()));
-    }
 
     void horizontal(double y, double x1, double x2, double width)
     {
@@ -238,27 +248,31 @@ private:
 
     void drawCurve()
     {
-        m_p.save();
-        m_p.setClipRect(plotRect().adjusted(-s(kTraceWidth), 0, s(kTraceWidth), 0));
         m_p.setPen(solid(Colours::kAxes, s(kCurveWidth)));
         for (const QPolygonF &piece : GraphGeometry::curvePieces(m_function, m_l.range.first,
                                                                  m_l.range.last)) {
             m_p.drawPolyline(m_l.toPlot(piece));
         }
+    }
+
+    void drawTrace(const QList<QPolygonF> &pieces)
+    {
         QPen trace = solid(Colours::kValueLine, s(kTraceWidth));
         trace.setCapStyle(Qt::RoundCap);
         m_p.setPen(trace);
-        for (const QPolygonF &piece : GraphGeometry::tracePieces(m_function, m_angle, m_l.range))
+        for (const QPolygonF &piece : pieces)
             m_p.drawPolyline(m_l.toPlot(piece));
+    }
 
-        // The value as a segment from (θ, 0) up or down to the point, cut at the plot's edge.
-        if (GraphGeometry::isDefined(m_function, m_angle)) {
-            const double y = std::clamp(GraphGeometry::value(m_function, m_angle), -m_l.yReach,
-                                        m_l.yReach);
-            m_p.setPen(solid(Colours::kValueLine, s(kValueWidth)));
-            m_p.drawLine(m_l.toPlot(m_angle, 0), m_l.toPlot(m_angle, y));
-        }
-        m_p.restore();
+    // The value as a segment from (θ, 0) up or down to the point, cut at the plot's edge.
+    void drawValueSegment()
+    {
+        if (!GraphGeometry::isDefined(m_function, m_angle))
+            return;
+        const double y = std::clamp(GraphGeometry::value(m_function, m_angle), -m_l.yReach,
+                                    m_l.yReach);
+        m_p.setPen(solid(Colours::kValueLine, s(kValueWidth)));
+        m_p.drawLine(m_l.toPlot(m_angle, 0), m_l.toPlot(m_angle, y));
     }
 
     // The dotted line that carries a height on the circle's side across to the curve.
@@ -355,6 +369,24 @@ private:
 void drawGraph(QPainter &painter, const QRectF &area, Function function, qint16 angle)
 {
     painter.save();
-    Picture(painter, area, function, angle).draw();
+    Picture picture(painter, area, function, angle);
+    picture.drawBackdrop(false);
+    picture.drawTrace();
+    picture.drawOverlay();
+    painter.restore();
+}
+
+void drawGraphBackdrop(QPainter &painter, const QRectF &area, Function function, qint16 angle,
+                       bool traced)
+{
+    painter.save();
+    Picture(painter, area, function, angle).drawBackdrop(traced);
+    painter.restore();
+}
+
+void drawGraphOverlay(QPainter &painter, const QRectF &area, Function function, qint16 angle)
+{
+    painter.save();
+    Picture(painter, area, function, angle).drawOverlay();
     painter.restore();
 }

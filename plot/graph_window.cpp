@@ -3,10 +3,12 @@
 #include "graph_picture.h"
 #include "lesson/lesson.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 
 #include <algorithm>
+#include <cmath>
 
 GraphWindow::GraphWindow(Lesson *lesson, QWidget *parent)
     : QWidget(parent, Qt::Window)
@@ -82,10 +84,50 @@ void GraphWindow::showBeside(QWidget *mainWindow)
     activateWindow();
 }
 
-void GraphWindow::paintEvent(QPaintEvent *)
+void GraphWindow::updateBuffers()
 {
+    const Function function = m_lesson->function();
+    const GraphGeometry::ThetaRange range = GraphGeometry::thetaRange(m_lesson->angle());
+    const qreal ratio = devicePixelRatioF();
+    if (!m_backdrop.isNull() && m_bufferSize == size() && m_bufferRatio == ratio
+        && m_bufferFunction == function && m_bufferRange == range) {
+        return;
+    }
+    for (QPixmap *buffer : {&m_backdrop, &m_traced}) {
+        *buffer = QPixmap(size() * ratio);
+        buffer->setDevicePixelRatio(ratio);
+        QPainter painter(buffer);
+        drawGraphBackdrop(painter, rect(), function, m_lesson->angle(), buffer == &m_traced);
+    }
+    m_bufferSize = size();
+    m_bufferRatio = ratio;
+    m_bufferFunction = function;
+    m_bufferRange = range;
+}
+
+void GraphWindow::paintEvent(QPaintEvent *event)
+{
+    updateBuffers();
+    const Function function = m_lesson->function();
+    const qint16 angle = m_lesson->angle();
     QPainter painter(this);
-    drawGraph(painter, rect(), m_lesson->function(), m_lesson->angle());
+    painter.drawPixmap(event->rect(), m_backdrop,
+                       QRectF(QPointF(event->rect().topLeft()) * m_bufferRatio,
+                              QSizeF(event->rect().size()) * m_bufferRatio));
+
+    // The trace is the traced curve over the span travelled: its columns, whole device pixels
+    // wide, copied from the traced buffer.
+    const GraphGeometry::Layout layout = GraphGeometry::layout(rect(), function, angle);
+    const GraphGeometry::Span span = GraphGeometry::traceSpan(angle, layout.range);
+    if (!span.isEmpty()) {
+        const double left = std::floor(layout.toPlot(span.lo, 0).x() * m_bufferRatio);
+        const double right = std::ceil(layout.toPlot(span.hi, 0).x() * m_bufferRatio);
+        const QRectF source(left, 0, right - left, m_traced.height());
+        painter.drawPixmap(QRectF(source.topLeft() / m_bufferRatio,
+                                  source.size() / m_bufferRatio),
+                           m_traced, source);
+    }
+    drawGraphOverlay(painter, rect(), function, angle);
 }
 
 void GraphWindow::onLessonChanged()

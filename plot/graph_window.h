@@ -1,14 +1,17 @@
 #pragma once
 
 #include "lesson/function.h"
+#include "plot/graph_geometry.h"
 
+#include <QPixmap>
 #include <QWidget>
 
 class Lesson;
 
 // The second window, 「三角関数のグラフ」: the figure of drawGraph() at the window's size,
 // drawn again from the lesson on every paint and repainted on every change of the angle or
-// the function. Closing it only hides it; it never keeps the program alive. With a parent
+// the function. What changes only with the size, the function and the view's turns is kept in
+// buffers at the screen's resolution, so that a step of the angle draws only what moves. Closing it only hides it; it never keeps the program alive. With a parent
 // (the main window) it is deleted with the parent; without one, its creator owns it.
 class GraphWindow : public QWidget
 {
@@ -40,6 +43,16 @@ protected:
 
 private:
     void onLessonChanged();
+    void updateBuffers();
 
     Lesson *m_lesson;
+    // The figure's backdrop, plain and traced, at the screen's resolution; made again when
+    // the size, the density, the function or the view's turns change. A paint copies the
+    // plain one, then the traced one over the trace's span, and draws the overlay.
+    QPixmap m_backdrop;
+    QPixmap m_traced;
+    QSize m_bufferSize;
+    qreal m_bufferRatio = 0;
+    Function m_bufferFunction = Function::Sine;
+    GraphGeometry::ThetaRange m_bufferRange;
 };

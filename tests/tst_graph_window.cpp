@@ -83,6 +83,36 @@ QImage picture(Function function, int angle, QSize size = {900, 485}, double rat
     return image;
 }
 
+// The window's own picture, painted through its buffers.
+QImage windowPicture(Function function, int angle)
+{
+    Lesson lesson;
+    lesson.setFunction(function);
+    lesson.setAngle(angle);
+    GraphWindow w(&lesson);
+    return w.grab().toImage();
+}
+
+enum class Ink { Trace, Curve };
+
+// Whether the 3 × 3 pixels about a logical point hold the trace's blue, or the curve's grey
+// and no blue.
+bool inked(const QImage &image, QPointF at, Ink ink)
+{
+    const double ratio = image.devicePixelRatio();
+    const QPoint centre = (at * ratio).toPoint();
+    bool blue = false;
+    bool grey = false;
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            const QRgb c = image.pixel(centre + QPoint(dx, dy));
+            blue = blue || (qBlue(c) > 150 && qRed(c) < 100 && qGreen(c) < 100);
+            grey = grey || (isDark(c) && std::abs(qRed(c) - qBlue(c)) < 30);
+        }
+    }
+    return ink == Ink::Trace ? blue : grey && !blue;
+}
+
 } // namespace
 
 class TestGraphWindow : public QObject
@@ -153,9 +183,12 @@ private slots:
         lesson.setFunction(Function::Tangent);
         QTRY_VERIFY(paints.count > before);
         QCOMPARE(w.accessibleDescription(), QStringLiteral("正接のグラフ、θ = 31°"));
-        // The window shows the new state: its own picture is drawGraph's.
-        QCOMPARE(w.grab().toImage().convertToFormat(QImage::Format_RGB32),
-                 picture(Function::Tangent, 31, w.size(), w.devicePixelRatioF()));
+        // The window shows the new state: its point stands at tan 31° over the θ axis.
+        const GraphGeometry::Layout l = GraphGeometry::layout(w.rect(), Function::Tangent, 31);
+        QPointF centre;
+        QVERIFY(redCentre(w.grab().toImage(), l.plotLeft, &centre));
+        QVERIFY(std::abs((l.centre.y() - centre.y()) / l.unit - expected(Function::Tangent, 31))
+                < 0.5 / l.unit);
     }
 
     void restsWithoutChanges()
@@ -181,7 +214,7 @@ private slots:
     {
         QTest::addColumn<Function>("function");
         QTest::addColumn<int>("angle");
-        QTest::addColumn<double>("ratio");
+        QTest::addColumn<double>("ratio"); // 0: the window's own picture
         QTest::newRow("sine 0") << Function::Sine << 0 << 1.0;
         QTest::newRow("sine 30") << Function::Sine << 30 << 1.0;
         QTest::newRow("sine 90") << Function::Sine << 90 << 1.0;
@@ -196,13 +229,17 @@ private slots:
         QTest::newRow("tangent 75") << Function::Tangent << 75 << 1.0;
         QTest::newRow("tangent -60") << Function::Tangent << -60 << 1.0;
         QTest::newRow("tangent 135 at ratio 2") << Function::Tangent << 135 << 2.0;
+        QTest::newRow("window sine 150") << Function::Sine << 150 << 0.0;
+        QTest::newRow("window cosine -800") << Function::Cosine << -800 << 0.0;
+        QTest::newRow("window tangent -30") << Function::Tangent << -30 << 0.0;
     }
     void point()
     {
         QFETCH(Function, function);
         QFETCH(int, angle);
         QFETCH(double, ratio);
-        const QImage image = picture(function, angle, {900, 485}, ratio);
+        const QImage image = ratio > 0 ? picture(function, angle, {900, 485}, ratio)
+                                       : windowPicture(function, angle);
         const GraphGeometry::Layout l = GraphGeometry::layout(QRectF(0, 0, 900, 485), function,
                                                               qint16(angle));
         QPointF centre;
@@ -243,6 +280,31 @@ private slots:
                 marks += qGray(image.pixel(x, y + dy)) < 200;
         }
         QCOMPARE(marks > 0, carried);
+    }
+
+    void traceInWindow_data()
+    {
+        QTest::addColumn<Function>("function");
+        QTest::addColumn<int>("angle");
+        QTest::addColumn<int>("travelled"); // a θ on the trace
+        QTest::addColumn<int>("ahead");     // a θ of the curve not travelled
+        QTest::newRow("sine 120") << Function::Sine << 120 << 60 << 200;
+        QTest::newRow("cosine -200") << Function::Cosine << -200 << -100 << 100;
+        QTest::newRow("tangent 200") << Function::Tangent << 200 << 190 << -30;
+        QTest::newRow("sine 800 in the moved view") << Function::Sine << 800 << 600 << 900;
+        QTest::newRow("tangent -120 back") << Function::Tangent << -120 << -45 << -135;
+    }
+    void traceInWindow()
+    {
+        QFETCH(Function, function);
+        QFETCH(int, angle);
+        QFETCH(int, travelled);
+        QFETCH(int, ahead);
+        const QImage image = windowPicture(function, angle);
+        const GraphGeometry::Layout l = GraphGeometry::layout(QRectF(0, 0, 900, 485), function,
+                                                              qint16(angle));
+        QVERIFY(inked(image, l.toPlot(travelled, expected(function, travelled)), Ink::Trace));
+        QVERIFY(inked(image, l.toPlot(ahead, expected(function, ahead)), Ink::Curve));
     }
 
     void noPoint_data()

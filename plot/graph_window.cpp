@@ -21,6 +21,7 @@ GraphWindow::GraphWindow(Lesson *lesson, QWidget *parent)
     setAttribute(Qt::WA_QuitOnClose, false);
     // Every paint covers the whole window with the figure's paper.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setMinimumSize(kMinimumWidth, kMinimumHeight);
     resize(kDefaultWidth, kDefaultHeight);
 
     connect(m_lesson, &Lesson::angleChanged, this, &GraphWindow::onLessonChanged);

@@ -20,6 +20,9 @@ class GraphWindow : public QWidget
 public:
     static constexpr int kDefaultWidth = 900;
     static constexpr int kDefaultHeight = 485;
+    // Below this the labels would crowd each other.
+    static constexpr int kMinimumWidth = 360;
+    static constexpr int kMinimumHeight = 200;
     // Between the main window's frame and this one's.
     static constexpr int kGap = 8;
 

@@ -3,6 +3,7 @@
 #include "plot/graph_picture.h"
 #include "plot/graph_window.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
@@ -162,9 +163,16 @@ private slots:
         lesson.setFunction(function);
         lesson.setAngle(angle);
         QCOMPARE(w.accessibleDescription(), text);
-        // Shown or locked, the values never reach the description.
-        lesson.setValuesShown(true);
-        QCOMPARE(w.accessibleDescription(), text);
+        // Shown or locked, no value reaches the description or anything else the window
+        // tells assistive technology: the only figures are the angle's.
+        for (const bool shown : {false, true}) {
+            lesson.setValuesShown(shown);
+            QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(&w);
+            QCOMPARE(spoken->text(QAccessible::Name), QStringLiteral("三角関数のグラフ"));
+            QCOMPARE(spoken->text(QAccessible::Description), text);
+            QCOMPARE(spoken->text(QAccessible::Value), QString());
+            QCOMPARE(spoken->childCount(), 0);
+        }
     }
 
     void followsLesson()

@@ -186,4 +186,36 @@ Layout layout(const QRectF &area, Function function, qint16 angle)
     return l;
 }
 
+
+QList<QRectF> movingParts(const Layout &l, Function function, qint16 angle)
+{
+    const double reach = kMarkReach * l.scale + 1;
+    QList<QRectF> parts;
+    if (function == Function::Tangent) {
+        // The arm's extension and T run up and down the panel; T's letter stands right of it.
+        parts.append(QRectF(QPointF(l.toCircle(-1, 0).x() - reach, l.top() - reach),
+                            QPointF(l.toCircle(1, 0).x() + 2.5 * l.labelPixels,
+                                    l.bottom() + reach)));
+    } else {
+        parts.append(QRectF(l.toCircle(-1, 1), l.toCircle(1, -1))
+                         .adjusted(-reach, -reach, reach, reach));
+    }
+    const double x = l.toPlot(angle, 0).x();
+    parts.append(QRectF(QPointF(x - reach, l.top() - reach), QPointF(x + reach, l.bottom() + reach)));
+    if (function != Function::Cosine && pointInView(function, angle)) {
+        const double y = l.toPlot(angle, value(function, angle)).y();
+        parts.append(QRectF(QPointF(l.centre.x(), y - reach), QPointF(x + reach, y + reach)));
+    }
+    return parts;
+}
+
+QRectF traceChange(const Layout &l, qint16 from, qint16 to)
+{
+    const double reach = kMarkReach * l.scale + 1;
+    const double a = l.toPlot(std::clamp<int>(from, l.range.first, l.range.last), 0).x();
+    const double b = l.toPlot(std::clamp<int>(to, l.range.first, l.range.last), 0).x();
+    return QRectF(QPointF(std::min(a, b) - reach, l.top() - reach),
+                  QPointF(std::max(a, b) + reach, l.bottom() + reach));
+}
+
 } // namespace GraphGeometry

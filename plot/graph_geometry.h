@@ -119,4 +119,17 @@ struct Layout {
 
 Layout layout(const QRectF &area, Function function, qint16 angle);
 
+// How far, at scale 1, a mark that moves with the angle reaches beyond its geometric line or
+// point: the point's radius and outline, the trace's half width, the lines' antialiasing.
+inline constexpr double kMarkReach = 8;
+
+// Where the parts that move with the angle stand, in the layout's pixels: the circle with its
+// arm and value (the tangent's whole panel, with T and its letter), the column of the
+// current θ, and the row that carries the height across. A change of angle within the same
+// view and function repaints only these, for the old and the new angle, and the columns
+// between them where the trace grows or shrinks.
+QList<QRectF> movingParts(const Layout &layout, Function function, qint16 angle);
+// The columns of the plot between two angles, where the trace changes.
+QRectF traceChange(const Layout &layout, qint16 from, qint16 to);
+
 } // namespace GraphGeometry

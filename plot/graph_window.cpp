@@ -26,7 +26,9 @@ GraphWindow::GraphWindow(Lesson *lesson, QWidget *parent)
 
     connect(m_lesson, &Lesson::angleChanged, this, &GraphWindow::onLessonChanged);
     connect(m_lesson, &Lesson::functionChanged, this, &GraphWindow::onLessonChanged);
-    onLessonChanged();
+    m_shownFunction = m_lesson->function();
+    m_shownAngle = m_lesson->angle();
+    setAccessibleDescription(describe(m_shownFunction, m_shownAngle));
 }
 
 QString GraphWindow::describe(Function function, qint16 angle)
@@ -112,9 +114,11 @@ void GraphWindow::paintEvent(QPaintEvent *event)
     const Function function = m_lesson->function();
     const qint16 angle = m_lesson->angle();
     QPainter painter(this);
-    painter.drawPixmap(event->rect(), m_backdrop,
-                       QRectF(QPointF(event->rect().topLeft()) * m_bufferRatio,
-                              QSizeF(event->rect().size()) * m_bufferRatio));
+    for (const QRect &dirty : event->region()) {
+        painter.drawPixmap(dirty, m_backdrop,
+                           QRectF(QPointF(dirty.topLeft()) * m_bufferRatio,
+                                  QSizeF(dirty.size()) * m_bufferRatio));
+    }
 
     // The trace is the traced curve over the span travelled: its columns, whole device pixels
     // wide, copied from the traced buffer.
@@ -133,6 +137,22 @@ void GraphWindow::paintEvent(QPaintEvent *event)
 
 void GraphWindow::onLessonChanged()
 {
-    setAccessibleDescription(describe(m_lesson->function(), m_lesson->angle()));
-    update();
+    const Function function = m_lesson->function();
+    const qint16 angle = m_lesson->angle();
+    setAccessibleDescription(describe(function, angle));
+    if (function != m_shownFunction
+        || GraphGeometry::thetaRange(angle) != GraphGeometry::thetaRange(m_shownAngle)) {
+        update();
+    } else {
+        // Within the same view only the moving parts change, before and after.
+        const GraphGeometry::Layout layout = GraphGeometry::layout(rect(), function, angle);
+        QRegion dirty(GraphGeometry::traceChange(layout, m_shownAngle, angle).toAlignedRect());
+        for (qint16 shown : {m_shownAngle, angle}) {
+            for (const QRectF &part : GraphGeometry::movingParts(layout, function, shown))
+                dirty += part.toAlignedRect();
+        }
+        update(dirty);
+    }
+    m_shownFunction = function;
+    m_shownAngle = angle;
 }

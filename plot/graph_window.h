@@ -26,6 +26,7 @@ public:
     // Between the main window's frame and this one's.
     static constexpr int kGap = 8;
 
+    // The lesson must outlive the window; the main window owns both.
     explicit GraphWindow(Lesson *lesson, QWidget *parent = nullptr);
 
     // Opens the window beside the main window — to its right when the screen has room, else
@@ -49,6 +50,9 @@ private:
     void updateBuffers();
 
     Lesson *m_lesson;
+    // What the window was last asked to show, to know what a change moves.
+    Function m_shownFunction = Function::Sine;
+    qint16 m_shownAngle = 0;
     // The figure's backdrop, plain and traced, at the screen's resolution; made again when
     // the size, the density, the function or the view's turns change. A paint copies the
     // plain one, then the traced one over the trace's span, and draws the overlay.

@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
+#include <QRegion>
+#include <QBackingStore>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -313,6 +315,91 @@ private slots:
                                                               qint16(angle));
         QVERIFY(inked(image, l.toPlot(travelled, expected(function, travelled)), Ink::Trace));
         QVERIFY(inked(image, l.toPlot(ahead, expected(function, ahead)), Ink::Curve));
+    }
+
+    void changeStaysInMovingParts_data()
+    {
+        QTest::addColumn<Function>("function");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::newRow("sine one up") << Function::Sine << 30 << 31;
+        QTest::newRow("sine a jump") << Function::Sine << 30 << 200;
+        QTest::newRow("sine below zero") << Function::Sine << 0 << -1;
+        QTest::newRow("sine to the view's end") << Function::Sine << -359 << -360;
+        QTest::newRow("cosine one up") << Function::Cosine << 120 << 121;
+        QTest::newRow("cosine in the moved view") << Function::Cosine << 700 << 401;
+        QTest::newRow("tangent one up") << Function::Tangent << 60 << 61;
+        QTest::newRow("tangent to upright") << Function::Tangent << 89 << 90;
+        QTest::newRow("tangent from upright") << Function::Tangent << 90 << 91;
+        QTest::newRow("tangent over an asymptote") << Function::Tangent << 45 << 135;
+    }
+    void changeStaysInMovingParts()
+    {
+        // Every pixel a change of angle alters lies in the parts repainted for it.
+        QFETCH(Function, function);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        const QRectF area(0, 0, 900, 485);
+        const GraphGeometry::Layout l = GraphGeometry::layout(area, function, qint16(to));
+        QCOMPARE(l.range, GraphGeometry::thetaRange(qint16(from)));
+        QRegion parts(GraphGeometry::traceChange(l, qint16(from), qint16(to)).toAlignedRect());
+        for (int angle : {from, to}) {
+            for (const QRectF &part : GraphGeometry::movingParts(l, function, qint16(angle)))
+                parts += part.toAlignedRect();
+        }
+        const QImage before = picture(function, from);
+        const QImage after = picture(function, to);
+        int changed = 0;
+        for (int y = 0; y < after.height(); ++y) {
+            for (int x = 0; x < after.width(); ++x) {
+                if (before.pixel(x, y) != after.pixel(x, y)) {
+                    ++changed;
+                    QVERIFY2(parts.contains(QPoint(x, y)),
+                             qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+                }
+            }
+        }
+        QVERIFY(changed > 0);
+        // And the parts are a small share of the window.
+        qint64 pixels = 0;
+        for (const QRect &r : parts)
+            pixels += qint64(r.width()) * r.height();
+        QVERIFY(pixels < 900 * 485 / 2);
+    }
+
+    void partialRepaintMatchesFullPaint_data()
+    {
+        QTest::addColumn<Function>("function");
+        QTest::addColumn<QList<int>>("angles");
+        QTest::newRow("sine steps") << Function::Sine << QList<int>{30, 31, 32, 200, -45, 0};
+        QTest::newRow("tangent over upright")
+            << Function::Tangent << QList<int>{88, 89, 90, 91, 135, 45};
+        QTest::newRow("cosine across views") << Function::Cosine << QList<int>{350, 361, 700, 30};
+    }
+    void partialRepaintMatchesFullPaint()
+    {
+        // What the screen holds after a run of changes, each repainting only what moved, is
+        // what a window opened at the last state paints in full.
+        QFETCH(Function, function);
+        QFETCH(QList<int>, angles);
+        Lesson lesson;
+        lesson.setFunction(function);
+        GraphWindow w(&lesson);
+        PaintCounter paints(&w);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTRY_VERIFY(paints.count > 0);
+        for (int angle : angles) {
+            const int before = paints.count;
+            lesson.setAngle(angle);
+            QTRY_VERIFY(paints.count > before);
+        }
+        // The backing store the repaints went into, at the screen's resolution.
+        QPaintDevice *store = w.backingStore()->paintDevice();
+        QCOMPARE(store->devType(), int(QInternal::Image));
+        const QImage &shown = *static_cast<QImage *>(store);
+        QCOMPARE(shown.convertToFormat(QImage::Format_RGB32),
+                 w.grab().toImage().convertToFormat(QImage::Format_RGB32));
     }
 
     void noPoint_data()

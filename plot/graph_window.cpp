@@ -113,25 +113,33 @@ void GraphWindow::paintEvent(QPaintEvent *event)
     updateBuffers();
     const Function function = m_lesson->function();
     const qint16 angle = m_lesson->angle();
-    QPainter painter(this);
-    for (const QRect &dirty : event->region()) {
-        painter.drawPixmap(dirty, m_backdrop,
-                           QRectF(QPointF(dirty.topLeft()) * m_bufferRatio,
-                                  QSizeF(dirty.size()) * m_bufferRatio));
-    }
 
     // The trace is the traced curve over the span travelled: its columns, whole device pixels
     // wide, copied from the traced buffer.
     const GraphGeometry::Layout layout = GraphGeometry::layout(rect(), function, angle);
     const GraphGeometry::Span span = GraphGeometry::traceSpan(angle, layout.range);
+    QRectF trace;
     if (!span.isEmpty()) {
         const double left = std::floor(layout.toPlot(span.lo, 0).x() * m_bufferRatio);
         const double right = std::ceil(layout.toPlot(span.hi, 0).x() * m_bufferRatio);
-        const QRectF source(left, 0, right - left, m_traced.height());
-        painter.drawPixmap(QRectF(source.topLeft() / m_bufferRatio,
-                                  source.size() / m_bufferRatio),
-                           m_traced, source);
+        trace = QRectF(left / m_bufferRatio, 0, (right - left) / m_bufferRatio, height());
     }
+    const auto copy = [this](QPainter &painter, const QPixmap &buffer, const QRectF &target) {
+        painter.drawPixmap(target, buffer,
+                           QRectF(target.topLeft() * m_bufferRatio,
+                                  target.size() * m_bufferRatio));
+    };
+
+    QPainter painter(this);
+    // One rectangle of the dirty region at a time: clipped to a single rectangle the copies
+    // take the engine's plain path, where a clip of many rectangles would slow every pixel.
+    for (const QRect &dirty : event->region()) {
+        painter.setClipRect(dirty);
+        copy(painter, m_backdrop, dirty);
+        if (const QRectF traced = trace & QRectF(dirty); !traced.isEmpty())
+            copy(painter, m_traced, traced);
+    }
+    painter.setClipping(false);
     drawGraphOverlay(painter, rect(), function, angle);
 }
 

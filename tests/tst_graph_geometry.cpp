@@ -170,6 +170,32 @@ private slots:
         QVERIFY(near(pieces[4].last().y(), 0, 1e-5));
     }
 
+    void span_data()
+    {
+        QTest::addColumn<int>("angle");
+        QTest::addColumn<double>("lo");
+        QTest::addColumn<double>("hi");
+        QTest::newRow("30") << 30 << 0.0 << 30.0;
+        QTest::newRow("-45") << -45 << -45.0 << 0.0;
+        QTest::newRow("800 from the view's edge") << 800 << 360.0 << 800.0;
+        QTest::newRow("-800 to the view's edge") << -800 << -800.0 << -360.0;
+    }
+    void span()
+    {
+        QFETCH(int, angle);
+        QFETCH(double, lo);
+        QFETCH(double, hi);
+        const Span s = traceSpan(qint16(angle), thetaRange(qint16(angle)));
+        QVERIFY(!s.isEmpty());
+        QCOMPARE(s.lo, lo);
+        QCOMPARE(s.hi, hi);
+    }
+
+    void spanAtZeroIsEmpty()
+    {
+        QVERIFY(traceSpan(0, thetaRange(0)).isEmpty());
+    }
+
     void trace_data()
     {
         QTest::addColumn<Function>("function");

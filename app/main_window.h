@@ -11,6 +11,7 @@
 
 class Beeper;
 class DrawingSurface;
+class GraphWindow;
 class PasswordDialog;
 class MessageBox;
 class QGroupBox;
@@ -43,6 +44,9 @@ public:
     QLabel *valueLabel(Function function) const;
     // Made when first needed, so that start-up does not build it.
     PasswordDialog *passwordDialog();
+    GraphWindow *graphWindow();
+    // Opens the graph window beside this one, or brings it forward.
+    void showGraph();
     const GuideLines &guideLines() const { return m_guideLines; }
 
     // Seams for the confirmation box and the beep.
@@ -111,8 +115,10 @@ private:
     QLabel *m_radianLabel = nullptr;
     QScrollBar *m_angleScrollBar = nullptr;
     QPushButton *m_resetButton = nullptr;
+    QPushButton *m_graphButton = nullptr;
     QPushButton *m_quitButton = nullptr;
     QLabel *m_hintLabel = nullptr;
     QLabel *m_functionNameLabel = nullptr;
     PasswordDialog *m_passwordDialog = nullptr;
+    GraphWindow *m_graphWindow = nullptr;
 };

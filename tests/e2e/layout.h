@@ -68,6 +68,7 @@ inline constexpr Twips kModeButton[4] = {
 };
 
 inline constexpr Twips kQuitButton{7620, 6480, 915, 495};
+inline constexpr Twips kGraphButton{7620, 5595, 915, 375};
 
 // In the password dialog's own window.
 inline constexpr Twips kPasswordBox{1200, 180, 2895, 315};

@@ -9,6 +9,7 @@
 #include "platform/message_box.h"
 #include "platform/twips.h"
 #include "hand/arm_reach.h"
+#include "plot/graph_window.h"
 #include "readout/password_dialog.h"
 #include "trig/angle_math.h"
 #include "trig/angle_text.h"
@@ -26,6 +27,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTimer>
@@ -209,6 +211,7 @@ void MainWindow::buildControls()
     m_radianLabel = make<QLabel>(m_angleFrame);
     m_angleScrollBar = new QScrollBar(Qt::Vertical, m_angleFrame);
     m_resetButton = make<QPushButton>(m_angleFrame);
+    m_graphButton = make<QPushButton>(this);
     m_quitButton = make<QPushButton>(this);
     m_playButton = make<QPushButton>(this);
     m_hintLabel = make<QLabel>(this);
@@ -292,6 +295,8 @@ void MainWindow::layOut()
          Face::Proportional, 9, false, false, u"角度の調節"},
         {m_resetButton, "resetButton", "ResetButton", u"0に戻す", {360, 1260, 855, 375},
          Face::Monospaced, 9, false, false, u"角度を0に戻す"},
+        {m_graphButton, "graphButton", "(new)", u"グラフ", {7620, 5595, 915, 375},
+         Face::Monospaced, 9.75, false, false, u"グラフ（三角関数のグラフを開く）"},
         {m_quitButton, "quitButton", "QuitButton", u"終了", {7620, 6480, 915, 495},
          Face::Monospaced, 9.75, false, false, u"終了"},
         {m_playButton, "playButton", "(new)", kPlayCaption, {7620, 6015, 915, 375},
@@ -313,8 +318,8 @@ void MainWindow::layOut()
 
     for (QPushButton *button : m_functionButtons)
         setColours(button, Colours::kButton, Colours::kText);
-    setColours(m_quitButton, Colours::kButton, Colours::kText);
-    setColours(m_playButton, Colours::kButton, Colours::kText);
+    for (QPushButton *button : {m_graphButton, m_quitButton, m_playButton})
+        setColours(button, Colours::kButton, Colours::kText);
     setColours(m_drawingArea, Colours::kPaper, Colours::kText);
     for (QLabel *label : m_valueLabels) {
         setColours(label, Colours::kValueBack, Colours::kValueText);
@@ -338,7 +343,7 @@ void MainWindow::layOut()
         m_guideModeButtons[index(GuideMode::None)], m_guideModeButtons[index(GuideMode::Cross)],
         m_guideModeButtons[index(GuideMode::Vertical)],
         m_guideModeButtons[index(GuideMode::Horizontal)], m_angleScrollBar, m_showHideButton,
-        m_playButton,
+        m_graphButton, m_playButton,
     };
     for (size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(const_cast<QWidget *>(tabOrder[i - 1]), const_cast<QWidget *>(tabOrder[i]));
@@ -375,9 +380,13 @@ void MainWindow::connectControls()
     connect(m_angleScrollBar, &QScrollBar::valueChanged, this, &MainWindow::onScrollChange);
     connect(m_resetButton, &QPushButton::clicked, this, &MainWindow::onReset);
     connect(m_showHideButton, &QPushButton::clicked, this, &MainWindow::onShowHide);
+    connect(m_graphButton, &QPushButton::clicked, this, &MainWindow::showGraph);
     connect(m_quitButton, &QPushButton::clicked, this, &MainWindow::onQuit);
     connect(m_playButton, &QPushButton::clicked, this, &MainWindow::onPlay);
     connect(m_turningTimer, &QTimer::timeout, this, &MainWindow::onTurningTick);
+    // From anywhere in this window, whichever control has the focus.
+    auto *graphShortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this);
+    connect(graphShortcut, &QShortcut::activated, this, &MainWindow::showGraph);
     connect(m_drawingArea, &DrawingSurface::Paint, this, &MainWindow::maintainGraph);
     connect(m_drawingArea, &DrawingSurface::MouseMove, this,
             [this](Qt::MouseButtons buttons, Qt::KeyboardModifiers, float x, float y) {
@@ -430,6 +439,18 @@ PasswordDialog *MainWindow::passwordDialog()
                 &MainWindow::onPasswordEntered);
     }
     return m_passwordDialog;
+}
+
+GraphWindow *MainWindow::graphWindow()
+{
+    if (!m_graphWindow)
+        m_graphWindow = new GraphWindow(&m_lesson, this);
+    return m_graphWindow;
+}
+
+void MainWindow::showGraph()
+{
+    graphWindow()->showBeside(this);
 }
 
 void MainWindow::setMessageBox(std::unique_ptr<MessageBox> box)
@@ -824,6 +845,8 @@ void MainWindow::end()
     stopTurning();
     if (m_passwordDialog)
         m_passwordDialog->hide();
+    if (m_graphWindow)
+        m_graphWindow->hide();
     hide();
     emit ended();
 }

@@ -15,6 +15,7 @@
 
 class Beeper;
 class DrawingSurface;
+class GraphWindow;
 class PasswordDialog;
 class MessageBox;
 class QGroupBox;
@@ -48,6 +49,9 @@ public:
     QLabel *valueLabel(Function function) const;
     // Made when first needed, so that start-up does not build it.
     PasswordDialog *passwordDialog();
+    GraphWindow *graphWindow();
+    // Opens the graph window beside this one, or brings it forward.
+    void showGraph();
     const GuideLines &guideLines() const { return m_guideLines; }
     // The angle turning by itself, started and stopped by the play button or Space.
     bool turning() const { return m_turning; }
@@ -139,9 +143,11 @@ private:
     QLabel *m_radianLabel = nullptr;
     QScrollBar *m_angleScrollBar = nullptr;
     QPushButton *m_resetButton = nullptr;
+    QPushButton *m_graphButton = nullptr;
     QPushButton *m_quitButton = nullptr;
     QPushButton *m_playButton = nullptr;
     QLabel *m_hintLabel = nullptr;
     QLabel *m_functionNameLabel = nullptr;
     PasswordDialog *m_passwordDialog = nullptr;
+    GraphWindow *m_graphWindow = nullptr;
 };

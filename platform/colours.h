@@ -24,4 +24,8 @@ inline constexpr QRgb kArm = qRgb(255, 0, 0);
 inline constexpr QRgb kValueLine = qRgb(0, 0, 240);
 inline constexpr QRgb kGuideLine = qRgb(0, 240, 15);
 
+// The graph window's figure; its other parts take the drawing's colours above.
+inline constexpr QRgb kGraphGrid = qRgb(226, 226, 226);  // the light lines behind the curve
+inline constexpr QRgb kGraphLabel = qRgb(64, 64, 64);    // the scales' figures
+
 } // namespace Colours

@@ -113,8 +113,9 @@ void TestAccessibility::lockedValuesStayHidden()
     QVERIFY(!revealed());
     f.unlock();
     QVERIFY(revealed());
+    // At 30 degrees the value has an exact form too, and a screen reader hears both.
     QCOMPARE(accessibleText(f.child("sineValue"), QAccessible::Name),
-             QStringLiteral("正弦 sinθ の値 0.5000"));
+             QStringLiteral("正弦 sinθ の値 0.5000、1/2"));
     f.click("showHideButton");
     QVERIFY(!revealed());
 }

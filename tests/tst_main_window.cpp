@@ -1,9 +1,11 @@
+#include "plot/graph_window.h"
 #include "support/clean_pictures.h"
 #include "support/window_fixture.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAccessible>
 #include <QClipboard>
+#include <QScreen>
 #include <QGroupBox>
 #include <QMessageBox>
 #include <QSignalSpy>
@@ -37,6 +39,8 @@ private slots:
     void closingTheWindowEnds();
     void radianLabelFollowsTheAngle();
     void hugePasteKeepsWhatTheBoxHolds();
+    void graphWindowOpensBesideAndFollows_data();
+    void graphWindowOpensBesideAndFollows();
 };
 
 void TestMainWindow::startUp()
@@ -111,6 +115,7 @@ void TestMainWindow::layout_data()
     QTest::newRow("resetButton") << "resetButton" << QRect(24, 84, 57, 25) << "0に戻す";
     QTest::newRow("showHideButton") << "showHideButton" << QRect(64, 76, 81, 17) << "表示/非表示";
     QTest::newRow("quitButton") << "quitButton" << QRect(508, 432, 61, 33) << "終了";
+    QTest::newRow("graphButton") << "graphButton" << QRect(508, 373, 61, 25) << "グラフ";
     QTest::newRow("playButton") << "playButton" << QRect(508, 401, 61, 25) << "回転";
 }
 
@@ -139,7 +144,7 @@ void TestMainWindow::focusOrder()
     const char *order[] = {"quitButton", "angleBox", "drawingArea", "sineButton", "cosineButton",
                            "tangentButton", "resetButton", "guideNoneButton", "guideCrossButton",
                            "guideVerticalButton", "guideHorizontalButton", "angleScrollBar", "showHideButton",
-                           "playButton"};
+                           "graphButton", "playButton", "quitButton"};
     QWidget *current = f.child(order[0]);
     for (size_t i = 1; i < std::size(order); ++i) {
         QWidget *next = current->nextInFocusChain();
@@ -474,6 +479,55 @@ void TestMainWindow::hugePasteKeepsWhatTheBoxHolds()
     QTest::keyClick(f.angleBox(), Qt::Key_Return);
     QCOMPARE(f.lesson().angle(), qint16(30));
     QCOMPARE(f.beeper->beeps, 1);
+}
+
+void TestMainWindow::graphWindowOpensBesideAndFollows_data()
+{
+    QTest::addColumn<bool>("byShortcut");
+    QTest::newRow("the button") << false;
+    QTest::newRow("Ctrl+G from the angle box") << true;
+}
+
+void TestMainWindow::graphWindowOpensBesideAndFollows()
+{
+    QFETCH(bool, byShortcut);
+    WindowFixture f;
+    const auto open = [&] {
+        // The keys reach the main window while it is the active one, as when the user types.
+        f.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        if (byShortcut)
+            QTest::keyClick(f.angleBox(), Qt::Key_G, Qt::ControlModifier);
+        else
+            f.click("graphButton");
+    };
+    open();
+    GraphWindow *graph = f.window.graphWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(graph));
+    QCOMPARE(graph->windowTitle(), QStringLiteral("三角関数のグラフ"));
+    QCOMPARE(graph->size(), QSize(900, 485));
+    // Beside the main window, as far as the screen has room.
+    QCOMPARE(graph->frameGeometry().topLeft(),
+             GraphWindow::besidePosition(f.window.frameGeometry(), graph->frameGeometry().size(),
+                                         f.window.screen()->availableGeometry()));
+
+    // It follows the lesson, whoever changes it.
+    f.enterAngle(QStringLiteral("30"));
+    QCOMPARE(graph->accessibleDescription(), QStringLiteral("正弦のグラフ、θ = 30°"));
+    f.click("tangentButton");
+    QCOMPARE(graph->accessibleDescription(), QStringLiteral("正接のグラフ、θ = 30°"));
+
+    // Closed by its own control it only goes away; opened again, it is the same window.
+    graph->close();
+    QVERIFY(!graph->isVisible());
+    QVERIFY(f.window.isVisible());
+    open();
+    QCOMPARE(f.window.graphWindow(), graph);
+    QVERIFY(graph->isVisible());
+
+    // The program ends with the main window, the graph window with it.
+    QVERIFY(f.window.close());
+    QVERIFY(!graph->isVisible());
 }
 
 QTEST_MAIN(TestMainWindow)

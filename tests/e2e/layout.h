@@ -68,6 +68,7 @@ inline constexpr Twips kModeButton[4] = {
 };
 
 inline constexpr Twips kQuitButton{7620, 6480, 915, 495};
+inline constexpr Twips kGraphButton{7620, 5595, 915, 375};
 inline constexpr Twips kPlayButton{7620, 6015, 915, 375};
 
 // In the password dialog's own window.

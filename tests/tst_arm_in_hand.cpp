@@ -3,6 +3,7 @@
 
 #include "support/clean_pictures.h"
 #include "support/window_fixture.h"
+#include "plot/graph_window.h"
 
 #include <QAbstractEventDispatcher>
 #include <QPointingDevice>
@@ -97,6 +98,7 @@ private slots:
     void pointerShapes();
     void escapePutsTheAngleBack();
     void valuesFollowTheDrag();
+    void graphWindowFollows();
     void fingerTurnsTheArm();
     void fingerAwayFromTheArmChangesNothing();
     void playTurnsAndStops();
@@ -262,6 +264,24 @@ void TestArmInHand::valuesFollowTheDrag()
     QCOMPARE(f.label("sineValue")->text(), QStringLiteral("0.5000"));
     QCOMPARE(f.label("cosineValue")->text(), QStringLiteral("0.8660"));
     QTest::mouseRelease(f.graph(), Qt::LeftButton, {}, toward(f, 30, kRound));
+}
+
+void TestArmInHand::graphWindowFollows()
+{
+    // The graph window follows the lesson: during a drag, and at each step of the turning.
+    WindowFixture f;
+    f.click("graphButton");
+    GraphWindow *graph = f.window.graphWindow();
+    QVERIFY(graph->isVisible());
+    dragRound(f, 0, 40);
+    QCOMPARE(graph->accessibleDescription(), QStringLiteral("正弦のグラフ、θ = 40°"));
+    QTest::mouseRelease(f.graph(), Qt::LeftButton, {}, toward(f, 40, kRound));
+    f.click("playButton");
+    QTRY_VERIFY(f.lesson().angle() >= 43);
+    f.click("playButton");
+    QCOMPARE(graph->accessibleDescription(),
+             QStringLiteral("正弦のグラフ、θ = %1°").arg(f.lesson().angle()));
+    graph->close();
 }
 
 void TestArmInHand::fingerTurnsTheArm()

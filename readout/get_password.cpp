@@ -1,5 +1,6 @@
 #include "get_password.h"
 
+#include "masked_text_events.h"
 #include "platform/gothic_font.h"
 #include "platform/twips.h"
 
@@ -13,6 +14,8 @@ GetPassword::GetPassword(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
                           | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
+    // Before the box exists, so that not even its first character is announced in the clear.
+    MaskedTextEvents::install();
     setWindowTitle(QStringLiteral("パスワードの入力"));
     setModal(false);
     setFont(gothicFont(GothicFace::Proportional, 9));

@@ -1,6 +1,7 @@
 #include "support/window_fixture.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -44,9 +45,12 @@ private slots:
     void closingTheDialogCancels();
     void unlockedValuesFollowTheAngle();
     void teachersOwnPassword();
+    void administratorsPasswordWins();
+    void unreadableSettingKeepsTheLockShut();
 
 private:
     std::unique_ptr<QTemporaryDir> m_settings;
+    std::unique_ptr<QTemporaryDir> m_systemSettings;
 };
 
 void TestReadout::init()
@@ -54,11 +58,15 @@ void TestReadout::init()
     // Each test reads the settings from a folder of its own.
     m_settings = std::make_unique<QTemporaryDir>();
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings->path());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_settings->path()));
+    m_systemSettings = std::make_unique<QTemporaryDir>();
+    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(m_systemSettings->path()));
 }
 
 void TestReadout::cleanup()
 {
     m_settings.reset();
+    m_systemSettings.reset();
 }
 
 void TestReadout::passwords_data()
@@ -219,6 +227,42 @@ void TestReadout::teachersOwnPassword()
     enterPassword(f, QStringLiteral("sankaku"));
     QVERIFY(f.window.lesson()->valuesShown());
     QCOMPARE(f.beeper->beeps, 1);
+}
+
+void TestReadout::administratorsPasswordWins()
+{
+    // The school's digest in the system-wide settings, the teacher's in the user's.
+    QVERIFY(QDir(m_systemSettings->path()).mkpath(QStringLiteral("Amberlin")));
+    QVERIFY(QDir(m_settings->path()).mkpath(QStringLiteral("Amberlin")));
+    const auto write = [](const QString &path, const char *password) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[readout]\npasswordSha256="
+                   + QCryptographicHash::hash(password, QCryptographicHash::Sha256).toHex()
+                   + "\n");
+    };
+    write(m_systemSettings->filePath(QStringLiteral("Amberlin/amberlin.ini")), "kyoushitsu");
+    write(m_settings->filePath(QStringLiteral("Amberlin/amberlin.ini")), "sankaku");
+    FormFixture f;
+    enterPassword(f, QStringLiteral("sankaku"));
+    QVERIFY(!f.form.ValuesShown());
+    enterPassword(f, QStringLiteral("3.162"));
+    QVERIFY(!f.form.ValuesShown());
+    QCOMPARE(f.beeper->beeps, 2);
+    enterPassword(f, QStringLiteral("kyoushitsu"));
+    QVERIFY(f.form.ValuesShown());
+    QCOMPARE(f.beeper->beeps, 2);
+}
+
+void TestReadout::unreadableSettingKeepsTheLockShut()
+{
+    // A folder where the teacher's file should be: the shipped password no longer opens.
+    QVERIFY(QDir(m_settings->path()).mkpath(QStringLiteral("Amberlin/amberlin.ini")));
+    FormFixture f;
+    enterPassword(f, QStringLiteral("3.162"));
+    QVERIFY(!f.form.ValuesShown());
+    QCOMPARE(f.beeper->beeps, 1);
+    QVERIFY(labelsEmpty(f));
 }
 
 QTEST_MAIN(TestReadout)

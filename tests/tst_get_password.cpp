@@ -124,9 +124,9 @@ void TestGetPassword::passwordNeverHeard()
     const QStringList properties = propertiesOf(box);
 
     if (emptying == QLatin1String("ok")) {
-        QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+        QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("okButton")), Qt::LeftButton);
     } else if (emptying == QLatin1String("cancel")) {
-        QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("Command2")), Qt::LeftButton);
+        QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("cancelButton")), Qt::LeftButton);
     } else if (emptying == QLatin1String("close")) {
         QVERIFY(dialog.close());
     } else if (emptying == QLatin1String("select all")) {

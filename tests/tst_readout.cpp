@@ -243,14 +243,14 @@ void TestReadout::administratorsPasswordWins()
     };
     write(m_systemSettings->filePath(QStringLiteral("Amberlin/amberlin.ini")), "kyoushitsu");
     write(m_settings->filePath(QStringLiteral("Amberlin/amberlin.ini")), "sankaku");
-    FormFixture f;
+    WindowFixture f;
     enterPassword(f, QStringLiteral("sankaku"));
-    QVERIFY(!f.form.ValuesShown());
+    QVERIFY(!f.lesson().valuesShown());
     enterPassword(f, QStringLiteral("3.162"));
-    QVERIFY(!f.form.ValuesShown());
+    QVERIFY(!f.lesson().valuesShown());
     QCOMPARE(f.beeper->beeps, 2);
     enterPassword(f, QStringLiteral("kyoushitsu"));
-    QVERIFY(f.form.ValuesShown());
+    QVERIFY(f.lesson().valuesShown());
     QCOMPARE(f.beeper->beeps, 2);
 }
 
@@ -258,9 +258,9 @@ void TestReadout::unreadableSettingKeepsTheLockShut()
 {
     // A folder where the teacher's file should be: the shipped password no longer opens.
     QVERIFY(QDir(m_settings->path()).mkpath(QStringLiteral("Amberlin/amberlin.ini")));
-    FormFixture f;
+    WindowFixture f;
     enterPassword(f, QStringLiteral("3.162"));
-    QVERIFY(!f.form.ValuesShown());
+    QVERIFY(!f.lesson().valuesShown());
     QCOMPARE(f.beeper->beeps, 1);
     QVERIFY(labelsEmpty(f));
 }

@@ -5,6 +5,7 @@
 #include "lesson/lesson.h"
 #include "readout/password_lock.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -14,6 +15,7 @@ class DrawingSurface;
 class GetPassword;
 class MessageBox;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -56,6 +58,8 @@ signals:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -63,6 +67,10 @@ private:
     void layOut();
     void connectControls();
     void describeForAccessibility();
+    QString pictureDescription() const;
+    QString plainDescription(const QWidget *widget) const;
+    QString valuesDescription() const;
+    QRect focusFrameRect() const;
     void end();
 
     void hideGuideLines();
@@ -78,6 +86,9 @@ private:
     void showFunction();
     void onDrawingAreaMouseMove(float x, float y);
     void onDrawingAreaMouseDown(Qt::MouseButton button);
+    // The drawing area's keys; true when the key was one of them.
+    bool onDrawingAreaKeyDown(const QKeyEvent &event);
+    void showGuideMode();
     void onShowHide();
     void onPasswordEntered(const QString &typed);
     void onQuit();
@@ -90,6 +101,8 @@ private:
     std::unique_ptr<Beeper> m_beeper;
     // Set while a typed angle is taken, so that the box keeps the text as typed.
     bool m_keepTypedAngle = false;
+    // The control whose description carries the values while they are shown.
+    QPointer<QWidget> m_valuesAnnouncedOn;
 
     DrawingSurface *m_drawingArea = nullptr;
     QGroupBox *m_angleFrame = nullptr;

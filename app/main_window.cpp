@@ -2,6 +2,7 @@
 
 #include "program_icon.h"
 #include "platform/beeper.h"
+#include "platform/description_events.h"
 #include "platform/colours.h"
 #include "platform/drawing_surface.h"
 #include "platform/gothic_font.h"
@@ -28,6 +29,7 @@
 #include <QStyleFactory>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -166,6 +168,8 @@ MainWindow::MainWindow(QWidget *parent)
     setWindowTitle(QStringLiteral("Amberlin"));
     setAccessibleName(QStringLiteral("Amberlin 三角関数"));
     setWindowIcon(programIcon());
+    // Before any control exists, so that every change of a description is heard with its text.
+    DescriptionEvents::install();
     buildControls();
     layOut();
     connectControls();
@@ -364,11 +368,28 @@ void MainWindow::layOut()
 void MainWindow::connectControls()
 {
     for (const GuideMode mode : kGuideModes)
-        connect(m_guideModeButtons[index(mode)], &QPushButton::clicked, this,
-                [this, mode] { m_lesson.setGuideMode(mode); });
-    for (const Function function : kFunctions)
+        connect(m_guideModeButtons[index(mode)], &QPushButton::toggled, this,
+                [this, mode](bool checked) {
+                    if (checked)
+                        m_lesson.setGuideMode(mode);
+                });
+    // A screen reader may check a function's button without clicking it: the check alone
+    // chooses. A click on the function in force draws its picture afresh; a click that has
+    // just chosen a new one has drawn it already.
+    for (const Function function : kFunctions) {
+        connect(m_functionButtons[index(function)], &QPushButton::toggled, this,
+                [this, function](bool checked) {
+                    if (!checked || function == m_lesson.function())
+                        return;
+                    m_functionJustChecked = function;
+                    m_lesson.setFunction(function);
+                });
         connect(m_functionButtons[index(function)], &QPushButton::clicked, this,
-                [this, function] { chooseFunction(function); });
+                [this, function] {
+                    if (std::exchange(m_functionJustChecked, std::nullopt) != function)
+                        chooseFunction(function);
+                });
+    }
     connect(m_angleScrollBar, &QScrollBar::valueChanged, this, &MainWindow::onScrollChange);
     connect(m_resetButton, &QPushButton::clicked, this, &MainWindow::onReset);
     connect(m_showHideButton, &QPushButton::clicked, this, &MainWindow::onShowHide);

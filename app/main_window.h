@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class Beeper;
 class DrawingSurface;
@@ -101,6 +102,8 @@ private:
     std::unique_ptr<Beeper> m_beeper;
     // Set while a typed angle is taken, so that the box keeps the text as typed.
     bool m_keepTypedAngle = false;
+    // The function whose button was just checked, until the click that checked it arrives.
+    std::optional<Function> m_functionJustChecked;
     // The control whose description carries the values while they are shown.
     QPointer<QWidget> m_valuesAnnouncedOn;
 

@@ -266,6 +266,9 @@ void TestAccessibility::chosenButtonsAreChecked_data()
     QTest::newRow("vertical clicked") << "guideVerticalButton" << "sineButton" << "guideVerticalButton";
     QTest::newRow("right click") << "right" << "sineButton" << "guideCrossButton";
     QTest::newRow("lesson tangent") << "lesson" << "tangentButton" << "guideHorizontalButton";
+    // A screen reader's toggle checks without a click: the check itself chooses.
+    QTest::newRow("tan toggled") << "toggle tangentButton" << "tangentButton" << "guideNoneButton";
+    QTest::newRow("cross toggled") << "toggle guideCrossButton" << "sineButton" << "guideCrossButton";
 }
 
 void TestAccessibility::chosenButtonsAreChecked()
@@ -280,9 +283,19 @@ void TestAccessibility::chosenButtonsAreChecked()
         // Changes that do not come from the buttons show on them all the same.
         f.lesson().setFunction(Function::Tangent);
         f.lesson().setGuideMode(GuideMode::Horizontal);
+    } else if (action.startsWith(QLatin1String("toggle "))) {
+        QAccessible::queryAccessibleInterface(f.child(qPrintable(action.mid(7))))
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::toggleAction());
     } else if (!action.isEmpty()) {
         f.click(qPrintable(action));
     }
+    // The lesson is in step with the buttons.
+    const char *functions[] = {"sineButton", "cosineButton", "tangentButton"};
+    QCOMPARE(QLatin1String(functions[int(f.lesson().function())]), function);
+    const char *modes[] = {"guideNoneButton", "guideCrossButton", "guideVerticalButton",
+                           "guideHorizontalButton"};
+    QCOMPARE(QLatin1String(modes[int(f.lesson().guideMode())]), mode);
     for (const char *button : {"sineButton", "cosineButton", "tangentButton", "guideNoneButton",
                                "guideCrossButton", "guideVerticalButton", "guideHorizontalButton"}) {
         const bool chosen = function == QLatin1String(button) || mode == QLatin1String(button);

@@ -215,15 +215,17 @@ void MainWindow::buildControls()
 
     for (QPushButton *button : findChildren<QPushButton *>())
         button->setAutoDefault(false);
-    // The function and the guide-line mode in force show as pressed buttons, and say so.
-    for (QPushButton *button : m_functionButtons)
+    // The function and the guide-line mode in force show as pressed buttons and are heard
+    // as chosen. Each set is one group: Tab stops at its chosen button, the arrows choose
+    // the next.
+    for (QPushButton *button : m_functionButtons) {
         button->setCheckable(true);
-    for (QPushButton *button : m_guideModeButtons)
+        button->setAutoExclusive(true);
+    }
+    for (QPushButton *button : m_guideModeButtons) {
         button->setCheckable(true);
-    for (QPushButton *button : m_functionButtons)
         button->setAutoExclusive(true);
-    for (QPushButton *button : m_guideModeButtons)
-        button->setAutoExclusive(true);
+    }
     m_functionButtons[index(m_lesson.function())]->setChecked(true);
     m_guideModeButtons[index(m_lesson.guideMode())]->setChecked(true);
     m_drawingArea->setFocusPolicy(Qt::StrongFocus);

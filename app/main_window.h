@@ -5,9 +5,11 @@
 #include "lesson/lesson.h"
 #include "readout/password_lock.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class Beeper;
 class DrawingSurface;
@@ -15,6 +17,7 @@ class GraphWindow;
 class PasswordDialog;
 class MessageBox;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -60,6 +63,8 @@ signals:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -67,6 +72,10 @@ private:
     void layOut();
     void connectControls();
     void describeForAccessibility();
+    QString pictureDescription() const;
+    QString plainDescription(const QWidget *widget) const;
+    QString valuesDescription() const;
+    QRect focusFrameRect() const;
     void end();
 
     void hideGuideLines();
@@ -84,6 +93,9 @@ private:
     void onDrawingAreaMouseDown(Qt::MouseButton button);
     void onValueClicked();
     void showRadians();
+    // The drawing area's keys; true when the key was one of them.
+    bool onDrawingAreaKeyDown(const QKeyEvent &event);
+    void showGuideMode();
     void onShowHide();
     void onPasswordEntered(const QString &typed);
     void onQuit();
@@ -98,6 +110,10 @@ private:
     bool m_keepTypedAngle = false;
     // The values show their exact forms (√3/2) instead of decimals; a change of angle ends it.
     bool m_exactValues = false;
+    // The function whose button was just checked, until the click that checked it arrives.
+    std::optional<Function> m_functionJustChecked;
+    // The control whose description carries the values while they are shown.
+    QPointer<QWidget> m_valuesAnnouncedOn;
 
     DrawingSurface *m_drawingArea = nullptr;
     QGroupBox *m_angleFrame = nullptr;

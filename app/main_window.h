@@ -8,6 +8,7 @@
 #include "readout/password_lock.h"
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -19,6 +20,7 @@ class GraphWindow;
 class PasswordDialog;
 class MessageBox;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -69,6 +71,8 @@ signals:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -76,6 +80,10 @@ private:
     void layOut();
     void connectControls();
     void describeForAccessibility();
+    QString pictureDescription() const;
+    QString plainDescription(const QWidget *widget) const;
+    QString valuesDescription() const;
+    QRect focusFrameRect() const;
     void end();
 
     void hideGuideLines();
@@ -92,7 +100,6 @@ private:
     void onDrawingAreaMouseMove(Qt::MouseButtons buttons, float x, float y);
     void onDrawingAreaMouseDown(Qt::MouseButton button, float x, float y);
     void onDrawingAreaMouseUp(Qt::MouseButton button, float x, float y);
-    void onDrawingAreaKeyDown(int key);
     void showPointer(Qt::CursorShape shape);
     void dragArmTo(float x, float y);
     void cancelDrag();
@@ -103,6 +110,9 @@ private:
     void followGuideLines();
     void onValueClicked();
     void showRadians();
+    // The drawing area's keys; true when the key was one of them.
+    bool onDrawingAreaKeyDown(const QKeyEvent &event);
+    void showGuideMode();
     void onShowHide();
     void onPasswordEntered(const QString &typed);
     void onQuit();
@@ -126,6 +136,10 @@ private:
     QElapsedTimer m_turningSince;
     // Runs only while turning: at rest no timer is registered.
     QTimer *m_turningTimer = nullptr;
+    // The function whose button was just checked, until the click that checked it arrives.
+    std::optional<Function> m_functionJustChecked;
+    // The control whose description carries the values while they are shown.
+    QPointer<QWidget> m_valuesAnnouncedOn;
 
     DrawingSurface *m_drawingArea = nullptr;
     QGroupBox *m_angleFrame = nullptr;

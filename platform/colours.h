@@ -14,6 +14,7 @@ inline constexpr QRgb kValueBack = qRgb(0, 0, 0);    // the value labels' black 
 inline constexpr QRgb kValueText = qRgb(0, 255, 0);  // green digits on them
 inline constexpr QRgb kAngleBack = qRgb(0, 0, 0);
 inline constexpr QRgb kAngleText = qRgb(255, 255, 0); // yellow digits in the angle box
+inline constexpr QRgb kFocusFrame = qRgb(0, 0, 0);    // round the drawing area with the keyboard
 
 // The drawing.
 inline constexpr QRgb kPaper = qRgb(255, 255, 255);

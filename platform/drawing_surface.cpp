@@ -3,7 +3,6 @@
 #include "colours.h"
 #include "twips.h"
 
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -414,10 +413,4 @@ void DrawingSurface::mouseReleaseEvent(QMouseEvent *event)
 {
     const QPointF at = twipsAt(event->position());
     emit MouseUp(event->button(), event->modifiers(), float(at.x()), float(at.y()));
-}
-
-void DrawingSurface::keyPressEvent(QKeyEvent *event)
-{
-    emit KeyDown(event->key(), event->modifiers());
-    QWidget::keyPressEvent(event);
 }

@@ -55,8 +55,6 @@ signals:
     void MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, float X, float Y);
     void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, float X, float Y);
     void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, float X, float Y);
-    // A key pressed while the area has the keyboard; it goes on to the parent afterwards.
-    void KeyDown(int key, Qt::KeyboardModifiers shift);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -66,7 +64,6 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     struct Stamp {

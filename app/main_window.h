@@ -7,7 +7,10 @@
 
 #include <QWidget>
 
+#include <QFont>
+
 #include <memory>
+#include <vector>
 
 class Beeper;
 class DrawingSurface;
@@ -18,6 +21,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QScrollBar;
+class QShortcut;
 
 // The program's main window: it lays out the controls, turns the user's input into changes of
 // the lesson, and follows the lesson by refreshing the readout and the picture.
@@ -45,6 +49,17 @@ public:
     GetPassword *passwordDialog();
     const GuideLines &guideLines() const { return m_guideLines; }
 
+    // The window grows by a quarter of its first size, shrinks by one, or goes back to it.
+    void growByStep();
+    void shrinkByStep();
+    void resetSize();
+    // Logical pixels of the screen to one of the layout: how much the contents have grown.
+    double layoutScale() const { return m_layoutScale; }
+
+    // The window's size, place and screen are kept from one run to the next.
+    void savePlacement() const;
+    void restorePlacement();
+
     // Seams for the confirmation box and the beep.
     void setMessageBox(std::unique_ptr<MessageBox> box);
     void setBeeper(std::unique_ptr<Beeper> beeper);
@@ -57,12 +72,19 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void buildControls();
     void layOut();
     void connectControls();
     void describeForAccessibility();
+    void addSizeKeys();
+    void scaleLayout();
+    void resizeToScale(double scale);
+    void toggleFullScreen();
+    void leaveFullScreen();
     void end();
 
     void hideGuideLines();
@@ -110,4 +132,16 @@ private:
     QLabel *m_hintLabel = nullptr;
     QLabel *m_functionNameLabel = nullptr;
     GetPassword *m_passwordDialog = nullptr;
+
+    // Each control's place at scale 1, in twips within its parent, and its font at scale 1.
+    struct Placement {
+        QWidget *widget;
+        QRect twips;
+        QFont font;
+    };
+    std::vector<Placement> m_placements;
+    QFont m_windowFont;
+    double m_layoutScale = 1.0;
+    QPoint m_layoutOffset;
+    QShortcut *m_leaveFullScreenKey = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "get_password.h"
 
 #include "platform/gothic_font.h"
+#include "platform/layout_scale.h"
 #include "platform/twips.h"
 
 #include <QCloseEvent>
@@ -9,35 +10,41 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace {
+
+// Places in twips: the dialog's on the screen, its controls' within it.
+constexpr QRect kFrame(5655, 1095, 4380, 1155);
+constexpr QRect kPromptTwips(120, 240, 1035, 255);
+constexpr QRect kPasswordTwips(1200, 180, 2895, 315);
+constexpr QRect kOkTwips(1440, 720, 1155, 315);
+constexpr QRect kCancelTwips(2880, 720, 1215, 315);
+
+} // namespace
+
 GetPassword::GetPassword(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
                           | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(QStringLiteral("パスワードの入力"));
     setModal(false);
-    setFont(gothicFont(GothicFace::Proportional, 9));
-    const QRect frame = Twips::rect(5655, 1095, 4380, 1155);
-    setFixedSize(frame.size());
-    move(frame.topLeft());
+    move(Twips::rect(kFrame.x(), kFrame.y(), kFrame.width(), kFrame.height()).topLeft());
 
     auto *label = new QLabel(QStringLiteral("パスワード ："), this);
+    m_promptLabel = label;
     label->setObjectName(QStringLiteral("promptLabel"));
-    label->setGeometry(Twips::rect(120, 240, 1035, 255));
 
     m_passwdText = new QLineEdit(this);
     m_passwdText->setObjectName(QStringLiteral("passwordBox"));
-    m_passwdText->setGeometry(Twips::rect(1200, 180, 2895, 315));
     m_passwdText->setEchoMode(QLineEdit::Password);
     // The mask is an asterisk, not the style's bullet.
     m_passwdText->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
 
     m_okButton = new QPushButton(QStringLiteral("OK"), this);
     m_okButton->setObjectName(QStringLiteral("okButton"));
-    m_okButton->setGeometry(Twips::rect(1440, 720, 1155, 315));
 
     m_cancelButton = new QPushButton(QStringLiteral("キャンセル"), this);
     m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
-    m_cancelButton->setGeometry(Twips::rect(2880, 720, 1215, 315));
+    layOut();
 
     // Neither button answers Enter by itself.
     for (QPushButton *button : {m_okButton, m_cancelButton}) {
@@ -53,6 +60,27 @@ GetPassword::GetPassword(QWidget *parent)
 
     connect(m_okButton, &QPushButton::clicked, this, &GetPassword::onOk);
     connect(m_cancelButton, &QPushButton::clicked, this, &GetPassword::onCancel);
+}
+
+void GetPassword::setLayoutScale(double scale)
+{
+    if (!(scale > 0) || scale == m_layoutScale)
+        return;
+    m_layoutScale = scale;
+    layOut();
+}
+
+void GetPassword::layOut()
+{
+    const auto place = [this](const QRect &twips) {
+        return Twips::rect(twips.x(), twips.y(), twips.width(), twips.height(), m_layoutScale);
+    };
+    setFont(LayoutScale::scaled(gothicFont(GothicFace::Proportional, 9), m_layoutScale));
+    setFixedSize(place(kFrame).size());
+    m_promptLabel->setGeometry(place(kPromptTwips));
+    m_passwdText->setGeometry(place(kPasswordTwips));
+    m_okButton->setGeometry(place(kOkTwips));
+    m_cancelButton->setGeometry(place(kCancelTwips));
 }
 
 void GetPassword::showEvent(QShowEvent *event)

@@ -17,10 +17,10 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -658,7 +658,7 @@ void MainWindow::growByStep()
 {
     const QScreen *here = screen();
     const QSize frame = frameGeometry().size() - size();
-    const double largest = LayoutScale::fit(here->availableGeometry().size() - frame);
+    const double largest = LayoutScale::largestWithin(here->availableGeometry().size() - frame);
     resizeToScale(LayoutScale::stepUp(m_layoutScale, largest));
 }
 

@@ -45,6 +45,12 @@ double fit(QSize area)
     return std::abs(scale - quarter) * kBaseSize.height() <= 1.0 ? quarter : scale;
 }
 
+double largestWithin(QSize area)
+{
+    return std::min(double(area.width()) / kBaseSize.width(),
+                    double(area.height()) / kBaseSize.height());
+}
+
 QPoint offset(QSize area, double scale)
 {
     const auto margin = [scale](int length, int base) {

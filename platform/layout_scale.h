@@ -24,6 +24,9 @@ QFont scaled(const QFont &font, double scale);
 // The scale at which the contents fill an area as far as they can, never below 1; a size
 // within a pixel of a quarter step's is at that step.
 double fit(QSize area);
+// The largest scale whose size fits within an area, exactly: the window's size at it, rounded
+// to whole pixels, is no larger than the area.
+double largestWithin(QSize area);
 // Where the contents' top-left corner lies in an area, centred, at the scale.
 QPoint offset(QSize area, double scale);
 // The window's inner size at a scale.

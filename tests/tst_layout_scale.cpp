@@ -12,6 +12,8 @@ private slots:
     void twipsAtScale();
     void fit_data();
     void fit();
+    void largestWithin_data();
+    void largestWithin();
     void offset_data();
     void offset();
     void sizeAt_data();
@@ -66,6 +68,24 @@ void TestLayoutScale::fit()
     QFETCH(QSize, area);
     QFETCH(double, scale);
     QCOMPARE(LayoutScale::fit(area), scale);
+}
+
+void TestLayoutScale::largestWithin_data()
+{
+    QTest::addColumn<QSize>("area");
+    QTest::addColumn<QSize>("size");
+    // The size at the largest scale: the narrower side fills the area, the other does not
+    // pass it.
+    QTest::newRow("a screen 800 wide") << QSize(796, 796) << QSize(796, 654);
+    QTest::newRow("a pixel short of 1.5 in height") << QSize(1024, 727) << QSize(884, 727);
+    QTest::newRow("full HD less a panel") << QSize(1920, 1050) << QSize(1277, 1050);
+}
+
+void TestLayoutScale::largestWithin()
+{
+    QFETCH(QSize, area);
+    QFETCH(QSize, size);
+    QCOMPARE(LayoutScale::sizeAt(LayoutScale::largestWithin(area)), size);
 }
 
 void TestLayoutScale::offset_data()

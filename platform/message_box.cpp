@@ -34,7 +34,7 @@ void scaleBox(QMessageBox &box, double scale)
             layout->setSpacing(LayoutScale::scaled(spacing, scale));
     }
     // The sign grows from the size the box gave it; a style whose icon has no larger size
-    // gets its largest one enlarged.
+    // gets its largest one enlarged. The box keeps it in a label of this name, its own.
     auto *sign = box.findChild<QLabel *>(QStringLiteral("qt_msgboxex_icon_label"));
     if (!sign || sign->pixmap().isNull())
         return;

@@ -13,7 +13,7 @@
 namespace {
 
 // Places in twips: the dialog's on the screen, its controls' within it.
-constexpr QRect kFrame(5655, 1095, 4380, 1155);
+constexpr QRect kDialogTwips(5655, 1095, 4380, 1155);
 constexpr QRect kPromptTwips(120, 240, 1035, 255);
 constexpr QRect kPasswordTwips(1200, 180, 2895, 315);
 constexpr QRect kOkTwips(1440, 720, 1155, 315);
@@ -27,7 +27,7 @@ GetPassword::GetPassword(QWidget *parent)
 {
     setWindowTitle(QStringLiteral("パスワードの入力"));
     setModal(false);
-    move(Twips::rect(kFrame.x(), kFrame.y(), kFrame.width(), kFrame.height()).topLeft());
+    move(Twips::rect(kDialogTwips.x(), kDialogTwips.y(), kDialogTwips.width(), kDialogTwips.height()).topLeft());
 
     auto *label = new QLabel(QStringLiteral("パスワード ："), this);
     m_promptLabel = label;
@@ -76,7 +76,7 @@ void GetPassword::layOut()
         return Twips::rect(twips.x(), twips.y(), twips.width(), twips.height(), m_layoutScale);
     };
     setFont(LayoutScale::scaled(gothicFont(GothicFace::Proportional, 9), m_layoutScale));
-    setFixedSize(place(kFrame).size());
+    setFixedSize(place(kDialogTwips).size());
     m_promptLabel->setGeometry(place(kPromptTwips));
     m_passwdText->setGeometry(place(kPasswordTwips));
     m_okButton->setGeometry(place(kOkTwips));

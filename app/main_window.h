@@ -11,8 +11,11 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <QFont>
+
 #include <memory>
 #include <optional>
+#include <vector>
 
 class Beeper;
 class DrawingSurface;
@@ -26,6 +29,7 @@ class QLineEdit;
 class QPushButton;
 class QScrollBar;
 class QTimer;
+class QShortcut;
 
 // The program's main window: it lays out the controls, turns the user's input into changes of
 // the lesson, and follows the lesson by refreshing the readout and the picture.
@@ -60,6 +64,17 @@ public:
     // The arm is held by the pointer or a finger.
     bool armTaken() const { return m_drag.has_value(); }
 
+    // The window grows by a quarter of its first size, shrinks by one, or goes back to it.
+    void growByStep();
+    void shrinkByStep();
+    void resetSize();
+    // Logical pixels of the screen to one of the layout: how much the contents have grown.
+    double layoutScale() const { return m_layoutScale; }
+
+    // The window's size, place and screen are kept from one run to the next.
+    void savePlacement() const;
+    void restorePlacement();
+
     // Seams for the confirmation box and the beep.
     void setMessageBox(std::unique_ptr<MessageBox> box);
     void setBeeper(std::unique_ptr<Beeper> beeper);
@@ -74,6 +89,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void buildControls();
@@ -84,6 +101,11 @@ private:
     QString plainDescription(const QWidget *widget) const;
     QString valuesDescription() const;
     QRect focusFrameRect() const;
+    void addSizeKeys();
+    void scaleLayout();
+    void resizeToScale(double scale);
+    void toggleFullScreen();
+    void leaveFullScreen();
     void end();
 
     void hideGuideLines();
@@ -100,6 +122,8 @@ private:
     void onDrawingAreaMouseMove(Qt::MouseButtons buttons, float x, float y);
     void onDrawingAreaMouseDown(Qt::MouseButton button, float x, float y);
     void onDrawingAreaMouseUp(Qt::MouseButton button, float x, float y);
+    // A press at this point of the drawing area, in twips, takes the arm.
+    bool armAt(float x, float y) const;
     void showPointer(Qt::CursorShape shape);
     void dragArmTo(float x, float y);
     void cancelDrag();
@@ -164,4 +188,16 @@ private:
     QLabel *m_functionNameLabel = nullptr;
     PasswordDialog *m_passwordDialog = nullptr;
     GraphWindow *m_graphWindow = nullptr;
+
+    // Each control's place at scale 1, in twips within its parent, and its font at scale 1.
+    struct Placement {
+        QWidget *widget;
+        QRect twips;
+        QFont font;
+    };
+    std::vector<Placement> m_placements;
+    QFont m_windowFont;
+    double m_layoutScale = 1.0;
+    QPoint m_layoutOffset;
+    QShortcut *m_leaveFullScreenKey = nullptr;
 };

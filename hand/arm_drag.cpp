@@ -21,10 +21,10 @@ ArmDrag::ArmDrag(qint16 pressAngle, QPointF pressTwips)
 {
 }
 
-std::optional<qint16> ArmDrag::moveTo(QPointF twips, int startDistance)
+std::optional<qint16> ArmDrag::moveTo(QPointF twips, int startDistance, double layoutScale)
 {
     if (!m_started) {
-        const QPointF moved = (twips - m_press) / Twips::kPerPixel;
+        const QPointF moved = (twips - m_press) / Twips::kPerPixel * layoutScale;
         if (moved.manhattanLength() < startDistance)
             return std::nullopt;
         m_started = true;

@@ -14,8 +14,9 @@ public:
     ArmDrag(qint16 pressAngle, QPointF pressTwips);
 
     // The angle for the pointer at a point; none while the pointer has not yet gone
-    // startDistance logical pixels (Manhattan length) from the press.
-    std::optional<qint16> moveTo(QPointF twips, int startDistance);
+    // startDistance logical pixels (Manhattan length) from the press, on an area drawn at a
+    // layout scale.
+    std::optional<qint16> moveTo(QPointF twips, int startDistance, double layoutScale = 1.0);
 
     qint16 pressAngle() const { return m_pressAngle; }
     bool started() const { return m_started; }

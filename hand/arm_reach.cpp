@@ -44,7 +44,7 @@ QLineF grip(Function function, qint16 angle)
     return QLineF(end * (inner / length), end);
 }
 
-double distance(Function function, qint16 angle, QPointF twips)
+double distance(Function function, qint16 angle, QPointF twips, double layoutScale)
 {
     const QLineF part = grip(function, angle);
     const QPointF d = part.p2() - part.p1();
@@ -53,10 +53,11 @@ double distance(Function function, qint16 angle, QPointF twips)
     if (lengthSquared > 0)
         t = std::clamp(QPointF::dotProduct(twips - part.p1(), d) / lengthSquared, 0.0, 1.0);
     const QPointF nearest = part.p1() + t * d;
-    return std::hypot(twips.x() - nearest.x(), twips.y() - nearest.y()) / Twips::kPerPixel;
+    return std::hypot(twips.x() - nearest.x(), twips.y() - nearest.y()) / Twips::kPerPixel
+           * layoutScale;
 }
 
-bool grabs(Function function, qint16 angle, QPointF twips)
+bool grabs(Function function, qint16 angle, QPointF twips, double layoutScale)
 {
     const QLineF part = grip(function, angle);
     const QPointF along = part.p2();
@@ -65,7 +66,7 @@ bool grabs(Function function, qint16 angle, QPointF twips)
         return false;
     const double reach = QPointF::dotProduct(twips, along) / length;
     return reach >= kInnerUnits * unitTwips(function)
-           && distance(function, angle, twips) <= kGrabPixels;
+           && distance(function, angle, twips, layoutScale) <= kGrabPixels;
 }
 
 } // namespace ArmReach

@@ -20,12 +20,13 @@ inline constexpr double kInnerUnits = 0.2;
 // tangent picture this is the solid arm, never its dotted extension through the origin.
 QLineF grip(Function function, qint16 angle);
 
-// The distance in logical pixels from a point to that part.
-double distance(Function function, qint16 angle, QPointF twips);
+// The distance in logical pixels from a point to that part, on an area drawn at a layout
+// scale: a grown area has more pixels to a twip.
+double distance(Function function, qint16 angle, QPointF twips, double layoutScale = 1.0);
 
 // Within kGrabPixels of that part, and beside it rather than short of it: the point seen
 // along the arm lies at least kInnerUnits out, so a press at or behind the origin takes
 // nothing.
-bool grabs(Function function, qint16 angle, QPointF twips);
+bool grabs(Function function, qint16 angle, QPointF twips, double layoutScale = 1.0);
 
 } // namespace ArmReach

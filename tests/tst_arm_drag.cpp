@@ -132,6 +132,12 @@ void TestArmDrag::nothingTurnsBeforeTheDragDistance()
     // Once started, any move counts, however small.
     QCOMPARE(drag.moveTo(QPointF(1075, -19), 10), std::optional<qint16>(721));
     QCOMPARE(drag.pressAngle(), qint16(720));
+
+    // Grown twice, 75 twips are ten pixels.
+    ArmDrag grown(0, QPointF(1000, 0));
+    QCOMPARE(grown.moveTo(QPointF(1000, -70), 10, 2.0), std::nullopt);
+    // atan(75 / 1000) is 4.29 degrees.
+    QCOMPARE(grown.moveTo(QPointF(1000, -75), 10, 2.0), std::optional<qint16>(4));
 }
 
 void TestArmDrag::drag_data()

@@ -97,6 +97,7 @@ private slots:
     void pressAwayFromTheArmChangesNothing();
     void pointerShapes();
     void escapePutsTheAngleBack();
+    void escapeInFullScreenPutsTheAngleBackFirst();
     void valuesFollowTheDrag();
     void graphWindowFollows();
     void fingerTurnsTheArm();
@@ -254,6 +255,26 @@ void TestArmInHand::escapePutsTheAngleBack()
     QTest::mouseRelease(f.graph(), Qt::LeftButton, {}, toward(f, 120, kRound));
     QCOMPARE(f.lesson().angle(), qint16(30));
     QCOMPARE(f.graph()->image(), cleanPicture(f.window));
+}
+
+void TestArmInHand::escapeInFullScreenPutsTheAngleBackFirst()
+{
+    // In full screen Escape leaves it, but not while the arm is held: then it lets the arm go
+    // back, and the next Escape leaves full screen.
+    WindowFixture f;
+    f.window.showFullScreen();
+    QTRY_VERIFY(f.window.isFullScreen());
+    QTest::qWait(50);
+    f.lesson().setAngle(30);
+    dragRound(f, 30, 90);
+    QCOMPARE(f.lesson().angle(), qint16(90));
+    QTest::keyClick(f.graph(), Qt::Key_Escape);
+    QCOMPARE(f.lesson().angle(), qint16(30));
+    QVERIFY(f.window.isFullScreen());
+    QTest::mouseRelease(f.graph(), Qt::LeftButton, {}, toward(f, 90, kRound));
+    QTest::keyClick(f.graph(), Qt::Key_Escape);
+    QTRY_VERIFY(!f.window.isFullScreen());
+    QCOMPARE(f.lesson().angle(), qint16(30));
 }
 
 void TestArmInHand::valuesFollowTheDrag()

@@ -1,9 +1,12 @@
+#include "command_line.h"
 #include "main_window.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    if (CommandLine::showsNoWindow(argc, argv))
+        return CommandLine::run(argc, argv);
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     // Lets the desktop match the window to its launcher entry.

@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include "picture.h"
 #include "program_icon.h"
 #include "platform/beeper.h"
 #include "platform/colours.h"
@@ -12,12 +13,16 @@
 #include "trig/angle_text.h"
 #include "trig/value_format.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
+#include <QFileDialog>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
@@ -32,6 +37,9 @@ namespace {
 constexpr int kScrollMin = -720;
 constexpr int kScrollMax = 720;
 constexpr int kScrollPageStep = 5;
+
+// A copied or saved picture has twice the device's resolution, for print.
+constexpr qreal kPictureScale = 2;
 
 // The window's place and size on the screen, in twips.
 constexpr QRect kWindowTwips(2535, 2040, 8850, 7275);
@@ -607,4 +615,61 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // does; the password dialog must not keep it alive.
     event->accept();
     end();
+}
+
+void MainWindow::keyPressEvent(QKeyEvent *event)
+{
+    // Keys reach the window when the control with the focus has no use for them: a text box
+    // keeps Ctrl+C for its own text.
+    if (event->matches(QKeySequence::Copy))
+        copyPicture();
+    else if (event->matches(QKeySequence::Save))
+        savePicture();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+Picture MainWindow::picture() const
+{
+    return Picture::of(*m_drawingArea, m_lesson.function(), m_lesson.angle());
+}
+
+void MainWindow::copyPicture()
+{
+    QGuiApplication::clipboard()->setImage(
+        picture().toImage(kPictureScale * m_drawingArea->devicePixelRatioF()));
+}
+
+void MainWindow::savePicture()
+{
+    const QString pngFilter = QStringLiteral("PNG 画像 (*.png)");
+    const QString svgFilter = QStringLiteral("SVG 図形 (*.svg)");
+    auto *dialog = new QFileDialog(this, QStringLiteral("図の保存"));
+    dialog->setObjectName(QStringLiteral("savePictureDialog"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setNameFilters({pngFilter, svgFilter});
+    dialog->setDefaultSuffix(QStringLiteral("png"));
+    connect(dialog, &QFileDialog::filterSelected, dialog, [=](const QString &filter) {
+        dialog->setDefaultSuffix(filter == svgFilter ? QStringLiteral("svg")
+                                                     : QStringLiteral("png"));
+    });
+    // The picture as it stands now: the dialog keeps the window from changing meanwhile.
+    const Picture shown = picture();
+    const qreal scale = kPictureScale * m_drawingArea->devicePixelRatioF();
+    connect(dialog, &QFileDialog::fileSelected, this, [=, this](const QString &fileName) {
+        const auto format = dialog->selectedNameFilter() == svgFilter ? Picture::Format::Svg
+                                                                      : Picture::Format::Png;
+        QString reason;
+        if (shown.save(fileName, format, scale, &reason))
+            return;
+        auto *failure = new QMessageBox(QMessageBox::Warning, QStringLiteral("図の保存"),
+                                        QStringLiteral("%1 に保存できませんでした。\n%2")
+                                            .arg(QDir::toNativeSeparators(fileName), reason),
+                                        QMessageBox::Ok, this);
+        failure->setObjectName(QStringLiteral("saveFailedBox"));
+        failure->setAttribute(Qt::WA_DeleteOnClose);
+        failure->open();
+    });
+    dialog->open();
 }

@@ -13,6 +13,7 @@ class Beeper;
 class DrawingSurface;
 class GetPassword;
 class MessageBox;
+class Picture;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -38,6 +39,12 @@ public:
     void maintainGraph();
 
     DrawingSurface *drawingArea() const { return m_drawingArea; }
+    // The picture of the drawing area as it stands, without the guide lines.
+    Picture picture() const;
+    // Ctrl+C: the picture onto the clipboard at twice the device's resolution.
+    void copyPicture();
+    // Ctrl+S: the picture into a PNG or SVG file chosen in a file dialog.
+    void savePicture();
     QPushButton *functionButton(Function function) const;
     QPushButton *guideModeButton(GuideMode mode) const;
     QLabel *valueLabel(Function function) const;
@@ -55,6 +62,7 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 

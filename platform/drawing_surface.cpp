@@ -75,16 +75,14 @@ QRgb DrawingSurface::pixel(float x, float y) const
 
 int DrawingSurface::penWidth() const
 {
-    return qMax(1, int(std::lround(m_drawWidth * m_dpr)));
+    return qMax(1, int(std::lround(DrawWidth() * m_dpr)));
 }
 
 void DrawingSurface::Line(float x1, float y1, float x2, float y2, QRgb colour)
 {
     ensureImage();
     // A wide line is always solid: that is what lets a wide white line erase a dotted one.
-    const bool dotted = m_drawStyle == DrawStyle::Dot && m_drawWidth <= 1;
-    rasteriseLine(devicePixel(x1, y1), devicePixel(x2, y2), penWidth(), dotted,
-                  colour);
+    rasteriseLine(devicePixel(x1, y1), devicePixel(x2, y2), penWidth(), dotted(), colour);
 }
 
 void DrawingSurface::Circle(float x, float y, float radius, QRgb colour)
@@ -94,8 +92,7 @@ void DrawingSurface::Circle(float x, float y, float radius, QRgb colour)
                                            kCoordinateLimit);
     if (!std::isfinite(deviceRadius))
         return;
-    const bool dotted = m_drawStyle == DrawStyle::Dot && m_drawWidth <= 1;
-    rasteriseCircle(devicePixel(x, y), int(std::lround(deviceRadius)), penWidth(), dotted,
+    rasteriseCircle(devicePixel(x, y), int(std::lround(deviceRadius)), penWidth(), dotted(),
                     colour);
 }
 
@@ -152,7 +149,7 @@ void DrawingSurface::Print(const QString &text)
             m_stamps.clear();
         found = m_stamps.insert(text, renderText(text));
     }
-    const QPoint origin(deviceX(m_currentX), deviceY(m_currentY));
+    const QPoint origin(deviceX(CurrentX()), deviceY(CurrentY()));
     beginShape();
     for (const QPoint &offset : found->pixels)
         plot(origin.x() + offset.x(), origin.y() + offset.y(), 1, qRgb(0, 0, 0));

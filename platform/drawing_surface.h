@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pen.h"
+
 #include <QHash>
 #include <QImage>
 #include <QList>
@@ -13,29 +15,18 @@
 // a line wider than one pixel is solid whatever DrawStyle says, and a line drawn again
 // between the same two points covers the same pixels. Drawing a line again in white
 // therefore erases it completely.
-class DrawingSurface : public QWidget
+class DrawingSurface : public QWidget, public Pen
 {
     Q_OBJECT
 
 public:
-    // Dotted lines are dotted only when one pixel wide; wider ones are always solid.
-    enum class DrawStyle { Solid, Dot };
-
     explicit DrawingSurface(QWidget *parent = nullptr);
 
-    void Line(float x1, float y1, float x2, float y2, QRgb colour);
-    void Circle(float x, float y, float radius, QRgb colour);
+    void Line(float x1, float y1, float x2, float y2, QRgb colour) override;
+    void Circle(float x, float y, float radius, QRgb colour) override;
     void Cls();
-    void Print(const QString &text);
+    void Print(const QString &text) override;
 
-    DrawStyle drawStyle() const { return m_drawStyle; }
-    void setDrawStyle(DrawStyle style) { m_drawStyle = style; }
-    int DrawWidth() const { return m_drawWidth; }
-    void setDrawWidth(int width) { m_drawWidth = qMax(1, width); }
-    float CurrentX() const { return m_currentX; }
-    void setCurrentX(float x) { m_currentX = x; }
-    float CurrentY() const { return m_currentY; }
-    void setCurrentY(float y) { m_currentY = y; }
     float ScaleLeft() const { return m_scaleLeft; }
     void setScaleLeft(float left) { m_scaleLeft = left; }
     float ScaleTop() const { return m_scaleTop; }
@@ -91,10 +82,6 @@ private:
     int m_bitsHeight = 0;
     qreal m_dpr = 1.0;
     bool m_shown = false;
-    DrawStyle m_drawStyle = DrawStyle::Solid;
-    int m_drawWidth = 1;
-    float m_currentX = 0;
-    float m_currentY = 0;
     float m_scaleLeft = 0;
     float m_scaleTop = 0;
 };

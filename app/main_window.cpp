@@ -649,17 +649,25 @@ void MainWindow::savePicture()
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setNameFilters({pngFilter, svgFilter});
-    dialog->setDefaultSuffix(QStringLiteral("png"));
-    connect(dialog, &QFileDialog::filterSelected, dialog, [=](const QString &filter) {
-        dialog->setDefaultSuffix(filter == svgFilter ? QStringLiteral("svg")
-                                                     : QStringLiteral("png"));
-    });
     // The picture as it stands now: the dialog keeps the window from changing meanwhile.
     const Picture shown = picture();
     const qreal scale = kPictureScale * m_drawingArea->devicePixelRatioF();
-    connect(dialog, &QFileDialog::fileSelected, this, [=, this](const QString &fileName) {
-        const auto format = dialog->selectedNameFilter() == svgFilter ? Picture::Format::Svg
-                                                                      : Picture::Format::Png;
+    connect(dialog, &QFileDialog::fileSelected, this, [=, this](const QString &selected) {
+        const bool svg = dialog->selectedNameFilter() == svgFilter;
+        const auto format = svg ? Picture::Format::Svg : Picture::Format::Png;
+        // A name without an extension gets the chosen type's. The dialog asked about
+        // replacing only the name as typed, so the name completed is asked about here.
+        QString fileName = selected;
+        if (QFileInfo(fileName).suffix().isEmpty()) {
+            fileName += svg ? QStringLiteral(".svg") : QStringLiteral(".png");
+            if (QFileInfo::exists(fileName)
+                && !m_messageBox->askYesNo(
+                    this,
+                    QStringLiteral("%1 は既にあります。置き換えますか？")
+                        .arg(QFileInfo(fileName).fileName()),
+                    QStringLiteral("図の保存")))
+                return;
+        }
         QString reason;
         if (shown.save(fileName, format, scale, &reason))
             return;

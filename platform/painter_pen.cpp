@@ -47,6 +47,9 @@ QPen PainterPen::pen(QRgb colour) const
 
 void PainterPen::Line(float x1, float y1, float x2, float y2, QRgb colour)
 {
+    // A line whose two ends coincide is nothing, on an image as on a vector page.
+    if (x1 == x2 && y1 == y2)
+        return;
     m_painter.setPen(pen(colour));
     m_painter.drawLine(QPointF(x1, y1), QPointF(x2, y2));
 }

@@ -1,5 +1,6 @@
 #include "command_line.h"
 #include "main_window.h"
+#include "platform/display_check.h"
 
 #include <QApplication>
 
@@ -7,6 +8,8 @@ int main(int argc, char *argv[])
 {
     if (CommandLine::showsNoWindow(argc, argv))
         return CommandLine::run(argc, argv);
+    if (!DisplayCheck::checkDisplay())
+        return 1;
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     // Lets the desktop match the window to its launcher entry.

@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include "angle_box.h"
 #include "picture.h"
 #include "program_icon.h"
 #include "platform/beeper.h"
@@ -138,6 +139,18 @@ void apply(const Control &row)
         box->setText(caption);
 }
 
+// Accepts a drag or drop only as a copy; a drag that offers no copy is refused.
+bool acceptAsCopy(QDropEvent *event)
+{
+    if (!(event->possibleActions() & Qt::CopyAction)) {
+        event->ignore();
+        return false;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    return true;
+}
+
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent)
@@ -185,7 +198,7 @@ void MainWindow::buildControls()
     m_showHideButton = make<QPushButton>(m_valueFrame);
     m_angleFrame = make<QGroupBox>(this);
     m_thetaLabel = make<QLabel>(m_angleFrame);
-    m_angleBox = make<QLineEdit>(m_angleFrame);
+    m_angleBox = make<AngleBox>(m_angleFrame);
     m_degreeSign = make<QLabel>(m_angleFrame);
     m_angleScrollBar = new QScrollBar(Qt::Vertical, m_angleFrame);
     m_resetButton = make<QPushButton>(m_angleFrame);
@@ -465,12 +478,15 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         hideGuideLines();
         break;
     case QEvent::DragEnter:
-        // What is dropped is not used: a drop only takes the guide lines away.
-        static_cast<QDragEnterEvent *>(event)->acceptProposedAction();
+    case QEvent::DragMove:
+        // What is dropped is not used: a drop only takes the guide lines away. It is taken as
+        // a copy whatever the drag proposes, so that the program it came from never deletes
+        // its text as it would after a move.
+        acceptAsCopy(static_cast<QDropEvent *>(event));
         return true;
     case QEvent::Drop:
-        static_cast<QDropEvent *>(event)->acceptProposedAction();
-        hideGuideLines();
+        if (acceptAsCopy(static_cast<QDropEvent *>(event)))
+            hideGuideLines();
         return true;
     default:
         break;

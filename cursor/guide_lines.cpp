@@ -61,10 +61,14 @@ bool GuideLines::maintain(DrawingSurface &surface, GuideMode mode, float x, floa
     drawLines(surface, mode, m_cursorX, m_cursorY, Colours::kErase);
 
     if (show) {
-        surface.setDrawStyle(DrawingSurface::DrawStyle::Dot);
-        drawLines(surface, mode, x, y, Colours::kGuideLine);
+        // The lines go through the place that is kept, Y already rounded to whole twips, so
+        // that the erase goes through the very same coordinates and meets the same pixels.
+        // Drawn through the unrounded Y, a pointer between pixels (as Wayland and fine
+        // pointers report it) would put the line on one row and its erase on the next.
         m_cursorX = x;
         m_cursorY = qint16(std::clamp(AngleMath::roundHalfEven(y), -32768.0, 32767.0));
+        surface.setDrawStyle(DrawingSurface::DrawStyle::Dot);
+        drawLines(surface, mode, m_cursorX, m_cursorY, Colours::kGuideLine);
         m_cursorShown = true;
     } else {
         m_cursorShown = false;

@@ -1,13 +1,17 @@
 // libFuzzer target for reading the angle box: AngleText::value and AngleText::read on
 // arbitrary bytes, taken once as UTF-8 and once as UTF-16 (little-endian code units, so that
-// full-width digits, signs, point, "Ｅ" and the ideographic space are reached directly).
+// full-width forms, the Japanese keyboard's minus signs and full stop, the no-break spaces and
+// the invisible format characters are reached directly).
 //
 // Besides what AddressSanitizer and UndefinedBehaviorSanitizer catch, each input is checked
-// against an oracle written independently of the reader: the text is brought to ASCII, its
-// blanks and tabs dropped, the leading number cut out by a plain scan and converted with
-// strtod; read() is checked against nearbyint of that value and the 16-bit range.
+// against an oracle written independently of the reader: the text is brought to ASCII with
+// tables of its own (not Qt's character categories), its blanks and format characters dropped,
+// the leading number cut out by a plain scan and converted with strtod; read() is checked
+// against nearbyint of that value and the 16-bit range, or, for a text that names pi, against
+// the radian form [sign][coefficient]pi[/denominator] cut out the same way.
 
 #include "trig/angle_text.h"
+#include "trig/radian_text.h"
 
 #include <QString>
 
@@ -29,24 +33,89 @@ namespace {
     std::abort();
 }
 
-// The ASCII character a text character stands for in a number, or '\x01' for any character
-// that cannot take part in one (and so ends it).
-char ascii(char16_t u)
+struct Range
 {
-    if (u >= u'０' && u <= u'９')
-        return char('0' + (u - u'０'));
+    char32_t first;
+    char32_t last;
+};
+
+// Unicode 14's invisible format characters (category Cf).
+constexpr Range kFormat[] = {
+    {0x00AD, 0x00AD},   {0x0600, 0x0605},   {0x061C, 0x061C},   {0x06DD, 0x06DD},
+    {0x070F, 0x070F},   {0x0890, 0x0891},   {0x08E2, 0x08E2},   {0x180E, 0x180E},
+    {0x200B, 0x200F},   {0x202A, 0x202E},   {0x2060, 0x2064},   {0x2066, 0x206F},
+    {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD}, {0x110CD, 0x110CD},
+    {0x13430, 0x13438}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0001, 0xE0001},
+    {0xE0020, 0xE007F},
+};
+
+// Unicode 14's space separators (category Zs), and the tab.
+constexpr Range kBlank[] = {
+    {0x0009, 0x0009}, {0x0020, 0x0020}, {0x00A0, 0x00A0}, {0x1680, 0x1680},
+    {0x2000, 0x200A}, {0x202F, 0x202F}, {0x205F, 0x205F}, {0x3000, 0x3000},
+};
+
+template<size_t N>
+bool in(const Range (&ranges)[N], char32_t u)
+{
+    for (const Range &r : ranges) {
+        if (u >= r.first && u <= r.last)
+            return true;
+    }
+    return false;
+}
+
+// What a character stands for: "" when it is dropped, "pi" for the pi sign, one ASCII
+// character (letters in lower case), or "\x01" for any character that cannot take part in a
+// number (and so ends it).
+std::string ascii(char32_t u)
+{
+    if (in(kFormat, u) || in(kBlank, u))
+        return "";
+    if (u >= U'０' && u <= U'９')
+        return std::string(1, char('0' + (u - U'０')));
     switch (u) {
-    case u'＋': return '+';
-    case u'－': return '-';
-    case u'．': return '.';
-    case u'Ｅ': return 'E';
-    case u'ｅ': return 'e';
-    case u'\u3000': return ' ';
+    case U'π': return "pi";
+    case U'＋': return "+";
+    case U'－':
+    case U'\u2212':
+    case U'\u30FC':
+    case U'\u2010':
+    case U'\u2015': return "-";
+    case U'．':
+    case U'\u3002': return ".";
+    case U'／': return "/";
+    case U'Ｅ':
+    case U'ｅ': return "e";
+    case U'Ｐ':
+    case U'ｐ': return "p";
+    case U'Ｉ':
+    case U'ｉ': return "i";
     default: break;
     }
     if (u == 0 || u >= 0x80)
-        return '\x01';
-    return char(u);
+        return "\x01";
+    if (u >= 'A' && u <= 'Z')
+        return std::string(1, char(u - 'A' + 'a'));
+    return std::string(1, char(u));
+}
+
+std::string asciiText(QStringView text)
+{
+    std::string s;
+    s.reserve(size_t(text.size()));
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        char32_t u = text[k].unicode();
+        if (u >= 0xD800 && u <= 0xDBFF && k + 1 < text.size()) {
+            const char32_t low = text[k + 1].unicode();
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                u = 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00);
+                ++k;
+            }
+        }
+        s += ascii(u);
+    }
+    return s;
 }
 
 bool isDigit(char c)
@@ -54,22 +123,11 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-// The value the leading number of the text should have, computed without the reader.
-double expectedValue(QStringView text)
+// The unsigned number at s[i], in the form strtod reads: digits with at most one point, and
+// an exponent when it has digits. i moves past it; empty when there are no digits.
+std::string cutNumber(const std::string &s, size_t &i)
 {
-    std::string s;
-    s.reserve(size_t(text.size()));
-    for (const QChar c : text) {
-        const char a = ascii(c.unicode());
-        if (a == ' ' || a == '\t')
-            continue; // blanks and tabs are skipped wherever they stand
-        s += a;
-    }
-
-    size_t i = 0;
-    bool negative = false;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
-        negative = s[i++] == '-';
+    const size_t start = i;
     std::string mantissa;
     size_t digits = 0;
     while (i < s.size() && isDigit(s[i])) {
@@ -83,10 +141,12 @@ double expectedValue(QStringView text)
             ++digits;
         }
     }
-    if (digits == 0)
-        return 0.0;
+    if (digits == 0) {
+        i = start;
+        return {};
+    }
     std::string number = mantissa;
-    if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) {
+    if (i < s.size() && s[i] == 'e') {
         size_t j = i + 1;
         std::string sign = "+";
         if (j < s.size() && (s[j] == '+' || s[j] == '-'))
@@ -95,28 +155,87 @@ double expectedValue(QStringView text)
         while (j < s.size() && isDigit(s[j]))
             exponent += s[j++];
         // An exponent without digits is not part of the number.
-        if (!exponent.empty())
+        if (!exponent.empty()) {
             number += "e" + sign + exponent;
+            i = j;
+        }
     }
+    return number;
+}
+
+// The value the leading number of the text should have, computed without the reader.
+double expectedValue(const std::string &s)
+{
+    size_t i = 0;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        negative = s[i++] == '-';
+    const std::string number = cutNumber(s, i);
+    if (number.empty())
+        return 0.0;
     const double magnitude = std::strtod(number.c_str(), nullptr);
     return negative ? -magnitude : magnitude;
 }
 
-void check(QStringView text)
+bool belowNormal(double x)
 {
-    const double value = AngleText::value(text);
-    if (std::isnan(value))
-        fail("value() is NaN", text, value, 0);
-    const double expected = expectedValue(text);
-    // Results below the smallest normal double may come out as 0 or as a subnormal.
-    const bool bothTiny = std::fabs(value) < DBL_MIN && std::fabs(expected) < DBL_MIN;
-    if (!bothTiny && value != expected)
-        fail("value() differs from the leading number", text, value, expected);
-    if (AngleText::value(text) != value && !(std::isnan(value)))
-        fail("value() is not repeatable", text, AngleText::value(text), value);
+    return x != 0.0 && std::fabs(x) < DBL_MIN;
+}
 
+struct Radians
+{
+    std::optional<double> degrees; // nothing: malformed, or no value
+    bool uncertain = false;        // a number below the smallest normal double took part
+};
+
+// The degrees of a text that names pi, computed without the reader.
+Radians expectedRadians(const std::string &s)
+{
+    size_t i = 0;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        negative = s[i++] == '-';
+    const std::string coefficientText = cutNumber(s, i);
+    const double coefficient =
+        coefficientText.empty() ? 1.0 : std::strtod(coefficientText.c_str(), nullptr);
+    if (s.compare(i, 2, "pi") != 0)
+        return {};
+    i += 2;
+    double denominator = 1.0;
+    if (i != s.size()) {
+        if (s[i] != '/')
+            return {};
+        ++i;
+        const std::string denominatorText = cutNumber(s, i);
+        if (denominatorText.empty() || i != s.size())
+            return {};
+        denominator = std::strtod(denominatorText.c_str(), nullptr);
+    }
+    Radians result;
+    // The reader may take such a number as 0; its quotient is then of no use to compare.
+    result.uncertain = belowNormal(coefficient) || belowNormal(denominator);
+    if (denominator == 0.0)
+        return result;
+    // Multiplied first, as the reader does, so that both round the same quotient; divided
+    // first where the product alone overflows.
+    double degrees = coefficient * 180.0 / denominator;
+    if (std::isinf(coefficient * 180.0) && !std::isinf(coefficient))
+        degrees = coefficient / denominator * 180.0;
+    if (std::isnan(degrees))
+        return result;
+    result.degrees = negative ? -degrees : degrees;
+    return result;
+}
+
+void checkRead(QStringView text, std::optional<double> degrees)
+{
     const std::optional<qint16> angle = AngleText::read(text);
-    const double rounded = std::nearbyint(value); // ties to even in the default rounding mode
+    if (!degrees) {
+        if (angle)
+            fail("read() accepted a malformed radian text", text, *angle, NAN);
+        return;
+    }
+    const double rounded = std::nearbyint(*degrees); // ties to even in the default mode
     const bool inRange = rounded >= -32768.0 && rounded <= 32767.0;
     if (angle) {
         if (double(*angle) < -32768.0 || double(*angle) > 32767.0)
@@ -124,8 +243,31 @@ void check(QStringView text)
         if (!inRange || double(*angle) != rounded)
             fail("read() is not the value rounded half to even", text, *angle, rounded);
     } else if (inRange) {
-        fail("read() refused a value in range", text, value, rounded);
+        fail("read() refused a value in range", text, *degrees, rounded);
     }
+}
+
+void check(QStringView text)
+{
+    const std::string s = asciiText(text);
+    const double value = AngleText::value(text);
+    if (std::isnan(value))
+        fail("value() is NaN", text, value, 0);
+    const double expected = expectedValue(s);
+    // Results below the smallest normal double may come out as 0 or as a subnormal.
+    const bool bothTiny = std::fabs(value) < DBL_MIN && std::fabs(expected) < DBL_MIN;
+    if (!bothTiny && value != expected)
+        fail("value() differs from the leading number", text, value, expected);
+    if (AngleText::value(text) != value)
+        fail("value() is not repeatable", text, AngleText::value(text), value);
+
+    if (s.find("pi") == std::string::npos) {
+        checkRead(text, value);
+        return;
+    }
+    const Radians radians = expectedRadians(s);
+    if (!radians.uncertain)
+        checkRead(text, radians.degrees);
 }
 
 QString fromUtf16Bytes(const uint8_t *data, size_t size)
@@ -143,13 +285,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     check(QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size)));
     check(fromUtf16Bytes(data, size));
 
-    // What the box shows for an angle reads back as that angle.
+    // What the box shows for an angle, and the radian label without its "= " and " rad",
+    // read back as that angle.
     if (size >= 2) {
         const auto angle = qint16(data[0] | (data[1] << 8));
         const QString shown = AngleText::format(angle);
         const std::optional<qint16> back = AngleText::read(shown);
         if (!back || *back != angle)
             fail("format() does not read back", shown, back ? *back : NAN, angle);
+
+        const QString label = RadianText::label(angle);
+        if (!label.startsWith(QLatin1String("= ")) || !label.endsWith(QLatin1String(" rad")))
+            fail("label() is not \"= ... rad\"", label, 0, angle);
+        const QStringView fraction = QStringView(label).mid(2, label.size() - 6);
+        const std::optional<qint16> fromLabel = AngleText::read(fraction);
+        if (!fromLabel || *fromLabel != angle)
+            fail("label() does not read back", label, fromLabel ? *fromLabel : NAN, angle);
     }
     return 0;
 }

@@ -17,9 +17,9 @@ constexpr int kDotLength = 2;
 // Far beyond any canvas, small enough that products of two coordinates fit in 64 bits.
 constexpr double kCoordinateLimit = 1.0e6;
 
-// A coordinate goes to the nearest device pixel, so that a point half a twip from a pixel's
-// place still lands on that pixel: the guide lines are drawn through the pointer and erased
-// through its rounded place.
+// A coordinate goes to the nearest device pixel, halves upward. Points a fraction of a twip
+// apart can still land on neighbouring pixels: whatever is erased by drawing over must be
+// drawn over through the same coordinates it was drawn through.
 int toDevice(double device)
 {
     if (!std::isfinite(device))

@@ -61,6 +61,56 @@ void TestAngleText::read_data()
     QTest::newRow("full-width point") << "４５．５" << true << 46;
     QTest::newRow("full-width sign and space") << "－\u3000３０" << true << -30;
     QTest::newRow("full-width exponent") << "１Ｅ２" << true << 100;
+    // What a Japanese keyboard types: the minus key gives the minus sign, the prolonged sound
+    // mark, a hyphen or a bar; the full stop key gives "。"; spaces may be no-break ones.
+    QTest::newRow("minus sign") << "\u22125" << true << -5;
+    QTest::newRow("prolonged sound mark") << "ー３０" << true << -30;
+    QTest::newRow("hyphen") << "\u201012" << true << -12;
+    QTest::newRow("horizontal bar") << "\u20157" << true << -7;
+    QTest::newRow("minus sign in the exponent") << "25E\u22121" << true << 2;
+    QTest::newRow("prolonged sound mark after digits stops") << "5ー3" << true << 5;
+    QTest::newRow("en dash is no minus") << "\u20135" << true << 0;
+    QTest::newRow("ideographic full stop") << "４５。５" << true << 46;
+    QTest::newRow("ideographic full stop, ASCII digits") << "44。5" << true << 44;
+    QTest::newRow("second full stop stops") << "1。5。9" << true << 2;
+    QTest::newRow("no-break space") << "1\u00A02" << true << 12;
+    QTest::newRow("narrow no-break spaces") << "\u202F-\u202F3" << true << -3;
+    QTest::newRow("figure spaces") << "\u20071\u20070" << true << 10;
+    QTest::newRow("zero width space") << "1\u200B5" << true << 15;
+    QTest::newRow("direction marks") << "\u200E-\u200F4" << true << -4;
+    QTest::newRow("right-to-left override") << "\u202E12" << true << 12;
+    QTest::newRow("byte order mark") << "\uFEFF30" << true << 30;
+    QTest::newRow("soft hyphen is invisible, not a minus") << "\u00AD5" << true << 5;
+    QTest::newRow("format character beyond the first plane")
+        << QStringLiteral("1") + QString::fromUcs4(U"\U000E0001") + QStringLiteral("8") << true
+        << 18;
+    QTest::newRow("lone surrogate stops") << QStringLiteral("1") + QChar(0xD800) + "2" << true
+                                          << 1;
+    // Radians: a text that names pi is read as a multiple of pi, rounded as a typed angle is.
+    QTest::newRow("radians") << "π/6" << true << 30;
+    QTest::newRow("radians, half down to even") << "π/8" << true << 22;
+    QTest::newRow("radians, half up to even") << "3π/8" << true << 68;
+    QTest::newRow("radians, negative half") << "-3π/8" << true << -68;
+    QTest::newRow("radians, one and a half degrees") << "π/120" << true << 2;
+    QTest::newRow("radians, several turns") << "-6pi" << true << -1080;
+    QTest::newRow("radians, highest") << "32767π/180" << true << 32767;
+    QTest::newRow("radians, above highest") << "32768π/180" << false << 0;
+    QTest::newRow("radians, rounds out of range") << "32767.5π/180" << false << 0;
+    QTest::newRow("radians, lowest") << "ー32768π/180" << true << -32768;
+    QTest::newRow("radians, rounds to lowest") << "-32768.5π/180" << true << -32768;
+    QTest::newRow("radians, below lowest") << "-32769π/180" << false << 0;
+    QTest::newRow("radians, overflow") << "1e999π" << false << 0;
+    QTest::newRow("radians, infinite denominator") << "π/1e999" << true << 0;
+    // Malformed radians are refused, not read by a leading number.
+    QTest::newRow("division by zero") << "π/0" << false << 0;
+    QTest::newRow("zero over zero") << "0π/0" << false << 0;
+    QTest::newRow("infinity over infinity") << "1e999π/1e999" << false << 0;
+    QTest::newRow("pi twice") << "ππ" << false << 0;
+    QTest::newRow("pi as denominator") << "6/π" << false << 0;
+    QTest::newRow("pi after junk") << "spin" << false << 0;
+    // A slash without pi is an ordinary text: no leading number.
+    QTest::newRow("denominator alone") << "/6" << true << 0;
+    QTest::newRow("fraction without pi") << "1/2" << true << 1;
     QTest::newRow("highest") << "32767" << true << 32767;
     QTest::newRow("above highest") << "32768" << false << 0;
     QTest::newRow("lowest") << "-32768" << true << -32768;
@@ -92,6 +142,8 @@ void TestAngleText::overflowReadsAsInfinity()
     QVERIFY(std::isinf(AngleText::value(u"1e999")));
     QVERIFY(AngleText::value(u"-1e999") < 0);
     QCOMPARE(AngleText::value(u"1e-999"), 0.0);
+    // value() is the leading number alone, radians or not.
+    QCOMPARE(AngleText::value(u"2π/3"), 2.0);
 }
 
 QTEST_GUILESS_MAIN(TestAngleText)

@@ -5,6 +5,7 @@
 
 #include <QTest>
 
+#include <cmath>
 #include <limits>
 
 class TestGeometry : public QObject
@@ -22,6 +23,8 @@ private slots:
     void tangentPoints();
     void valueFormat_data();
     void valueFormat();
+    void values_data();
+    void values();
 };
 
 void TestGeometry::roundHalfEven_data()
@@ -112,8 +115,8 @@ void TestGeometry::tangentPoints_data()
     QTest::newRow("315") << 315 << QPointF(900, 900) << 750.0f;
     QTest::newRow("-45") << -45 << QPointF(900, 900) << 750.0f;
     QTest::newRow("60") << 60 << QPointF(900, -1559) << -1299.0f;
-    QTest::newRow("89") << 89 << QPointF(900, -51560) << -42967.0f;
-    QTest::newRow("91") << 91 << QPointF(900, 51562) << 42968.0f;
+    QTest::newRow("89") << 89 << QPointF(900, -51561) << -42967.0f;
+    QTest::newRow("91") << 91 << QPointF(900, 51561) << 42967.0f;
     QTest::newRow("405") << 405 << QPointF(900, -900) << -750.0f;
 }
 
@@ -144,6 +147,39 @@ void TestGeometry::valueFormat()
     QFETCH(double, value);
     QFETCH(QString, text);
     QCOMPARE(formatValue(value), text);
+}
+
+void TestGeometry::values_data()
+{
+    // Expected values worked out apart from the program: the angle reduced to one turn in
+    // whole numbers first, then sine, cosine and tangent to four places.
+    QTest::addColumn<int>("angle");
+    QTest::addColumn<QString>("sine");
+    QTest::addColumn<QString>("cosine");
+    QTest::addColumn<QString>("tangent");
+    QTest::newRow("60") << 60 << "0.8660" << "0.5000" << "1.7321";
+    QTest::newRow("89") << 89 << "0.9998" << "0.0175" << "57.2900";
+    QTest::newRow("91") << 91 << "0.9998" << "-0.0175" << "-57.2900";
+    QTest::newRow("210") << 210 << "-0.5000" << "-0.8660" << "0.5774";
+    QTest::newRow("269") << 269 << "-0.9998" << "-0.0175" << "57.2900";
+    QTest::newRow("780") << 780 << "0.8660" << "0.5000" << "1.7321";
+    QTest::newRow("-30") << -30 << "-0.5000" << "0.8660" << "-0.5774";
+    QTest::newRow("135") << 135 << "0.7071" << "-0.7071" << "-1.0000";
+    QTest::newRow("32767") << 32767 << "0.1219" << "0.9925" << "0.1228";
+    // 91 turns below zero and 8 degrees more.
+    QTest::newRow("-32768") << -32768 << "-0.1392" << "0.9903" << "-0.1405";
+}
+
+void TestGeometry::values()
+{
+    QFETCH(int, angle);
+    QFETCH(QString, sine);
+    QFETCH(QString, cosine);
+    QFETCH(QString, tangent);
+    const double a = AngleMath::radians(qint16(angle));
+    QCOMPARE(formatValue(std::sin(a)), sine);
+    QCOMPARE(formatValue(std::cos(a)), cosine);
+    QCOMPARE(formatValue(std::tan(a)), tangent);
 }
 
 QTEST_GUILESS_MAIN(TestGeometry)

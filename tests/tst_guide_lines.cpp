@@ -28,6 +28,28 @@ int countColour(const QImage &image, QRgb colour, QRect area)
     return n;
 }
 
+// The rows (or columns) of the image that hold more than one guide-line pixel: a line across
+// the area, not a pixel of one crossing it.
+QList<int> linesOfGreen(const QImage &image, Qt::Orientation orientation)
+{
+    const bool rows = orientation == Qt::Horizontal;
+    QList<int> found;
+    for (int i = 0; i < (rows ? image.height() : image.width()); ++i) {
+        const QRect line = rows ? QRect(0, i, image.width(), 1) : QRect(i, 0, 1, image.height());
+        if (countColour(image, kGreen, line) > 1)
+            found << i;
+    }
+    return found;
+}
+
+// A move of the pointer to a place between pixels, as Wayland and fine pointers report it.
+void moveBetweenPixels(QWidget *widget, QPointF at)
+{
+    QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Step)
@@ -43,6 +65,10 @@ private slots:
     void modeZeroDrawsNoLine();
     void eraseFollowsTheModeInForce();
     void nothingShownNothingRedrawn();
+    void fractionalPointerLeavesNoLine_data();
+    void fractionalPointerLeavesNoLine();
+    void dropsAreTakenOnlyAsCopies_data();
+    void dropsAreTakenOnlyAsCopies();
 
 private:
     static void perform(WindowFixture &f, const Step &step);
@@ -216,6 +242,107 @@ void TestGuideLines::nothingShownNothingRedrawn()
     QCOMPARE(f.graph()->image(), damaged);
     // A move over the area, even with no lines to draw, redraws the construction.
     QTest::mouseMove(f.graph(), QPoint(30, 30));
+    QCOMPARE(f.graph()->image(), cleanPicture(f.window));
+}
+
+void TestGuideLines::fractionalPointerLeavesNoLine_data()
+{
+    QTest::addColumn<GuideMode>("mode");
+    QTest::addColumn<QPointF>("first");
+    QTest::addColumn<QPointF>("second");
+    // The rows of this area change at whole twips: y = 100.47 px is -1800.45 twips, a hair
+    // above the change from row 100 to row 101 at -1800; 101.49 px is just above -1785.
+    const QPointF a(120.3, 100.47);
+    const QPointF b(250.71, 101.49);
+    const QPointF c(60.5, 300.46);
+    QTest::newRow("none") << GuideMode::None << a << b;
+    QTest::newRow("cross") << GuideMode::Cross << a << b;
+    QTest::newRow("cross, back up") << GuideMode::Cross << b << c;
+    QTest::newRow("vertical") << GuideMode::Vertical << a << c;
+    QTest::newRow("horizontal") << GuideMode::Horizontal << a << b;
+    QTest::newRow("horizontal, down the same column") << GuideMode::Horizontal << c << QPointF(60.5, 100.47);
+}
+
+void TestGuideLines::fractionalPointerLeavesNoLine()
+{
+    QFETCH(GuideMode, mode);
+    QFETCH(QPointF, first);
+    QFETCH(QPointF, second);
+    WindowFixture f;
+    QTest::mouseClick(f.window.guideModeButton(mode), Qt::LeftButton);
+    const bool horizontal = mode == GuideMode::Cross || mode == GuideMode::Horizontal;
+    const bool vertical = mode == GuideMode::Cross || mode == GuideMode::Vertical;
+    const QImage &image = f.graph()->image();
+
+    moveBetweenPixels(f.graph(), first);
+    moveBetweenPixels(f.graph(), second);
+    // Only the lines through the second place are left, each within a pixel of the pointer.
+    const QList<int> rows = linesOfGreen(image, Qt::Horizontal);
+    const QList<int> columns = linesOfGreen(image, Qt::Vertical);
+    QCOMPARE(rows.size(), horizontal ? 1 : 0);
+    QCOMPARE(columns.size(), vertical ? 1 : 0);
+    if (horizontal)
+        QVERIFY2(qAbs(rows.first() - second.y()) < 1, qPrintable(QString::number(rows.first())));
+    if (vertical)
+        QVERIFY2(qAbs(columns.first() - second.x()) < 1,
+                 qPrintable(QString::number(columns.first())));
+
+    // Leaving the area takes them away to the last pixel.
+    QTest::mouseMove(f.child("guideModeGroup"), QPoint(2, 2));
+    QCOMPARE(countColour(image, kGreen, image.rect()), 0);
+    QCOMPARE(image, cleanPicture(f.window));
+}
+
+void TestGuideLines::dropsAreTakenOnlyAsCopies_data()
+{
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<Qt::DropActions>("offered");
+    QTest::addColumn<Qt::DropAction>("proposed");
+    QTest::addColumn<bool>("taken");
+    const Qt::DropActions copyOrMove = Qt::CopyAction | Qt::MoveAction;
+    QTest::newRow("angle frame, move proposed")
+        << "angleFrame" << copyOrMove << Qt::MoveAction << true;
+    QTest::newRow("value frame, move proposed")
+        << "valueFrame" << copyOrMove << Qt::MoveAction << true;
+    QTest::newRow("value frame, copy proposed")
+        << "valueFrame" << copyOrMove << Qt::CopyAction << true;
+    QTest::newRow("angle frame, only a move offered")
+        << "angleFrame" << Qt::DropActions(Qt::MoveAction) << Qt::MoveAction << false;
+}
+
+void TestGuideLines::dropsAreTakenOnlyAsCopies()
+{
+    QFETCH(QString, frame);
+    QFETCH(Qt::DropActions, offered);
+    QFETCH(Qt::DropAction, proposed);
+    QFETCH(bool, taken);
+    WindowFixture f;
+    f.click("guideCrossButton");
+    QTest::mouseMove(f.graph(), QPoint(100, 100));
+    QVERIFY(f.window.guideLines().cursorShown());
+
+    // An editor that sees its drag end in a move deletes the text it gave away.
+    QWidget *target = f.child(qPrintable(frame));
+    QMimeData data;
+    data.setText(QStringLiteral("30"));
+    // Shift asks for a move and Control for a copy, as over any drop target.
+    const Qt::KeyboardModifiers keys =
+        proposed == Qt::MoveAction ? Qt::ShiftModifier : Qt::ControlModifier;
+    QDragEnterEvent enter(QPoint(10, 10), offered, &data, Qt::LeftButton, keys);
+    QCOMPARE(enter.proposedAction(), proposed);
+    QApplication::sendEvent(target, &enter);
+    QCOMPARE(enter.isAccepted(), taken);
+    if (!taken) {
+        QVERIFY(f.window.guideLines().cursorShown());
+        return;
+    }
+    QCOMPARE(enter.dropAction(), Qt::CopyAction);
+    QDropEvent drop(QPointF(10, 10), offered, &data, Qt::LeftButton, keys);
+    QCOMPARE(drop.proposedAction(), proposed);
+    QApplication::sendEvent(target, &drop);
+    QVERIFY(drop.isAccepted());
+    QCOMPARE(drop.dropAction(), Qt::CopyAction);
+    QVERIFY(!f.window.guideLines().cursorShown());
     QCOMPARE(f.graph()->image(), cleanPicture(f.window));
 }
 

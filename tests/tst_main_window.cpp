@@ -151,8 +151,7 @@ void TestMainWindow::values_data()
     QTest::addColumn<QString>("cosine");
     QTest::addColumn<QString>("tangent");
     QTest::newRow("30") << 30 << "0.5000" << "0.8660" << "0.5774";
-    // Pi taken as 3.141592 makes the tangent of 60 end in 0.
-    QTest::newRow("60") << 60 << "0.8660" << "0.5000" << "1.7320";
+    QTest::newRow("60") << 60 << "0.8660" << "0.5000" << "1.7321";
     QTest::newRow("90") << 90 << "1.0000" << "0.0000" << "××";
     QTest::newRow("-90") << -90 << "-1.0000" << "0.0000" << "××";
     QTest::newRow("270") << 270 << "-1.0000" << "0.0000" << "××";
@@ -261,10 +260,9 @@ void TestMainWindow::stepsBeyondTheRangeAreRefused()
     QTest::keyClick(f.angleBox(), Qt::Key_Down);
     QCOMPARE(f.beeper->beeps, 4);
     QCOMPARE(f.window.lesson()->angle(), qint16(-32768));
-    // The lowest angle draws and reads without wrapping: -8 degrees after whole turns, with
-    // the error of pi taken as 3.141592 grown over 182 of them.
-    QCOMPARE(f.label("sineValue")->text(), QStringLiteral("-0.1391"));
-    QCOMPARE(f.label("tangentValue")->text(), QStringLiteral("-0.1404"));
+    // The lowest angle draws and reads without wrapping: -8 degrees after whole turns.
+    QCOMPARE(f.label("sineValue")->text(), QStringLiteral("-0.1392"));
+    QCOMPARE(f.label("tangentValue")->text(), QStringLiteral("-0.1405"));
     f.click("tangentButton");
     QCOMPARE(f.graph()->image(), cleanPicture(f.window));
 }

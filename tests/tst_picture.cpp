@@ -13,7 +13,7 @@
 #include <QXmlStreamReader>
 
 #include <cmath>
-#include <optional>
+#include <numbers>
 
 namespace {
 
@@ -173,7 +173,7 @@ QList<Stroke> expectedStrokes(Function function, qint16 angle)
                                  : Stroke{blue, true, QPointF(g.P.x(), 0), g.P};
         return {Stroke{red, false, QPointF(0, 0), g.A}, value};
     }
-    const double a = angle * 3.141592 / 180;
+    const double a = angle * std::numbers::pi / 180;
     if ((int(angle) - 90) % 180 == 0)
         return {Stroke{red, false, QPointF(0, std::sin(a) > 0 ? -3150 : 3150), QPointF(0, 0)}};
     const Tangent::Points g = Tangent::geometry(angle);
@@ -364,7 +364,7 @@ void TestPicture::pngAtTheGeometry()
     if (function != Function::Tangent) {
         // The axis near its end, and the circle opposite the arm.
         QVERIFY(colourNear(image, QPointF(-2500, 0), scale, kAxes));
-        const double a = (angle + 180) * 3.141592 / 180;
+        const double a = (angle + 180) * std::numbers::pi / 180;
         QVERIFY(colourNear(image, QPointF(2200 * std::cos(a), -2200 * std::sin(a)), scale, kAxes));
     } else {
         QVERIFY(colourNear(image, QPointF(-1800, 0), scale, qRgb(0, 0, 0)));

@@ -194,7 +194,7 @@ void TestReadout::unlockedValuesFollowTheAngle()
     QTest::keyClick(f.child("angleScrollBar"), Qt::Key_End);
     QCOMPARE(f.label("sineValue")->text(), QStringLiteral("0.0000"));
     f.enterAngle(QStringLiteral("60"));
-    QCOMPARE(f.label("tangentValue")->text(), QStringLiteral("1.7320"));
+    QCOMPARE(f.label("tangentValue")->text(), QStringLiteral("1.7321"));
     f.click("tangentButton");
     QCOMPARE(f.label("sineValue")->text(), QStringLiteral("0.8660"));
     f.click("resetButton");

@@ -1,12 +1,13 @@
 #include "angle_math.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace AngleMath {
 
 double radians(qint16 angle)
 {
-    return angle * kPi / 180.0;
+    return angle * std::numbers::pi / 180.0;
 }
 
 double roundHalfEven(double value)

@@ -5,9 +5,7 @@
 // Arithmetic on angles in whole degrees, shared by the constructions and the readout.
 namespace AngleMath {
 
-// The program takes pi as 3.141592 everywhere, not as the exact value.
-inline constexpr double kPi = 3.141592;
-
+// The angle in radians, with pi to the full precision of a double.
 double radians(qint16 angle);
 
 // 90 degrees plus a multiple of 180, where the tangent is undefined. Worked in int so that

@@ -6,13 +6,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace Picture {
 
 namespace {
 
-// The program works with pi to six places, and so do the predictions.
-constexpr double kPi = 3.141592;
+constexpr double kPi = std::numbers::pi;
 
 // The unit circle pictures.
 constexpr double kCircleUnit = 2200;

@@ -133,6 +133,11 @@ Program::~Program()
     stop();
 }
 
+void Program::setEnvironment(const QString &name, const QString &value)
+{
+    m_environment.append({name, value});
+}
+
 bool Program::start(const QString &path, QString *error)
 {
     if (!m_config.isValid() || !m_runtime.isValid()) {
@@ -148,6 +153,12 @@ bool Program::start(const QString &path, QString *error)
                              "QT_ENABLE_HIGHDPI_SCALING", "QT_USE_PHYSICAL_DPI",
                              "QT_STYLE_OVERRIDE", "QT_QPA_PLATFORMTHEME"})
         environment.remove(QString::fromLatin1(name));
+    for (const auto &[name, value] : m_environment) {
+        if (value.isEmpty())
+            environment.remove(name);
+        else
+            environment.insert(name, value);
+    }
     m_process.setProcessEnvironment(environment);
     m_process.start(path, {});
     if (!m_process.waitForStarted(10000)) {

@@ -10,6 +10,8 @@
 
 #include <sys/types.h>
 
+#include <utility>
+
 // The pieces of an end-to-end run: an X server of its own, the program under test started on
 // it, and xdotool and screenshots to drive and read it.
 
@@ -40,6 +42,10 @@ public:
     Program();
     ~Program();
 
+    // Replaces a variable of the environment the program starts with (its platform, say); an
+    // empty value takes the variable away.
+    void setEnvironment(const QString &name, const QString &value);
+
     bool start(const QString &path, QString *error);
     void stop();
 
@@ -56,6 +62,7 @@ private:
     QTemporaryDir m_runtime;
     QProcess m_process;
     QByteArray m_output;
+    QList<std::pair<QString, QString>> m_environment;
 };
 
 // A top-level window as the X server sees it.

@@ -76,6 +76,11 @@ for item in "${needed[@]}"; do
     esac
 done
 
+# Qt's Wayland plugin is a package apart: recommended, so that the program opens on Wayland.
+recommends=$(field Recommends)
+tr ',' '\n' <<<"$recommends" | sed -E 's/\([^)]*\)//g; s/[[:space:]]//g' | grep -qx qt6-wayland ||
+    fault "Recommends lacks qt6-wayland (it is '$recommends')"
+
 # --- Contents ---------------------------------------------------------------------------------
 # Every entry is owned by root and lies under /usr.
 while read -r mode owner _ _ _ path _; do

@@ -1,0 +1,81 @@
+#include "angle_box.h"
+
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include <cmath>
+
+namespace {
+
+// QLineEdit leaves this many pixels free at each side of its contents, and needs one pixel
+// more than the text's advance for the cursor, before it starts to scroll.
+constexpr int kLineEditMargin = 2;
+constexpr int kCursorWidth = 1;
+// The smallest size the text is brought down to, in pixels (or points, for a font sized in
+// points). Below it digits no longer read; a text too long even then scrolls as before.
+constexpr int kSmallestSize = 5;
+
+} // namespace
+
+AngleBox::AngleBox(QWidget *parent) : QLineEdit(parent), m_baseFont(font())
+{
+    setMaxLength(kMaxLength);
+    connect(this, &QLineEdit::textChanged, this, &AngleBox::fitText);
+}
+
+void AngleBox::changeEvent(QEvent *event)
+{
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange && !m_fitting) {
+        m_baseFont = font();
+        fitText();
+    } else if (event->type() == QEvent::StyleChange) {
+        fitText();
+    }
+}
+
+void AngleBox::resizeEvent(QResizeEvent *event)
+{
+    QLineEdit::resizeEvent(event);
+    fitText();
+}
+
+// The width the text may take before the box scrolls it, as QLineEdit lays it out.
+int AngleBox::textWidth() const
+{
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this)
+                               .marginsRemoved(textMargins());
+    return contents.width() - 2 * kLineEditMargin - kCursorWidth;
+}
+
+void AngleBox::fitText()
+{
+    if (m_fitting)
+        return;
+    const int width = textWidth();
+    const QString shown = displayText();
+    QFont fitted = m_baseFont;
+    // Sized in pixels (as the Gothic faces are) or in points, whichever the font was set in.
+    const bool inPixels = fitted.pixelSize() > 0;
+    int size = inPixels ? fitted.pixelSize() : qRound(fitted.pointSizeF());
+    // The advance in fractions of a pixel, rounded up: the line edit lays the text out so.
+    const auto fits = [&] {
+        return std::ceil(QFontMetricsF(fitted).horizontalAdvance(shown)) <= width;
+    };
+    while (size > kSmallestSize && !fits()) {
+        --size;
+        if (inPixels)
+            fitted.setPixelSize(size);
+        else
+            fitted.setPointSize(size);
+    }
+    if (fitted != font()) {
+        m_fitting = true;
+        setFont(fitted);
+        m_fitting = false;
+    }
+}

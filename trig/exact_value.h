@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// Sine, cosine and tangent written exactly, as a textbook writes them: whole numbers, square
+// roots and fractions with rationalised denominators ("√3/2", "−√2/2", "√3/3", "2−√3",
+// "(√6−√2)/4"), negative values with the minus sign U+2212.
+namespace ExactValue {
+
+struct Forms
+{
+    QString sine;
+    QString cosine;
+    QString tangent; // the readout's "××" where the tangent is undefined
+};
+
+// The exact forms at an angle that is a multiple of 15 degrees, any number of turns either
+// way; nothing at any other angle.
+std::optional<Forms> forms(qint16 angle);
+
+} // namespace ExactValue

@@ -1,0 +1,165 @@
+#include "number_text.h"
+
+#include <QChar>
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+
+namespace NumberText {
+
+namespace {
+
+// What one character stands for; 0 for a character that is dropped.
+char normalised(char32_t u)
+{
+    if (u == U'\t')
+        return 0;
+    switch (QChar::category(u)) {
+    case QChar::Separator_Space:
+    case QChar::Other_Format:
+        return 0;
+    default:
+        break;
+    }
+    if (u >= U'0' && u <= U'9')
+        return char(u);
+    if (u >= U'０' && u <= U'９')
+        return char('0' + (u - U'０'));
+    switch (u) {
+    case U'+':
+    case U'＋':
+        return '+';
+    case U'-':
+    case U'－':
+    case U'\u2212': // minus sign
+    case U'ー':
+    case U'\u2010': // hyphen
+    case U'\u2015': // horizontal bar
+        return '-';
+    case U'.':
+    case U'．':
+    case U'。':
+        return '.';
+    case U'/':
+    case U'／':
+        return '/';
+    case U'e':
+    case U'E':
+    case U'ｅ':
+    case U'Ｅ':
+        return 'E';
+    case U'p':
+    case U'P':
+    case U'ｐ':
+    case U'Ｐ':
+        return 'P';
+    case U'i':
+    case U'I':
+    case U'ｉ':
+    case U'Ｉ':
+        return 'I';
+    default:
+        return '?';
+    }
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+} // namespace
+
+std::string normalised(QStringView text)
+{
+    std::string result;
+    result.reserve(size_t(text.size()));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t u = text[i].unicode();
+        // Format characters beyond the first plane (language tags, musical controls) come
+        // as surrogate pairs.
+        if (QChar::isHighSurrogate(u) && i + 1 < text.size()
+            && text[i + 1].isLowSurrogate()) {
+            u = QChar::surrogateToUcs4(text[i].unicode(), text[i + 1].unicode());
+            ++i;
+        }
+        if (u == U'π') {
+            result += "PI";
+        } else if (const char c = normalised(u)) {
+            result += c;
+        }
+    }
+    return result;
+}
+
+Number scan(std::string_view text, size_t from)
+{
+    // The number is gathered into an ASCII string in the form from_chars reads, which does
+    // not depend on the locale.
+    Number number;
+    std::string mantissa;
+    int integerDigits = 0;       // significant digits before the point
+    int leadingZeroFraction = 0; // zeros after the point before the first significant digit
+    bool significantSeen = false;
+
+    size_t i = from;
+    for (; i < text.size() && isDigit(text[i]); ++i) {
+        number.hasDigits = true;
+        mantissa += text[i];
+        if (text[i] != '0' || significantSeen) {
+            significantSeen = true;
+            ++integerDigits;
+        }
+    }
+    if (i < text.size() && text[i] == '.') {
+        mantissa += '.';
+        for (++i; i < text.size() && isDigit(text[i]); ++i) {
+            number.hasDigits = true;
+            mantissa += text[i];
+            if (!significantSeen) {
+                if (text[i] == '0')
+                    ++leadingZeroFraction;
+                else
+                    significantSeen = true;
+            }
+        }
+    }
+    if (!number.hasDigits)
+        return {0.0, false, from};
+    number.end = i;
+
+    long long exponent = 0;
+    bool exponentNegative = false;
+    if (i < text.size() && text[i] == 'E') {
+        size_t j = i + 1;
+        if (j < text.size() && (text[j] == '+' || text[j] == '-'))
+            exponentNegative = text[j++] == '-';
+        if (j < text.size() && isDigit(text[j])) {
+            // Saturates far beyond any exponent a double can hold.
+            for (; j < text.size() && isDigit(text[j]); ++j)
+                exponent = std::min(exponent * 10 + (text[j] - '0'), 1'000'000LL);
+            number.end = j;
+            mantissa += (exponentNegative ? "E-" : "E+") + std::to_string(exponent);
+        }
+    }
+
+    const auto [end, error] = std::from_chars(mantissa.data(), mantissa.data() + mantissa.size(),
+                                              number.value);
+    if (error == std::errc::result_out_of_range) {
+        // Too large or too small for a double: which one follows from where the first
+        // significant digit stands.
+        if (!significantSeen) {
+            number.value = 0.0;
+        } else {
+            const long long magnitude = (integerDigits > 0 ? integerDigits : -leadingZeroFraction)
+                                        + (exponentNegative ? -exponent : exponent);
+            number.value = magnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+        }
+    } else if (error != std::errc()) {
+        number.value = 0.0;
+    }
+    return number;
+}
+
+} // namespace NumberText

@@ -98,7 +98,6 @@ QByteArray Picture::toSvg() const
     generator.setSize(m_pageTwips.size().toSize());
     generator.setViewBox(m_pageTwips);
     QPainter painter(&generator);
-    painter.setRenderHint(QPainter::Antialiasing);
     draw(painter);
     painter.end();
     return svg;

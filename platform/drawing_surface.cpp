@@ -152,7 +152,7 @@ void DrawingSurface::Print(const QString &text)
     const QPoint origin(deviceX(CurrentX()), deviceY(CurrentY()));
     beginShape();
     for (const QPoint &offset : found->pixels)
-        plot(origin.x() + offset.x(), origin.y() + offset.y(), 1, qRgb(0, 0, 0));
+        plot(origin.x() + offset.x(), origin.y() + offset.y(), 1, Colours::kPrint);
 
     const QSize box = (found->box * m_dpr).toSize();
     touch(QRect(origin, box).adjusted(-2, -2, 2, 2));

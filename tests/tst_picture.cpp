@@ -6,13 +6,16 @@
 
 #include <QClipboard>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTransform>
 #include <QXmlStreamReader>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 namespace {
@@ -245,6 +248,7 @@ private slots:
     void saveThroughTheDialog();
     void saveAsksBeforeReplacingACompletedName_data();
     void saveAsksBeforeReplacingACompletedName();
+    void saveFailureIsShown();
 };
 
 void TestPicture::svgHasTheGeometry_data()
@@ -553,6 +557,29 @@ void TestPicture::saveAsksBeforeReplacingACompletedName()
     QFile file(existing);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll().startsWith("\x89PNG"), answer);
+}
+
+void TestPicture::saveFailureIsShown()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    WindowFixture f;
+    f.child("quitButton")->setFocus();
+    QTest::keyClick(f.child("quitButton"), Qt::Key_S, Qt::ControlModifier);
+    auto *dialog = f.window.findChild<QFileDialog *>(QStringLiteral("savePictureDialog"));
+    QVERIFY(dialog);
+    const QString target = dir.filePath(QStringLiteral("gone/sheet.png"));
+    dialog->selectFile(target);
+    static_cast<QDialog *>(dialog)->accept();
+
+    auto *failure = f.window.findChild<QMessageBox *>(QStringLiteral("saveFailedBox"));
+    QVERIFY(failure);
+    QVERIFY(failure->isVisible());
+    QCOMPARE(failure->text(), QStringLiteral("%1 に保存できませんでした。\n%2")
+                                  .arg(QDir::toNativeSeparators(target),
+                                       QString::fromLocal8Bit(std::strerror(ENOENT))));
+    failure->close();
+    QVERIFY(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 }
 
 QTEST_MAIN(TestPicture)

@@ -18,7 +18,7 @@ namespace {
 
 // Beyond this an image grows past what a worksheet needs and memory can hold comfortably.
 constexpr double kMaxScale = 10.0;
-constexpr double kDefaultScale = 2.0;
+constexpr double kDefaultScale = Picture::kCopyScale;
 
 void complain(const QString &message)
 {
@@ -83,15 +83,17 @@ int run(int &argc, char **argv)
         QStringLiteral("Write the picture to <file>, PNG or SVG by its extension."),
         QStringLiteral("file"));
     const QCommandLineOption functionOption(
-        QStringLiteral("function"), QStringLiteral("The construction: sin, cos or tan."),
+        QStringLiteral("function"), QStringLiteral("The construction: sin (the default), cos or tan."),
         QStringLiteral("function"), QStringLiteral("sin"));
     const QCommandLineOption angleOption(
-        QStringLiteral("angle"), QStringLiteral("The angle in whole degrees."),
+        QStringLiteral("angle"), QStringLiteral("The angle in whole degrees, 0 if not given."),
         QStringLiteral("degrees"), QStringLiteral("0"));
     const QCommandLineOption scaleOption(
         QStringLiteral("scale"),
-        QStringLiteral("Size of a PNG against the screen's picture, above 0 and up to %1.")
-            .arg(kMaxScale),
+        QStringLiteral("Size of a PNG against the screen's picture: above 0, up to %1, %2 "
+                       "if not given.")
+            .arg(kMaxScale)
+            .arg(kDefaultScale),
         QStringLiteral("n"), QString::number(kDefaultScale));
     parser.addOptions({exportOption, functionOption, angleOption, scaleOption});
 

@@ -39,9 +39,6 @@ constexpr int kScrollMin = -720;
 constexpr int kScrollMax = 720;
 constexpr int kScrollPageStep = 5;
 
-// A copied or saved picture has twice the device's resolution, for print.
-constexpr qreal kPictureScale = 2;
-
 // The window's place and size on the screen, in twips.
 constexpr QRect kWindowTwips(2535, 2040, 8850, 7275);
 
@@ -653,7 +650,7 @@ Picture MainWindow::picture() const
 void MainWindow::copyPicture()
 {
     QGuiApplication::clipboard()->setImage(
-        picture().toImage(kPictureScale * m_drawingArea->devicePixelRatioF()));
+        picture().toImage(Picture::kCopyScale * m_drawingArea->devicePixelRatioF()));
 }
 
 void MainWindow::savePicture()
@@ -667,7 +664,7 @@ void MainWindow::savePicture()
     dialog->setNameFilters({pngFilter, svgFilter});
     // The picture as it stands now: the dialog keeps the window from changing meanwhile.
     const Picture shown = picture();
-    const qreal scale = kPictureScale * m_drawingArea->devicePixelRatioF();
+    const qreal scale = Picture::kCopyScale * m_drawingArea->devicePixelRatioF();
     connect(dialog, &QFileDialog::fileSelected, this, [=, this](const QString &selected) {
         const bool svg = dialog->selectedNameFilter() == svgFilter;
         const auto format = svg ? Picture::Format::Svg : Picture::Format::Png;

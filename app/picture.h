@@ -22,6 +22,9 @@ class Picture
 public:
     enum class Format { Png, Svg };
 
+    // A copied or saved image has twice the screen's resolution, for print.
+    static constexpr qreal kCopyScale = 2;
+
     // The page: the area's rectangle in its own twips (ScaleLeft, ScaleTop, ScaleWidth,
     // ScaleHeight), and its font.
     Picture(const QRectF &pageTwips, const QFont &font, Function function, qint16 angle);

@@ -9,7 +9,7 @@
 #include "platform/gothic_font.h"
 #include "platform/message_box.h"
 #include "platform/twips.h"
-#include "readout/get_password.h"
+#include "readout/password_dialog.h"
 #include "trig/angle_math.h"
 #include "trig/angle_text.h"
 #include "trig/value_format.h"
@@ -390,11 +390,11 @@ void MainWindow::describeForAccessibility()
         m_drawingArea->setAccessibleDescription(description);
 }
 
-GetPassword *MainWindow::passwordDialog()
+PasswordDialog *MainWindow::passwordDialog()
 {
     if (!m_passwordDialog) {
-        m_passwordDialog = new GetPassword(this);
-        connect(m_passwordDialog, &GetPassword::passwordEntered, this,
+        m_passwordDialog = new PasswordDialog(this);
+        connect(m_passwordDialog, &PasswordDialog::passwordEntered, this,
                 &MainWindow::onPasswordEntered);
     }
     return m_passwordDialog;

@@ -11,7 +11,7 @@
 
 class Beeper;
 class DrawingSurface;
-class GetPassword;
+class PasswordDialog;
 class MessageBox;
 class Picture;
 class QGroupBox;
@@ -49,7 +49,7 @@ public:
     QPushButton *guideModeButton(GuideMode mode) const;
     QLabel *valueLabel(Function function) const;
     // Made when first needed, so that start-up does not build it.
-    GetPassword *passwordDialog();
+    PasswordDialog *passwordDialog();
     const GuideLines &guideLines() const { return m_guideLines; }
 
     // Seams for the confirmation box and the beep.
@@ -117,5 +117,5 @@ private:
     QPushButton *m_quitButton = nullptr;
     QLabel *m_hintLabel = nullptr;
     QLabel *m_functionNameLabel = nullptr;
-    GetPassword *m_passwordDialog = nullptr;
+    PasswordDialog *m_passwordDialog = nullptr;
 };

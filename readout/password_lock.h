@@ -2,20 +2,61 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
-// Checks a typed password against the SHA-256 digest kept in the user's settings file of
-// the program; without that setting the program's own password holds. The password itself
-// is never kept in the clear.
+#include <cstdio>
+
+// Checks a typed password against a SHA-256 digest kept in a settings file; the password
+// itself is never kept in the clear. The lock keeps students from seeing the values before
+// they have worked them out: it is a classroom screen, not a boundary against someone who
+// controls their own session.
+//
+// Which digest holds:
+// - a digest in the system-wide settings (for a school's administrator) alone decides, and
+//   every file of the user is then ignored;
+// - otherwise a digest in the user's settings (for a teacher at home);
+// - otherwise the password the program ships with.
+// A settings file that may hold the digest but cannot be read or understood, or a digest that
+// is not 64 hexadecimal digits, opens nothing: the lock stays shut and says once on standard
+// error which file is wrong. Only a missing file, or a file without the key, means the
+// program's own password. The empty password never opens the lock.
 class PasswordLock
 {
 public:
     static constexpr const char *kOrganisation = "Amberlin";
     static constexpr const char *kApplication = "amberlin";
     static constexpr const char *kDigestKey = "readout/passwordSha256";
+    // Anything larger is no settings file of ours, and is not read.
+    static constexpr qint64 kMaxFileBytes = 64 * 1024;
+
+    // What decides the lock: the file holding the digest (empty for the program's own
+    // password) and the digest in lower-case hex; or, when nothing may open the lock, the
+    // file and what is wrong with it.
+    struct Decision {
+        QString file;
+        QByteArray digest;
+        QString problem;
+    };
+
+    // The settings files of this session, the one read first first: the folders of
+    // XDG_CONFIG_DIRS (else Qt's system settings folder) and the user's settings folder,
+    // each with the program's own file and the organisation's file behind it.
+    static QStringList sessionSystemFiles();
+    static QStringList sessionUserFiles();
+
+    PasswordLock();
+    PasswordLock(QStringList systemFiles, QStringList userFiles, std::FILE *errors = stderr);
 
     // Exact comparison: no trimming, case-sensitive.
     bool accepts(const QString &typed) const;
 
+    // Reads the files afresh: a teacher's change holds without a restart.
+    Decision decide() const;
+
 private:
-    static QByteArray expectedDigest();
+    QStringList m_systemFiles;
+    QStringList m_userFiles;
+    std::FILE *m_errors = stderr;
+    // The last problem told, so that each is told once.
+    mutable QString m_toldProblem;
 };

@@ -65,10 +65,10 @@ QString TestMonkey::perform(WindowFixture &f, QRandomGenerator &random)
                                           "quitButton"};
     static const char *const frames[] = {"angleFrame", "valueFrame", "functionFrame", "guideModeGroup", "quitButton"};
 
-    GetPassword *dialog = f.window.passwordDialog();
+    PasswordDialog *dialog = f.window.passwordDialog();
     if (dialog->isVisible() && random.bounded(3) == 0) {
         const QString typed = random.bounded(4) == 0 ? QStringLiteral("3.162") : randomText(random);
-        dialog->passwdText()->setText(typed);
+        dialog->passwordBox()->setText(typed);
         const char *button = random.bounded(2) ? "okButton" : "cancelButton";
         QTest::mouseClick(dialog->findChild<QPushButton *>(QLatin1String(button)), Qt::LeftButton);
         return QStringLiteral("dialog %1 with \"%2\"").arg(QLatin1String(button), typed);

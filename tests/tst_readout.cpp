@@ -1,6 +1,7 @@
 #include "support/window_fixture.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,7 +18,7 @@ void enterPassword(WindowFixture &f, const QString &typed)
 {
     f.click("showHideButton");
     QVERIFY(f.window.passwordDialog()->isVisible());
-    QTest::keyClicks(f.window.passwordDialog()->passwdText(), typed);
+    QTest::keyClicks(f.window.passwordDialog()->passwordBox(), typed);
     QTest::mouseClick(dialogButton(f, "okButton"), Qt::LeftButton);
 }
 
@@ -44,9 +45,12 @@ private slots:
     void closingTheDialogCancels();
     void unlockedValuesFollowTheAngle();
     void teachersOwnPassword();
+    void administratorsPasswordWins();
+    void unreadableSettingKeepsTheLockShut();
 
 private:
     std::unique_ptr<QTemporaryDir> m_settings;
+    std::unique_ptr<QTemporaryDir> m_systemSettings;
 };
 
 void TestReadout::init()
@@ -54,11 +58,15 @@ void TestReadout::init()
     // Each test reads the settings from a folder of its own.
     m_settings = std::make_unique<QTemporaryDir>();
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings->path());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_settings->path()));
+    m_systemSettings = std::make_unique<QTemporaryDir>();
+    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(m_systemSettings->path()));
 }
 
 void TestReadout::cleanup()
 {
     m_settings.reset();
+    m_systemSettings.reset();
 }
 
 void TestReadout::passwords_data()
@@ -88,25 +96,25 @@ void TestReadout::passwords()
     if (unlocks)
         QCOMPARE(f.label("sineValue")->text(), QStringLiteral("0.5000"));
     // Whatever was typed is gone from the box.
-    QVERIFY(f.window.passwordDialog()->passwdText()->text().isEmpty());
+    QVERIFY(f.window.passwordDialog()->passwordBox()->text().isEmpty());
 }
 
 void TestReadout::lifecycle()
 {
     WindowFixture f;
-    GetPassword *dialog = f.window.passwordDialog();
+    PasswordDialog *dialog = f.window.passwordDialog();
     f.click("showHideButton");
     QVERIFY(dialog->isVisible());
-    QTest::keyClicks(dialog->passwdText(), QStringLiteral("3.1"));
+    QTest::keyClicks(dialog->passwordBox(), QStringLiteral("3.1"));
     // Pressed again while open: the dialog stays, with what was typed.
     f.click("showHideButton");
     QVERIFY(dialog->isVisible());
-    QCOMPARE(dialog->passwdText()->text(), QStringLiteral("3.1"));
+    QCOMPARE(dialog->passwordBox()->text(), QStringLiteral("3.1"));
     QVERIFY(labelsEmpty(f));
     // The angle changes while the dialog is open; the values are those at the OK.
     QTest::keyClick(f.angleBox(), Qt::Key_Up);
     f.enterAngle(QStringLiteral("90"));
-    QTest::keyClicks(dialog->passwdText(), QStringLiteral("62"));
+    QTest::keyClicks(dialog->passwordBox(), QStringLiteral("62"));
     QTest::mouseClick(dialogButton(f, "okButton"), Qt::LeftButton);
     QVERIFY(f.window.lesson()->valuesShown());
     QCOMPARE(f.label("sineValue")->text(), QStringLiteral("1.0000"));
@@ -119,37 +127,37 @@ void TestReadout::lifecycle()
     // Open again: the box is empty, so OK alone does not unlock.
     f.click("showHideButton");
     QVERIFY(dialog->isVisible());
-    QVERIFY(dialog->passwdText()->text().isEmpty());
+    QVERIFY(dialog->passwordBox()->text().isEmpty());
     QTest::mouseClick(dialogButton(f, "okButton"), Qt::LeftButton);
     QVERIFY(!f.window.lesson()->valuesShown());
     QCOMPARE(f.beeper->beeps, 1);
     // Cancel hides without a beep and forgets the text.
     f.click("showHideButton");
-    QTest::keyClicks(dialog->passwdText(), QStringLiteral("3.162"));
+    QTest::keyClicks(dialog->passwordBox(), QStringLiteral("3.162"));
     QTest::mouseClick(dialogButton(f, "cancelButton"), Qt::LeftButton);
     QVERIFY(!dialog->isVisible());
     QVERIFY(!f.window.lesson()->valuesShown());
     QCOMPARE(f.beeper->beeps, 1);
-    QVERIFY(dialog->passwdText()->text().isEmpty());
+    QVERIFY(dialog->passwordBox()->text().isEmpty());
 }
 
 void TestReadout::dialogLayout()
 {
     WindowFixture f;
-    GetPassword *dialog = f.window.passwordDialog();
+    PasswordDialog *dialog = f.window.passwordDialog();
     f.click("showHideButton");
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
     QCOMPARE(dialog->windowTitle(), QStringLiteral("パスワードの入力"));
     QCOMPARE(dialog->size(), QSize(292, 77));
-    QCOMPARE(dialog->passwdText()->geometry(), QRect(80, 12, 193, 21));
+    QCOMPARE(dialog->passwordBox()->geometry(), QRect(80, 12, 193, 21));
     QCOMPARE(dialogButton(f, "okButton")->text(), QStringLiteral("OK"));
     QCOMPARE(dialogButton(f, "cancelButton")->text(), QStringLiteral("キャンセル"));
     QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("promptLabel"))->text(),
              QStringLiteral("パスワード ："));
-    QTest::keyClicks(dialog->passwdText(), QStringLiteral("abc"));
-    QCOMPARE(dialog->passwdText()->displayText(), QStringLiteral("***"));
-    QCOMPARE(dialog->focusWidget(), dialog->passwdText());
-    QCOMPARE(dialog->passwdText()->nextInFocusChain(), dialogButton(f, "okButton"));
+    QTest::keyClicks(dialog->passwordBox(), QStringLiteral("abc"));
+    QCOMPARE(dialog->passwordBox()->displayText(), QStringLiteral("***"));
+    QCOMPARE(dialog->focusWidget(), dialog->passwordBox());
+    QCOMPARE(dialog->passwordBox()->nextInFocusChain(), dialogButton(f, "okButton"));
     QCOMPARE(dialogButton(f, "okButton")->nextInFocusChain(), dialogButton(f, "cancelButton"));
     // The main window stays usable while the dialog is open.
     QVERIFY(!dialog->isModal());
@@ -160,29 +168,29 @@ void TestReadout::dialogLayout()
 void TestReadout::enterAndEscapeDoNothing()
 {
     WindowFixture f;
-    GetPassword *dialog = f.window.passwordDialog();
+    PasswordDialog *dialog = f.window.passwordDialog();
     f.click("showHideButton");
-    QTest::keyClicks(dialog->passwdText(), QStringLiteral("3.162"));
+    QTest::keyClicks(dialog->passwordBox(), QStringLiteral("3.162"));
     for (const auto key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
-        QTest::keyClick(dialog->passwdText(), key);
+        QTest::keyClick(dialog->passwordBox(), key);
         QVERIFY(dialog->isVisible());
     }
     QVERIFY(!f.window.lesson()->valuesShown());
-    QCOMPARE(dialog->passwdText()->text(), QStringLiteral("3.162"));
+    QCOMPARE(dialog->passwordBox()->text(), QStringLiteral("3.162"));
     QCOMPARE(f.beeper->beeps, 0);
 }
 
 void TestReadout::closingTheDialogCancels()
 {
     WindowFixture f;
-    GetPassword *dialog = f.window.passwordDialog();
+    PasswordDialog *dialog = f.window.passwordDialog();
     f.click("showHideButton");
-    QTest::keyClicks(dialog->passwdText(), QStringLiteral("3.162"));
+    QTest::keyClicks(dialog->passwordBox(), QStringLiteral("3.162"));
     QVERIFY(dialog->close());
     QVERIFY(!dialog->isVisible());
     QVERIFY(!f.window.lesson()->valuesShown());
     QCOMPARE(f.beeper->beeps, 0);
-    QVERIFY(dialog->passwdText()->text().isEmpty());
+    QVERIFY(dialog->passwordBox()->text().isEmpty());
     QVERIFY(f.window.isVisible());
 }
 
@@ -219,6 +227,42 @@ void TestReadout::teachersOwnPassword()
     enterPassword(f, QStringLiteral("sankaku"));
     QVERIFY(f.window.lesson()->valuesShown());
     QCOMPARE(f.beeper->beeps, 1);
+}
+
+void TestReadout::administratorsPasswordWins()
+{
+    // The school's digest in the system-wide settings, the teacher's in the user's.
+    QVERIFY(QDir(m_systemSettings->path()).mkpath(QStringLiteral("Amberlin")));
+    QVERIFY(QDir(m_settings->path()).mkpath(QStringLiteral("Amberlin")));
+    const auto write = [](const QString &path, const char *password) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[readout]\npasswordSha256="
+                   + QCryptographicHash::hash(password, QCryptographicHash::Sha256).toHex()
+                   + "\n");
+    };
+    write(m_systemSettings->filePath(QStringLiteral("Amberlin/amberlin.ini")), "kyoushitsu");
+    write(m_settings->filePath(QStringLiteral("Amberlin/amberlin.ini")), "sankaku");
+    WindowFixture f;
+    enterPassword(f, QStringLiteral("sankaku"));
+    QVERIFY(!f.lesson().valuesShown());
+    enterPassword(f, QStringLiteral("3.162"));
+    QVERIFY(!f.lesson().valuesShown());
+    QCOMPARE(f.beeper->beeps, 2);
+    enterPassword(f, QStringLiteral("kyoushitsu"));
+    QVERIFY(f.lesson().valuesShown());
+    QCOMPARE(f.beeper->beeps, 2);
+}
+
+void TestReadout::unreadableSettingKeepsTheLockShut()
+{
+    // A folder where the teacher's file should be: the shipped password no longer opens.
+    QVERIFY(QDir(m_settings->path()).mkpath(QStringLiteral("Amberlin/amberlin.ini")));
+    WindowFixture f;
+    enterPassword(f, QStringLiteral("3.162"));
+    QVERIFY(!f.lesson().valuesShown());
+    QCOMPARE(f.beeper->beeps, 1);
+    QVERIFY(labelsEmpty(f));
 }
 
 QTEST_MAIN(TestReadout)

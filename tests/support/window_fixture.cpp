@@ -47,8 +47,8 @@ void WindowFixture::enterAngle(const QString &text) const
 void WindowFixture::unlock()
 {
     click("showHideButton");
-    GetPassword *dialog = window.passwordDialog();
-    QTest::keyClicks(dialog->passwdText(), QStringLiteral("3.162"));
+    PasswordDialog *dialog = window.passwordDialog();
+    QTest::keyClicks(dialog->passwordBox(), QStringLiteral("3.162"));
     QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("okButton")),
                       Qt::LeftButton);
 }

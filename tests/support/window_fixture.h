@@ -4,7 +4,7 @@
 #include "platform/beeper.h"
 #include "platform/drawing_surface.h"
 #include "platform/message_box.h"
-#include "readout/get_password.h"
+#include "readout/password_dialog.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -8,14 +8,14 @@ class QPushButton;
 // The password entry: a masked box, OK and cancel. It is shown modeless and only ever hidden;
 // the typed text is emptied each time it hides, so that no one can reopen it and find the
 // password still in the box.
-class GetPassword : public QDialog
+class PasswordDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit GetPassword(QWidget *parent = nullptr);
+    explicit PasswordDialog(QWidget *parent = nullptr);
 
-    QLineEdit *passwdText() const { return m_passwdText; }
+    QLineEdit *passwordBox() const { return m_passwordBox; }
 
 signals:
     // OK was pressed with this text; the dialog hides itself right after.
@@ -31,7 +31,7 @@ private:
     void onCancel();
     void hideAndForget();
 
-    QLineEdit *m_passwdText = nullptr;
+    QLineEdit *m_passwordBox = nullptr;
     QPushButton *m_okButton = nullptr;
     QPushButton *m_cancelButton = nullptr;
 };

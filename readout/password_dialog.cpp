@@ -1,5 +1,6 @@
-#include "get_password.h"
+#include "password_dialog.h"
 
+#include "masked_text_events.h"
 #include "platform/gothic_font.h"
 #include "platform/twips.h"
 
@@ -9,10 +10,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-GetPassword::GetPassword(QWidget *parent)
+PasswordDialog::PasswordDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
                           | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
+    // Before the box exists, so that not even its first character is announced in the clear.
+    MaskedTextEvents::install();
     setWindowTitle(QStringLiteral("パスワードの入力"));
     setModal(false);
     setFont(gothicFont(GothicFace::Proportional, 9));
@@ -24,12 +27,12 @@ GetPassword::GetPassword(QWidget *parent)
     label->setObjectName(QStringLiteral("promptLabel"));
     label->setGeometry(Twips::rect(120, 240, 1035, 255));
 
-    m_passwdText = new QLineEdit(this);
-    m_passwdText->setObjectName(QStringLiteral("passwordBox"));
-    m_passwdText->setGeometry(Twips::rect(1200, 180, 2895, 315));
-    m_passwdText->setEchoMode(QLineEdit::Password);
+    m_passwordBox = new QLineEdit(this);
+    m_passwordBox->setObjectName(QStringLiteral("passwordBox"));
+    m_passwordBox->setGeometry(Twips::rect(1200, 180, 2895, 315));
+    m_passwordBox->setEchoMode(QLineEdit::Password);
     // The mask is an asterisk, not the style's bullet.
-    m_passwdText->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
+    m_passwordBox->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
 
     m_okButton = new QPushButton(QStringLiteral("OK"), this);
     m_okButton->setObjectName(QStringLiteral("okButton"));
@@ -44,24 +47,24 @@ GetPassword::GetPassword(QWidget *parent)
         button->setAutoDefault(false);
         button->setDefault(false);
     }
-    label->setBuddy(m_passwdText);
-    m_passwdText->setAccessibleName(QStringLiteral("パスワード"));
+    label->setBuddy(m_passwordBox);
+    m_passwordBox->setAccessibleName(QStringLiteral("パスワード"));
     m_okButton->setAccessibleName(QStringLiteral("OK（決定）"));
     m_cancelButton->setAccessibleName(QStringLiteral("キャンセル"));
-    setTabOrder(m_passwdText, m_okButton);
+    setTabOrder(m_passwordBox, m_okButton);
     setTabOrder(m_okButton, m_cancelButton);
 
-    connect(m_okButton, &QPushButton::clicked, this, &GetPassword::onOk);
-    connect(m_cancelButton, &QPushButton::clicked, this, &GetPassword::onCancel);
+    connect(m_okButton, &QPushButton::clicked, this, &PasswordDialog::onOk);
+    connect(m_cancelButton, &QPushButton::clicked, this, &PasswordDialog::onCancel);
 }
 
-void GetPassword::showEvent(QShowEvent *event)
+void PasswordDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    m_passwdText->setFocus(Qt::OtherFocusReason);
+    m_passwordBox->setFocus(Qt::OtherFocusReason);
 }
 
-void GetPassword::keyPressEvent(QKeyEvent *event)
+void PasswordDialog::keyPressEvent(QKeyEvent *event)
 {
     // QDialog would cancel on Escape and press a default button on Enter; this one does not.
     if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return
@@ -72,27 +75,27 @@ void GetPassword::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
-void GetPassword::closeEvent(QCloseEvent *event)
+void PasswordDialog::closeEvent(QCloseEvent *event)
 {
     // The frame's close control acts as cancel.
-    m_passwdText->clear();
+    m_passwordBox->clear();
     QDialog::closeEvent(event);
 }
 
-void GetPassword::onOk()
+void PasswordDialog::onOk()
 {
-    const QString typed = m_passwdText->text();
+    const QString typed = m_passwordBox->text();
     emit passwordEntered(typed);
     hideAndForget();
 }
 
-void GetPassword::onCancel()
+void PasswordDialog::onCancel()
 {
     hideAndForget();
 }
 
-void GetPassword::hideAndForget()
+void PasswordDialog::hideAndForget()
 {
-    m_passwdText->clear();
+    m_passwordBox->clear();
     hide();
 }

@@ -4,16 +4,22 @@
 #include "picture.h"
 #include "program_icon.h"
 #include "platform/beeper.h"
+#include "platform/description_events.h"
 #include "platform/colours.h"
 #include "platform/drawing_surface.h"
 #include "platform/gothic_font.h"
 #include "platform/message_box.h"
+#include "platform/reversed_scroll_bar.h"
 #include "platform/twips.h"
+#include "plot/graph_window.h"
 #include "readout/password_dialog.h"
 #include "trig/angle_math.h"
 #include "trig/angle_text.h"
+#include "trig/exact_value.h"
+#include "trig/radian_text.h"
 #include "trig/value_format.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -25,12 +31,16 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStyle>
 #include <QStyleFactory>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -38,6 +48,14 @@ namespace {
 constexpr int kScrollMin = -720;
 constexpr int kScrollMax = 720;
 constexpr int kScrollPageStep = 5;
+
+// The drawing area's keys: Page Up and Page Down turn the angle by this much.
+constexpr int kAreaPageDegrees = 15;
+
+// The frame that shows the drawing area has the keyboard, in the grey margin around it, in
+// logical pixels: a gap, then the frame's width.
+constexpr int kFocusFrameGap = 1;
+constexpr int kFocusFrameWidth = 2;
 
 // The window's place and size on the screen, in twips.
 constexpr QRect kWindowTwips(2535, 2040, 8850, 7275);
@@ -72,6 +90,16 @@ QString constructionName(Function function)
     return QString();
 }
 
+QString valueSymbol(Function function)
+{
+    switch (function) {
+    case Function::Sine: return QStringLiteral("sinθ");
+    case Function::Cosine: return QStringLiteral("cosθ");
+    case Function::Tangent: return QStringLiteral("tanθ");
+    }
+    return QString();
+}
+
 QString valueName(Function function)
 {
     switch (function) {
@@ -101,7 +129,9 @@ T *make(QWidget *parent)
 
 // One row for each control: its role name (the object name), the name it had in the design
 // the program was built from, its caption, its place in twips within its parent, its font
-// and the name a screen reader speaks. The value labels name themselves as they change.
+// and the name a screen reader speaks. A label's or a button's name begins with what it shows,
+// so that what is heard and what voice control finds is what is seen; a label with no name
+// here is heard as it reads. The value labels name themselves as they change.
 struct Control {
     QWidget *widget;
     const char *role;
@@ -161,9 +191,12 @@ MainWindow::MainWindow(QWidget *parent)
     setWindowTitle(QStringLiteral("Amberlin"));
     setAccessibleName(QStringLiteral("Amberlin 三角関数"));
     setWindowIcon(programIcon());
+    // Before any control exists, so that every change of a description is heard with its text.
+    DescriptionEvents::install();
     buildControls();
     layOut();
     connectControls();
+    showRadians();
 
     // Start-up, before the window is first shown. This first refresh draws with the origin
     // still at the corner; the area discards it when it shows, and its first paint draws the
@@ -197,14 +230,30 @@ void MainWindow::buildControls()
     m_thetaLabel = make<QLabel>(m_angleFrame);
     m_angleBox = make<AngleBox>(m_angleFrame);
     m_degreeSign = make<QLabel>(m_angleFrame);
+    m_radianLabel = make<QLabel>(m_angleFrame);
     m_angleScrollBar = new QScrollBar(Qt::Vertical, m_angleFrame);
+    ReversedScrollBar::install(m_angleScrollBar);
     m_resetButton = make<QPushButton>(m_angleFrame);
+    m_graphButton = make<QPushButton>(this);
     m_quitButton = make<QPushButton>(this);
     m_hintLabel = make<QLabel>(this);
     m_functionNameLabel = make<QLabel>(this);
 
     for (QPushButton *button : findChildren<QPushButton *>())
         button->setAutoDefault(false);
+    // The function and the guide-line mode in force show as pressed buttons and are heard
+    // as chosen. Each set is one group: Tab stops at its chosen button, the arrows choose
+    // the next.
+    for (QPushButton *button : m_functionButtons) {
+        button->setCheckable(true);
+        button->setAutoExclusive(true);
+    }
+    for (QPushButton *button : m_guideModeButtons) {
+        button->setCheckable(true);
+        button->setAutoExclusive(true);
+    }
+    m_functionButtons[index(m_lesson.function())]->setChecked(true);
+    m_guideModeButtons[index(m_lesson.guideMode())]->setChecked(true);
     m_drawingArea->setFocusPolicy(Qt::StrongFocus);
     m_angleScrollBar->setRange(kScrollMin, kScrollMax);
     m_angleScrollBar->setPageStep(kScrollPageStep);
@@ -228,33 +277,33 @@ void MainWindow::layOut()
     const auto value = [this](Function f) { return m_valueLabels[index(f)]; };
     const Control table[] = {
         {m_guideModeGroup, "guideModeGroup", "Frame4", u"ｶｰｿﾙ形状", {6240, 5520, 1155, 1575},
-         Face::Monospaced, 9, false, false, u"補助線の形"},
+         Face::Monospaced, 9, false, false, u"ｶｰｿﾙ形状（補助線の形）"},
         {mode(GuideMode::None), "guideNoneButton", "Command2(0)", u"通常", {180, 300, 795, 255},
-         Face::Monospaced, 9, false, false, u"補助線なし（通常）"},
+         Face::Monospaced, 9, false, false, u"通常（補助線なし）"},
         {mode(GuideMode::Horizontal), "guideHorizontalButton", "Command2(3)", u"水平線",
-         {180, 600, 795, 255}, Face::Monospaced, 9, false, false, u"水平の補助線"},
+         {180, 600, 795, 255}, Face::Monospaced, 9, false, false, u"水平線（水平の補助線）"},
         {mode(GuideMode::Vertical), "guideVerticalButton", "Command2(2)", u"垂直線",
-         {180, 900, 795, 255}, Face::Monospaced, 9, false, false, u"垂直の補助線"},
+         {180, 900, 795, 255}, Face::Monospaced, 9, false, false, u"垂直線（垂直の補助線）"},
         {mode(GuideMode::Cross), "guideCrossButton", "Command2(1)", u"十字線",
-         {180, 1200, 795, 255}, Face::Monospaced, 9, false, false, u"十字の補助線"},
+         {180, 1200, 795, 255}, Face::Monospaced, 9, false, false, u"十字線（十字の補助線）"},
         {m_functionFrame, "functionFrame", "Frame3", nullptr, {6240, 420, 2295, 1515},
          Face::Proportional, 9, false, false, u"関数の選択"},
         {function(Function::Sine), "sineButton", "SinButton", u"Sin", {300, 240, 1635, 315},
-         Face::Monospaced, 12, true, true, u"正弦（サイン）の作図"},
+         Face::Monospaced, 12, true, true, u"Sin（正弦、サインの作図）"},
         {function(Function::Cosine), "cosineButton", "CosButton", u"Cos", {300, 660, 1635, 315},
-         Face::Monospaced, 12, true, true, u"余弦（コサイン）の作図"},
+         Face::Monospaced, 12, true, true, u"Cos（余弦、コサインの作図）"},
         {function(Function::Tangent), "tangentButton", "TanButton", u"Tan",
-         {300, 1080, 1635, 315}, Face::Monospaced, 12, true, true, u"正接（タンジェント）の作図"},
+         {300, 1080, 1635, 315}, Face::Monospaced, 12, true, true, u"Tan（正接、タンジェントの作図）"},
         {m_drawingArea, "drawingArea", "Graph", nullptr, {240, 480, 5775, 6615},
          Face::Proportional, 9, false, false, u"作図領域"},
         {m_valueFrame, "valueFrame", "Frame2", nullptr, {6240, 3900, 2295, 1515},
          Face::Proportional, 9, false, false, u"三角関数の値"},
         {caption(Function::Sine), "sineCaption", "Label3(0)", u"sinθ =", {240, 240, 735, 255},
-         Face::Monospaced, 9.75, false, false, u"正弦 sinθ"},
+         Face::Monospaced, 9.75, false, false, u"sinθ =（正弦）"},
         {caption(Function::Cosine), "cosineCaption", "Label3(1)", u"cosθ =",
-         {240, 540, 735, 255}, Face::Monospaced, 9.75, false, false, u"余弦 cosθ"},
+         {240, 540, 735, 255}, Face::Monospaced, 9.75, false, false, u"cosθ =（余弦）"},
         {caption(Function::Tangent), "tangentCaption", "Label3(2)", u"tanθ =",
-         {240, 840, 735, 255}, Face::Monospaced, 9.75, false, false, u"正接 tanθ"},
+         {240, 840, 735, 255}, Face::Monospaced, 9.75, false, false, u"tanθ =（正接）"},
         {value(Function::Sine), "sineValue", "SinLabel", nullptr, {1080, 240, 1035, 195},
          Face::Monospaced, 9.75, true, false, nullptr},
         {value(Function::Cosine), "cosineValue", "CosLabel", nullptr, {1080, 540, 1035, 195},
@@ -262,25 +311,29 @@ void MainWindow::layOut()
         {value(Function::Tangent), "tangentValue", "TanLabel", nullptr, {1080, 840, 1035, 195},
          Face::Monospaced, 9.75, true, false, nullptr},
         {m_showHideButton, "showHideButton", "Command1", u"表示/非表示", {960, 1140, 1215, 255},
-         Face::Monospaced, 9, false, false, u"数値の表示・非表示"},
+         Face::Monospaced, 9, false, false, u"表示/非表示（数値の表示・非表示）"},
         {m_angleFrame, "angleFrame", "Frame1", u"角度", {6240, 2040, 2295, 1815},
          Face::Proportional, 9, false, false, u"角度"},
         {m_thetaLabel, "thetaLabel", "Label4", u"θ=", {360, 480, 375, 315}, Face::Monospaced,
-         11.25, false, false, u"角度 θ"},
+         11.25, false, false, u"θ=（角度）"},
         {m_angleBox, "angleBox", "AngleTextBox", u"0", {780, 420, 675, 375}, Face::Proportional,
          12, true, false, u"角度（度）"},
         {m_degreeSign, "degreeSign", "Label1", u"°", {1440, 420, 255, 375}, Face::Proportional,
-         18, false, false, u"度"},
+         18, false, false, u"°（度）"},
+        {m_radianLabel, "radianLabel", "(new)", nullptr, {300, 840, 1500, 300},
+         Face::Monospaced, 9, false, false, nullptr},
         {m_angleScrollBar, "angleScrollBar", "VScroll1", nullptr, {1860, 240, 255, 1455},
          Face::Proportional, 9, false, false, u"角度の調節"},
         {m_resetButton, "resetButton", "ResetButton", u"0に戻す", {360, 1260, 855, 375},
-         Face::Monospaced, 9, false, false, u"角度を0に戻す"},
+         Face::Monospaced, 9, false, false, u"0に戻す（角度を0に戻す）"},
+        {m_graphButton, "graphButton", "(new)", u"グラフ", {7620, 5595, 915, 375},
+         Face::Monospaced, 9.75, false, false, u"グラフ（三角関数のグラフを開く）"},
         {m_quitButton, "quitButton", "QuitButton", u"終了", {7620, 6480, 915, 495},
          Face::Monospaced, 9.75, false, false, u"終了"},
         {m_hintLabel, "hintLabel", "Label2", u"図の上で右クリック：補助線切替",
-         {5760, 180, 2895, 195}, Face::Monospaced, 9, false, false, u"操作のヒント"},
+         {5760, 180, 2895, 195}, Face::Monospaced, 9, false, false, nullptr},
         {m_functionNameLabel, "functionNameLabel", "Label", u"sin(正弦)", {300, 120, 1200, 300},
-         Face::Monospaced, 12, true, false, u"表示中の関数"},
+         Face::Monospaced, 12, true, false, nullptr},
     };
     for (const Control &row : table)
         apply(row);
@@ -294,7 +347,8 @@ void MainWindow::layOut()
 
     for (QPushButton *button : m_functionButtons)
         setColours(button, Colours::kButton, Colours::kText);
-    setColours(m_quitButton, Colours::kButton, Colours::kText);
+    for (QPushButton *button : {m_graphButton, m_quitButton})
+        setColours(button, Colours::kButton, Colours::kText);
     setColours(m_drawingArea, Colours::kPaper, Colours::kText);
     for (QLabel *label : m_valueLabels) {
         setColours(label, Colours::kValueBack, Colours::kValueText);
@@ -302,6 +356,7 @@ void MainWindow::layOut()
     }
     setColours(m_angleBox, Colours::kAngleBack, Colours::kAngleText);
     m_angleBox->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_radianLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (QLabel *label : {m_hintLabel, m_functionNameLabel}) {
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, QColor(Colours::kCaption));
@@ -309,6 +364,9 @@ void MainWindow::layOut()
     }
     m_functionNameLabel->adjustSize();
     m_thetaLabel->setBuddy(m_angleBox);
+    // These two are heard as they read; what they are for is said after.
+    m_functionNameLabel->setAccessibleDescription(QStringLiteral("表示中の関数"));
+    m_hintLabel->setAccessibleDescription(QStringLiteral("操作のヒント"));
 
     const QWidget *const tabOrder[] = {
         m_quitButton, m_angleBox, m_drawingArea,
@@ -317,6 +375,7 @@ void MainWindow::layOut()
         m_guideModeButtons[index(GuideMode::None)], m_guideModeButtons[index(GuideMode::Cross)],
         m_guideModeButtons[index(GuideMode::Vertical)],
         m_guideModeButtons[index(GuideMode::Horizontal)], m_angleScrollBar, m_showHideButton,
+        m_graphButton,
     };
     for (size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(const_cast<QWidget *>(tabOrder[i - 1]), const_cast<QWidget *>(tabOrder[i]));
@@ -336,6 +395,9 @@ void MainWindow::layOut()
     }
     m_drawingArea->setMouseTracking(true);
     m_angleBox->installEventFilter(this);
+    for (QLabel *value : m_valueLabels)
+        value->installEventFilter(this);
+    m_drawingArea->installEventFilter(this);
     for (QGroupBox *target : {m_angleFrame, m_valueFrame})
         target->setAcceptDrops(true);
 }
@@ -343,15 +405,36 @@ void MainWindow::layOut()
 void MainWindow::connectControls()
 {
     for (const GuideMode mode : kGuideModes)
-        connect(m_guideModeButtons[index(mode)], &QPushButton::clicked, this,
-                [this, mode] { m_lesson.setGuideMode(mode); });
-    for (const Function function : kFunctions)
+        connect(m_guideModeButtons[index(mode)], &QPushButton::toggled, this,
+                [this, mode](bool checked) {
+                    if (checked)
+                        m_lesson.setGuideMode(mode);
+                });
+    // A screen reader may check a function's button without clicking it: the check alone
+    // chooses. A click on the function in force draws its picture afresh; a click that has
+    // just chosen a new one has drawn it already.
+    for (const Function function : kFunctions) {
+        connect(m_functionButtons[index(function)], &QPushButton::toggled, this,
+                [this, function](bool checked) {
+                    if (!checked || function == m_lesson.function())
+                        return;
+                    m_functionJustChecked = function;
+                    m_lesson.setFunction(function);
+                });
         connect(m_functionButtons[index(function)], &QPushButton::clicked, this,
-                [this, function] { chooseFunction(function); });
+                [this, function] {
+                    if (std::exchange(m_functionJustChecked, std::nullopt) != function)
+                        chooseFunction(function);
+                });
+    }
     connect(m_angleScrollBar, &QScrollBar::valueChanged, this, &MainWindow::onScrollChange);
     connect(m_resetButton, &QPushButton::clicked, this, &MainWindow::onReset);
     connect(m_showHideButton, &QPushButton::clicked, this, &MainWindow::onShowHide);
+    connect(m_graphButton, &QPushButton::clicked, this, &MainWindow::showGraph);
     connect(m_quitButton, &QPushButton::clicked, this, &MainWindow::onQuit);
+    // From anywhere in this window, whichever control has the focus.
+    auto *graphShortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this);
+    connect(graphShortcut, &QShortcut::activated, this, &MainWindow::showGraph);
     connect(m_drawingArea, &DrawingSurface::Paint, this, &MainWindow::maintainGraph);
     connect(m_drawingArea, &DrawingSurface::MouseMove, this,
             [this](Qt::MouseButtons, Qt::KeyboardModifiers, float x, float y) {
@@ -364,7 +447,9 @@ void MainWindow::connectControls()
 
     connect(&m_lesson, &Lesson::angleChanged, this, &MainWindow::onAngleChanged);
     connect(&m_lesson, &Lesson::functionChanged, this, &MainWindow::showFunction);
+    connect(&m_lesson, &Lesson::guideModeChanged, this, &MainWindow::showGuideMode);
     connect(&m_lesson, &Lesson::valuesShownChanged, this, &MainWindow::maintainValues);
+    connect(&m_lesson, &Lesson::valuesShownChanged, this, &MainWindow::describeForAccessibility);
 }
 
 QPushButton *MainWindow::functionButton(Function function) const
@@ -382,12 +467,47 @@ QLabel *MainWindow::valueLabel(Function function) const
     return m_valueLabels[index(function)];
 }
 
+QString MainWindow::pictureDescription() const
+{
+    return constructionName(m_lesson.function())
+           + QStringLiteral("、角度 %1 度").arg(m_lesson.angle());
+}
+
+QString MainWindow::plainDescription(const QWidget *widget) const
+{
+    return widget == m_drawingArea ? pictureDescription() : QString();
+}
+
+QString MainWindow::valuesDescription() const
+{
+    // "sinθ 0.5000、cosθ 0.8660、tanθ 0.5774", after the picture.
+    QStringList parts = {pictureDescription()};
+    for (const Function function : kFunctions)
+        parts << valueSymbol(function) + QLatin1Char(' ') + m_valueLabels[index(function)]->text();
+    return parts.join(QStringLiteral("、"));
+}
+
 void MainWindow::describeForAccessibility()
 {
-    const QString description = constructionName(m_lesson.function())
-                                + QStringLiteral("、角度 %1 度").arg(m_lesson.angle());
-    if (m_drawingArea->accessibleDescription() != description)
-        m_drawingArea->setAccessibleDescription(description);
+    const auto describe = [](QWidget *widget, const QString &description) {
+        if (widget->accessibleDescription() != description)
+            widget->setAccessibleDescription(description);
+    };
+    // Qt has no announcement a screen reader speaks; a change of the description of the
+    // control that has the keyboard is spoken. So while the values are shown, that control's
+    // description carries them, and it changes with every angle and every function. Only
+    // one control carries them at a time, and none while they are hidden.
+    QWidget *focused = QApplication::focusWidget();
+    if (focused && focused->window() != this)
+        focused = nullptr;
+    QWidget *announcer = m_lesson.valuesShown() ? focused : nullptr;
+    if (m_valuesAnnouncedOn && m_valuesAnnouncedOn != announcer)
+        describe(m_valuesAnnouncedOn, plainDescription(m_valuesAnnouncedOn));
+    m_valuesAnnouncedOn = announcer;
+    if (announcer != m_drawingArea)
+        describe(m_drawingArea, pictureDescription());
+    if (announcer)
+        describe(announcer, valuesDescription());
 }
 
 PasswordDialog *MainWindow::passwordDialog()
@@ -398,6 +518,18 @@ PasswordDialog *MainWindow::passwordDialog()
                 &MainWindow::onPasswordEntered);
     }
     return m_passwordDialog;
+}
+
+GraphWindow *MainWindow::graphWindow()
+{
+    if (!m_graphWindow)
+        m_graphWindow = new GraphWindow(&m_lesson, this);
+    return m_graphWindow;
+}
+
+void MainWindow::showGraph()
+{
+    graphWindow()->showBeside(this);
 }
 
 void MainWindow::setMessageBox(std::unique_ptr<MessageBox> box)
@@ -422,23 +554,38 @@ void MainWindow::maintainValues()
     const qint16 angle = m_lesson.angle();
     const bool shown = m_lesson.valuesShown();
     const double a = AngleMath::radians(angle);
+    const std::optional<ExactValue::Forms> exact = ExactValue::forms(angle);
+    if (!shown || !exact)
+        m_exactValues = false;
     for (const Function function : kFunctions) {
-        QString text;
-        if (shown) {
-            switch (function) {
-            case Function::Sine: text = formatValue(std::sin(a)); break;
-            case Function::Cosine: text = formatValue(std::cos(a)); break;
-            case Function::Tangent:
-                text = AngleMath::isUpright(angle) ? QStringLiteral("××")
-                                                   : formatValue(std::tan(a));
-                break;
-            }
+        QString decimal;
+        QString exactForm;
+        switch (function) {
+        case Function::Sine:
+            decimal = formatValue(std::sin(a));
+            exactForm = exact ? exact->sine : QString();
+            break;
+        case Function::Cosine:
+            decimal = formatValue(std::cos(a));
+            exactForm = exact ? exact->cosine : QString();
+            break;
+        case Function::Tangent:
+            decimal = AngleMath::isUpright(angle) ? kUndefinedValue.toString()
+                                                  : formatValue(std::tan(a));
+            exactForm = exact ? exact->tangent : QString();
+            break;
         }
         QLabel *label = m_valueLabels[index(function)];
-        label->setText(text);
-        // A screen reader hears which value a label holds, and nothing of it while locked.
-        const QString name = valueName(function)
-                             + (shown ? QLatin1Char(' ') + text : QStringLiteral("（非表示）"));
+        label->setText(!shown ? QString() : m_exactValues ? exactForm : decimal);
+        // A screen reader hears which value a label holds, in both forms where there are two,
+        // and nothing of it while locked.
+        QString name = valueName(function);
+        if (!shown)
+            name += QStringLiteral("（非表示）");
+        else if (exact && exactForm != decimal)
+            name += QLatin1Char(' ') + decimal + QStringLiteral("、") + exactForm;
+        else
+            name += QLatin1Char(' ') + decimal;
         if (label->accessibleName() != name)
             label->setAccessibleName(name);
     }
@@ -463,10 +610,29 @@ void MainWindow::redrawGuideLines()
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_drawingArea) {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            return onDrawingAreaKeyDown(*static_cast<QKeyEvent *>(event));
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+            update(focusFrameRect());
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
     if (watched == m_angleBox) {
         // The key is handled first and then goes on to the box as usual.
         if (event->type() == QEvent::KeyPress)
             onAngleKeyDown(static_cast<QKeyEvent *>(event)->key());
+        return false;
+    }
+    if (event->type() == QEvent::MouseButtonRelease
+        && std::find(std::begin(m_valueLabels), std::end(m_valueLabels), watched)
+               != std::end(m_valueLabels)) {
+        onValueClicked();
         return false;
     }
     // The frames and the quit button.
@@ -489,6 +655,35 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // The control that has the keyboard at start shows it, without a Tab first. Showing the
+    // window forgets the flag, so it is set here.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+QRect MainWindow::focusFrameRect() const
+{
+    const int outset = kFocusFrameGap + kFocusFrameWidth;
+    return m_drawingArea->geometry().adjusted(-outset, -outset, outset, outset);
+}
+
+void MainWindow::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    if (!m_drawingArea->hasFocus())
+        return;
+    // Drawn on the window, outside the area, so that the area's picture stays what the
+    // constructions drew.
+    QPainter painter(this);
+    const QRect outer = focusFrameRect();
+    const QRect inner = outer.adjusted(kFocusFrameWidth, kFocusFrameWidth, -kFocusFrameWidth,
+                                       -kFocusFrameWidth);
+    painter.setClipRegion(QRegion(outer).subtracted(QRegion(inner)));
+    painter.fillRect(outer, QColor(Colours::kFocusFrame));
 }
 
 void MainWindow::mouseMoveEvent(QMouseEvent *event)
@@ -523,11 +718,63 @@ void MainWindow::onAngleKeyDown(int key)
     redrawGuideLines();
 }
 
+bool MainWindow::onDrawingAreaKeyDown(const QKeyEvent &event)
+{
+    switch (event.key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Down:
+        turnBy(-1);
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+        turnBy(+1);
+        break;
+    case Qt::Key_PageUp:
+        turnBy(+kAreaPageDegrees);
+        break;
+    case Qt::Key_PageDown:
+        turnBy(-kAreaPageDegrees);
+        break;
+    case Qt::Key_Home:
+        onReset();
+        return true;
+    case Qt::Key_Menu:
+        onDrawingAreaMouseDown(Qt::RightButton);
+        return true;
+    case Qt::Key_F10:
+        // Shift+F10 stands for the menu key, as a right click does.
+        if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::ShiftModifier)
+            return false;
+        onDrawingAreaMouseDown(Qt::RightButton);
+        return true;
+    default:
+        return false;
+    }
+    redrawGuideLines();
+    return true;
+}
+
 void MainWindow::onAngleChanged()
 {
     if (!m_keepTypedAngle)
         showAngle();
+    m_exactValues = false;
+    showRadians();
     maintainDisplay();
+}
+
+void MainWindow::showRadians()
+{
+    m_radianLabel->setText(RadianText::label(m_lesson.angle()));
+}
+
+void MainWindow::onValueClicked()
+{
+    // Only the values of a multiple of 15 degrees have exact forms, and only shown ones turn.
+    if (!m_lesson.valuesShown() || !ExactValue::forms(m_lesson.angle()))
+        return;
+    m_exactValues = !m_exactValues;
+    maintainValues();
 }
 
 void MainWindow::turnBy(int degrees)
@@ -570,6 +817,12 @@ void MainWindow::showFunction()
     maintainDisplay();
     m_functionNameLabel->setText(functionCaption(m_lesson.function()));
     m_functionNameLabel->adjustSize();
+    m_functionButtons[index(m_lesson.function())]->setChecked(true);
+}
+
+void MainWindow::showGuideMode()
+{
+    m_guideModeButtons[index(m_lesson.guideMode())]->setChecked(true);
 }
 
 void MainWindow::onDrawingAreaMouseMove(float x, float y)
@@ -618,6 +871,8 @@ void MainWindow::end()
 {
     if (m_passwordDialog)
         m_passwordDialog->hide();
+    if (m_graphWindow)
+        m_graphWindow->hide();
     hide();
     emit ended();
 }

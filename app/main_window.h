@@ -5,16 +5,20 @@
 #include "lesson/lesson.h"
 #include "readout/password_lock.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class Beeper;
 class DrawingSurface;
+class GraphWindow;
 class PasswordDialog;
 class MessageBox;
 class Picture;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -50,6 +54,9 @@ public:
     QLabel *valueLabel(Function function) const;
     // Made when first needed, so that start-up does not build it.
     PasswordDialog *passwordDialog();
+    GraphWindow *graphWindow();
+    // Opens the graph window beside this one, or brings it forward.
+    void showGraph();
     const GuideLines &guideLines() const { return m_guideLines; }
 
     // Seams for the confirmation box and the beep.
@@ -64,6 +71,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -71,6 +80,10 @@ private:
     void layOut();
     void connectControls();
     void describeForAccessibility();
+    QString pictureDescription() const;
+    QString plainDescription(const QWidget *widget) const;
+    QString valuesDescription() const;
+    QRect focusFrameRect() const;
     void end();
 
     void hideGuideLines();
@@ -86,6 +99,11 @@ private:
     void showFunction();
     void onDrawingAreaMouseMove(float x, float y);
     void onDrawingAreaMouseDown(Qt::MouseButton button);
+    void onValueClicked();
+    void showRadians();
+    // The drawing area's keys; true when the key was one of them.
+    bool onDrawingAreaKeyDown(const QKeyEvent &event);
+    void showGuideMode();
     void onShowHide();
     void onPasswordEntered(const QString &typed);
     void onQuit();
@@ -98,6 +116,12 @@ private:
     std::unique_ptr<Beeper> m_beeper;
     // Set while a typed angle is taken, so that the box keeps the text as typed.
     bool m_keepTypedAngle = false;
+    // The values show their exact forms (√3/2) instead of decimals; a change of angle ends it.
+    bool m_exactValues = false;
+    // The function whose button was just checked, until the click that checked it arrives.
+    std::optional<Function> m_functionJustChecked;
+    // The control whose description carries the values while they are shown.
+    QPointer<QWidget> m_valuesAnnouncedOn;
 
     DrawingSurface *m_drawingArea = nullptr;
     QGroupBox *m_angleFrame = nullptr;
@@ -112,10 +136,13 @@ private:
     QLabel *m_thetaLabel = nullptr;
     QLineEdit *m_angleBox = nullptr;
     QLabel *m_degreeSign = nullptr;
+    QLabel *m_radianLabel = nullptr;
     QScrollBar *m_angleScrollBar = nullptr;
     QPushButton *m_resetButton = nullptr;
+    QPushButton *m_graphButton = nullptr;
     QPushButton *m_quitButton = nullptr;
     QLabel *m_hintLabel = nullptr;
     QLabel *m_functionNameLabel = nullptr;
     PasswordDialog *m_passwordDialog = nullptr;
+    GraphWindow *m_graphWindow = nullptr;
 };

@@ -46,6 +46,7 @@ int main(int argc, char *argv[])
     if (benchmark::ReportUnrecognizedArguments(count, args.data()))
         return 1;
     Bench::registerEventBenchmarks();
+    Bench::registerGraphBenchmarks();
     Bench::registerStartupBenchmarks();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -173,7 +173,8 @@ void printSummary()
     std::printf("\nReference of an event or a control: one full repaint of Graph, the whole canvas\n"
                 "copied to the backing store and flushed; 'x bare' is the same event against the\n"
                 "bare drawImage of the canvas into the backing store. Start-up and memory: a bare\n"
-                "QWidget window of 590 x 485 px.\n");
+                "QWidget window of 590 x 485 px. Graph window: a bare repaint of an empty window of\n"
+                "its size.\n");
     std::printf("%-22s %-44s %10s %10s %7s %7s %8s  %s\n", "case", "what", "measured",
                 "reference", "ratio", "target", "x bare", "verdict");
     int missed = 0;

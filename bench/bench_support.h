@@ -110,6 +110,7 @@ void setPaintLog(bool on);
 bool paintLog();
 
 void registerEventBenchmarks();
+void registerGraphBenchmarks();
 void registerStartupBenchmarks();
 
 } // namespace Bench

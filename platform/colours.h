@@ -14,6 +14,7 @@ inline constexpr QRgb kValueBack = qRgb(0, 0, 0);    // the value labels' black 
 inline constexpr QRgb kValueText = qRgb(0, 255, 0);  // green digits on them
 inline constexpr QRgb kAngleBack = qRgb(0, 0, 0);
 inline constexpr QRgb kAngleText = qRgb(255, 255, 0); // yellow digits in the angle box
+inline constexpr QRgb kFocusFrame = qRgb(0, 0, 0);    // round the drawing area with the keyboard
 
 // The drawing.
 inline constexpr QRgb kPaper = qRgb(255, 255, 255);
@@ -24,5 +25,9 @@ inline constexpr QRgb kArm = qRgb(255, 0, 0);
 inline constexpr QRgb kValueLine = qRgb(0, 0, 240);
 inline constexpr QRgb kGuideLine = qRgb(0, 240, 15);
 inline constexpr QRgb kPrint = qRgb(0, 0, 0); // the axes' letters
+
+// The graph window's figure; its other parts take the drawing's colours above.
+inline constexpr QRgb kGraphGrid = qRgb(226, 226, 226);  // the light lines behind the curve
+inline constexpr QRgb kGraphLabel = qRgb(64, 64, 64);    // the scales' figures
 
 } // namespace Colours

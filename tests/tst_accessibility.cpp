@@ -1,7 +1,10 @@
 #include "support/window_fixture.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QTest>
+
+#include <vector>
 
 namespace {
 
@@ -32,6 +35,62 @@ QString accessibleText(QWidget *widget, QAccessible::Text kind)
     return QAccessible::queryAccessibleInterface(widget)->text(kind);
 }
 
+QAccessible::State accessibleState(QWidget *widget)
+{
+    return QAccessible::queryAccessibleInterface(widget)->state();
+}
+
+// The description changes the program announces, as a screen reader's bridge receives them:
+// the control and its description at the time.
+struct Heard {
+    QObject *object;
+    QString description;
+};
+std::vector<Heard> g_heard;
+
+void listen(QAccessibleEvent *event)
+{
+    if (event->type() == QAccessible::DescriptionChanged)
+        g_heard.push_back({event->object(), event->accessibleInterface()->text(QAccessible::Description)});
+}
+
+// Takes the events while it lives, in place of whatever received them before, which gets
+// them back afterwards. Qt reports changes only while a bridge to a screen reader is active,
+// as it is on the tests' accessibility bus.
+class Listening
+{
+public:
+    Listening()
+    {
+        g_heard.clear();
+        m_before = QAccessible::installUpdateHandler(&listen);
+    }
+    ~Listening() { QAccessible::installUpdateHandler(m_before); }
+
+private:
+    QAccessible::UpdateHandler m_before = nullptr;
+};
+
+// Gives the main window the keyboard and a control in it the focus.
+void focus(WindowFixture &f, QWidget *control)
+{
+    f.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    control->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), control);
+}
+
+const QStringList kValuesAt30 = {QStringLiteral("0.5000"), QStringLiteral("0.8660"),
+                                 QStringLiteral("0.5774")};
+
+bool holdsValue(const QString &text)
+{
+    for (const QString &value : kValuesAt30)
+        if (text.contains(value))
+            return true;
+    return false;
+}
+
 } // namespace
 
 class TestAccessibility : public QObject
@@ -39,12 +98,31 @@ class TestAccessibility : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void everyControlHasAJapaneseName_data();
     void everyControlHasAJapaneseName();
     void dialogAndValueLabelsAreNamed();
     void drawingAreaDescribesThePicture();
     void lockedValuesStayHidden();
+    void namesBeginWithWhatIsShown_data();
+    void namesBeginWithWhatIsShown();
+    void labelsAreHeardAsTheyRead();
+    void chosenButtonsAreChecked_data();
+    void chosenButtonsAreChecked();
+    void scrollBarSpeaksInDegrees_data();
+    void scrollBarSpeaksInDegrees();
+    void scrollBarIsSetInDegrees();
+    void valuesAreHeardWhereTheFocusIs_data();
+    void valuesAreHeardWhereTheFocusIs();
+    void newFunctionIsHeardOnItsButton();
+    void lockedChangesCarryNoValue();
 };
+
+void TestAccessibility::initTestCase()
+{
+    // The bridge connects to the accessibility bus a moment after start.
+    QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 20000);
+}
 
 void TestAccessibility::everyControlHasAJapaneseName_data()
 {
@@ -113,10 +191,265 @@ void TestAccessibility::lockedValuesStayHidden()
     QVERIFY(!revealed());
     f.unlock();
     QVERIFY(revealed());
+    // At 30 degrees the value has an exact form too, and a screen reader hears both.
     QCOMPARE(accessibleText(f.child("sineValue"), QAccessible::Name),
-             QStringLiteral("正弦 sinθ の値 0.5000"));
+             QStringLiteral("正弦 sinθ の値 0.5000、1/2"));
     f.click("showHideButton");
     QVERIFY(!revealed());
+}
+
+void TestAccessibility::namesBeginWithWhatIsShown_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("shown");
+    const struct {
+        const char *control;
+        const char16_t *shown;
+    } rows[] = {
+        {"sineButton", u"Sin"},           {"cosineButton", u"Cos"},
+        {"tangentButton", u"Tan"},        {"guideNoneButton", u"通常"},
+        {"guideCrossButton", u"十字線"},  {"guideVerticalButton", u"垂直線"},
+        {"guideHorizontalButton", u"水平線"}, {"showHideButton", u"表示/非表示"},
+        {"resetButton", u"0に戻す"},      {"quitButton", u"終了"},
+        {"sineCaption", u"sinθ ="},       {"cosineCaption", u"cosθ ="},
+        {"tangentCaption", u"tanθ ="},    {"thetaLabel", u"θ="},
+        {"degreeSign", u"°"},             {"functionNameLabel", u"sin(正弦)"},
+        {"hintLabel", u"図の上で右クリック：補助線切替"},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row.control) << QString::fromLatin1(row.control)
+                                   << QString::fromUtf16(row.shown);
+}
+
+void TestAccessibility::namesBeginWithWhatIsShown()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, shown);
+    WindowFixture f;
+    QWidget *widget = f.child(qPrintable(control));
+    const QString visible = qobject_cast<QAbstractButton *>(widget)
+                                ? qobject_cast<QAbstractButton *>(widget)->text()
+                                : qobject_cast<QLabel *>(widget)->text();
+    QCOMPARE(visible, shown);
+    const QString name = accessibleText(widget, QAccessible::Name);
+    QVERIFY2(name.startsWith(shown), qPrintable(name));
+}
+
+void TestAccessibility::labelsAreHeardAsTheyRead()
+{
+    WindowFixture f;
+    QCOMPARE(accessibleText(f.child("functionNameLabel"), QAccessible::Name),
+             QStringLiteral("sin(正弦)"));
+    QCOMPARE(accessibleText(f.child("functionNameLabel"), QAccessible::Description),
+             QStringLiteral("表示中の関数"));
+    QCOMPARE(accessibleText(f.child("hintLabel"), QAccessible::Description),
+             QStringLiteral("操作のヒント"));
+    f.click("tangentButton");
+    QCOMPARE(accessibleText(f.child("functionNameLabel"), QAccessible::Name),
+             QStringLiteral("tan(正接)"));
+    // A value label is heard with what it shows once shown.
+    f.enterAngle(QStringLiteral("30"));
+    f.unlock();
+    QCOMPARE(accessibleText(f.child("cosineValue"), QAccessible::Name),
+             QStringLiteral("余弦 cosθ の値 0.8660、√3/2"));
+}
+
+void TestAccessibility::chosenButtonsAreChecked_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("start") << "" << "sineButton" << "guideNoneButton";
+    QTest::newRow("cos clicked") << "cosineButton" << "cosineButton" << "guideNoneButton";
+    QTest::newRow("tan clicked") << "tangentButton" << "tangentButton" << "guideNoneButton";
+    QTest::newRow("sin clicked again") << "sineButton" << "sineButton" << "guideNoneButton";
+    QTest::newRow("cross clicked") << "guideCrossButton" << "sineButton" << "guideCrossButton";
+    QTest::newRow("vertical clicked") << "guideVerticalButton" << "sineButton" << "guideVerticalButton";
+    QTest::newRow("right click") << "right" << "sineButton" << "guideCrossButton";
+    QTest::newRow("lesson tangent") << "lesson" << "tangentButton" << "guideHorizontalButton";
+    // A screen reader's toggle checks without a click: the check itself chooses.
+    QTest::newRow("tan toggled") << "toggle tangentButton" << "tangentButton" << "guideNoneButton";
+    QTest::newRow("cross toggled") << "toggle guideCrossButton" << "sineButton" << "guideCrossButton";
+}
+
+void TestAccessibility::chosenButtonsAreChecked()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, function);
+    QFETCH(QString, mode);
+    WindowFixture f;
+    if (action == QLatin1String("right")) {
+        QTest::mouseClick(f.graph(), Qt::RightButton, {}, f.graphPoint(500, 500));
+    } else if (action == QLatin1String("lesson")) {
+        // Changes that do not come from the buttons show on them all the same.
+        f.lesson().setFunction(Function::Tangent);
+        f.lesson().setGuideMode(GuideMode::Horizontal);
+    } else if (action.startsWith(QLatin1String("toggle "))) {
+        QAccessible::queryAccessibleInterface(f.child(qPrintable(action.mid(7))))
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::toggleAction());
+    } else if (!action.isEmpty()) {
+        f.click(qPrintable(action));
+    }
+    // The lesson is in step with the buttons.
+    const char *functions[] = {"sineButton", "cosineButton", "tangentButton"};
+    QCOMPARE(QLatin1String(functions[int(f.lesson().function())]), function);
+    const char *modes[] = {"guideNoneButton", "guideCrossButton", "guideVerticalButton",
+                           "guideHorizontalButton"};
+    QCOMPARE(QLatin1String(modes[int(f.lesson().guideMode())]), mode);
+    for (const char *button : {"sineButton", "cosineButton", "tangentButton", "guideNoneButton",
+                               "guideCrossButton", "guideVerticalButton", "guideHorizontalButton"}) {
+        const bool chosen = function == QLatin1String(button) || mode == QLatin1String(button);
+        const QAccessible::State state = accessibleState(f.child(button));
+        QVERIFY2(state.checkable, button);
+        QVERIFY2(bool(state.checked) == chosen, button);
+        QVERIFY2(f.child<QPushButton>(button)->isChecked() == chosen, button);
+    }
+}
+
+void TestAccessibility::scrollBarSpeaksInDegrees_data()
+{
+    QTest::addColumn<int>("angle");
+    for (const int angle : {720, 30, 0, -45, -720})
+        QTest::addRow("%d", angle) << angle;
+}
+
+void TestAccessibility::scrollBarSpeaksInDegrees()
+{
+    QFETCH(int, angle);
+    WindowFixture f;
+    auto *bar = f.child<QScrollBar>("angleScrollBar");
+    // The thumb as far up as the angle is large: 720 at the top.
+    bar->setValue(-angle);
+    QCOMPARE(f.lesson().angle(), qint16(angle));
+    QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(bar);
+    QAccessibleValueInterface *value = spoken->valueInterface();
+    QVERIFY(value);
+    QCOMPARE(value->currentValue().toInt(), angle);
+    QCOMPARE(spoken->text(QAccessible::Value), QString::number(angle));
+    QCOMPARE(value->minimumValue().toInt(), -720);
+    QCOMPARE(value->maximumValue().toInt(), 720);
+    QCOMPARE(value->minimumStepSize().toInt(), 1);
+    QCOMPARE(spoken->role(), QAccessible::ScrollBar);
+}
+
+void TestAccessibility::scrollBarIsSetInDegrees()
+{
+    WindowFixture f;
+    auto *bar = f.child<QScrollBar>("angleScrollBar");
+    QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(bar);
+    spoken->valueInterface()->setCurrentValue(720);
+    QCOMPARE(f.lesson().angle(), qint16(720));
+    QCOMPARE(bar->value(), -720);
+    spoken->valueInterface()->setCurrentValue(30);
+    QCOMPARE(f.lesson().angle(), qint16(30));
+    QAccessibleActionInterface *actions = spoken->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::increaseAction()));
+    actions->doAction(QAccessibleActionInterface::increaseAction());
+    QCOMPARE(f.lesson().angle(), qint16(31));
+    QCOMPARE(spoken->valueInterface()->currentValue().toInt(), 31);
+    actions->doAction(QAccessibleActionInterface::decreaseAction());
+    actions->doAction(QAccessibleActionInterface::decreaseAction());
+    QCOMPARE(f.lesson().angle(), qint16(29));
+    // Beyond its range the bar stops at its end, as it does for its own keys.
+    spoken->valueInterface()->setCurrentValue(800);
+    QCOMPARE(f.lesson().angle(), qint16(720));
+}
+
+void TestAccessibility::valuesAreHeardWhereTheFocusIs_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("from");
+    // Each key brings the angle to 30 degrees.
+    QTest::newRow("angle box up") << "angleBox" << int(Qt::Key_Up) << 29;
+    QTest::newRow("angle box down") << "angleBox" << int(Qt::Key_Down) << 31;
+    QTest::newRow("scroll bar up") << "angleScrollBar" << int(Qt::Key_Up) << 29;
+    QTest::newRow("drawing area right") << "drawingArea" << int(Qt::Key_Right) << 29;
+    QTest::newRow("drawing area page down") << "drawingArea" << int(Qt::Key_PageDown) << 45;
+}
+
+void TestAccessibility::valuesAreHeardWhereTheFocusIs()
+{
+    QFETCH(QString, control);
+    QFETCH(int, key);
+    QFETCH(int, from);
+    WindowFixture f;
+    f.child<QScrollBar>("angleScrollBar")->setValue(-from);
+    QCOMPARE(f.lesson().angle(), qint16(from));
+    f.unlock();
+    QWidget *widget = f.child(qPrintable(control));
+    focus(f, widget);
+    Listening listening;
+    QTest::keyClick(widget, Qt::Key(key));
+    QCOMPARE(f.lesson().angle(), qint16(30));
+    const QString expected =
+        QStringLiteral("正弦の作図、角度 30 度、sinθ 0.5000、cosθ 0.8660、tanθ 0.5774");
+    QVERIFY(!g_heard.empty());
+    QCOMPARE(g_heard.back().object, widget);
+    QCOMPARE(g_heard.back().description, expected);
+    QCOMPARE(accessibleText(widget, QAccessible::Description), expected);
+}
+
+void TestAccessibility::newFunctionIsHeardOnItsButton()
+{
+    WindowFixture f;
+    f.lesson().setAngle(30);
+    f.unlock();
+    QWidget *angleBox = f.angleBox();
+    focus(f, angleBox);
+    QTest::keyClick(angleBox, Qt::Key_Up);
+    QTest::keyClick(angleBox, Qt::Key_Down);
+    QVERIFY(holdsValue(accessibleText(angleBox, QAccessible::Description)));
+    QWidget *cosine = f.child("cosineButton");
+    focus(f, cosine);
+    Listening listening;
+    QTest::keyClick(cosine, Qt::Key_Space);
+    QCOMPARE(f.lesson().function(), Function::Cosine);
+    QVERIFY(!g_heard.empty());
+    QCOMPARE(g_heard.back().object, cosine);
+    QCOMPARE(g_heard.back().description,
+             QStringLiteral("余弦の作図、角度 30 度、sinθ 0.5000、cosθ 0.8660、tanθ 0.5774"));
+    // Only the control with the keyboard carries the values.
+    QCOMPARE(accessibleText(angleBox, QAccessible::Description), QString());
+}
+
+void TestAccessibility::lockedChangesCarryNoValue()
+{
+    WindowFixture f;
+    f.lesson().setAngle(29);
+    QWidget *area = f.graph();
+    {
+        // Locked from the start: changes are heard, without values.
+        focus(f, area);
+        Listening listening;
+        QTest::keyClick(area, Qt::Key_Right);
+        QCOMPARE(f.lesson().angle(), qint16(30));
+        QVERIFY(!g_heard.empty());
+        for (const Heard &heard : g_heard)
+            QVERIFY2(!holdsValue(heard.description), qPrintable(heard.description));
+        QCOMPARE(accessibleText(area, QAccessible::Description),
+                 QStringLiteral("正弦の作図、角度 30 度"));
+    }
+    f.unlock();
+    focus(f, area);
+    QTest::keyClick(area, Qt::Key_Left);
+    QTest::keyClick(area, Qt::Key_Right);
+    QVERIFY(holdsValue(accessibleText(area, QAccessible::Description)));
+    {
+        // Hidden again: the description loses the values at once, and later changes carry none.
+        Listening listening;
+        f.click("showHideButton");
+        QVERIFY(!f.lesson().valuesShown());
+        QVERIFY(!holdsValue(accessibleText(area, QAccessible::Description)));
+        focus(f, area);
+        QTest::keyClick(area, Qt::Key_Right);
+        QTest::keyClick(area, Qt::Key_Left);
+        for (const Heard &heard : g_heard)
+            QVERIFY2(!holdsValue(heard.description), qPrintable(heard.description));
+        QVERIFY(!g_heard.empty());
+    }
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -1,11 +1,19 @@
+#include "plot/graph_window.h"
 #include "support/clean_pictures.h"
 #include "support/window_fixture.h"
 
 #include <QAbstractEventDispatcher>
+#include <QAccessible>
+#include <QClipboard>
+#include <QScreen>
 #include <QGroupBox>
 #include <QMessageBox>
 #include <QSignalSpy>
+#include <QStyleOptionButton>
 #include <QTest>
+
+#include <algorithm>
+#include <cmath>
 
 class TestMainWindow : public QObject
 {
@@ -33,7 +41,39 @@ private slots:
     void quitBoxAsksYesOrNoUnderAWarning();
     void quitYesEnds();
     void closingTheWindowEnds();
+    void radianLabelFollowsTheAngle();
+    void hugePasteKeepsWhatTheBoxHolds();
+    void graphWindowOpensBesideAndFollows_data();
+    void graphWindowOpensBesideAndFollows();
+    void drawingAreaKeysTurnTheAngle_data();
+    void drawingAreaKeysTurnTheAngle();
+    void drawingAreaKeysSwitchTheGuideLines_data();
+    void drawingAreaKeysSwitchTheGuideLines();
+    void drawingAreaShowsItHasTheKeyboard();
+    void firstFocusIsShownAtStart();
 };
+
+namespace {
+
+// The relative luminance of a colour, as contrast ratios are reckoned.
+double luminance(QRgb rgb)
+{
+    const auto channel = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb))
+           + 0.0722 * channel(qBlue(rgb));
+}
+
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace
 
 void TestMainWindow::startUp()
 {
@@ -107,6 +147,7 @@ void TestMainWindow::layout_data()
     QTest::newRow("resetButton") << "resetButton" << QRect(24, 84, 57, 25) << "0に戻す";
     QTest::newRow("showHideButton") << "showHideButton" << QRect(64, 76, 81, 17) << "表示/非表示";
     QTest::newRow("quitButton") << "quitButton" << QRect(508, 432, 61, 33) << "終了";
+    QTest::newRow("graphButton") << "graphButton" << QRect(508, 373, 61, 25) << "グラフ";
 }
 
 void TestMainWindow::layout()
@@ -133,7 +174,8 @@ void TestMainWindow::focusOrder()
     WindowFixture f;
     const char *order[] = {"quitButton", "angleBox", "drawingArea", "sineButton", "cosineButton",
                            "tangentButton", "resetButton", "guideNoneButton", "guideCrossButton",
-                           "guideVerticalButton", "guideHorizontalButton", "angleScrollBar", "showHideButton"};
+                           "guideVerticalButton", "guideHorizontalButton", "angleScrollBar", "showHideButton",
+                           "graphButton", "quitButton"};
     QWidget *current = f.child(order[0]);
     for (size_t i = 1; i < std::size(order); ++i) {
         QWidget *next = current->nextInFocusChain();
@@ -422,6 +464,215 @@ void TestMainWindow::closingTheWindowEnds()
     QCOMPARE(ended.count(), 1);
     QVERIFY(!f.window.passwordDialog()->isVisible());
     QCOMPARE(f.box->calls, 0);
+}
+
+void TestMainWindow::radianLabelFollowsTheAngle()
+{
+    WindowFixture f;
+    QLabel *radians = f.label("radianLabel");
+    QCOMPARE(radians->text(), QStringLiteral("= 0 rad"));
+    QCOMPARE(radians->geometry(), QRect(20, 56, 100, 20));
+    QVERIFY(radians->alignment() & Qt::AlignRight);
+    // Typed in degrees or in radians, by the keys, and back to 0.
+    f.enterAngle(QStringLiteral("26"));
+    QCOMPARE(radians->text(), QStringLiteral("= 13π/90 rad"));
+    f.enterAngle(QStringLiteral("π/6"));
+    QCOMPARE(f.lesson().angle(), qint16(30));
+    QCOMPARE(f.angleBox()->text(), QStringLiteral("π/6"));
+    QCOMPARE(radians->text(), QStringLiteral("= π/6 rad"));
+    QCOMPARE(f.graph()->image(), cleanPicture(f.window));
+    f.enterAngle(QStringLiteral("-44"));
+    QTest::keyClick(f.angleBox(), Qt::Key_Down);
+    QCOMPARE(radians->text(), QStringLiteral("= −π/4 rad"));
+    f.click("resetButton");
+    QCOMPARE(radians->text(), QStringLiteral("= 0 rad"));
+    // A screen reader reads what the label shows.
+    QCOMPARE(QAccessible::queryAccessibleInterface(radians)->text(QAccessible::Name),
+             QStringLiteral("= 0 rad"));
+}
+
+void TestMainWindow::hugePasteKeepsWhatTheBoxHolds()
+{
+    WindowFixture f;
+    // A megabyte of digits pasted: the box keeps 64 of them, a number far out of range.
+    QApplication::clipboard()->setText(QString(1 << 20, QLatin1Char('9')));
+    QTest::keyClick(f.angleBox(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(f.angleBox(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(f.angleBox()->text(), QString(64, QLatin1Char('9')));
+    QTest::keyClick(f.angleBox(), Qt::Key_Return);
+    QCOMPARE(f.beeper->beeps, 1);
+    QCOMPARE(f.lesson().angle(), qint16(0));
+    // What is kept reads as it is: a leading 30 and blanks.
+    QApplication::clipboard()->setText(QStringLiteral("30") + QString(1 << 20, QLatin1Char(' ')));
+    QTest::keyClick(f.angleBox(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(f.angleBox(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(f.angleBox()->text().size(), 64);
+    QTest::keyClick(f.angleBox(), Qt::Key_Return);
+    QCOMPARE(f.lesson().angle(), qint16(30));
+    QCOMPARE(f.beeper->beeps, 1);
+}
+
+void TestMainWindow::graphWindowOpensBesideAndFollows_data()
+{
+    QTest::addColumn<bool>("byShortcut");
+    QTest::newRow("the button") << false;
+    QTest::newRow("Ctrl+G from the angle box") << true;
+}
+
+void TestMainWindow::graphWindowOpensBesideAndFollows()
+{
+    QFETCH(bool, byShortcut);
+    WindowFixture f;
+    const auto open = [&] {
+        // The keys reach the main window while it is the active one, as when the user types.
+        f.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        if (byShortcut)
+            QTest::keyClick(f.angleBox(), Qt::Key_G, Qt::ControlModifier);
+        else
+            f.click("graphButton");
+    };
+    open();
+    GraphWindow *graph = f.window.graphWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(graph));
+    QCOMPARE(graph->windowTitle(), QStringLiteral("三角関数のグラフ"));
+    QCOMPARE(graph->size(), QSize(900, 485));
+    // Beside the main window, as far as the screen has room.
+    QCOMPARE(graph->frameGeometry().topLeft(),
+             GraphWindow::besidePosition(f.window.frameGeometry(), graph->frameGeometry().size(),
+                                         f.window.screen()->availableGeometry()));
+
+    // It follows the lesson, whoever changes it.
+    f.enterAngle(QStringLiteral("30"));
+    QCOMPARE(graph->accessibleDescription(), QStringLiteral("正弦のグラフ、θ = 30°"));
+    f.click("tangentButton");
+    QCOMPARE(graph->accessibleDescription(), QStringLiteral("正接のグラフ、θ = 30°"));
+
+    // Closed by its own control it only goes away; opened again, it is the same window.
+    graph->close();
+    QVERIFY(!graph->isVisible());
+    QVERIFY(f.window.isVisible());
+    open();
+    QCOMPARE(f.window.graphWindow(), graph);
+    QVERIFY(graph->isVisible());
+
+    // The program ends with the main window, the graph window with it.
+    QVERIFY(f.window.close());
+    QVERIFY(!graph->isVisible());
+}
+
+void TestMainWindow::drawingAreaKeysTurnTheAngle_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<int>("beeps");
+    QTest::newRow("right") << 10 << int(Qt::Key_Right) << 11 << 0;
+    QTest::newRow("up") << 10 << int(Qt::Key_Up) << 11 << 0;
+    QTest::newRow("left") << 10 << int(Qt::Key_Left) << 9 << 0;
+    QTest::newRow("down") << 0 << int(Qt::Key_Down) << -1 << 0;
+    QTest::newRow("page up") << 30 << int(Qt::Key_PageUp) << 45 << 0;
+    QTest::newRow("page down") << 10 << int(Qt::Key_PageDown) << -5 << 0;
+    QTest::newRow("home") << -200 << int(Qt::Key_Home) << 0 << 0;
+    QTest::newRow("right at the top") << 32767 << int(Qt::Key_Right) << 32767 << 1;
+    QTest::newRow("down at the bottom") << -32768 << int(Qt::Key_Down) << -32768 << 1;
+    QTest::newRow("page up near the top") << 32760 << int(Qt::Key_PageUp) << 32760 << 1;
+    QTest::newRow("page down near the bottom") << -32760 << int(Qt::Key_PageDown) << -32760 << 1;
+    QTest::newRow("a letter") << 10 << int(Qt::Key_A) << 10 << 0;
+}
+
+void TestMainWindow::drawingAreaKeysTurnTheAngle()
+{
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, to);
+    QFETCH(int, beeps);
+    WindowFixture f;
+    f.lesson().setAngle(from);
+    f.graph()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(f.graph(), Qt::Key(key));
+    QCOMPARE(f.lesson().angle(), qint16(to));
+    QCOMPARE(f.beeper->beeps, beeps);
+    // Everything follows: the angle box, the picture.
+    QCOMPARE(f.angleBox()->text().trimmed(), QString::number(to));
+    QCOMPARE(f.graph()->image(), cleanPicture(f.window));
+}
+
+void TestMainWindow::drawingAreaKeysSwitchTheGuideLines_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("presses");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier) << 1 << int(GuideMode::Cross);
+    QTest::newRow("menu") << int(Qt::Key_Menu) << int(Qt::NoModifier) << 1 << int(GuideMode::Cross);
+    QTest::newRow("menu twice") << int(Qt::Key_Menu) << int(Qt::NoModifier) << 2 << int(GuideMode::Vertical);
+    QTest::newRow("shift+F10 four times") << int(Qt::Key_F10) << int(Qt::ShiftModifier) << 4 << int(GuideMode::None);
+    QTest::newRow("F10 alone") << int(Qt::Key_F10) << int(Qt::NoModifier) << 1 << int(GuideMode::None);
+    QTest::newRow("ctrl+F10") << int(Qt::Key_F10) << int(Qt::ControlModifier) << 1 << int(GuideMode::None);
+}
+
+void TestMainWindow::drawingAreaKeysSwitchTheGuideLines()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, presses);
+    QFETCH(int, mode);
+    WindowFixture f;
+    f.graph()->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < presses; ++i)
+        QTest::keyClick(f.graph(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(f.lesson().guideMode(), GuideMode(mode));
+    QCOMPARE(f.lesson().angle(), qint16(0));
+    QCOMPARE(f.graph()->image(), cleanPicture(f.window));
+}
+
+void TestMainWindow::drawingAreaShowsItHasTheKeyboard()
+{
+    WindowFixture f;
+    f.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    const QRect area = f.graph()->geometry();
+    // A point of the frame's place on each side, two pixels outside the white area.
+    const QPoint sides[] = {
+        {area.left() - 2, area.center().y()}, {area.right() + 2, area.center().y()},
+        {area.center().x(), area.top() - 2}, {area.center().x(), area.bottom() + 2},
+    };
+    const auto colourAt = [&](QPoint p) { return f.window.grab().toImage().pixel(p); };
+    const QRgb margin = colourAt(sides[0]);
+    QCOMPARE(margin, qRgb(192, 192, 192));
+
+    f.graph()->setFocus(Qt::TabFocusReason);
+    QVERIFY(f.graph()->hasFocus());
+    for (const QPoint p : sides) {
+        const QRgb frame = colourAt(p);
+        QVERIFY2(contrast(frame, margin) >= 3.0,
+                 qPrintable(QStringLiteral("at (%1, %2): %3 against %4")
+                                .arg(p.x()).arg(p.y()).arg(frame, 0, 16).arg(margin, 0, 16)));
+        // Nothing lies on the area's own edge: the gap between is the margin's grey.
+        const QPoint gap = p + (p.x() < area.left() ? QPoint(1, 0)
+                                : p.x() > area.right() ? QPoint(-1, 0)
+                                : p.y() < area.top() ? QPoint(0, 1) : QPoint(0, -1));
+        QCOMPARE(colourAt(gap), margin);
+    }
+    // The picture is only what the constructions drew.
+    QCOMPARE(f.graph()->image(), cleanPicture(f.window));
+
+    f.angleBox()->setFocus(Qt::TabFocusReason);
+    for (const QPoint p : sides)
+        QCOMPARE(colourAt(p), margin);
+}
+
+void TestMainWindow::firstFocusIsShownAtStart()
+{
+    WindowFixture f;
+    auto *quit = f.child<QPushButton>("quitButton");
+    QVERIFY(quit->hasFocus());
+    // The style draws a focus indicator only for a focus the keyboard can see.
+    QStyleOptionButton option;
+    option.initFrom(quit);
+    QVERIFY(option.state & QStyle::State_HasFocus);
+    QVERIFY(option.state & QStyle::State_KeyboardFocusChange);
 }
 
 QTEST_MAIN(TestMainWindow)

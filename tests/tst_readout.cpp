@@ -47,6 +47,9 @@ private slots:
     void teachersOwnPassword();
     void administratorsPasswordWins();
     void unreadableSettingKeepsTheLockShut();
+    void exactValues_data();
+    void exactValues();
+    void exactValuesEndWithTheAngle();
 
 private:
     std::unique_ptr<QTemporaryDir> m_settings;
@@ -263,6 +266,75 @@ void TestReadout::unreadableSettingKeepsTheLockShut()
     QVERIFY(!f.lesson().valuesShown());
     QCOMPARE(f.beeper->beeps, 1);
     QVERIFY(labelsEmpty(f));
+}
+
+void TestReadout::exactValues_data()
+{
+    QTest::addColumn<QString>("angle");
+    QTest::addColumn<QStringList>("exact");
+    QTest::addColumn<QStringList>("decimal");
+    QTest::newRow("60") << "60" << QStringList{"√3/2", "1/2", "√3"}
+                        << QStringList{"0.8660", "0.5000", "1.7321"};
+    QTest::newRow("135") << "135" << QStringList{"√2/2", "−√2/2", "−1"}
+                         << QStringList{"0.7071", "-0.7071", "-1.0000"};
+    QTest::newRow("15") << "15" << QStringList{"(√6−√2)/4", "(√6+√2)/4", "2−√3"}
+                        << QStringList{"0.2588", "0.9659", "0.2679"};
+    QTest::newRow("-270") << "-270" << QStringList{"1", "0", "××"}
+                          << QStringList{"1.0000", "0.0000", "××"};
+}
+
+void TestReadout::exactValues()
+{
+    QFETCH(QString, angle);
+    QFETCH(QStringList, exact);
+    QFETCH(QStringList, decimal);
+    WindowFixture f;
+    f.enterAngle(angle);
+    const char *const names[] = {"sineValue", "cosineValue", "tangentValue"};
+    // Locked, a click changes nothing: the labels stay empty.
+    f.click("tangentValue");
+    QVERIFY(labelsEmpty(f));
+
+    f.unlock();
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(f.label(names[i])->text(), decimal[i]);
+    f.click("cosineValue");
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(f.label(names[i])->text(), exact[i]);
+        // A screen reader hears both forms while they are shown.
+        const QString name = f.label(names[i])->accessibleName();
+        QVERIFY2(name.contains(exact[i]) && name.contains(decimal[i]), qPrintable(name));
+    }
+    f.click("sineValue");
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(f.label(names[i])->text(), decimal[i]);
+}
+
+void TestReadout::exactValuesEndWithTheAngle()
+{
+    WindowFixture f;
+    f.enterAngle(QStringLiteral("30"));
+    f.unlock();
+    f.click("sineValue");
+    QCOMPARE(f.label("sineValue")->text(), QStringLiteral("1/2"));
+    // Another multiple of 15 shows its decimals again.
+    QTest::keyClick(f.angleBox(), Qt::Key_Up);
+    f.enterAngle(QStringLiteral("45"));
+    QCOMPARE(f.label("sineValue")->text(), QStringLiteral("0.7071"));
+    // No exact forms at other angles: a click keeps the decimals.
+    f.enterAngle(QStringLiteral("26"));
+    f.click("sineValue");
+    QCOMPARE(f.label("sineValue")->text(), QStringLiteral("0.4384"));
+    QCOMPARE(f.label("tangentValue")->text(), QStringLiteral("0.4877"));
+    // Hidden and shown again, the decimals.
+    f.enterAngle(QStringLiteral("90"));
+    f.click("sineValue");
+    QCOMPARE(f.label("tangentValue")->text(), QStringLiteral("××"));
+    QCOMPARE(f.label("cosineValue")->text(), QStringLiteral("0"));
+    f.click("showHideButton");
+    QVERIFY(labelsEmpty(f));
+    f.unlock();
+    QCOMPARE(f.label("cosineValue")->text(), QStringLiteral("0.0000"));
 }
 
 QTEST_MAIN(TestReadout)

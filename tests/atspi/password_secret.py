@@ -37,7 +37,7 @@ def box_texts(box):
 def test():
     program = find_program()
     log = EventLog()
-    show_hide = find(program, "the show/hide button", name="数値の表示・非表示",
+    show_hide = find(program, "the show/hide button", name="表示/非表示（数値の表示・非表示）",
                      role=pyatspi.ROLE_PUSH_BUTTON)
 
     def open_dialog_and_type():

@@ -50,6 +50,7 @@ inline constexpr Twips kTangentButton{300, 1080, 1635, 315};
 inline constexpr Twips kAngleBox{780, 420, 675, 375};
 inline constexpr Twips kScrollBar{1860, 240, 255, 1455};
 inline constexpr Twips kResetButton{360, 1260, 855, 375};
+inline constexpr Twips kRadianLabel{300, 840, 1500, 300};
 
 // In the value frame.
 inline constexpr Twips kSineValue{1080, 240, 1035, 195};
@@ -67,6 +68,7 @@ inline constexpr Twips kModeButton[4] = {
 };
 
 inline constexpr Twips kQuitButton{7620, 6480, 915, 495};
+inline constexpr Twips kGraphButton{7620, 5595, 915, 375};
 
 // In the password dialog's own window.
 inline constexpr Twips kPasswordBox{1200, 180, 2895, 315};

@@ -55,7 +55,7 @@ bool VirtualScreen::start(QString *error)
     // Everything the child needs is made before the fork.
     const QByteArray fd = QByteArray::number(fds[1]);
     const char *const argv[] = {"Xvfb", "-displayfd", fd.constData(), "-screen", "0",
-                                "1024x768x24", "-dpi", "96", "-nolisten", "tcp", "-noreset",
+                                "1920x1080x24", "-dpi", "96", "-nolisten", "tcp", "-noreset",
                                 nullptr};
     const pid_t parent = getpid();
     const pid_t pid = fork();

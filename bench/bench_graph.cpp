@@ -1,0 +1,119 @@
+// The graph window's repaint after one step of the angle, beside a bare repaint of an empty
+// window of the same size measured in the same run.
+//
+// Each iteration turns the lesson's angle by one degree (up and down in turn, so every step
+// draws the same amount), delivers the repaint it left pending and stops the clock; then the
+// empty window is repainted and timed. Interleaving them lets load from other processes fall
+// on both alike.
+
+#include "bench_support.h"
+
+#include "lesson/lesson.h"
+#include "plot/graph_window.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+namespace Bench {
+
+namespace {
+
+// A step may cost at most this many repaints of the empty window.
+constexpr double kGraphTarget = 3.0;
+
+double seconds(std::int64_t ns)
+{
+    return double(ns) * 1e-9;
+}
+
+void deliverPendingRepaint()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+}
+
+void runGraphStep(benchmark::State &state, const char *name, const char *what,
+                  Function function, qint16 angle)
+{
+    Lesson lesson;
+    lesson.setFunction(function);
+    lesson.setAngle(angle);
+    GraphWindow graph(&lesson);
+    QWidget empty;
+    empty.resize(graph.size());
+    graph.show();
+    empty.show();
+    if (!QTest::qWaitForWindowExposed(&graph) || !QTest::qWaitForWindowExposed(&empty)) {
+        reportBroken(state, QStringLiteral("the graph window or the empty one was not shown"));
+        return;
+    }
+    PaintCounter paints(&graph);
+    deliverPendingRepaint();
+    std::int64_t i = 0;
+    const auto step = [&] { lesson.turnBy(i % 2 == 0 ? 1 : -1); };
+    // A few untimed rounds so that caches and glyphs are settled.
+    for (; i < 4; ++i) {
+        step();
+        deliverPendingRepaint();
+        empty.repaint();
+    }
+
+    std::int64_t graphNs = 0;
+    std::int64_t emptyNs = 0;
+    std::int64_t count = 0;
+    QString wrong;
+    for (auto _ : state) {
+        const int before = paints.count();
+        const std::int64_t t0 = nowNs();
+        step();
+        deliverPendingRepaint();
+        const std::int64_t t1 = nowNs();
+        state.SetIterationTime(seconds(t1 - t0));
+        if (wrong.isEmpty() && paints.count() == before)
+            wrong = QStringLiteral("a step of the angle did not repaint the graph window");
+        const std::int64_t t2 = nowNs();
+        empty.repaint();
+        const std::int64_t t3 = nowNs();
+        graphNs += t1 - t0;
+        emptyNs += t3 - t2;
+        ++i;
+        ++count;
+    }
+    if (!wrong.isEmpty()) {
+        reportBroken(state, wrong);
+        return;
+    }
+    if (count == 0)
+        return;
+    const double graphUs = graphNs / 1e3 / count;
+    const double emptyUs = emptyNs / 1e3 / count;
+    state.counters["empty_repaint_us"] = emptyUs;
+    state.counters["x_empty_repaint"] = graphUs / emptyUs;
+    record({name, what, graphUs, emptyUs, "us", kGraphTarget});
+}
+
+} // namespace
+
+void registerGraphBenchmarks()
+{
+    struct Case {
+        const char *name;
+        const char *what;
+        Function function;
+        qint16 angle;
+    };
+    static const Case cases[] = {
+        {"graph_step_sin30", "angle step, graph window, sin 30 deg", Function::Sine, 30},
+        {"graph_step_tan60", "angle step, graph window, tan 60 deg", Function::Tangent, 60},
+        {"graph_step_cos700", "angle step, graph window, cos 700 deg", Function::Cosine, 700},
+    };
+    for (const Case &c : cases) {
+        benchmark::RegisterBenchmark(c.name,
+                                     [c](benchmark::State &s) {
+                                         runGraphStep(s, c.name, c.what, c.function, c.angle);
+                                     })
+            ->UseManualTime()
+            ->Unit(benchmark::kMicrosecond);
+    }
+}
+
+} // namespace Bench

@@ -1,0 +1,135 @@
+#pragma once
+
+#include "lesson/function.h"
+
+#include <QList>
+#include <QPointF>
+#include <QPolygonF>
+#include <QRectF>
+#include <QString>
+#include <QtGlobal>
+
+// The figure of the graph window in its own coordinates, apart from any painter: θ in
+// degrees along the θ axis, y in units of the circle's radius. A curve is a list of pieces,
+// each a polyline of (θ, y) points; the tangent breaks into one piece per branch.
+namespace GraphGeometry {
+
+inline constexpr int kTurn = 360;
+// The θ axis shows two turns: −360° to 360° while the angle is within them.
+inline constexpr int kShownTurns = 2;
+inline constexpr int kTickStep = 30;  // degrees between ticks on the θ axis
+inline constexpr int kLabelStep = 90; // degrees between labelled ticks
+// How far up and down the y axis reaches, in units.
+inline constexpr double kTrigReach = 1.2;
+inline constexpr double kTangentReach = 4.2;
+// Degrees between samples of a curve. The tangent bends sharply near its clipped ends, so
+// it is sampled more finely.
+inline constexpr double kSampleStep = 1.0;
+inline constexpr double kTangentSampleStep = 0.25;
+
+// The part of the θ axis in view, in whole degrees.
+struct ThetaRange {
+    int first = -kTurn;
+    int last = kTurn;
+
+    bool contains(double theta) const { return theta >= first && theta <= last; }
+    friend bool operator==(const ThetaRange &, const ThetaRange &) = default;
+};
+
+// −360° to 360° while the angle is within them; beyond, moved by the fewest whole turns that
+// bring the angle into view.
+ThetaRange thetaRange(qint16 angle);
+
+// How far the y axis reaches each way for the function: 1.2 or 4.2.
+double reach(Function function);
+
+// The function's value at theta degrees, with π taken as the program takes it.
+double value(Function function, double theta);
+
+// Whether the function has a point at the angle: everywhere but the tangent's upright angles.
+bool isDefined(Function function, qint16 angle);
+
+// The point (θ, value) of the angle, when it is defined and within the y axis's reach.
+bool pointInView(Function function, qint16 angle);
+
+// The tangent's asymptotes 90° + 180°k within the range, left to right.
+QList<int> asymptotes(const ThetaRange &range);
+
+// The curve over θ from `from` to `to` (either way round: the points run from `from` towards
+// `to`), clipped to the y axis's reach. Sine and cosine give one piece; the tangent gives a
+// piece for each branch that meets the interval, each ending exactly on the edge ±4.2 where
+// the branch leaves the view, so that no piece ever joins +∞ to −∞.
+QList<QPolygonF> curvePieces(Function function, double from, double to);
+
+// The θ interval the point has travelled from 0° to the angle, as far as it lies within the
+// range; empty at 0°. The trace is the curve over it, whatever the function.
+struct Span {
+    double lo = 0;
+    double hi = 0;
+    bool isEmpty() const { return !(lo < hi); }
+};
+Span traceSpan(qint16 angle, const ThetaRange &range);
+
+// The path the point has travelled from 0° to the angle, in the sense it travelled, as far
+// as it lies within the range.
+QList<QPolygonF> tracePieces(Function function, qint16 angle, const ThetaRange &range);
+
+// The θ axis's label of a degree: "90°", "0°", "−180°" (a true minus sign).
+QString degreeLabel(int theta);
+
+// Where the figure's parts stand in an area of the paint device, in its logical pixels.
+// Everything scales with the area: the unit, the type and the line widths.
+struct Layout {
+    // The area the layout was made for at this size is drawn at scale 1.
+    static constexpr double kDefaultWidth = 900;
+    static constexpr double kDefaultHeight = 485;
+    static constexpr double kLabelPixels = 14; // the labels' type at scale 1
+    // The circle's panel reaches this many units either side of its centre: the circle,
+    // the tangent line x = 1 and the room for its letter T.
+    static constexpr double kCircleReach = 1.35;
+    // The panel stays within this share of the width, leaving the curve room to spread.
+    static constexpr double kCircleShare = 0.4;
+
+    QRectF area;
+    double scale = 1;         // of the type and lines against the default size
+    double labelPixels = kLabelPixels;
+    double unit = 0;          // pixels per unit on both the circle and the y axis
+    QPointF centre;           // the circle's centre, on the θ axis
+    double plotLeft = 0;      // x of the range's first degree
+    double plotRight = 0;     // x of its last
+    ThetaRange range;
+    double yReach = kTrigReach;
+
+    double top() const { return centre.y() - yReach * unit; }
+    double bottom() const { return centre.y() + yReach * unit; }
+    double degreeWidth() const { return (plotRight - plotLeft) / (range.last - range.first); }
+
+    // A point of the curve's plot.
+    QPointF toPlot(double theta, double y) const
+    {
+        return {plotLeft + (theta - range.first) * degreeWidth(), centre.y() - y * unit};
+    }
+    QPolygonF toPlot(const QPolygonF &graphPoints) const;
+    // A point of the circle's plane, y up.
+    QPointF toCircle(double x, double y) const
+    {
+        return {centre.x() + x * unit, centre.y() - y * unit};
+    }
+};
+
+Layout layout(const QRectF &area, Function function, qint16 angle);
+
+// How far, at scale 1, a mark that moves with the angle reaches beyond its geometric line or
+// point: the point's radius and outline, the trace's half width, the lines' antialiasing.
+inline constexpr double kMarkReach = 8;
+
+// Where the parts that move with the angle stand, in the layout's pixels: the circle with its
+// arm and value (the tangent's whole panel, with T and its letter), the column of the
+// current θ, and the row that carries the height across. A change of angle within the same
+// view and function repaints only these, for the old and the new angle, and the columns
+// between them where the trace grows or shrinks.
+QList<QRectF> movingParts(const Layout &layout, Function function, qint16 angle);
+// The columns of the plot between two angles, where the trace changes.
+QRectF traceChange(const Layout &layout, qint16 from, qint16 to);
+
+} // namespace GraphGeometry

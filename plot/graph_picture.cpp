@@ -1,0 +1,391 @@
+#include "graph_picture.h"
+
+#include "graph_geometry.h"
+#include "platform/colours.h"
+#include "platform/gothic_font.h"
+#include "trig/angle_math.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <cmath>
+
+using GraphGeometry::Layout;
+
+namespace {
+
+// Line widths and sizes at scale 1, in logical pixels.
+constexpr double kGridWidth = 1.0;
+constexpr double kAxisWidth = 1.0;
+constexpr double kCurveWidth = 1.6;
+constexpr double kTraceWidth = 3.4;
+constexpr double kArmWidth = 2.4;
+constexpr double kValueWidth = 2.6;
+constexpr double kGuideWidth = 1.2;
+constexpr double kMinorTick = 3.5;  // half the length of a tick every 30°
+constexpr double kMajorTick = 6.0;  // every 90°, and at the whole units
+constexpr double kPointRadius = 5.0;
+constexpr double kMarkRadius = 3.2; // the arm's end on the circle and T
+
+// Straight lines along the axes land on whole device pixels, so that a one-pixel axis stays
+// one sharp pixel at any device pixel ratio instead of two grey ones.
+class Crisp
+{
+public:
+    explicit Crisp(const QPainter &painter)
+        : m_toDevice(painter.deviceTransform())
+        , m_toLogical(m_toDevice.inverted())
+        , m_exact(m_toDevice.type() <= QTransform::TxScale)
+        , m_scale(std::abs(m_toDevice.m11()) > 0 ? std::abs(m_toDevice.m11()) : 1.0)
+    {
+    }
+
+    // The width rounded to whole device pixels, at least one.
+    double width(double logical) const
+    {
+        return deviceWidth(logical) / m_scale;
+    }
+    double x(double x, double width) const
+    {
+        if (!m_exact)
+            return x;
+        const double device = snap(m_toDevice.map(QPointF(x, 0)).x(), width);
+        return m_toLogical.map(QPointF(device, 0)).x();
+    }
+    double y(double y, double width) const
+    {
+        if (!m_exact)
+            return y;
+        const double device = snap(m_toDevice.map(QPointF(0, y)).y(), width);
+        return m_toLogical.map(QPointF(0, device)).y();
+    }
+
+private:
+    double deviceWidth(double logical) const
+    {
+        return std::max(1.0, std::round(logical * m_scale));
+    }
+    // An odd number of pixels is centred on a pixel's middle, an even one on its edge.
+    double snap(double device, double logicalWidth) const
+    {
+        const double pixels = deviceWidth(logicalWidth);
+        return std::fmod(pixels, 2.0) == 1.0 ? std::floor(device) + 0.5 : std::round(device);
+    }
+
+    QTransform m_toDevice;
+    QTransform m_toLogical;
+    bool m_exact;
+    double m_scale;
+};
+
+QPen solid(QRgb colour, double width)
+{
+    QPen pen{QColor(colour), width};
+    pen.setCapStyle(Qt::FlatCap);
+    // Round joins cost an arc at every sample of a curve; between samples this close a bevel
+    // looks the same.
+    pen.setJoinStyle(Qt::BevelJoin);
+    return pen;
+}
+
+QPen patterned(QRgb colour, double width, QList<qreal> dashes)
+{
+    QPen pen = solid(colour, width);
+    pen.setDashPattern(dashes);
+    return pen;
+}
+
+// The figure, one helper per part, each drawing from the layout.
+class Picture
+{
+public:
+    Picture(QPainter &painter, const QRectF &area, Function function, qint16 angle)
+        : m_p(painter)
+        , m_crisp(painter)
+        , m_l(GraphGeometry::layout(area, function, angle))
+        , m_function(function)
+        , m_angle(angle)
+    {
+    }
+
+    void drawBackdrop(bool traced)
+    {
+        m_p.fillRect(m_l.area, QColor(Colours::kPaper));
+        if (m_l.unit <= 0)
+            return;
+        m_p.setRenderHint(QPainter::Antialiasing);
+        m_p.setRenderHint(QPainter::TextAntialiasing);
+        drawGrid();
+        drawAxes();
+        drawLabels();
+        drawCircle();
+        drawCurve();
+        if (traced)
+            drawTrace(GraphGeometry::curvePieces(m_function, m_l.range.first, m_l.range.last));
+    }
+
+    void drawTrace() { drawTrace(GraphGeometry::tracePieces(m_function, m_angle, m_l.range)); }
+
+    void drawOverlay()
+    {
+        if (m_l.unit <= 0)
+            return;
+        m_p.setRenderHint(QPainter::Antialiasing);
+        m_p.setRenderHint(QPainter::TextAntialiasing);
+        drawValueSegment();
+        drawCarryLine();
+        drawArm();
+        drawPoint();
+    }
+
+private:
+    double s(double atScaleOne) const { return atScaleOne * m_l.scale; }
+
+    void horizontal(double y, double x1, double x2, double width)
+    {
+        const double cy = m_crisp.y(y, width);
+        m_p.drawLine(QPointF(x1, cy), QPointF(x2, cy));
+    }
+    void vertical(double x, double y1, double y2, double width)
+    {
+        const double cx = m_crisp.x(x, width);
+        m_p.drawLine(QPointF(cx, y1), QPointF(cx, y2));
+    }
+
+    void drawGrid()
+    {
+        const double width = m_crisp.width(s(kGridWidth));
+        m_p.setPen(solid(Colours::kGraphGrid, width));
+        for (int u = -int(m_l.yReach); u <= int(m_l.yReach); ++u) {
+            if (u != 0)
+                horizontal(m_l.toPlot(0, u).y(), m_l.plotLeft, m_l.plotRight, width);
+        }
+        for (int theta = m_l.range.first; theta <= m_l.range.last;
+             theta += GraphGeometry::kLabelStep) {
+            vertical(m_l.toPlot(theta, 0).x(), m_l.top(), m_l.bottom(), width);
+        }
+        // The circle's own square of grid, to the same units.
+        for (int u = -1; u <= 1; u += 2) {
+            const QPointF a = m_l.toCircle(-Layout::kCircleReach + 0.15, u);
+            const QPointF b = m_l.toCircle(Layout::kCircleReach - 0.15, u);
+            horizontal(a.y(), a.x(), b.x(), width);
+        }
+    }
+
+    void drawAxes()
+    {
+        const double width = m_crisp.width(s(kAxisWidth));
+        m_p.setPen(solid(Colours::kAxes, width));
+        const double axisY = m_l.centre.y();
+        // The θ axis runs from the circle's left through its centre to the plot's right end.
+        horizontal(axisY, m_l.toCircle(-1.2, 0).x(), m_l.plotRight, width);
+        // The circle's vertical axis.
+        vertical(m_l.centre.x(), m_l.top(), m_l.bottom(), width);
+        // The y scale at the plot's left edge, and the y axis at θ = 0 when in view.
+        vertical(m_l.plotLeft, m_l.top(), m_l.bottom(), width);
+        if (m_l.range.contains(0) && m_l.range.first != 0)
+            vertical(m_l.toPlot(0, 0).x(), m_l.top(), m_l.bottom(), width);
+
+        for (int theta = m_l.range.first; theta <= m_l.range.last;
+             theta += GraphGeometry::kTickStep) {
+            const double half = s(theta % GraphGeometry::kLabelStep == 0 ? kMajorTick : kMinorTick);
+            vertical(m_l.toPlot(theta, 0).x(), axisY - half, axisY + half, width);
+        }
+        for (int u = -int(m_l.yReach); u <= int(m_l.yReach); ++u) {
+            const double y = m_l.toPlot(0, u).y();
+            horizontal(y, m_l.plotLeft - s(kMajorTick), m_l.plotLeft, width);
+        }
+
+        if (m_function == Function::Tangent) {
+            // The tangent line x = 1 beside the circle, and the asymptotes across the plot.
+            m_p.setPen(solid(Colours::kTangentAxes, width));
+            vertical(m_l.toCircle(1, 0).x(), m_l.top(), m_l.bottom(), width);
+            m_p.setPen(patterned(Colours::kAxes, width, {5, 4}));
+            for (int theta : GraphGeometry::asymptotes(m_l.range))
+                vertical(m_l.toPlot(theta, 0).x(), m_l.top(), m_l.bottom(), width);
+        }
+    }
+
+    void drawLabels()
+    {
+        m_p.setFont(gothicFont(GothicFace::Proportional, m_l.labelPixels * 72.0 / 96.0));
+        const QFontMetricsF metrics(m_p.font());
+        m_p.setPen(QColor(Colours::kGraphLabel));
+
+        // The degrees on the first of the two lines under the plot; the second stays free.
+        const double line = metrics.height();
+        const double firstLine = m_l.bottom() + 0.5 * m_l.labelPixels;
+        for (int theta = m_l.range.first; theta <= m_l.range.last;
+             theta += GraphGeometry::kLabelStep) {
+            const double x = m_l.toPlot(theta, 0).x();
+            const QRectF box(x - 3 * line, firstLine, 6 * line, line);
+            m_p.drawText(box, Qt::AlignHCenter | Qt::AlignTop, GraphGeometry::degreeLabel(theta));
+        }
+        // The whole units left of the y scale.
+        for (int u = -int(m_l.yReach); u <= int(m_l.yReach); ++u) {
+            const double y = m_l.toPlot(0, u).y();
+            const QRectF box(m_l.plotLeft - s(kMajorTick) - 4 * line, y - line / 2,
+                             4 * line - 0.35 * m_l.labelPixels, line);
+            const QString text = u < 0 ? QChar(0x2212) + QString::number(-u) : QString::number(u);
+            m_p.drawText(box, Qt::AlignRight | Qt::AlignVCenter, text);
+        }
+        // The names of the axes: θ at the right end, y over the scale.
+        m_p.setFont(gothicFont(GothicFace::Proportional, m_l.labelPixels * 72.0 / 96.0, false,
+                               true));
+        m_p.drawText(QRectF(m_l.plotRight + 0.3 * line, m_l.centre.y() - line, 2 * line, line),
+                     Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("θ"));
+        m_p.drawText(QRectF(m_l.plotLeft + 0.4 * line, m_l.top() - 0.2 * line, 2 * line, line),
+                     Qt::AlignLeft | Qt::AlignTop, QStringLiteral("y"));
+    }
+
+    void drawCircle()
+    {
+        m_p.setPen(solid(Colours::kAxes, s(kCurveWidth)));
+        m_p.setBrush(Qt::NoBrush);
+        m_p.drawEllipse(m_l.centre, m_l.unit, m_l.unit);
+    }
+
+    void drawCurve()
+    {
+        m_p.setPen(solid(Colours::kAxes, s(kCurveWidth)));
+        for (const QPolygonF &piece : GraphGeometry::curvePieces(m_function, m_l.range.first,
+                                                                 m_l.range.last)) {
+            m_p.drawPolyline(m_l.toPlot(piece));
+        }
+    }
+
+    void drawTrace(const QList<QPolygonF> &pieces)
+    {
+        QPen trace = solid(Colours::kValueLine, s(kTraceWidth));
+        trace.setCapStyle(Qt::RoundCap);
+        m_p.setPen(trace);
+        for (const QPolygonF &piece : pieces)
+            m_p.drawPolyline(m_l.toPlot(piece));
+    }
+
+    // The value as a segment from (θ, 0) up or down to the point, cut at the plot's edge.
+    void drawValueSegment()
+    {
+        if (!GraphGeometry::isDefined(m_function, m_angle))
+            return;
+        const double y = std::clamp(GraphGeometry::value(m_function, m_angle), -m_l.yReach,
+                                    m_l.yReach);
+        m_p.setPen(solid(Colours::kValueLine, s(kValueWidth)));
+        m_p.drawLine(m_l.toPlot(m_angle, 0), m_l.toPlot(m_angle, y));
+    }
+
+    // The dotted line that carries a height on the circle's side across to the curve.
+    void drawCarryLine()
+    {
+        if (m_function == Function::Cosine || !GraphGeometry::pointInView(m_function, m_angle))
+            return;
+        const double y = GraphGeometry::value(m_function, m_angle);
+        const double fromX = m_function == Function::Sine
+                                 ? std::cos(AngleMath::radians(m_angle))
+                                 : 1.0;
+        m_p.setPen(patterned(Colours::kAxes, s(kGuideWidth), {1.5, 2.5}));
+        m_p.drawLine(m_l.toCircle(fromX, y), m_l.toPlot(m_angle, y));
+    }
+
+    void drawArm()
+    {
+        const double c = std::cos(AngleMath::radians(m_angle));
+        const double sn = std::sin(AngleMath::radians(m_angle));
+        const QPointF origin = m_l.centre;
+        const QPointF end = m_l.toCircle(c, sn);
+
+        // The value on the circle's side, as the constructions show it.
+        m_p.save();
+        m_p.setClipRect(QRectF(m_l.toCircle(-Layout::kCircleReach, m_l.yReach),
+                               m_l.toCircle(Layout::kCircleReach, -m_l.yReach)));
+        m_p.setPen(solid(Colours::kValueLine, s(kValueWidth)));
+        const bool tangentShown = m_function == Function::Tangent
+                                  && GraphGeometry::isDefined(m_function, m_angle);
+        switch (m_function) {
+        case Function::Sine:
+            m_p.drawLine(m_l.toCircle(c, 0), end);
+            break;
+        case Function::Cosine:
+            m_p.drawLine(origin, m_l.toCircle(c, 0));
+            break;
+        case Function::Tangent:
+            if (tangentShown)
+                m_p.drawLine(m_l.toCircle(1, 0), tangentPoint());
+            break;
+        }
+        if (tangentShown) {
+            // The arm extended through the origin to the tangent line.
+            m_p.setPen(solid(Colours::kArm, s(kGuideWidth)));
+            m_p.drawLine(end, tangentPoint());
+        }
+        m_p.restore();
+
+        QPen arm = solid(Colours::kArm, s(kArmWidth));
+        arm.setCapStyle(Qt::RoundCap);
+        m_p.setPen(arm);
+        m_p.drawLine(origin, end);
+        m_p.setPen(Qt::NoPen);
+        m_p.setBrush(QColor(Colours::kArm));
+        m_p.drawEllipse(end, s(kMarkRadius), s(kMarkRadius));
+        if (tangentShown && GraphGeometry::pointInView(m_function, m_angle)) {
+            const QPointF t = tangentPoint();
+            m_p.drawEllipse(t, s(kMarkRadius), s(kMarkRadius));
+            m_p.setPen(QColor(Colours::kText));
+            m_p.setFont(gothicFont(GothicFace::Proportional, m_l.labelPixels * 72.0 / 96.0,
+                                   false, true));
+            const double line = QFontMetricsF(m_p.font()).height();
+            m_p.drawText(QRectF(t.x() + 0.3 * line, t.y() - line, 2 * line, line),
+                         Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("T"));
+        }
+        m_p.setBrush(Qt::NoBrush);
+    }
+
+    QPointF tangentPoint() const
+    {
+        return m_l.toCircle(1, GraphGeometry::value(Function::Tangent, m_angle));
+    }
+
+    void drawPoint()
+    {
+        if (!GraphGeometry::pointInView(m_function, m_angle))
+            return;
+        const QPointF at = m_l.toPlot(m_angle, GraphGeometry::value(m_function, m_angle));
+        m_p.setPen(solid(Colours::kPaper, s(1.5)));
+        m_p.setBrush(QColor(Colours::kArm));
+        m_p.drawEllipse(at, s(kPointRadius), s(kPointRadius));
+        m_p.setBrush(Qt::NoBrush);
+    }
+
+    QPainter &m_p;
+    Crisp m_crisp;
+    Layout m_l;
+    Function m_function;
+    qint16 m_angle;
+};
+
+} // namespace
+
+void drawGraph(QPainter &painter, const QRectF &area, Function function, qint16 angle)
+{
+    painter.save();
+    Picture picture(painter, area, function, angle);
+    picture.drawBackdrop(false);
+    picture.drawTrace();
+    picture.drawOverlay();
+    painter.restore();
+}
+
+void drawGraphBackdrop(QPainter &painter, const QRectF &area, Function function, qint16 angle,
+                       bool traced)
+{
+    painter.save();
+    Picture(painter, area, function, angle).drawBackdrop(traced);
+    painter.restore();
+}
+
+void drawGraphOverlay(QPainter &painter, const QRectF &area, Function function, qint16 angle)
+{
+    painter.save();
+    Picture(painter, area, function, angle).drawOverlay();
+    painter.restore();
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "lesson/function.h"
+
+#include <QtGlobal>
+
+class QPainter;
+class QRectF;
+
+// The whole figure of the graph window — the unit circle with its arm at the left, the curve
+// of the function over θ at the right, the traced path and the current point — drawn from
+// the state alone into an area of any painter: the window, an image, an SVG file or a
+// printer. The area is filled with paper first; the painter's state is left as it was.
+void drawGraph(QPainter &painter, const QRectF &area, Function function, qint16 angle);
+
+// The same figure in two layers, for a view that keeps the first in a buffer. The backdrop
+// depends only on the area, the function and the view's turns (thetaRange(angle)): paper,
+// grid, axes, labels, the circle, the curve and the tangent's asymptotes; `traced` draws the
+// whole curve in the trace's blue as well, so that the part of it over the trace's span is
+// the trace. The overlay is what moves with the angle: the arm, the values and the point.
+// drawGraph() is the backdrop, the trace, then the overlay.
+void drawGraphBackdrop(QPainter &painter, const QRectF &area, Function function, qint16 angle,
+                       bool traced);
+void drawGraphOverlay(QPainter &painter, const QRectF &area, Function function, qint16 angle);

@@ -1,0 +1,166 @@
+#include "graph_window.h"
+
+#include "graph_picture.h"
+#include "lesson/lesson.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
+
+#include <algorithm>
+#include <cmath>
+
+GraphWindow::GraphWindow(Lesson *lesson, QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , m_lesson(lesson)
+{
+    setObjectName(QStringLiteral("graphWindow"));
+    setWindowTitle(QStringLiteral("三角関数のグラフ"));
+    setAccessibleName(windowTitle());
+    // The main window alone decides when the program ends.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    // Every paint covers the whole window with the figure's paper.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMinimumSize(kMinimumWidth, kMinimumHeight);
+    resize(kDefaultWidth, kDefaultHeight);
+
+    connect(m_lesson, &Lesson::angleChanged, this, &GraphWindow::onLessonChanged);
+    connect(m_lesson, &Lesson::functionChanged, this, &GraphWindow::onLessonChanged);
+    m_shownFunction = m_lesson->function();
+    m_shownAngle = m_lesson->angle();
+    setAccessibleDescription(describe(m_shownFunction, m_shownAngle));
+}
+
+QString GraphWindow::describe(Function function, qint16 angle)
+{
+    QString name;
+    switch (function) {
+    case Function::Sine:
+        name = QStringLiteral("正弦");
+        break;
+    case Function::Cosine:
+        name = QStringLiteral("余弦");
+        break;
+    case Function::Tangent:
+        name = QStringLiteral("正接");
+        break;
+    }
+    return QStringLiteral("%1のグラフ、θ = %2°").arg(name).arg(angle);
+}
+
+QPoint GraphWindow::besidePosition(const QRect &mainFrame, const QSize &frameSize,
+                                   const QRect &available)
+{
+    int x;
+    if (mainFrame.right() + kGap + frameSize.width() <= available.right())
+        x = mainFrame.right() + 1 + kGap;
+    else if (mainFrame.left() - kGap - frameSize.width() >= available.left())
+        x = mainFrame.left() - kGap - frameSize.width();
+    else
+        x = available.right() + 1 - frameSize.width();
+    // Level with the main window, and never past the screen's edges, the top-left first.
+    x = std::max(available.left(), x);
+    const int y = std::max(available.top(),
+                           std::min(mainFrame.top(), available.bottom() + 1 - frameSize.height()));
+    return {x, y};
+}
+
+void GraphWindow::showBeside(QWidget *mainWindow)
+{
+    if (isVisible()) {
+        if (isMinimized())
+            showNormal();
+        raise();
+        activateWindow();
+        return;
+    }
+    if (mainWindow) {
+        const QWidget *main = mainWindow->window();
+        // Before its first showing the window has no frame yet: the main window's frame
+        // margins stand in for its own.
+        const QSize margins = main->frameGeometry().size() - main->geometry().size();
+        const QRect available = main->screen()->availableGeometry();
+        move(besidePosition(main->frameGeometry(), size() + margins, available));
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void GraphWindow::updateBuffers()
+{
+    const Function function = m_lesson->function();
+    const GraphGeometry::ThetaRange range = GraphGeometry::thetaRange(m_lesson->angle());
+    const qreal ratio = devicePixelRatioF();
+    if (!m_backdrop.isNull() && m_bufferSize == size() && m_bufferRatio == ratio
+        && m_bufferFunction == function && m_bufferRange == range) {
+        return;
+    }
+    for (QPixmap *buffer : {&m_backdrop, &m_traced}) {
+        *buffer = QPixmap(size() * ratio);
+        buffer->setDevicePixelRatio(ratio);
+        QPainter painter(buffer);
+        drawGraphBackdrop(painter, rect(), function, m_lesson->angle(), buffer == &m_traced);
+    }
+    m_bufferSize = size();
+    m_bufferRatio = ratio;
+    m_bufferFunction = function;
+    m_bufferRange = range;
+}
+
+void GraphWindow::paintEvent(QPaintEvent *event)
+{
+    updateBuffers();
+    const Function function = m_lesson->function();
+    const qint16 angle = m_lesson->angle();
+
+    // The trace is the traced curve over the span travelled: its columns, whole device pixels
+    // wide, copied from the traced buffer.
+    const GraphGeometry::Layout layout = GraphGeometry::layout(rect(), function, angle);
+    const GraphGeometry::Span span = GraphGeometry::traceSpan(angle, layout.range);
+    QRectF trace;
+    if (!span.isEmpty()) {
+        const double left = std::floor(layout.toPlot(span.lo, 0).x() * m_bufferRatio);
+        const double right = std::ceil(layout.toPlot(span.hi, 0).x() * m_bufferRatio);
+        trace = QRectF(left / m_bufferRatio, 0, (right - left) / m_bufferRatio, height());
+    }
+    const auto copy = [this](QPainter &painter, const QPixmap &buffer, const QRectF &target) {
+        painter.drawPixmap(target, buffer,
+                           QRectF(target.topLeft() * m_bufferRatio,
+                                  target.size() * m_bufferRatio));
+    };
+
+    QPainter painter(this);
+    // One rectangle of the dirty region at a time: clipped to a single rectangle the copies
+    // take the engine's plain path, where a clip of many rectangles would slow every pixel.
+    for (const QRect &dirty : event->region()) {
+        painter.setClipRect(dirty);
+        copy(painter, m_backdrop, dirty);
+        if (const QRectF traced = trace & QRectF(dirty); !traced.isEmpty())
+            copy(painter, m_traced, traced);
+    }
+    painter.setClipping(false);
+    drawGraphOverlay(painter, rect(), function, angle);
+}
+
+void GraphWindow::onLessonChanged()
+{
+    const Function function = m_lesson->function();
+    const qint16 angle = m_lesson->angle();
+    setAccessibleDescription(describe(function, angle));
+    if (function != m_shownFunction
+        || GraphGeometry::thetaRange(angle) != GraphGeometry::thetaRange(m_shownAngle)) {
+        update();
+    } else {
+        // Within the same view only the moving parts change, before and after.
+        const GraphGeometry::Layout layout = GraphGeometry::layout(rect(), function, angle);
+        QRegion dirty(GraphGeometry::traceChange(layout, m_shownAngle, angle).toAlignedRect());
+        for (qint16 shown : {m_shownAngle, angle}) {
+            for (const QRectF &part : GraphGeometry::movingParts(layout, function, shown))
+                dirty += part.toAlignedRect();
+        }
+        update(dirty);
+    }
+    m_shownFunction = function;
+    m_shownAngle = angle;
+}

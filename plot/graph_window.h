@@ -1,0 +1,65 @@
+#pragma once
+
+#include "lesson/function.h"
+#include "plot/graph_geometry.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+class Lesson;
+
+// The second window, 「三角関数のグラフ」: the figure of drawGraph() at the window's size,
+// drawn again from the lesson on every paint and repainted on every change of the angle or
+// the function. What changes only with the size, the function and the view's turns is kept in
+// buffers at the screen's resolution, so that a step of the angle draws only what moves. Closing it only hides it; it never keeps the program alive. With a parent
+// (the main window) it is deleted with the parent; without one, its creator owns it.
+class GraphWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kDefaultWidth = 900;
+    static constexpr int kDefaultHeight = 485;
+    // Below this the labels would crowd each other.
+    static constexpr int kMinimumWidth = 360;
+    static constexpr int kMinimumHeight = 200;
+    // Between the main window's frame and this one's.
+    static constexpr int kGap = 8;
+
+    // The lesson must outlive the window; the main window owns both.
+    explicit GraphWindow(Lesson *lesson, QWidget *parent = nullptr);
+
+    // Opens the window beside the main window — to its right when the screen has room, else
+    // to its left, else where it fits best — or, when it is open already, raises and
+    // activates it where it stands.
+    void showBeside(QWidget *mainWindow);
+
+    // What the window shows, for assistive technology: 「正弦のグラフ、θ = 30°」.
+    static QString describe(Function function, qint16 angle);
+
+    // Where a window of the frame size goes beside the main window's frame, within the
+    // screen's available area.
+    static QPoint besidePosition(const QRect &mainFrame, const QSize &frameSize,
+                                 const QRect &available);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void onLessonChanged();
+    void updateBuffers();
+
+    Lesson *m_lesson;
+    // What the window was last asked to show, to know what a change moves.
+    Function m_shownFunction = Function::Sine;
+    qint16 m_shownAngle = 0;
+    // The figure's backdrop, plain and traced, at the screen's resolution; made again when
+    // the size, the density, the function or the view's turns change. A paint copies the
+    // plain one, then the traced one over the trace's span, and draws the overlay.
+    QPixmap m_backdrop;
+    QPixmap m_traced;
+    QSize m_bufferSize;
+    qreal m_bufferRatio = 0;
+    Function m_bufferFunction = Function::Sine;
+    GraphGeometry::ThetaRange m_bufferRange;
+};

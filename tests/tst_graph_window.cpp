@@ -1,0 +1,566 @@
+#include "lesson/lesson.h"
+#include "plot/graph_geometry.h"
+#include "plot/graph_picture.h"
+#include "plot/graph_window.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPointer>
+#include <QRegion>
+#include <QBackingStore>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+constexpr double kProgramPi = 3.141592;
+
+double expected(Function function, int theta)
+{
+    const double r = theta * kProgramPi / 180.0;
+    return function == Function::Sine ? std::sin(r)
+           : function == Function::Cosine ? std::cos(r)
+                                          : std::tan(r);
+}
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget *watched) { watched->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+bool isRed(QRgb c)
+{
+    return qRed(c) > 200 && qGreen(c) < 80 && qBlue(c) < 80;
+}
+
+bool isDark(QRgb c)
+{
+    return qRed(c) < 100 && qGreen(c) < 100 && qBlue(c) < 100;
+}
+
+// The red pixels' centre in an image, within logical x from `left` on; false when there
+// are none.
+bool redCentre(const QImage &image, double left, QPointF *centre)
+{
+    const double ratio = image.devicePixelRatio();
+    double sx = 0, sy = 0;
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = int(left * ratio); x < image.width(); ++x) {
+            if (isRed(image.pixel(x, y))) {
+                sx += x + 0.5;
+                sy += y + 0.5;
+                ++n;
+            }
+        }
+    }
+    if (n == 0)
+        return false;
+    *centre = QPointF(sx / n / ratio, sy / n / ratio);
+    return true;
+}
+
+QImage picture(Function function, int angle, QSize size = {900, 485}, double ratio = 1)
+{
+    QImage image(size * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    QPainter painter(&image);
+    drawGraph(painter, QRectF(QPointF(0, 0), size), function, qint16(angle));
+    return image;
+}
+
+// The window's own picture, painted through its buffers.
+QImage windowPicture(Function function, int angle)
+{
+    Lesson lesson;
+    lesson.setFunction(function);
+    lesson.setAngle(angle);
+    GraphWindow w(&lesson);
+    return w.grab().toImage();
+}
+
+enum class Ink { Trace, Curve };
+
+// Whether the 3 × 3 pixels about a logical point hold the trace's blue, or the curve's grey
+// and no blue.
+bool inked(const QImage &image, QPointF at, Ink ink)
+{
+    const double ratio = image.devicePixelRatio();
+    const QPoint centre = (at * ratio).toPoint();
+    bool blue = false;
+    bool grey = false;
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            const QRgb c = image.pixel(centre + QPoint(dx, dy));
+            blue = blue || (qBlue(c) > 150 && qRed(c) < 100 && qGreen(c) < 100);
+            grey = grey || (isDark(c) && std::abs(qRed(c) - qBlue(c)) < 30);
+        }
+    }
+    return ink == Ink::Trace ? blue : grey && !blue;
+}
+
+} // namespace
+
+class TestGraphWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup()
+    {
+        // No test leaves a window behind.
+        QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    }
+
+    void window()
+    {
+        Lesson lesson;
+        GraphWindow w(&lesson);
+        QCOMPARE(w.windowTitle(), QStringLiteral("三角関数のグラフ"));
+        QCOMPARE(w.accessibleName(), QStringLiteral("三角関数のグラフ"));
+        QCOMPARE(w.size(), QSize(900, 485));
+        QVERIFY(w.isWindow());
+        QVERIFY(!w.testAttribute(Qt::WA_QuitOnClose));
+        // Resizable: no fixed size.
+        QVERIFY(w.minimumSize().width() < 900 && w.maximumSize().width() > 900);
+        QVERIFY(w.minimumSize().height() < 485 && w.maximumSize().height() > 485);
+    }
+
+    void description_data()
+    {
+        QTest::addColumn<Function>("function");
+        QTest::addColumn<int>("angle");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("sine 30") << Function::Sine << 30 << QStringLiteral("正弦のグラフ、θ = 30°");
+        QTest::newRow("cosine -45") << Function::Cosine << -45
+                                    << QStringLiteral("余弦のグラフ、θ = -45°");
+        QTest::newRow("tangent 90") << Function::Tangent << 90
+                                    << QStringLiteral("正接のグラフ、θ = 90°");
+    }
+    void description()
+    {
+        QFETCH(Function, function);
+        QFETCH(int, angle);
+        QFETCH(QString, text);
+        Lesson lesson;
+        GraphWindow w(&lesson);
+        QCOMPARE(w.accessibleDescription(), QStringLiteral("正弦のグラフ、θ = 0°"));
+        lesson.setFunction(function);
+        lesson.setAngle(angle);
+        QCOMPARE(w.accessibleDescription(), text);
+        // Shown or locked, no value reaches the description or anything else the window
+        // tells assistive technology: the only figures are the angle's.
+        for (const bool shown : {false, true}) {
+            lesson.setValuesShown(shown);
+            QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(&w);
+            QCOMPARE(spoken->text(QAccessible::Name), QStringLiteral("三角関数のグラフ"));
+            QCOMPARE(spoken->text(QAccessible::Description), text);
+            QCOMPARE(spoken->text(QAccessible::Value), QString());
+            QCOMPARE(spoken->childCount(), 0);
+        }
+    }
+
+    void followsLesson()
+    {
+        Lesson lesson;
+        GraphWindow w(&lesson);
+        PaintCounter paints(&w);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTRY_VERIFY(paints.count > 0);
+
+        int before = paints.count;
+        lesson.setAngle(31);
+        QTRY_VERIFY(paints.count > before);
+        before = paints.count;
+        lesson.setFunction(Function::Tangent);
+        QTRY_VERIFY(paints.count > before);
+        QCOMPARE(w.accessibleDescription(), QStringLiteral("正接のグラフ、θ = 31°"));
+        // The window shows the new state: its point stands at tan 31° over the θ axis.
+        const GraphGeometry::Layout l = GraphGeometry::layout(w.rect(), Function::Tangent, 31);
+        QPointF centre;
+        QVERIFY(redCentre(w.grab().toImage(), l.plotLeft, &centre));
+        QVERIFY(std::abs((l.centre.y() - centre.y()) / l.unit - expected(Function::Tangent, 31))
+                < 0.5 / l.unit);
+    }
+
+    void restsWithoutChanges()
+    {
+        Lesson lesson;
+        GraphWindow w(&lesson);
+        PaintCounter paints(&w);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTRY_VERIFY(paints.count > 0);
+        QTest::qWait(50);
+        paints.count = 0;
+        QTest::qWait(300);
+        QCOMPARE(paints.count, 0);
+        // Nor does a change the graph does not show repaint it.
+        lesson.setValuesShown(true);
+        lesson.setGuideMode(GuideMode::Cross);
+        QTest::qWait(50);
+        QCOMPARE(paints.count, 0);
+    }
+
+    void point_data()
+    {
+        QTest::addColumn<Function>("function");
+        QTest::addColumn<int>("angle");
+        QTest::addColumn<double>("ratio"); // 0: the window's own picture
+        QTest::newRow("sine 0") << Function::Sine << 0 << 1.0;
+        QTest::newRow("sine 30") << Function::Sine << 30 << 1.0;
+        QTest::newRow("sine 90") << Function::Sine << 90 << 1.0;
+        QTest::newRow("sine -135") << Function::Sine << -135 << 1.0;
+        QTest::newRow("sine 400 in the moved view") << Function::Sine << 400 << 1.0;
+        QTest::newRow("sine 30 at ratio 2") << Function::Sine << 30 << 2.0;
+        QTest::newRow("cosine 0") << Function::Cosine << 0 << 1.0;
+        QTest::newRow("cosine 120") << Function::Cosine << 120 << 1.0;
+        QTest::newRow("cosine -800") << Function::Cosine << -800 << 1.0;
+        QTest::newRow("cosine 210 at ratio 1.5") << Function::Cosine << 210 << 1.5;
+        QTest::newRow("tangent 45") << Function::Tangent << 45 << 1.0;
+        QTest::newRow("tangent 75") << Function::Tangent << 75 << 1.0;
+        QTest::newRow("tangent -60") << Function::Tangent << -60 << 1.0;
+        QTest::newRow("tangent 135 at ratio 2") << Function::Tangent << 135 << 2.0;
+        QTest::newRow("window sine 150") << Function::Sine << 150 << 0.0;
+        QTest::newRow("window cosine -800") << Function::Cosine << -800 << 0.0;
+        QTest::newRow("window tangent -30") << Function::Tangent << -30 << 0.0;
+    }
+    void point()
+    {
+        QFETCH(Function, function);
+        QFETCH(int, angle);
+        QFETCH(double, ratio);
+        const QImage image = ratio > 0 ? picture(function, angle, {900, 485}, ratio)
+                                       : windowPicture(function, angle);
+        const GraphGeometry::Layout l = GraphGeometry::layout(QRectF(0, 0, 900, 485), function,
+                                                              qint16(angle));
+        QPointF centre;
+        QVERIFY(redCentre(image, l.plotLeft, &centre));
+        // Its height over the θ axis is the value in units, its place along it the angle.
+        const double height = (l.centre.y() - centre.y()) / l.unit;
+        QVERIFY2(std::abs(height - expected(function, angle)) < 0.5 / l.unit,
+                 qPrintable(QString::number(height)));
+        const double theta = l.range.first + (centre.x() - l.plotLeft) / l.degreeWidth();
+        QVERIFY2(std::abs(theta - angle) < 0.5 / l.degreeWidth(),
+                 qPrintable(QString::number(theta)));
+    }
+
+    void carryLine_data()
+    {
+        QTest::addColumn<Function>("function");
+        QTest::addColumn<int>("angle");
+        QTest::addColumn<bool>("carried");
+        QTest::newRow("sine 30") << Function::Sine << 30 << true;
+        QTest::newRow("sine -150") << Function::Sine << -150 << true;
+        QTest::newRow("tangent 60") << Function::Tangent << 60 << true;
+        QTest::newRow("cosine 60: point only") << Function::Cosine << 60 << false;
+        QTest::newRow("cosine -120: point only") << Function::Cosine << -120 << false;
+    }
+    void carryLine()
+    {
+        // Between the circle's panel and the y scale's figures, at the value's height.
+        QFETCH(Function, function);
+        QFETCH(int, angle);
+        QFETCH(bool, carried);
+        const QImage image = picture(function, angle);
+        const GraphGeometry::Layout l = GraphGeometry::layout(QRectF(0, 0, 900, 485), function,
+                                                              qint16(angle));
+        const int y = int(l.centre.y() - expected(function, angle) * l.unit);
+        int marks = 0;
+        for (int x = int(l.centre.x() + 1.35 * l.unit) + 1; x < int(l.plotLeft) - 30; ++x) {
+            for (int dy = -1; dy <= 1; ++dy)
+                marks += qGray(image.pixel(x, y + dy)) < 200;
+        }
+        QCOMPARE(marks > 0, carried);
+    }
+
+    void traceInWindow_data()
+    {
+        QTest::addColumn<Function>("function");
+        QTest::addColumn<int>("angle");
+        QTest::addColumn<int>("travelled"); // a θ on the trace
+        QTest::addColumn<int>("ahead");     // a θ of the curve not travelled
+        QTest::newRow("sine 120") << Function::Sine << 120 << 60 << 200;
+        QTest::newRow("cosine -200") << Function::Cosine << -200 << -100 << 100;
+        QTest::newRow("tangent 200") << Function::Tangent << 200 << 190 << -30;
+        QTest::newRow("sine 800 in the moved view") << Function::Sine << 800 << 600 << 900;
+        QTest::newRow("tangent -120 back") << Function::Tangent << -120 << -45 << -135;
+    }
+    void traceInWindow()
+    {
+        QFETCH(Function, function);
+        QFETCH(int, angle);
+        QFETCH(int, travelled);
+        QFETCH(int, ahead);
+        const QImage image = windowPicture(function, angle);
+        const GraphGeometry::Layout l = GraphGeometry::layout(QRectF(0, 0, 900, 485), function,
+                                                              qint16(angle));
+        QVERIFY(inked(image, l.toPlot(travelled, expected(function, travelled)), Ink::Trace));
+        QVERIFY(inked(image, l.toPlot(ahead, expected(function, ahead)), Ink::Curve));
+    }
+
+    void changeStaysInMovingParts_data()
+    {
+        QTest::addColumn<Function>("function");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::newRow("sine one up") << Function::Sine << 30 << 31;
+        QTest::newRow("sine a jump") << Function::Sine << 30 << 200;
+        QTest::newRow("sine below zero") << Function::Sine << 0 << -1;
+        QTest::newRow("sine to the view's end") << Function::Sine << -359 << -360;
+        QTest::newRow("cosine one up") << Function::Cosine << 120 << 121;
+        QTest::newRow("cosine in the moved view") << Function::Cosine << 700 << 401;
+        QTest::newRow("tangent one up") << Function::Tangent << 60 << 61;
+        QTest::newRow("tangent to upright") << Function::Tangent << 89 << 90;
+        QTest::newRow("tangent from upright") << Function::Tangent << 90 << 91;
+        QTest::newRow("tangent over an asymptote") << Function::Tangent << 45 << 135;
+    }
+    void changeStaysInMovingParts()
+    {
+        // Every pixel a change of angle alters lies in the parts repainted for it.
+        QFETCH(Function, function);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        const QRectF area(0, 0, 900, 485);
+        const GraphGeometry::Layout l = GraphGeometry::layout(area, function, qint16(to));
+        QCOMPARE(l.range, GraphGeometry::thetaRange(qint16(from)));
+        QRegion parts(GraphGeometry::traceChange(l, qint16(from), qint16(to)).toAlignedRect());
+        for (int angle : {from, to}) {
+            for (const QRectF &part : GraphGeometry::movingParts(l, function, qint16(angle)))
+                parts += part.toAlignedRect();
+        }
+        const QImage before = picture(function, from);
+        const QImage after = picture(function, to);
+        int changed = 0;
+        for (int y = 0; y < after.height(); ++y) {
+            for (int x = 0; x < after.width(); ++x) {
+                if (before.pixel(x, y) != after.pixel(x, y)) {
+                    ++changed;
+                    QVERIFY2(parts.contains(QPoint(x, y)),
+                             qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+                }
+            }
+        }
+        QVERIFY(changed > 0);
+        // And the parts are a small share of the window.
+        qint64 pixels = 0;
+        for (const QRect &r : parts)
+            pixels += qint64(r.width()) * r.height();
+        QVERIFY(pixels < 900 * 485 / 2);
+    }
+
+    void partialRepaintMatchesFullPaint_data()
+    {
+        QTest::addColumn<Function>("function");
+        QTest::addColumn<QList<int>>("angles");
+        QTest::newRow("sine steps") << Function::Sine << QList<int>{30, 31, 32, 200, -45, 0};
+        QTest::newRow("tangent over upright")
+            << Function::Tangent << QList<int>{88, 89, 90, 91, 135, 45};
+        QTest::newRow("cosine across views") << Function::Cosine << QList<int>{350, 361, 700, 30};
+    }
+    void partialRepaintMatchesFullPaint()
+    {
+        // What the screen holds after a run of changes, each repainting only what moved, is
+        // what a window opened at the last state paints in full.
+        QFETCH(Function, function);
+        QFETCH(QList<int>, angles);
+        Lesson lesson;
+        lesson.setFunction(function);
+        GraphWindow w(&lesson);
+        PaintCounter paints(&w);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTRY_VERIFY(paints.count > 0);
+        for (int angle : angles) {
+            const int before = paints.count;
+            lesson.setAngle(angle);
+            QTRY_VERIFY(paints.count > before);
+        }
+        // The backing store the repaints went into, at the screen's resolution.
+        QPaintDevice *store = w.backingStore()->paintDevice();
+        QCOMPARE(store->devType(), int(QInternal::Image));
+        const QImage &shown = *static_cast<QImage *>(store);
+        QCOMPARE(shown.convertToFormat(QImage::Format_RGB32),
+                 w.grab().toImage().convertToFormat(QImage::Format_RGB32));
+    }
+
+    void noPoint_data()
+    {
+        QTest::addColumn<int>("angle");
+        QTest::newRow("upright 90") << 90;
+        QTest::newRow("upright -270") << -270;
+        QTest::newRow("80 above the view") << 80;
+        QTest::newRow("-100 above the view") << -100;
+    }
+    void noPoint()
+    {
+        QFETCH(int, angle);
+        const QImage image = picture(Function::Tangent, angle);
+        const GraphGeometry::Layout l = GraphGeometry::layout(QRectF(0, 0, 900, 485),
+                                                              Function::Tangent, qint16(angle));
+        QPointF centre;
+        QVERIFY(!redCentre(image, l.plotLeft, &centre));
+    }
+
+    void asymptotesDashedAndNeverJoined()
+    {
+        // At an upright angle: no dotted line carries T's height across the plot.
+        const QImage image = picture(Function::Tangent, 90);
+        const GraphGeometry::Layout l = GraphGeometry::layout(QRectF(0, 0, 900, 485),
+                                                              Function::Tangent, 90);
+        const int top = int(l.top()) + 2;
+        const int bottom = int(l.bottom()) - 2;
+        const auto darkIn = [&](int x) {
+            int n = 0;
+            for (int y = top; y <= bottom; ++y) {
+                // Away from the θ axis and its ticks.
+                if (std::abs(y - l.centre.y()) > 8 && isDark(image.pixel(x, y)))
+                    ++n;
+            }
+            return n;
+        };
+        const int rows = bottom - top + 1 - 17;
+        for (int theta : {-270, -90, 90, 270}) {
+            const int x = int(l.toPlot(theta, 0).x());
+            // The asymptote is dashed: dark over part of its length only.
+            const int dashes = darkIn(x);
+            QVERIFY2(dashes > rows / 3 && dashes < rows * 9 / 10, qPrintable(QString::number(dashes)));
+            // Four pixels either side the curve is beyond the view: nothing joins the branches.
+            QCOMPARE(darkIn(x - 4), 0);
+            QCOMPARE(darkIn(x + 4), 0);
+        }
+    }
+
+    void closingTheMainWindowEnds_data()
+    {
+        QTest::addColumn<bool>("parented");
+        QTest::newRow("child of the main window") << true;
+        QTest::newRow("window of its own") << false;
+    }
+    void closingTheMainWindowEnds()
+    {
+        QFETCH(bool, parented);
+        Lesson lesson;
+        auto main = std::make_unique<QWidget>();
+        std::unique_ptr<GraphWindow> own;
+        GraphWindow *graph = nullptr;
+        if (parented) {
+            graph = new GraphWindow(&lesson, main.get());
+        } else {
+            own = std::make_unique<GraphWindow>(&lesson);
+            graph = own.get();
+        }
+        main->show();
+        graph->showBeside(main.get());
+        QVERIFY(QTest::qWaitForWindowExposed(graph));
+
+        // The main window's close ends the event loop, the graph being open or not; the
+        // signal comes only from a running loop.
+        QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+        bool timedOut = false;
+        QTimer fallback;
+        fallback.setSingleShot(true);
+        connect(&fallback, &QTimer::timeout, qApp, [&timedOut] {
+            timedOut = true;
+            QCoreApplication::quit();
+        });
+        fallback.start(5000);
+        QTimer::singleShot(0, main.get(), [&main] { main->close(); });
+        QCoreApplication::exec();
+        QVERIFY(!timedOut);
+        QCOMPARE(lastClosed.count(), 1);
+    }
+
+    void closingHidesAndParentDeletes()
+    {
+        Lesson lesson;
+        auto main = std::make_unique<QWidget>();
+        QPointer<GraphWindow> graph = new GraphWindow(&lesson, main.get());
+        main->show();
+        graph->showBeside(main.get());
+        QVERIFY(QTest::qWaitForWindowExposed(graph));
+        QVERIFY(graph->close());
+        QVERIFY(graph);
+        QVERIFY(!graph->isVisible());
+        QVERIFY(main->isVisible());
+        // Opened again, then deleted with the main window.
+        graph->showBeside(main.get());
+        QVERIFY(graph->isVisible());
+        main.reset();
+        QVERIFY(!graph);
+    }
+
+    void showBesideRaisesWhenOpen()
+    {
+        Lesson lesson;
+        QWidget main;
+        main.setGeometry(10, 10, 200, 150);
+        auto *graph = new GraphWindow(&lesson, &main);
+        main.show();
+        graph->showBeside(&main);
+        QVERIFY(QTest::qWaitForWindowExposed(graph));
+        const QPoint at = graph->pos();
+        const int windows = QApplication::topLevelWidgets().size();
+        graph->move(at + QPoint(5, 5));
+        const QPoint moved = graph->pos();
+        graph->showBeside(&main);
+        // Raised where it stands: not moved back, no second window.
+        QVERIFY(graph->isVisible());
+        QCOMPARE(graph->pos(), moved);
+        QCOMPARE(QApplication::topLevelWidgets().size(), windows);
+    }
+
+    void besidePosition_data()
+    {
+        QTest::addColumn<QRect>("mainFrame");
+        QTest::addColumn<QSize>("frameSize");
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QPoint>("position");
+        const QRect screen(0, 0, 1920, 1080);
+        QTest::newRow("room at the right") << QRect(100, 50, 700, 600) << QSize(900, 500)
+                                           << screen << QPoint(808, 50);
+        QTest::newRow("exactly room at the right")
+            << QRect(100, 50, 912, 600) << QSize(900, 500) << screen << QPoint(1020, 50);
+        QTest::newRow("room only at the left")
+            << QRect(1000, 50, 700, 600) << QSize(900, 500) << screen << QPoint(92, 50);
+        QTest::newRow("room at neither side")
+            << QRect(400, 50, 800, 600) << QSize(900, 500) << screen << QPoint(1020, 50);
+        QTest::newRow("low main window lifted")
+            << QRect(100, 700, 700, 300) << QSize(900, 500) << screen << QPoint(808, 580);
+        QTest::newRow("screen with an offset")
+            << QRect(1950, 40, 600, 500) << QSize(900, 500) << QRect(1920, 30, 1920, 1050)
+            << QPoint(2558, 40);
+        QTest::newRow("graph larger than the screen")
+            << QRect(0, 0, 300, 300) << QSize(1000, 700) << QRect(0, 0, 800, 600)
+            << QPoint(0, 0);
+    }
+    void besidePosition()
+    {
+        QFETCH(QRect, mainFrame);
+        QFETCH(QSize, frameSize);
+        QFETCH(QRect, available);
+        QFETCH(QPoint, position);
+        QCOMPARE(GraphWindow::besidePosition(mainFrame, frameSize, available), position);
+    }
+};
+
+QTEST_MAIN(TestGraphWindow)
+#include "tst_graph_window.moc"

@@ -95,7 +95,10 @@ int run(int &argc, char **argv)
             .arg(kMaxScale)
             .arg(kDefaultScale),
         QStringLiteral("n"), QString::number(kDefaultScale));
-    parser.addOptions({exportOption, functionOption, angleOption, scaleOption});
+    const QCommandLineOption graphOption(
+        QStringLiteral("graph"),
+        QStringLiteral("The graph window's figure instead of the construction."));
+    parser.addOptions({exportOption, functionOption, angleOption, graphOption, scaleOption});
 
     if (!parser.parse(arguments)) {
         complain(parser.errorText());
@@ -113,7 +116,8 @@ int run(int &argc, char **argv)
         return kUsageError;
     }
     if (!parser.isSet(exportOption)) {
-        for (const QCommandLineOption &option : {functionOption, angleOption, scaleOption}) {
+        for (const QCommandLineOption &option :
+             {functionOption, angleOption, graphOption, scaleOption}) {
             if (parser.isSet(option)) {
                 complain(QStringLiteral("--%1 is used only with --export.")
                              .arg(option.names().constFirst()));
@@ -178,7 +182,7 @@ int run(int &argc, char **argv)
     MainWindow window;
     window.lesson()->setFunction(job.function);
     window.lesson()->setAngle(job.angle);
-    const Picture picture = window.picture();
+    const Picture picture = parser.isSet(graphOption) ? window.graphPicture() : window.picture();
     QString reason;
     if (!picture.save(job.fileName, job.format, job.scale, &reason)) {
         complain(QStringLiteral("cannot write '%1': %2").arg(job.fileName, reason));

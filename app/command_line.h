@@ -1,7 +1,7 @@
 #pragma once
 
 // The command line for worksheet scripts:
-//   amberlin --export FILE [--function sin|cos|tan] [--angle DEGREES] [--scale N]
+//   amberlin --export FILE [--function sin|cos|tan] [--angle DEGREES] [--graph] [--scale N]
 // writes the picture without showing a window. With no argument the program opens its window
 // and none of this runs.
 namespace CommandLine {

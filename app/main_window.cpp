@@ -522,8 +522,15 @@ PasswordDialog *MainWindow::passwordDialog()
 
 GraphWindow *MainWindow::graphWindow()
 {
-    if (!m_graphWindow)
+    if (!m_graphWindow) {
         m_graphWindow = new GraphWindow(&m_lesson, this);
+        connect(m_graphWindow, &GraphWindow::copyRequested, this, [this] {
+            copyToClipboard(graphPicture(), m_graphWindow);
+        });
+        connect(m_graphWindow, &GraphWindow::saveRequested, this, [this] {
+            saveToFile(graphPicture(), m_graphWindow);
+        });
+    }
     return m_graphWindow;
 }
 
@@ -902,24 +909,41 @@ Picture MainWindow::picture() const
     return Picture::of(*m_drawingArea, m_lesson.function(), m_lesson.angle());
 }
 
+Picture MainWindow::graphPicture() const
+{
+    const QSize size = m_graphWindow ? m_graphWindow->size()
+                                     : QSize(GraphWindow::kDefaultWidth,
+                                             GraphWindow::kDefaultHeight);
+    return Picture::ofGraph(size, m_lesson.function(), m_lesson.angle());
+}
+
 void MainWindow::copyPicture()
 {
-    QGuiApplication::clipboard()->setImage(
-        picture().toImage(Picture::kCopyScale * m_drawingArea->devicePixelRatioF()));
+    copyToClipboard(picture(), m_drawingArea);
 }
 
 void MainWindow::savePicture()
 {
+    saveToFile(picture(), this);
+}
+
+void MainWindow::copyToClipboard(const Picture &shown, const QWidget *shownOn)
+{
+    QGuiApplication::clipboard()->setImage(
+        shown.toImage(Picture::kCopyScale * shownOn->devicePixelRatioF()));
+}
+
+void MainWindow::saveToFile(const Picture &shown, QWidget *shownOn)
+{
     const QString pngFilter = QStringLiteral("PNG 画像 (*.png)");
     const QString svgFilter = QStringLiteral("SVG 図形 (*.svg)");
-    auto *dialog = new QFileDialog(this, QStringLiteral("図の保存"));
+    auto *dialog = new QFileDialog(shownOn, QStringLiteral("図の保存"));
     dialog->setObjectName(QStringLiteral("savePictureDialog"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setNameFilters({pngFilter, svgFilter});
     // The picture as it stands now: the dialog keeps the window from changing meanwhile.
-    const Picture shown = picture();
-    const qreal scale = Picture::kCopyScale * m_drawingArea->devicePixelRatioF();
+    const qreal scale = Picture::kCopyScale * shownOn->devicePixelRatioF();
     connect(dialog, &QFileDialog::fileSelected, this, [=, this](const QString &selected) {
         const bool svg = dialog->selectedNameFilter() == svgFilter;
         const auto format = svg ? Picture::Format::Svg : Picture::Format::Png;
@@ -930,7 +954,7 @@ void MainWindow::savePicture()
             fileName += svg ? QStringLiteral(".svg") : QStringLiteral(".png");
             if (QFileInfo::exists(fileName)
                 && !m_messageBox->askYesNo(
-                    this,
+                    shownOn,
                     QStringLiteral("%1 は既にあります。置き換えますか？")
                         .arg(QFileInfo(fileName).fileName()),
                     QStringLiteral("図の保存")))
@@ -942,7 +966,7 @@ void MainWindow::savePicture()
         auto *failure = new QMessageBox(QMessageBox::Warning, QStringLiteral("図の保存"),
                                         QStringLiteral("%1 に保存できませんでした。\n%2")
                                             .arg(QDir::toNativeSeparators(fileName), reason),
-                                        QMessageBox::Ok, this);
+                                        QMessageBox::Ok, shownOn);
         failure->setObjectName(QStringLiteral("saveFailedBox"));
         failure->setAttribute(Qt::WA_DeleteOnClose);
         failure->open();

@@ -49,6 +49,9 @@ public:
     void copyPicture();
     // Ctrl+S: the picture into a PNG or SVG file chosen in a file dialog.
     void savePicture();
+    // The graph window's figure at its size (the size it opens at, before it is made); with
+    // that window focused, Ctrl+C and Ctrl+S copy and save it as above.
+    Picture graphPicture() const;
     QPushButton *functionButton(Function function) const;
     QPushButton *guideModeButton(GuideMode mode) const;
     QLabel *valueLabel(Function function) const;
@@ -76,6 +79,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void copyToClipboard(const Picture &shown, const QWidget *shownOn);
+    void saveToFile(const Picture &shown, QWidget *shownOn);
     void buildControls();
     void layOut();
     void connectControls();

@@ -5,6 +5,8 @@
 #include "platform/drawing_surface.h"
 #include "platform/painter_pen.h"
 #include "platform/twips.h"
+#include "plot/graph_picture.h"
+#include "plot/graph_window.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -16,27 +18,42 @@
 
 namespace {
 
-// Twips to the inch: a vector page keeps the screen's physical size.
-constexpr int kTwipsPerInch = 1440;
-
-QString title(Function function, qint16 angle)
-{
-    switch (function) {
-    case Function::Sine: return QStringLiteral("正弦の作図 %1°").arg(angle);
-    case Function::Cosine: return QStringLiteral("余弦の作図 %1°").arg(angle);
-    case Function::Tangent: return QStringLiteral("正接の作図 %1°").arg(angle);
-    }
-    return QString();
-}
+// Logical pixels to the inch: a vector page keeps the screen's physical size.
+constexpr int kPixelsPerInch = 96;
 
 } // namespace
 
 Picture::Picture(const QRectF &pageTwips, const QFont &font, Function function, qint16 angle)
-    : m_pageTwips(pageTwips)
+    : Picture(Figure::Construction, pageTwips, Twips::kPerPixel, font, function, angle)
+{
+}
+
+Picture::Picture(Figure figure, const QRectF &page, qreal unitsPerPixel, const QFont &font,
+                 Function function, qint16 angle)
+    : m_figure(figure)
+    , m_page(page)
+    , m_unitsPerPixel(unitsPerPixel)
     , m_font(font)
     , m_function(function)
     , m_angle(angle)
 {
+}
+
+Picture Picture::ofGraph(const QSize &size, Function function, qint16 angle)
+{
+    return Picture(Figure::Graph, QRectF(QPointF(0, 0), size), 1, QFont(), function, angle);
+}
+
+QString Picture::title() const
+{
+    if (m_figure == Figure::Graph)
+        return GraphWindow::describe(m_function, m_angle);
+    switch (m_function) {
+    case Function::Sine: return QStringLiteral("正弦の作図 %1°").arg(m_angle);
+    case Function::Cosine: return QStringLiteral("余弦の作図 %1°").arg(m_angle);
+    case Function::Tangent: return QStringLiteral("正接の作図 %1°").arg(m_angle);
+    }
+    return QString();
 }
 
 Picture Picture::of(const DrawingSurface &area, Function function, qint16 angle)
@@ -58,11 +75,16 @@ std::optional<Picture::Format> Picture::formatOf(const QString &fileName)
 
 QSize Picture::logicalSize() const
 {
-    return QSize(Twips::toPixels(m_pageTwips.width()), Twips::toPixels(m_pageTwips.height()));
+    return QSize(int(std::lround(m_page.width() / m_unitsPerPixel)),
+                 int(std::lround(m_page.height() / m_unitsPerPixel)));
 }
 
 void Picture::draw(QPainter &painter) const
 {
+    if (m_figure == Figure::Graph) {
+        drawGraph(painter, m_page, m_function, m_angle);
+        return;
+    }
     PainterPen pen(painter, m_font);
     Constructions::drawPicture(pen, m_function, m_angle);
 }
@@ -75,11 +97,12 @@ QImage Picture::toImage(qreal scale) const
     QImage image(size, QImage::Format_RGB32);
     image.fill(Colours::kPaper);
     QPainter painter(&image);
-    // Lines stay as crisp as on the screen; the letters are smoothed.
+    // The construction's lines stay as crisp as on the screen; the letters are smoothed. The
+    // graph sets its own hints.
     painter.setRenderHint(QPainter::TextAntialiasing);
-    const qreal pixelsPerTwip = scale / Twips::kPerPixel;
-    painter.scale(pixelsPerTwip, pixelsPerTwip);
-    painter.translate(-m_pageTwips.topLeft());
+    const qreal pixelsPerUnit = scale / m_unitsPerPixel;
+    painter.scale(pixelsPerUnit, pixelsPerUnit);
+    painter.translate(-m_page.topLeft());
     draw(painter);
     painter.end();
     return image;
@@ -91,12 +114,12 @@ QByteArray Picture::toSvg() const
     QBuffer buffer(&svg);
     QSvgGenerator generator;
     generator.setOutputDevice(&buffer);
-    generator.setTitle(title(m_function, m_angle));
-    // One user unit is a twip, the page's corner where the area has its own, so that the
-    // elements carry the construction's coordinates; the page prints at the screen's size.
-    generator.setResolution(kTwipsPerInch);
-    generator.setSize(m_pageTwips.size().toSize());
-    generator.setViewBox(m_pageTwips);
+    generator.setTitle(title());
+    // The user units are the figure's own, the page's corner where the figure has it, so that
+    // the elements carry the figure's coordinates; the page prints at the screen's size.
+    generator.setResolution(int(std::lround(kPixelsPerInch * m_unitsPerPixel)));
+    generator.setSize(m_page.size().toSize());
+    generator.setViewBox(m_page);
     QPainter painter(&generator);
     draw(painter);
     painter.end();

@@ -85,6 +85,11 @@ void TestCommandLine::exports_data()
     QTest::newRow("svg of the sine at the highest angle")
         << QStringList{"--angle", "32767", "--export", "s.svg"} << "s.svg" << QSize()
         << QStringLiteral("正弦の作図 32767°");
+    QTest::newRow("graph as png")
+        << QStringList{"--export", "g.png", "--graph", "--function", "cos"} << "g.png"
+        << QSize(1800, 970) << QString();
+    QTest::newRow("graph as svg") << QStringList{"--graph", "--export", "g.svg", "--angle", "30"}
+                                  << "g.svg" << QSize() << QStringLiteral("正弦のグラフ、θ = 30°");
     QTest::newRow("svg ignores the scale")
         << QStringList{"--export", "n.svg", "--scale", "3"} << "n.svg" << QSize()
         << QStringLiteral("正弦の作図 0°");
@@ -156,6 +161,10 @@ void TestCommandLine::refusesBadWords_data()
                                   << "amberlin: Missing value after '--export'.";
     QTest::newRow("angle without export") << QStringList{"--angle", "30"}
                                           << "amberlin: --angle is used only with --export.";
+    QTest::newRow("graph without export") << QStringList{"--graph"}
+                                          << "amberlin: --graph is used only with --export.";
+    QTest::newRow("graph given a value") << QStringList{"--export", "a.png", "--graph=yes"}
+                                         << "amberlin: Unexpected value after '--graph'.";
     QTest::newRow("word left over") << QStringList{"--export", "a.png", "b.png"}
                                     << "amberlin: unexpected argument 'b.png'.";
 }
@@ -188,7 +197,7 @@ void TestCommandLine::helpAndVersion()
     QCOMPARE(help.status, 0);
     QCOMPARE(help.err, QByteArray());
     for (const char *option : {"--export <file>", "--function <function>", "--angle <degrees>",
-                               "--scale <n>", "--version"})
+                               "--graph", "--scale <n>", "--version"})
         QVERIFY2(help.out.contains(option), option);
 }
 

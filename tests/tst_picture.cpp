@@ -2,11 +2,14 @@
 #include "graph/tangent.h"
 #include "graph/unit_circle.h"
 #include "platform/gothic_font.h"
+#include "plot/graph_picture.h"
+#include "plot/graph_window.h"
 #include "support/window_fixture.h"
 
 #include <QClipboard>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPainter>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
@@ -249,6 +252,9 @@ private slots:
     void saveAsksBeforeReplacingACompletedName_data();
     void saveAsksBeforeReplacingACompletedName();
     void saveFailureIsShown();
+    void graphIsTheWindowsFigure_data();
+    void graphIsTheWindowsFigure();
+    void graphWindowCopiesAndSavesItsFigure();
 };
 
 void TestPicture::svgHasTheGeometry_data()
@@ -580,6 +586,84 @@ void TestPicture::saveFailureIsShown()
                                        QString::fromLocal8Bit(std::strerror(ENOENT))));
     failure->close();
     QVERIFY(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
+
+void TestPicture::graphIsTheWindowsFigure_data()
+{
+    QTest::addColumn<Function>("function");
+    QTest::addColumn<int>("angle");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<qreal>("scale");
+    QTest::newRow("sin 30, default size, at 2") << Function::Sine << 30 << QSize(900, 485) << 2.0;
+    QTest::newRow("tan 60, small, at 1") << Function::Tangent << 60 << QSize(400, 240) << 1.0;
+    QTest::newRow("cos -100, at 1.5") << Function::Cosine << -100 << QSize(700, 400) << 1.5;
+}
+
+void TestPicture::graphIsTheWindowsFigure()
+{
+    QFETCH(Function, function);
+    QFETCH(int, angle);
+    QFETCH(QSize, size);
+    QFETCH(qreal, scale);
+    const Picture picture = Picture::ofGraph(size, function, qint16(angle));
+
+    // The image is the window's own routine at the scale, pixel for pixel.
+    QImage image;
+    QVERIFY(image.loadFromData(picture.encode(Picture::Format::Png, scale), "PNG"));
+    const QSize scaled(qRound(size.width() * scale), qRound(size.height() * scale));
+    QCOMPARE(image.size(), scaled);
+    QImage expected(scaled, QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    {
+        QPainter painter(&expected);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.scale(scale, scale);
+        drawGraph(painter, QRectF(QPointF(0, 0), size), function, qint16(angle));
+    }
+    QCOMPARE(image.convertToFormat(QImage::Format_RGB32), expected);
+
+    // The vector page's units are the window's logical pixels.
+    const Svg svg = parseSvg(picture.toSvg());
+    QCOMPARE(svg.viewBox, QRectF(QPointF(0, 0), size));
+    QCOMPARE(svg.title, GraphWindow::describe(function, qint16(angle)));
+    QVERIFY(svg.shapes.size() > 10);
+}
+
+void TestPicture::graphWindowCopiesAndSavesItsFigure()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    WindowFixture f;
+    f.lesson().setAngle(120);
+    GraphWindow *graph = f.window.graphWindow();
+    graph->showBeside(&f.window);
+    QVERIFY(QTest::qWaitForWindowExposed(graph));
+    graph->resize(640, 360);
+
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(graph, Qt::Key_C, Qt::ControlModifier);
+    const QImage copy = QGuiApplication::clipboard()->image();
+    QCOMPARE(copy.size(), QSize(640, 360) * graph->devicePixelRatioF() * 2);
+    QCOMPARE(copy.convertToFormat(QImage::Format_RGB32),
+             Picture::ofGraph(QSize(640, 360), Function::Sine, 120)
+                 .toImage(2 * graph->devicePixelRatioF()));
+
+    QTest::keyClick(graph, Qt::Key_S, Qt::ControlModifier);
+    auto *dialog = graph->findChild<QFileDialog *>(QStringLiteral("savePictureDialog"));
+    QVERIFY(dialog);
+    QVERIFY(dialog->isVisible());
+    for (const QString &name : dialog->nameFilters()) {
+        if (name.contains(QLatin1String("*.svg")))
+            dialog->selectNameFilter(name);
+    }
+    dialog->selectFile(dir.filePath(QStringLiteral("graph.svg")));
+    static_cast<QDialog *>(dialog)->accept();
+    QFile file(dir.filePath(QStringLiteral("graph.svg")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const Svg svg = parseSvg(file.readAll());
+    QCOMPARE(svg.viewBox, QRectF(0, 0, 640, 360));
+    QCOMPARE(svg.title, GraphWindow::describe(Function::Sine, 120));
+    graph->close();
 }
 
 QTEST_MAIN(TestPicture)

@@ -15,6 +15,7 @@ int main(int argc, char *argv[])
     // Lets the desktop match the window to its launcher entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.amberlin.Amberlin"));
     MainWindow window;
+    window.restorePlacement();
     QObject::connect(&window, &MainWindow::ended, &app, [] { QCoreApplication::exit(0); });
     window.show();
     return app.exec();

@@ -3,11 +3,13 @@
 #include "angle_box.h"
 #include "picture.h"
 #include "program_icon.h"
+#include "window_placement.h"
 #include "platform/beeper.h"
 #include "platform/description_events.h"
 #include "platform/colours.h"
 #include "platform/drawing_surface.h"
 #include "platform/gothic_font.h"
+#include "platform/layout_scale.h"
 #include "platform/message_box.h"
 #include "platform/reversed_scroll_bar.h"
 #include "platform/twips.h"
@@ -26,6 +28,7 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,6 +36,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStyle>
@@ -181,8 +185,8 @@ bool acceptAsCopy(QDropEvent *event)
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
-                          | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint
                           | Qt::WindowCloseButtonHint)
     , m_messageBox(std::make_unique<MessageBox>())
     , m_beeper(std::make_unique<Beeper>())
@@ -197,6 +201,7 @@ MainWindow::MainWindow(QWidget *parent)
     layOut();
     connectControls();
     showRadians();
+    addSizeKeys();
 
     // Start-up, before the window is first shown. This first refresh draws with the origin
     // still at the corner; the area discards it when it shows, and its first paint draws the
@@ -335,14 +340,18 @@ void MainWindow::layOut()
         {m_functionNameLabel, "functionNameLabel", "Label", u"sin(正弦)", {300, 120, 1200, 300},
          Face::Monospaced, 12, true, false, nullptr},
     };
-    for (const Control &row : table)
+    for (const Control &row : table) {
         apply(row);
+        m_placements.push_back({row.widget, row.twips, row.widget->font()});
+    }
 
     const QRect window = Twips::rect(kWindowTwips.x(), kWindowTwips.y(), kWindowTwips.width(),
                                      kWindowTwips.height());
-    setFixedSize(window.size());
+    setMinimumSize(window.size());
+    resize(window.size());
     move(window.topLeft());
-    setFont(gothicFont(GothicFace::Monospaced, 18, true));
+    m_windowFont = gothicFont(GothicFace::Monospaced, 18, true);
+    setFont(m_windowFont);
     setColours(this, Colours::kWindow, Colours::kText);
 
     for (QPushButton *button : m_functionButtons)
@@ -514,6 +523,7 @@ PasswordDialog *MainWindow::passwordDialog()
 {
     if (!m_passwordDialog) {
         m_passwordDialog = new PasswordDialog(this);
+        m_passwordDialog->setLayoutScale(m_layoutScale);
         connect(m_passwordDialog, &PasswordDialog::passwordEntered, this,
                 &MainWindow::onPasswordEntered);
     }
@@ -524,11 +534,15 @@ GraphWindow *MainWindow::graphWindow()
 {
     if (!m_graphWindow) {
         m_graphWindow = new GraphWindow(&m_lesson, this);
+        // The graph's figure is drawn at the window's size: twice the device's resolution is
+        // twice its pixel ratio.
         connect(m_graphWindow, &GraphWindow::copyRequested, this, [this] {
-            copyToClipboard(graphPicture(), m_graphWindow);
+            copyToClipboard(graphPicture(),
+                            Picture::kCopyScale * m_graphWindow->devicePixelRatioF());
         });
         connect(m_graphWindow, &GraphWindow::saveRequested, this, [this] {
-            saveToFile(graphPicture(), m_graphWindow);
+            saveToFile(graphPicture(), Picture::kCopyScale * m_graphWindow->devicePixelRatioF(),
+                       m_graphWindow);
         });
     }
     return m_graphWindow;
@@ -542,6 +556,7 @@ void MainWindow::showGraph()
 void MainWindow::setMessageBox(std::unique_ptr<MessageBox> box)
 {
     m_messageBox = std::move(box);
+    m_messageBox->setLayoutScale(m_layoutScale);
 }
 
 void MainWindow::setBeeper(std::unique_ptr<Beeper> beeper)
@@ -876,6 +891,7 @@ void MainWindow::onQuit()
 
 void MainWindow::end()
 {
+    savePlacement();
     if (m_passwordDialog)
         m_passwordDialog->hide();
     if (m_graphWindow)
@@ -917,23 +933,27 @@ Picture MainWindow::graphPicture() const
     return Picture::ofGraph(size, m_lesson.function(), m_lesson.angle());
 }
 
+qreal MainWindow::pictureScale() const
+{
+    return Picture::kCopyScale * m_drawingArea->devicePixelRatioF();
+}
+
 void MainWindow::copyPicture()
 {
-    copyToClipboard(picture(), m_drawingArea);
+    copyToClipboard(picture(), pictureScale());
 }
 
 void MainWindow::savePicture()
 {
-    saveToFile(picture(), this);
+    saveToFile(picture(), pictureScale(), this);
 }
 
-void MainWindow::copyToClipboard(const Picture &shown, const QWidget *shownOn)
+void MainWindow::copyToClipboard(const Picture &shown, qreal scale)
 {
-    QGuiApplication::clipboard()->setImage(
-        shown.toImage(Picture::kCopyScale * shownOn->devicePixelRatioF()));
+    QGuiApplication::clipboard()->setImage(shown.toImage(scale));
 }
 
-void MainWindow::saveToFile(const Picture &shown, QWidget *shownOn)
+void MainWindow::saveToFile(const Picture &shown, qreal scale, QWidget *shownOn)
 {
     const QString pngFilter = QStringLiteral("PNG 画像 (*.png)");
     const QString svgFilter = QStringLiteral("SVG 図形 (*.svg)");
@@ -943,7 +963,6 @@ void MainWindow::saveToFile(const Picture &shown, QWidget *shownOn)
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setNameFilters({pngFilter, svgFilter});
     // The picture as it stands now: the dialog keeps the window from changing meanwhile.
-    const qreal scale = Picture::kCopyScale * shownOn->devicePixelRatioF();
     connect(dialog, &QFileDialog::fileSelected, this, [=, this](const QString &selected) {
         const bool svg = dialog->selectedNameFilter() == svgFilter;
         const auto format = svg ? Picture::Format::Svg : Picture::Format::Png;
@@ -972,4 +991,139 @@ void MainWindow::saveToFile(const Picture &shown, QWidget *shownOn)
         failure->open();
     });
     dialog->open();
+}
+
+void MainWindow::addSizeKeys()
+{
+    const auto key = [this](QKeySequence sequence, void (MainWindow::*action)()) {
+        auto *shortcut = new QShortcut(sequence, this);
+        connect(shortcut, &QShortcut::activated, this, action);
+        return shortcut;
+    };
+    key(QKeySequence(Qt::Key_F11), &MainWindow::toggleFullScreen);
+    // Escape is left to the controls except in full screen, where it leaves it.
+    m_leaveFullScreenKey = key(QKeySequence(Qt::Key_Escape), &MainWindow::leaveFullScreen);
+    m_leaveFullScreenKey->setEnabled(false);
+    key(QKeySequence(Qt::CTRL | Qt::Key_Plus), &MainWindow::growByStep);
+    key(QKeySequence(Qt::CTRL | Qt::Key_Equal), &MainWindow::growByStep);
+    key(QKeySequence(Qt::CTRL | Qt::Key_Minus), &MainWindow::shrinkByStep);
+    key(QKeySequence(Qt::CTRL | Qt::Key_0), &MainWindow::resetSize);
+}
+
+void MainWindow::toggleFullScreen()
+{
+    if (isFullScreen())
+        leaveFullScreen();
+    else
+        showFullScreen();
+}
+
+void MainWindow::leaveFullScreen()
+{
+    if (isFullScreen())
+        setWindowState(windowState() & ~Qt::WindowFullScreen);
+}
+
+void MainWindow::growByStep()
+{
+    const QScreen *here = screen();
+    const QSize frame = frameGeometry().size() - size();
+    const double largest = LayoutScale::largestWithin(here->availableGeometry().size() - frame);
+    resizeToScale(LayoutScale::stepUp(m_layoutScale, largest));
+}
+
+void MainWindow::shrinkByStep()
+{
+    resizeToScale(LayoutScale::stepDown(m_layoutScale));
+}
+
+void MainWindow::resetSize()
+{
+    resizeToScale(1.0);
+}
+
+void MainWindow::resizeToScale(double scale)
+{
+    if (isFullScreen() || isMaximized())
+        setWindowState(windowState() & ~(Qt::WindowFullScreen | Qt::WindowMaximized));
+    const QSize inner = LayoutScale::sizeAt(scale);
+    // A window that grows past the screen's edge moves back onto the screen.
+    const QRect available = screen()->availableGeometry();
+    const QSize frame = frameGeometry().size() - size();
+    QRect outer(frameGeometry().topLeft(), inner + frame);
+    outer.moveLeft(std::max(available.left(), std::min(outer.left(),
+                                                       available.right() + 1 - outer.width())));
+    outer.moveTop(std::max(available.top(), std::min(outer.top(),
+                                                     available.bottom() + 1 - outer.height())));
+    resize(inner);
+    if (outer.topLeft() != frameGeometry().topLeft())
+        move(outer.topLeft());
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    scaleLayout();
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::WindowStateChange)
+        m_leaveFullScreenKey->setEnabled(isFullScreen());
+    QWidget::changeEvent(event);
+}
+
+void MainWindow::scaleLayout()
+{
+    const double scale = LayoutScale::fit(size());
+    const QPoint offset = LayoutScale::offset(size(), scale);
+    if (scale == m_layoutScale && offset == m_layoutOffset)
+        return;
+    m_layoutScale = scale;
+    m_layoutOffset = offset;
+    // The area knows its scale before it is resized: the resize draws the picture afresh,
+    // once, at the new size.
+    m_drawingArea->setLayoutScale(scale);
+    setFont(LayoutScale::scaled(m_windowFont, scale));
+    for (const Placement &placement : m_placements) {
+        placement.widget->setFont(LayoutScale::scaled(placement.font, scale));
+        const QRect &twips = placement.twips;
+        QRect place = Twips::rect(twips.x(), twips.y(), twips.width(), twips.height(), scale);
+        if (placement.widget->parentWidget() == this)
+            place.translate(offset);
+        placement.widget->setGeometry(place);
+    }
+    m_functionNameLabel->adjustSize();
+    m_messageBox->setLayoutScale(scale);
+    if (m_passwordDialog)
+        m_passwordDialog->setLayoutScale(scale);
+}
+
+void MainWindow::savePlacement() const
+{
+    WindowPlacement placement;
+    placement.geometry = normalGeometry();
+    placement.screen = screen()->name();
+    if (isFullScreen())
+        placement.state = WindowPlacement::State::FullScreen;
+    else if (isMaximized())
+        placement.state = WindowPlacement::State::Maximised;
+    placement.save();
+}
+
+void MainWindow::restorePlacement()
+{
+    const std::optional<WindowPlacement> saved = WindowPlacement::load();
+    if (!saved)
+        return;
+    QList<WindowPlacement::Screen> screens;
+    for (const QScreen *candidate : QGuiApplication::screens())
+        screens.push_back({candidate->name(), candidate->availableGeometry()});
+    if (const std::optional<QRect> geometry = saved->fittingGeometry(screens, minimumSize()))
+        setGeometry(*geometry);
+    switch (saved->state) {
+    case WindowPlacement::State::Normal: break;
+    case WindowPlacement::State::Maximised: setWindowState(Qt::WindowMaximized); break;
+    case WindowPlacement::State::FullScreen: setWindowState(Qt::WindowFullScreen); break;
+    }
 }

@@ -8,8 +8,11 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <QFont>
+
 #include <memory>
 #include <optional>
+#include <vector>
 
 class Beeper;
 class DrawingSurface;
@@ -23,6 +26,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QScrollBar;
+class QShortcut;
 
 // The program's main window: it lays out the controls, turns the user's input into changes of
 // the lesson, and follows the lesson by refreshing the readout and the picture.
@@ -62,6 +66,17 @@ public:
     void showGraph();
     const GuideLines &guideLines() const { return m_guideLines; }
 
+    // The window grows by a quarter of its first size, shrinks by one, or goes back to it.
+    void growByStep();
+    void shrinkByStep();
+    void resetSize();
+    // Logical pixels of the screen to one of the layout: how much the contents have grown.
+    double layoutScale() const { return m_layoutScale; }
+
+    // The window's size, place and screen are kept from one run to the next.
+    void savePlacement() const;
+    void restorePlacement();
+
     // Seams for the confirmation box and the beep.
     void setMessageBox(std::unique_ptr<MessageBox> box);
     void setBeeper(std::unique_ptr<Beeper> beeper);
@@ -77,10 +92,13 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
-    void copyToClipboard(const Picture &shown, const QWidget *shownOn);
-    void saveToFile(const Picture &shown, QWidget *shownOn);
+    qreal pictureScale() const;
+    void copyToClipboard(const Picture &shown, qreal scale);
+    void saveToFile(const Picture &shown, qreal scale, QWidget *shownOn);
     void buildControls();
     void layOut();
     void connectControls();
@@ -89,6 +107,11 @@ private:
     QString plainDescription(const QWidget *widget) const;
     QString valuesDescription() const;
     QRect focusFrameRect() const;
+    void addSizeKeys();
+    void scaleLayout();
+    void resizeToScale(double scale);
+    void toggleFullScreen();
+    void leaveFullScreen();
     void end();
 
     void hideGuideLines();
@@ -150,4 +173,16 @@ private:
     QLabel *m_functionNameLabel = nullptr;
     PasswordDialog *m_passwordDialog = nullptr;
     GraphWindow *m_graphWindow = nullptr;
+
+    // Each control's place at scale 1, in twips within its parent, and its font at scale 1.
+    struct Placement {
+        QWidget *widget;
+        QRect twips;
+        QFont font;
+    };
+    std::vector<Placement> m_placements;
+    QFont m_windowFont;
+    double m_layoutScale = 1.0;
+    QPoint m_layoutOffset;
+    QShortcut *m_leaveFullScreenKey = nullptr;
 };

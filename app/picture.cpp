@@ -18,21 +18,25 @@
 
 namespace {
 
-// Logical pixels to the inch: a vector page keeps the screen's physical size.
-constexpr int kPixelsPerInch = 96;
+// Units to the inch, so that a vector page has the screen's physical size at the first size of
+// the windows: logical pixels, and twips.
+constexpr qreal kPixelsPerInch = 96;
+constexpr qreal kTwipsPerInch = 1440;
 
 } // namespace
 
 Picture::Picture(const QRectF &pageTwips, const QFont &font, Function function, qint16 angle)
-    : Picture(Figure::Construction, pageTwips, Twips::kPerPixel, font, function, angle)
+    : Picture(Figure::Construction, pageTwips, Twips::kPerPixel, kTwipsPerInch, font, function,
+              angle)
 {
 }
 
-Picture::Picture(Figure figure, const QRectF &page, qreal unitsPerPixel, const QFont &font,
-                 Function function, qint16 angle)
+Picture::Picture(Figure figure, const QRectF &page, qreal unitsPerPixel, qreal unitsPerInch,
+                 const QFont &font, Function function, qint16 angle)
     : m_figure(figure)
     , m_page(page)
     , m_unitsPerPixel(unitsPerPixel)
+    , m_unitsPerInch(unitsPerInch)
     , m_font(font)
     , m_function(function)
     , m_angle(angle)
@@ -41,7 +45,8 @@ Picture::Picture(Figure figure, const QRectF &page, qreal unitsPerPixel, const Q
 
 Picture Picture::ofGraph(const QSize &size, Function function, qint16 angle)
 {
-    return Picture(Figure::Graph, QRectF(QPointF(0, 0), size), 1, QFont(), function, angle);
+    return Picture(Figure::Graph, QRectF(QPointF(0, 0), size), 1, kPixelsPerInch, QFont(),
+                   function, angle);
 }
 
 QString Picture::title() const
@@ -58,9 +63,17 @@ QString Picture::title() const
 
 Picture Picture::of(const DrawingSurface &area, Function function, qint16 angle)
 {
-    return Picture(QRectF(area.ScaleLeft(), area.ScaleTop(), area.ScaleWidth(),
-                          area.ScaleHeight()),
-                   area.font(), function, angle);
+    // A grown window keeps the area's twips and scales their pixels and its font: the page is
+    // the same, at the size the area has on the screen, and the text keeps its size in twips.
+    const double layoutScale = area.layoutScale();
+    QFont font = area.font();
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() / layoutScale);
+    else
+        font.setPixelSize(qMax(1, int(std::lround(font.pixelSize() / layoutScale))));
+    return Picture(Figure::Construction,
+                   QRectF(area.ScaleLeft(), area.ScaleTop(), area.ScaleWidth(), area.ScaleHeight()),
+                   Twips::kPerPixel / layoutScale, kTwipsPerInch, font, function, angle);
 }
 
 std::optional<Picture::Format> Picture::formatOf(const QString &fileName)
@@ -117,7 +130,7 @@ QByteArray Picture::toSvg() const
     generator.setTitle(title());
     // The user units are the figure's own, the page's corner where the figure has it, so that
     // the elements carry the figure's coordinates; the page prints at the screen's size.
-    generator.setResolution(int(std::lround(kPixelsPerInch * m_unitsPerPixel)));
+    generator.setResolution(int(std::lround(m_unitsPerInch)));
     generator.setSize(m_page.size().toSize());
     generator.setViewBox(m_page);
     QPainter painter(&generator);

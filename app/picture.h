@@ -29,7 +29,7 @@ public:
     // The page: the area's rectangle in its own twips (ScaleLeft, ScaleTop, ScaleWidth,
     // ScaleHeight), and its font.
     Picture(const QRectF &pageTwips, const QFont &font, Function function, qint16 angle);
-    // What the drawing area shows now, without the guide lines.
+    // What the drawing area shows now, without the guide lines, at its size on the screen.
     static Picture of(const DrawingSurface &area, Function function, qint16 angle);
     // The graph window's figure at a size in logical pixels.
     static Picture ofGraph(const QSize &size, Function function, qint16 angle);
@@ -54,8 +54,8 @@ public:
     bool save(const QString &fileName, Format format, qreal scale, QString *reason) const;
 
 private:
-    Picture(Figure figure, const QRectF &page, qreal unitsPerPixel, const QFont &font,
-            Function function, qint16 angle);
+    Picture(Figure figure, const QRectF &page, qreal unitsPerPixel, qreal unitsPerInch,
+            const QFont &font, Function function, qint16 angle);
     void draw(QPainter &painter) const;
     QString title() const;
 
@@ -63,6 +63,7 @@ private:
     // In the figure's own units, unitsPerPixel of them to a logical pixel.
     QRectF m_page;
     qreal m_unitsPerPixel;
+    qreal m_unitsPerInch;
     QFont m_font;
     Function m_function;
     qint16 m_angle;

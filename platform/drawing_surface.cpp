@@ -42,24 +42,37 @@ DrawingSurface::DrawingSurface(QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+// The inner size in layout pixels is the nearest whole number: the owner rounds the scaled
+// size to whole pixels of the screen, and the twips must not change with the scale.
 float DrawingSurface::ScaleWidth() const
 {
-    return float(width() * Twips::kPerPixel);
+    return float(std::floor(width() / m_layoutScale + 0.5) * Twips::kPerPixel);
 }
 
 float DrawingSurface::ScaleHeight() const
 {
-    return float(height() * Twips::kPerPixel);
+    return float(std::floor(height() / m_layoutScale + 0.5) * Twips::kPerPixel);
+}
+
+void DrawingSurface::setLayoutScale(double scale)
+{
+    if (!(scale > 0) || scale == m_layoutScale)
+        return;
+    m_layoutScale = scale;
+    // The canvas is made afresh at the next drawing or paint; the owner resizes the area right
+    // after, which draws the picture again once.
+    m_stamps.clear();
+    update();
 }
 
 int DrawingSurface::deviceX(float x) const
 {
-    return toDevice((double(x) - m_scaleLeft) / Twips::kPerPixel * m_dpr);
+    return toDevice((double(x) - m_scaleLeft) / Twips::kPerPixel * m_devicePerPixel);
 }
 
 int DrawingSurface::deviceY(float y) const
 {
-    return toDevice((double(y) - m_scaleTop) / Twips::kPerPixel * m_dpr);
+    return toDevice((double(y) - m_scaleTop) / Twips::kPerPixel * m_devicePerPixel);
 }
 
 QPoint DrawingSurface::devicePixel(float x, float y) const
@@ -75,7 +88,7 @@ QRgb DrawingSurface::pixel(float x, float y) const
 
 int DrawingSurface::penWidth() const
 {
-    return qMax(1, int(std::lround(DrawWidth() * m_dpr)));
+    return qMax(1, int(std::lround(DrawWidth() * m_devicePerPixel)));
 }
 
 void DrawingSurface::Line(float x1, float y1, float x2, float y2, QRgb colour)
@@ -88,8 +101,8 @@ void DrawingSurface::Line(float x1, float y1, float x2, float y2, QRgb colour)
 void DrawingSurface::Circle(float x, float y, float radius, QRgb colour)
 {
     ensureImage();
-    const double deviceRadius = std::clamp(double(radius) / Twips::kPerPixel * m_dpr, 0.0,
-                                           kCoordinateLimit);
+    const double deviceRadius = std::clamp(
+        double(radius) / Twips::kPerPixel * m_devicePerPixel, 0.0, kCoordinateLimit);
     if (!std::isfinite(deviceRadius))
         return;
     rasteriseCircle(devicePixel(x, y), int(std::lround(deviceRadius)), penWidth(), dotted(),
@@ -220,7 +233,7 @@ void DrawingSurface::rasteriseLine(QPoint from, QPoint to, int width, bool dotte
     if (first > last)
         return;
 
-    const int dotLength = std::max(1, int(std::lround(kDotLength * m_dpr)));
+    const int dotLength = std::max(1, int(std::lround(kDotLength * m_devicePerPixel)));
     // Step k lies at a + round(k * d / steps), halves rounded up: (2 k d + steps) / (2 steps).
     // The quotient and remainder are carried from one step to the next instead of divided
     // afresh; 2 d never exceeds 2 steps, so one carry a step is enough.
@@ -288,7 +301,7 @@ void DrawingSurface::rasteriseCircle(QPoint centre, int radius, int width, bool 
 {
     // The midpoint circle, one octant walked and mirrored into the other seven; dots count
     // from the axes, so a dotted circle is symmetric and the same every time.
-    const int dotLength = std::max(1, int(std::lround(kDotLength * m_dpr)));
+    const int dotLength = std::max(1, int(std::lround(kDotLength * m_devicePerPixel)));
     beginShape();
     int x = 0;
     int y = radius;
@@ -337,9 +350,15 @@ void DrawingSurface::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
+bool DrawingSurface::imageOutdated() const
+{
+    return m_dpr != devicePixelRatioF() || m_image.size() != size() * devicePixelRatioF()
+           || m_imageScale != m_layoutScale;
+}
+
 void DrawingSurface::ensureImage()
 {
-    if (m_image.size() != size() * m_dpr)
+    if (m_image.size() != size() * m_dpr || m_imageScale != m_layoutScale)
         rebuildImage();
 }
 
@@ -347,6 +366,8 @@ void DrawingSurface::rebuildImage()
 {
     m_stamps.clear();
     m_dpr = devicePixelRatioF();
+    m_imageScale = m_layoutScale;
+    m_devicePerPixel = m_imageScale * m_dpr;
     m_image = QImage(size() * m_dpr, QImage::Format_RGB32);
     m_image.setDevicePixelRatio(m_dpr);
     m_image.fill(Colours::kPaper);
@@ -358,7 +379,7 @@ void DrawingSurface::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     // What was drawn before the area was first shown is not kept: the origin may not have
     // been in place yet.
-    if (!m_shown || m_dpr != devicePixelRatioF() || m_image.size() != size() * m_dpr)
+    if (!m_shown || imageOutdated())
         rebuildImage();
     m_shown = true;
     emit Paint();
@@ -366,8 +387,8 @@ void DrawingSurface::showEvent(QShowEvent *event)
 
 void DrawingSurface::paintEvent(QPaintEvent *event)
 {
-    if (m_dpr != devicePixelRatioF() || m_image.size() != size() * devicePixelRatioF()) {
-        // Moved to a screen of another resolution: draw afresh at the new one.
+    if (imageOutdated()) {
+        // Moved to a screen of another resolution, or scaled: draw afresh at the new one.
         rebuildImage();
         emit Paint();
     }
@@ -390,8 +411,8 @@ void DrawingSurface::resizeEvent(QResizeEvent *event)
 
 QPointF DrawingSurface::twipsAt(QPointF logical) const
 {
-    return QPointF(m_scaleLeft + logical.x() * Twips::kPerPixel,
-                   m_scaleTop + logical.y() * Twips::kPerPixel);
+    return QPointF(m_scaleLeft + logical.x() / m_layoutScale * Twips::kPerPixel,
+                   m_scaleTop + logical.y() / m_layoutScale * Twips::kPerPixel);
 }
 
 void DrawingSurface::mouseMoveEvent(QMouseEvent *event)

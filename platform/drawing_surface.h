@@ -15,6 +15,10 @@
 // a line wider than one pixel is solid whatever DrawStyle says, and a line drawn again
 // between the same two points covers the same pixels. Drawing a line again in white
 // therefore erases it completely.
+//
+// The layout scale makes the area grow with its window: a logical pixel of the layout is then
+// that many logical pixels of the screen, so twips, line widths and dots all grow by it while
+// ScaleWidth and ScaleHeight stay as at scale 1. The canvas stays at the device's resolution.
 class DrawingSurface : public QWidget, public Pen
 {
     Q_OBJECT
@@ -33,6 +37,9 @@ public:
     void setScaleTop(float top) { m_scaleTop = top; }
     float ScaleWidth() const;
     float ScaleHeight() const;
+    // Logical pixels of the screen to one of the layout; the area's size is set by its owner.
+    double layoutScale() const { return m_layoutScale; }
+    void setLayoutScale(double scale);
 
     // The canvas at device resolution, and the device pixel under a point given in twips.
     const QImage &image() const { return m_image; }
@@ -71,6 +78,7 @@ private:
     void touch(QRect deviceRect);
     void ensureImage();
     void rebuildImage();
+    bool imageOutdated() const;
     QPointF twipsAt(QPointF logical) const;
 
     QImage m_image;
@@ -81,6 +89,10 @@ private:
     int m_bitsWidth = 0;
     int m_bitsHeight = 0;
     qreal m_dpr = 1.0;
+    double m_layoutScale = 1.0;
+    // What the canvas was made for: its layout scale, and device pixels to a layout pixel.
+    double m_imageScale = 1.0;
+    double m_devicePerPixel = 1.0;
     bool m_shown = false;
     float m_scaleLeft = 0;
     float m_scaleTop = 0;

@@ -17,7 +17,14 @@ public:
     // Escape and the frame's close control answer いいえ.
     virtual bool askYesNo(QWidget *parent, const QString &question, const QString &title);
 
+    // The box grows with the window that asks: its font, spacing and sign by this scale.
+    double layoutScale() const { return m_layoutScale; }
+    void setLayoutScale(double scale) { m_layoutScale = scale; }
+
     // The box askYesNo shows, built but not shown.
     static std::unique_ptr<QMessageBox> yesNoBox(QWidget *parent, const QString &question,
-                                                 const QString &title);
+                                                 const QString &title, double scale = 1.0);
+
+private:
+    double m_layoutScale = 1.0;
 };

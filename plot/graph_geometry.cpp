@@ -1,5 +1,7 @@
 #include "graph_geometry.h"
 
+#include "trig/radian_text.h"
+
 #include "trig/angle_math.h"
 
 #include <algorithm>
@@ -143,6 +145,11 @@ QString degreeLabel(int theta)
 {
     const QString digits = QString::number(std::abs(theta)) + QChar(0x00B0);
     return theta < 0 ? QChar(0x2212) + digits : digits;
+}
+
+QString radianLabel(int theta)
+{
+    return RadianText::fraction(theta);
 }
 
 QPolygonF Layout::toPlot(const QPolygonF &graphPoints) const

@@ -76,6 +76,8 @@ QList<QPolygonF> tracePieces(Function function, qint16 angle, const ThetaRange &
 
 // The θ axis's label of a degree: "90°", "0°", "−180°" (a true minus sign).
 QString degreeLabel(int theta);
+// Its label in radians, on the line under: "π/2", "π", "−3π/2", "0".
+QString radianLabel(int theta);
 
 // Where the figure's parts stand in an area of the paint device, in its logical pixels.
 // Everything scales with the area: the unit, the type and the line widths.

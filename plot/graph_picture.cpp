@@ -212,7 +212,7 @@ private:
         const QFontMetricsF metrics(m_p.font());
         m_p.setPen(QColor(Colours::kGraphLabel));
 
-        // The degrees on the first of the two lines under the plot; the second stays free.
+        // The degrees on the first of the two lines under the plot, radians on the second.
         const double line = metrics.height();
         const double firstLine = m_l.bottom() + 0.5 * m_l.labelPixels;
         for (int theta = m_l.range.first; theta <= m_l.range.last;
@@ -220,6 +220,8 @@ private:
             const double x = m_l.toPlot(theta, 0).x();
             const QRectF box(x - 3 * line, firstLine, 6 * line, line);
             m_p.drawText(box, Qt::AlignHCenter | Qt::AlignTop, GraphGeometry::degreeLabel(theta));
+            m_p.drawText(box.translated(0, line), Qt::AlignHCenter | Qt::AlignTop,
+                         GraphGeometry::radianLabel(theta));
         }
         // The whole units left of the y scale.
         for (int u = -int(m_l.yReach); u <= int(m_l.yReach); ++u) {

@@ -2,6 +2,7 @@
 
 #include "masked_text_events.h"
 #include "platform/gothic_font.h"
+#include "platform/layout_scale.h"
 #include "platform/twips.h"
 
 #include <QCloseEvent>
@@ -9,6 +10,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+namespace {
+
+// Places in twips: the dialog's on the screen, its controls' within it.
+constexpr QRect kDialogTwips(5655, 1095, 4380, 1155);
+constexpr QRect kPromptTwips(120, 240, 1035, 255);
+constexpr QRect kPasswordTwips(1200, 180, 2895, 315);
+constexpr QRect kOkTwips(1440, 720, 1155, 315);
+constexpr QRect kCancelTwips(2880, 720, 1215, 315);
+
+} // namespace
 
 PasswordDialog::PasswordDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
@@ -18,29 +30,24 @@ PasswordDialog::PasswordDialog(QWidget *parent)
     MaskedTextEvents::install();
     setWindowTitle(QStringLiteral("パスワードの入力"));
     setModal(false);
-    setFont(gothicFont(GothicFace::Proportional, 9));
-    const QRect frame = Twips::rect(5655, 1095, 4380, 1155);
-    setFixedSize(frame.size());
-    move(frame.topLeft());
+    move(Twips::rect(kDialogTwips.x(), kDialogTwips.y(), kDialogTwips.width(), kDialogTwips.height()).topLeft());
 
     auto *label = new QLabel(QStringLiteral("パスワード ："), this);
+    m_promptLabel = label;
     label->setObjectName(QStringLiteral("promptLabel"));
-    label->setGeometry(Twips::rect(120, 240, 1035, 255));
 
     m_passwordBox = new QLineEdit(this);
     m_passwordBox->setObjectName(QStringLiteral("passwordBox"));
-    m_passwordBox->setGeometry(Twips::rect(1200, 180, 2895, 315));
     m_passwordBox->setEchoMode(QLineEdit::Password);
     // The mask is an asterisk, not the style's bullet.
     m_passwordBox->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
 
     m_okButton = new QPushButton(QStringLiteral("OK"), this);
     m_okButton->setObjectName(QStringLiteral("okButton"));
-    m_okButton->setGeometry(Twips::rect(1440, 720, 1155, 315));
 
     m_cancelButton = new QPushButton(QStringLiteral("キャンセル"), this);
     m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
-    m_cancelButton->setGeometry(Twips::rect(2880, 720, 1215, 315));
+    layOut();
 
     // Neither button answers Enter by itself.
     for (QPushButton *button : {m_okButton, m_cancelButton}) {
@@ -56,6 +63,27 @@ PasswordDialog::PasswordDialog(QWidget *parent)
 
     connect(m_okButton, &QPushButton::clicked, this, &PasswordDialog::onOk);
     connect(m_cancelButton, &QPushButton::clicked, this, &PasswordDialog::onCancel);
+}
+
+void PasswordDialog::setLayoutScale(double scale)
+{
+    if (!(scale > 0) || scale == m_layoutScale)
+        return;
+    m_layoutScale = scale;
+    layOut();
+}
+
+void PasswordDialog::layOut()
+{
+    const auto place = [this](const QRect &twips) {
+        return Twips::rect(twips.x(), twips.y(), twips.width(), twips.height(), m_layoutScale);
+    };
+    setFont(LayoutScale::scaled(gothicFont(GothicFace::Proportional, 9), m_layoutScale));
+    setFixedSize(place(kDialogTwips).size());
+    m_promptLabel->setGeometry(place(kPromptTwips));
+    m_passwordBox->setGeometry(place(kPasswordTwips));
+    m_okButton->setGeometry(place(kOkTwips));
+    m_cancelButton->setGeometry(place(kCancelTwips));
 }
 
 void PasswordDialog::showEvent(QShowEvent *event)

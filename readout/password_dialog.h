@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -17,6 +18,10 @@ public:
 
     QLineEdit *passwordBox() const { return m_passwordBox; }
 
+    // The dialog grows with the main window: its places and its font by the same scale.
+    double layoutScale() const { return m_layoutScale; }
+    void setLayoutScale(double scale);
+
 signals:
     // OK was pressed with this text; the dialog hides itself right after.
     void passwordEntered(const QString &typed);
@@ -30,8 +35,11 @@ private:
     void onOk();
     void onCancel();
     void hideAndForget();
+    void layOut();
 
     QLineEdit *m_passwordBox = nullptr;
     QPushButton *m_okButton = nullptr;
     QPushButton *m_cancelButton = nullptr;
+    QLabel *m_promptLabel = nullptr;
+    double m_layoutScale = 1.0;
 };

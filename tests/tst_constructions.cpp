@@ -1,5 +1,6 @@
 #include "graph/constructions.h"
 #include "platform/drawing_surface.h"
+#include "support/test_scale.h"
 
 #include <QTest>
 
@@ -10,19 +11,13 @@ const QRgb kBlue = qRgb(0, 0, 240);
 const QRgb kAxes = qRgb(16, 16, 16);
 const QRgb kBlack = qRgb(0, 0, 0);
 
-// A drawing area of the main window's size with the origin at its centre, and the
-// constructions that draw on it.
+// A drawing area of the main window's size with the origin at its centre, at the layout
+// scale the tests run at, and the constructions that draw on it.
 struct Picture {
     DrawingSurface graph;
     Constructions constructions;
 
-    Picture()
-    {
-        graph.resize(385, 441);
-        graph.setScaleLeft(-graph.ScaleWidth() / 2);
-        graph.setScaleTop(-graph.ScaleHeight() / 2);
-        graph.Cls();
-    }
+    Picture() { setUpDrawingArea(graph, testLayoutScale()); }
 
     void draw(Function function, int angle)
     {

@@ -1,5 +1,7 @@
 #include "platform/drawing_surface.h"
+#include "support/test_scale.h"
 
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -11,16 +13,11 @@ namespace {
 constexpr QRgb kRed = qRgb(255, 0, 0);
 constexpr QRgb kWhite = qRgb(255, 255, 255);
 
-// A drawing area of the main window's size with the origin at its centre.
+// A drawing area of the main window's size with the origin at its centre, at the layout
+// scale the tests run at.
 struct Canvas {
     DrawingSurface surface;
-    Canvas()
-    {
-        surface.resize(385, 441);
-        surface.setScaleLeft(-surface.ScaleWidth() / 2);
-        surface.setScaleTop(-surface.ScaleHeight() / 2);
-        surface.Cls();
-    }
+    Canvas() { setUpDrawingArea(surface, testLayoutScale()); }
 };
 
 int countPixels(const QImage &image, QRgb colour)
@@ -54,6 +51,8 @@ private slots:
     void scaleMapsTwipsToPixels();
     void linesFarOutsideAreClipped();
     void drawingBeforeFirstShowIsDiscarded();
+    void layoutScaleGrowsWhatIsDrawn_data();
+    void layoutScaleGrowsWhatIsDrawn();
 };
 
 void TestDrawingSurface::redrawInWhiteErases_data()
@@ -187,12 +186,17 @@ void TestDrawingSurface::scaleMapsTwipsToPixels()
 {
     Canvas canvas;
     DrawingSurface &graph = canvas.surface;
-    // The canvas is kept at the screen's resolution: QT_SCALE_FACTOR sets it in tests.
-    const qreal ratio = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
-                            ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
-                            : 1.0;
-    QCOMPARE(graph.devicePixelRatioF(), ratio);
-    QCOMPARE(graph.image().size(), QSize(385, 441) * ratio);
+    // The canvas is kept at the screen's resolution: QT_SCALE_FACTOR sets it in tests. The
+    // layout scale grows the area and everything on it, twips aside.
+    const qreal dpr = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+                          ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
+                          : 1.0;
+    const double layout = qEnvironmentVariableIsSet("AMBERLIN_TEST_LAYOUT_SCALE")
+                              ? qEnvironmentVariable("AMBERLIN_TEST_LAYOUT_SCALE").toDouble()
+                              : 1.0;
+    QCOMPARE(graph.devicePixelRatioF(), dpr);
+    QCOMPARE(graph.image().size(), QSize(385, 441) * layout * dpr);
+    const qreal ratio = dpr * layout;
     QCOMPARE(graph.ScaleWidth(), 5775.0f);
     QCOMPARE(graph.ScaleHeight(), 6615.0f);
     // The origin at (2887.5, 3307.5) twips from the corner, a point to the nearest pixel:
@@ -249,6 +253,55 @@ void TestDrawingSurface::drawingBeforeFirstShowIsDiscarded()
     graph.show();
     QVERIFY(countPixels(graph.image(), qRgb(255, 0, 0)) > 0);
     QCOMPARE(paints.count(), 2);
+}
+
+void TestDrawingSurface::layoutScaleGrowsWhatIsDrawn_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("wideAtRatio1");
+    QTest::addColumn<int>("wideAtRatio2");
+    QTest::addColumn<QPointF>("mouse");
+    // A line three pixels wide is 3 x scale x ratio device pixels, to the nearest; the pointer
+    // at logical (100, 50) is 100 x 15 / scale twips from the left edge, at -2887.5.
+    QTest::newRow("1") << 1.0 << QSize(385, 441) << 3 << 6 << QPointF(-1387.5, -2557.5);
+    QTest::newRow("1.5") << 1.5 << QSize(578, 662) << 5 << 9 << QPointF(-1887.5, -2807.5);
+    QTest::newRow("2") << 2.0 << QSize(770, 882) << 6 << 12 << QPointF(-2137.5, -2932.5);
+}
+
+void TestDrawingSurface::layoutScaleGrowsWhatIsDrawn()
+{
+    QFETCH(double, scale);
+    QFETCH(QSize, size);
+    QFETCH(int, wideAtRatio1);
+    QFETCH(int, wideAtRatio2);
+    QFETCH(QPointF, mouse);
+    DrawingSurface graph;
+    setUpDrawingArea(graph, scale);
+    QCOMPARE(graph.size(), size);
+    QCOMPARE(graph.layoutScale(), scale);
+    QCOMPARE(graph.ScaleWidth(), 5775.0f);
+    QCOMPARE(graph.ScaleHeight(), 6615.0f);
+    const qreal ratio = graph.devicePixelRatioF();
+    QVERIFY(ratio == 1 || ratio == 2);
+    QCOMPARE(graph.image().size(), size * ratio);
+
+    graph.setDrawWidth(3);
+    graph.Line(-1000, 0, 1000, 0, kRed);
+    const QPoint centre = graph.devicePixel(0, 0);
+    int wide = 0;
+    for (int y = 0; y < graph.image().height(); ++y)
+        wide += graph.image().pixel(centre.x(), y) == kRed;
+    QCOMPARE(wide, ratio == 1 ? wideAtRatio1 : wideAtRatio2);
+
+    graph.setMouseTracking(true);
+    QSignalSpy moves(&graph, &DrawingSurface::MouseMove);
+    QMouseEvent move(QEvent::MouseMove, QPointF(100, 50), graph.mapToGlobal(QPointF(100, 50)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&graph, &move);
+    QCOMPARE(moves.count(), 1);
+    QCOMPARE(moves.at(0).at(2).toFloat(), float(mouse.x()));
+    QCOMPARE(moves.at(0).at(3).toFloat(), float(mouse.y()));
 }
 
 QTEST_MAIN(TestDrawingSurface)

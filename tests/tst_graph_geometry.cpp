@@ -242,16 +242,23 @@ private slots:
     {
         QTest::addColumn<int>("theta");
         QTest::addColumn<QString>("text");
-        QTest::newRow("90") << 90 << QStringLiteral("90°");
-        QTest::newRow("0") << 0 << QStringLiteral("0°");
-        QTest::newRow("-180 with a minus sign") << -180 << QStringLiteral("−180°");
-        QTest::newRow("1080") << 1080 << QStringLiteral("1080°");
+        QTest::addColumn<QString>("radians");
+        QTest::newRow("90") << 90 << QStringLiteral("90°") << QStringLiteral("π/2");
+        QTest::newRow("0") << 0 << QStringLiteral("0°") << QStringLiteral("0");
+        QTest::newRow("180") << 180 << QStringLiteral("180°") << QStringLiteral("π");
+        QTest::newRow("270") << 270 << QStringLiteral("270°") << QStringLiteral("3π/2");
+        QTest::newRow("360") << 360 << QStringLiteral("360°") << QStringLiteral("2π");
+        QTest::newRow("-180 with a minus sign")
+            << -180 << QStringLiteral("−180°") << QStringLiteral("−π");
+        QTest::newRow("1080") << 1080 << QStringLiteral("1080°") << QStringLiteral("6π");
     }
     void labels()
     {
         QFETCH(int, theta);
         QFETCH(QString, text);
+        QFETCH(QString, radians);
         QCOMPARE(degreeLabel(theta), text);
+        QCOMPARE(radianLabel(theta), radians);
     }
 
     void defaultLayout()

@@ -2,12 +2,18 @@
 #include "support/clean_pictures.h"
 #include "support/window_fixture.h"
 
+#include "platform/layout_scale.h"
+
 #include <QAbstractEventDispatcher>
 #include <QAccessible>
 #include <QClipboard>
 #include <QScreen>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
+#include <QLayout>
 #include <QMessageBox>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -51,6 +57,16 @@ private slots:
     void drawingAreaKeysSwitchTheGuideLines();
     void drawingAreaShowsItHasTheKeyboard();
     void firstFocusIsShownAtStart();
+    void defaultAndMinimumSize();
+    void grownPicture_data();
+    void grownPicture();
+    void guideLinesErasedWhenGrown();
+    void sizeKeys();
+    void fullScreenKeys();
+    void placementRoundTrip();
+    void placementThatNoLongerFits();
+    void quitBoxGrows();
+    void quitBoxFollowsTheWindow();
 };
 
 namespace {
@@ -132,33 +148,77 @@ void TestMainWindow::restIsQuiet()
 void TestMainWindow::layout_data()
 {
     QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QSize>("window");
     QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<int>("fontPixels");
     QTest::addColumn<QString>("caption");
-    // Places in pixels, 15 twips to a pixel.
-    QTest::newRow("drawingArea") << "drawingArea" << QRect(16, 32, 385, 441) << QString();
-    QTest::newRow("angleFrame") << "angleFrame" << QRect(416, 136, 153, 121) << "角度";
-    QTest::newRow("guideModeGroup") << "guideModeGroup" << QRect(416, 368, 77, 105) << "ｶｰｿﾙ形状";
-    QTest::newRow("guideHorizontalButton") << "guideHorizontalButton" << QRect(12, 40, 53, 17) << "水平線";
-    QTest::newRow("guideCrossButton") << "guideCrossButton" << QRect(12, 80, 53, 17) << "十字線";
-    QTest::newRow("sineButton") << "sineButton" << QRect(20, 16, 109, 21) << "Sin";
-    QTest::newRow("tangentValue") << "tangentValue" << QRect(72, 56, 69, 13) << QString();
-    QTest::newRow("angleBox") << "angleBox" << QRect(52, 28, 45, 25) << "0";
-    QTest::newRow("angleScrollBar") << "angleScrollBar" << QRect(124, 16, 17, 97) << QString();
-    QTest::newRow("resetButton") << "resetButton" << QRect(24, 84, 57, 25) << "0に戻す";
-    QTest::newRow("showHideButton") << "showHideButton" << QRect(64, 76, 81, 17) << "表示/非表示";
-    QTest::newRow("quitButton") << "quitButton" << QRect(508, 432, 61, 33) << "終了";
-    QTest::newRow("graphButton") << "graphButton" << QRect(508, 373, 61, 25) << "グラフ";
+    // Places in pixels, 15 twips to a pixel; fonts in pixels at 96 dots per inch.
+    QTest::newRow("drawingArea") << "drawingArea" << 1.0 << QSize(590, 485) << QRect(16, 32, 385, 441) << 12 << QString();
+    QTest::newRow("angleFrame") << "angleFrame" << 1.0 << QSize(590, 485) << QRect(416, 136, 153, 121) << 12 << "角度";
+    QTest::newRow("guideModeGroup") << "guideModeGroup" << 1.0 << QSize(590, 485) << QRect(416, 368, 77, 105) << 12 << "ｶｰｿﾙ形状";
+    QTest::newRow("guideHorizontalButton") << "guideHorizontalButton" << 1.0 << QSize(590, 485) << QRect(12, 40, 53, 17) << 12 << "水平線";
+    QTest::newRow("guideCrossButton") << "guideCrossButton" << 1.0 << QSize(590, 485) << QRect(12, 80, 53, 17) << 12 << "十字線";
+    QTest::newRow("sineButton") << "sineButton" << 1.0 << QSize(590, 485) << QRect(20, 16, 109, 21) << 16 << "Sin";
+    QTest::newRow("tangentValue") << "tangentValue" << 1.0 << QSize(590, 485) << QRect(72, 56, 69, 13) << 13 << QString();
+    QTest::newRow("angleBox") << "angleBox" << 1.0 << QSize(590, 485) << QRect(52, 28, 45, 25) << 16 << "0";
+    QTest::newRow("angleScrollBar") << "angleScrollBar" << 1.0 << QSize(590, 485) << QRect(124, 16, 17, 97) << 12 << QString();
+    QTest::newRow("resetButton") << "resetButton" << 1.0 << QSize(590, 485) << QRect(24, 84, 57, 25) << 12 << "0に戻す";
+    QTest::newRow("showHideButton") << "showHideButton" << 1.0 << QSize(590, 485) << QRect(64, 76, 81, 17) << 12 << "表示/非表示";
+    QTest::newRow("quitButton") << "quitButton" << 1.0 << QSize(590, 485) << QRect(508, 432, 61, 33) << 13 << "終了";
+    QTest::newRow("graphButton") << "graphButton" << 1.0 << QSize(590, 485) << QRect(508, 373, 61, 25) << 13 << "グラフ";
+    // Grown, every number of a place is the one above times the scale, to the nearest pixel
+    // (halves up); the frames' children keep their places within their frames.
+    QTest::newRow("drawingArea at 1.5") << "drawingArea" << 1.5 << QSize(885, 728) << QRect(24, 48, 578, 662) << 18 << QString();
+    QTest::newRow("angleFrame at 1.5") << "angleFrame" << 1.5 << QSize(885, 728) << QRect(624, 204, 230, 182) << 18 << "角度";
+    QTest::newRow("guideModeGroup at 1.5") << "guideModeGroup" << 1.5 << QSize(885, 728) << QRect(624, 552, 116, 158) << 18 << "ｶｰｿﾙ形状";
+    QTest::newRow("guideHorizontalButton at 1.5") << "guideHorizontalButton" << 1.5 << QSize(885, 728) << QRect(18, 60, 80, 26) << 18 << "水平線";
+    QTest::newRow("guideCrossButton at 1.5") << "guideCrossButton" << 1.5 << QSize(885, 728) << QRect(18, 120, 80, 26) << 18 << "十字線";
+    QTest::newRow("sineButton at 1.5") << "sineButton" << 1.5 << QSize(885, 728) << QRect(30, 24, 164, 32) << 24 << "Sin";
+    QTest::newRow("tangentValue at 1.5") << "tangentValue" << 1.5 << QSize(885, 728) << QRect(108, 84, 104, 20) << 20 << QString();
+    QTest::newRow("angleBox at 1.5") << "angleBox" << 1.5 << QSize(885, 728) << QRect(78, 42, 68, 38) << 24 << "0";
+    QTest::newRow("angleScrollBar at 1.5") << "angleScrollBar" << 1.5 << QSize(885, 728) << QRect(186, 24, 26, 146) << 18 << QString();
+    QTest::newRow("resetButton at 1.5") << "resetButton" << 1.5 << QSize(885, 728) << QRect(36, 126, 86, 38) << 18 << "0に戻す";
+    QTest::newRow("showHideButton at 1.5") << "showHideButton" << 1.5 << QSize(885, 728) << QRect(96, 114, 122, 26) << 18 << "表示/非表示";
+    QTest::newRow("quitButton at 1.5") << "quitButton" << 1.5 << QSize(885, 728) << QRect(762, 648, 92, 50) << 20 << "終了";
+    QTest::newRow("drawingArea at 2") << "drawingArea" << 2.0 << QSize(1180, 970) << QRect(32, 64, 770, 882) << 24 << QString();
+    QTest::newRow("angleFrame at 2") << "angleFrame" << 2.0 << QSize(1180, 970) << QRect(832, 272, 306, 242) << 24 << "角度";
+    QTest::newRow("guideModeGroup at 2") << "guideModeGroup" << 2.0 << QSize(1180, 970) << QRect(832, 736, 154, 210) << 24 << "ｶｰｿﾙ形状";
+    QTest::newRow("guideHorizontalButton at 2") << "guideHorizontalButton" << 2.0 << QSize(1180, 970) << QRect(24, 80, 106, 34) << 24 << "水平線";
+    QTest::newRow("guideCrossButton at 2") << "guideCrossButton" << 2.0 << QSize(1180, 970) << QRect(24, 160, 106, 34) << 24 << "十字線";
+    QTest::newRow("sineButton at 2") << "sineButton" << 2.0 << QSize(1180, 970) << QRect(40, 32, 218, 42) << 32 << "Sin";
+    QTest::newRow("tangentValue at 2") << "tangentValue" << 2.0 << QSize(1180, 970) << QRect(144, 112, 138, 26) << 26 << QString();
+    QTest::newRow("angleBox at 2") << "angleBox" << 2.0 << QSize(1180, 970) << QRect(104, 56, 90, 50) << 32 << "0";
+    QTest::newRow("angleScrollBar at 2") << "angleScrollBar" << 2.0 << QSize(1180, 970) << QRect(248, 32, 34, 194) << 24 << QString();
+    QTest::newRow("resetButton at 2") << "resetButton" << 2.0 << QSize(1180, 970) << QRect(48, 168, 114, 50) << 24 << "0に戻す";
+    QTest::newRow("showHideButton at 2") << "showHideButton" << 2.0 << QSize(1180, 970) << QRect(128, 152, 162, 34) << 24 << "表示/非表示";
+    QTest::newRow("quitButton at 2") << "quitButton" << 2.0 << QSize(1180, 970) << QRect(1016, 864, 122, 66) << 26 << "終了";
+    QTest::newRow("graphButton at 2") << "graphButton" << 2.0 << QSize(1180, 970) << QRect(1016, 746, 122, 50) << 26 << "グラフ";
+    QTest::newRow("drawingArea centred at 2") << "drawingArea" << 2.0 << QSize(1400, 970) << QRect(142, 64, 770, 882) << 24 << QString();
+    QTest::newRow("angleFrame centred at 2") << "angleFrame" << 2.0 << QSize(1400, 970) << QRect(942, 272, 306, 242) << 24 << "角度";
+    QTest::newRow("sineButton centred at 2") << "sineButton" << 2.0 << QSize(1400, 970) << QRect(40, 32, 218, 42) << 32 << "Sin";
+    QTest::newRow("quitButton centred at 2") << "quitButton" << 2.0 << QSize(1400, 970) << QRect(1126, 864, 122, 66) << 26 << "終了";
+
 }
 
 void TestMainWindow::layout()
 {
     QFETCH(QString, name);
+    QFETCH(double, scale);
+    QFETCH(QSize, window);
     QFETCH(QRect, geometry);
+    QFETCH(int, fontPixels);
     QFETCH(QString, caption);
     WindowFixture f;
     QCOMPARE(f.window.size(), QSize(590, 485));
+    if (window != f.window.size()) {
+        f.window.resize(window);
+        QTRY_COMPARE(f.window.size(), window);
+    }
+    QCOMPARE(f.window.layoutScale(), scale);
     QWidget *control = f.child(qPrintable(name));
     QCOMPARE(control->geometry(), geometry);
+    QCOMPARE(control->font().pixelSize(), fontPixels);
     if (auto *button = qobject_cast<QPushButton *>(control))
         QCOMPARE(button->text(), caption);
     else if (auto *frame = qobject_cast<QGroupBox *>(control))
@@ -673,6 +733,229 @@ void TestMainWindow::firstFocusIsShownAtStart()
     option.initFrom(quit);
     QVERIFY(option.state & QStyle::State_HasFocus);
     QVERIFY(option.state & QStyle::State_KeyboardFocusChange);
+}
+
+void TestMainWindow::defaultAndMinimumSize()
+{
+    WindowFixture f;
+    // It opens at its first size, can grow and be maximised, and never gets smaller.
+    QCOMPARE(f.window.size(), QSize(590, 485));
+    QCOMPARE(f.window.minimumSize(), QSize(590, 485));
+    QCOMPARE(f.window.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    QVERIFY(f.window.windowFlags() & Qt::WindowMaximizeButtonHint);
+    QVERIFY(!(f.window.windowFlags() & Qt::WindowMinimizeButtonHint));
+    QCOMPARE(f.window.layoutScale(), 1.0);
+    f.window.resize(400, 300);
+    QTRY_COMPARE(f.window.size(), QSize(590, 485));
+}
+
+void TestMainWindow::grownPicture_data()
+{
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<QSize>("area");
+    QTest::newRow("1.5") << QSize(885, 728) << QSize(578, 662);
+    QTest::newRow("2") << QSize(1180, 970) << QSize(770, 882);
+    QTest::newRow("2, wider") << QSize(1400, 970) << QSize(770, 882);
+}
+
+void TestMainWindow::grownPicture()
+{
+    QFETCH(QSize, window);
+    QFETCH(QSize, area);
+    WindowFixture f;
+    f.enterAngle(QStringLiteral("30"));
+    f.window.resize(window);
+    QTRY_COMPARE(f.graph()->size(), area);
+    // The canvas stays at the device's resolution; the twips are those of the first size.
+    QCOMPARE(f.graph()->image().size(), area * f.graph()->devicePixelRatioF());
+    QCOMPARE(f.graph()->ScaleWidth(), 5775.0f);
+    QCOMPARE(f.graph()->ScaleHeight(), 6615.0f);
+    // The picture at 30 degrees is drawn afresh at the new size, the arm's end 2420 twips out:
+    // (2096, -1210).
+    QCOMPARE(f.graph()->pixel(2096 * 0.95f, -1210 * 0.95f), qRgb(255, 0, 0));
+    QCOMPARE(f.graph()->image(), cleanPicture(f.window));
+    // And back to the first size.
+    f.window.resize(590, 485);
+    QTRY_COMPARE(f.graph()->size(), QSize(385, 441));
+    QCOMPARE(f.window.layoutScale(), 1.0);
+    QCOMPARE(f.graph()->image(), cleanPicture(f.window));
+}
+
+void TestMainWindow::guideLinesErasedWhenGrown()
+{
+    WindowFixture f;
+    f.window.resize(885, 728);
+    QTRY_COMPARE(f.window.layoutScale(), 1.5);
+    f.lesson().setGuideMode(GuideMode::Cross);
+    // Lines through many places and away again: nothing of them stays.
+    for (const QPoint at : {QPoint(100, 300), QPoint(101, 299), QPoint(400, 77), QPoint(289, 331)}) {
+        QTest::mouseMove(f.graph(), at);
+        QVERIFY(f.graph()->image() != cleanPicture(f.window));
+    }
+    QTest::mouseMove(&f.window, QPoint(f.window.width() - 2, f.window.height() - 2));
+    QCOMPARE(f.graph()->image(), cleanPicture(f.window));
+}
+
+void TestMainWindow::sizeKeys()
+{
+    WindowFixture f;
+    f.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    // The offscreen screen is 800 x 800 and its windows have a frame of 2 pixels all round.
+    const QRect available = f.window.screen()->availableGeometry();
+    QCOMPARE(available, QRect(0, 0, 800, 800));
+    QCOMPARE(f.window.frameGeometry().size() - f.window.size(), QSize(4, 4));
+    QTest::keyClick(&f.window, Qt::Key_Equal, Qt::ControlModifier);
+    QTRY_COMPARE(f.window.size(), QSize(738, 606));
+    QCOMPARE(f.window.layoutScale(), 1.25);
+    // The next quarter would pass the screen's width: the window grows to the largest size
+    // that fits, 796 pixels inside the frame, 796 / 590 x 485 = 654.3 high. It moves left to
+    // stay on the screen.
+    QTest::keyClick(&f.window, Qt::Key_Plus, Qt::ControlModifier);
+    QTRY_COMPARE(f.window.size(), QSize(796, 654));
+    QCOMPARE(f.window.layoutScale(), 654.0 / 485);
+    QTRY_COMPARE(f.window.frameGeometry(), QRect(0, 136, 800, 658));
+    // No further.
+    QTest::keyClick(&f.window, Qt::Key_Plus, Qt::ControlModifier);
+    QTest::qWait(50);
+    QCOMPARE(f.window.size(), QSize(796, 654));
+    // Down by quarters to the first size, and no smaller.
+    QTest::keyClick(&f.window, Qt::Key_Minus, Qt::ControlModifier);
+    QTRY_COMPARE(f.window.size(), QSize(738, 606));
+    QTest::keyClick(&f.window, Qt::Key_Minus, Qt::ControlModifier);
+    QTRY_COMPARE(f.window.size(), QSize(590, 485));
+    QTest::keyClick(&f.window, Qt::Key_Minus, Qt::ControlModifier);
+    QTest::qWait(50);
+    QCOMPARE(f.window.size(), QSize(590, 485));
+    // Ctrl+0 from any size.
+    f.window.resize(700, 560);
+    QTRY_COMPARE(f.window.size(), QSize(700, 560));
+    QTest::keyClick(&f.window, Qt::Key_0, Qt::ControlModifier);
+    QTRY_COMPARE(f.window.size(), QSize(590, 485));
+    QCOMPARE(f.window.layoutScale(), 1.0);
+    QCOMPARE(f.graph()->image(), cleanPicture(f.window));
+}
+
+void TestMainWindow::fullScreenKeys()
+{
+    WindowFixture f;
+    f.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    // Escape outside full screen is the angle box's, which does nothing with it.
+    QTest::keyClick(f.angleBox(), Qt::Key_Escape);
+    QVERIFY(!f.window.isFullScreen());
+    QTest::keyClick(&f.window, Qt::Key_F11);
+    QTRY_VERIFY(f.window.isFullScreen());
+    QTRY_COMPARE(f.window.size(), QSize(800, 800));
+    QCOMPARE(f.window.layoutScale(), 800.0 / 590);
+    // The width decides: (800 - 485 x 800 / 590) / 2 = 71.2 pixels of grey above and below;
+    // the area at (16, 32, 385, 441) x 800 / 590 = (21.7, 43.4, 522.0, 598.0).
+    QCOMPARE(f.graph()->geometry(), QRect(22, 71 + 43, 522, 598));
+    QCOMPARE(f.graph()->image(), cleanPicture(f.window));
+    QTest::keyClick(f.angleBox(), Qt::Key_Escape);
+    QTRY_VERIFY(!f.window.isFullScreen());
+    QTRY_COMPARE(f.window.size(), QSize(590, 485));
+    // F11 goes there and back too.
+    QTest::keyClick(&f.window, Qt::Key_F11);
+    QTRY_VERIFY(f.window.isFullScreen());
+    QTest::keyClick(&f.window, Qt::Key_F11);
+    QTRY_VERIFY(!f.window.isFullScreen());
+    QTRY_COMPARE(f.window.size(), QSize(590, 485));
+}
+
+namespace {
+
+QString settingsFile()
+{
+    return QDir(qEnvironmentVariable("XDG_CONFIG_HOME"))
+        .filePath(QStringLiteral("Amberlin/amberlin.ini"));
+}
+
+} // namespace
+
+void TestMainWindow::placementRoundTrip()
+{
+    QVERIFY(qEnvironmentVariableIsSet("XDG_CONFIG_HOME"));
+    QFile::remove(settingsFile());
+    const QRect grown(30, 20, 738, 560);
+    {
+        WindowFixture f;
+        f.window.setGeometry(grown);
+        QTRY_COMPARE(f.window.geometry(), grown);
+        // Closing the window keeps its place.
+        QVERIFY(f.window.close());
+    }
+    QVERIFY(QFile::exists(settingsFile()));
+    MainWindow window;
+    window.restorePlacement();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(window.geometry(), grown);
+    QCOMPARE(window.layoutScale(), 560.0 / 485);
+    QCOMPARE(window.drawingArea()->image(), cleanPicture(window));
+}
+
+void TestMainWindow::placementThatNoLongerFits()
+{
+    QFile::remove(settingsFile());
+    {
+        QSettings settings(settingsFile(), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("window/geometry"), QRect(100, 50, 1180, 970));
+        settings.setValue(QStringLiteral("window/screen"),
+                          QGuiApplication::primaryScreen()->name());
+    }
+    // The screen is smaller than the window was: it opens at its first size and place.
+    MainWindow window;
+    window.restorePlacement();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.frameGeometry().topLeft(), QPoint(169, 136));
+    QCOMPARE(window.size(), QSize(590, 485));
+    QCOMPARE(window.layoutScale(), 1.0);
+}
+
+void TestMainWindow::quitBoxGrows()
+{
+    QWidget parent;
+    const auto small = MessageBox::yesNoBox(&parent, QStringLiteral("question"),
+                                            QStringLiteral("title"));
+    const auto grown = MessageBox::yesNoBox(&parent, QStringLiteral("question"),
+                                            QStringLiteral("title"), 2.0);
+    QCOMPARE(grown->icon(), QMessageBox::Warning);
+    QCOMPARE(grown->buttons().size(), 2);
+    if (small->font().pixelSize() > 0)
+        QCOMPARE(grown->font().pixelSize(), 2 * small->font().pixelSize());
+    else
+        QCOMPARE(grown->font().pointSizeF(), 2 * small->font().pointSizeF());
+    // The warning sign, twice the size it has at the first size.
+    const auto sign = [](const QMessageBox &box) {
+        const auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgboxex_icon_label"));
+        return label ? label->pixmap().deviceIndependentSize().toSize() : QSize();
+    };
+    QVERIFY(!sign(*small).isEmpty());
+    QCOMPARE(sign(*grown), sign(*small) * 2);
+    QCOMPARE(grown->layout()->contentsMargins(), small->layout()->contentsMargins() * 2);
+    // The buttons keep at least twice their first size.
+    for (int i = 0; i < 2; ++i)
+        QCOMPARE(grown->buttons().at(i)->minimumSize(), small->buttons().at(i)->sizeHint() * 2);
+    const QSize smallHint = small->sizeHint();
+    const QSize grownHint = grown->sizeHint();
+    QVERIFY2(grownHint.width() > smallHint.width() * 3 / 2
+                 && grownHint.height() > smallHint.height() * 3 / 2,
+             qPrintable(QStringLiteral("%1x%2 against %3x%4")
+                            .arg(grownHint.width()).arg(grownHint.height())
+                            .arg(smallHint.width()).arg(smallHint.height())));
+}
+
+void TestMainWindow::quitBoxFollowsTheWindow()
+{
+    WindowFixture f;
+    QCOMPARE(f.box->layoutScale(), 1.0);
+    f.window.resize(1180, 970);
+    QTRY_COMPARE(f.window.layoutScale(), 2.0);
+    QCOMPARE(f.box->layoutScale(), 2.0);
+    f.window.resize(590, 485);
+    QTRY_COMPARE(f.box->layoutScale(), 1.0);
 }
 
 QTEST_MAIN(TestMainWindow)

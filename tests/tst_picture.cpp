@@ -2,6 +2,7 @@
 #include "graph/tangent.h"
 #include "graph/unit_circle.h"
 #include "platform/gothic_font.h"
+#include "platform/layout_scale.h"
 #include "plot/graph_picture.h"
 #include "plot/graph_window.h"
 #include "support/window_fixture.h"
@@ -246,6 +247,8 @@ private slots:
     void saveWritesWholeFiles();
     void saveFailureGivesTheReason();
     void copyTakesThePictureWithoutGuideLines();
+    void copyOfAGrownWindow_data();
+    void copyOfAGrownWindow();
     void copyInTheAngleBoxCopiesText();
     void saveThroughTheDialog_data();
     void saveThroughTheDialog();
@@ -457,6 +460,37 @@ void TestPicture::copyTakesThePictureWithoutGuideLines()
     f.child("resetButton")->setFocus();
     QTest::keyClick(f.child("resetButton"), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->image().size(), copy.size());
+}
+
+void TestPicture::copyOfAGrownWindow_data()
+{
+    QTest::addColumn<double>("layoutScale");
+    // The grown area: 385 x 441 pixels times the scale, halves rounded up.
+    QTest::addColumn<QSize>("areaSize");
+    QTest::newRow("one and a half") << 1.5 << QSize(578, 662);
+    QTest::newRow("twice") << 2.0 << QSize(770, 882);
+}
+
+void TestPicture::copyOfAGrownWindow()
+{
+    QFETCH(double, layoutScale);
+    QFETCH(QSize, areaSize);
+    WindowFixture f;
+    f.lesson().setFunction(Function::Tangent);
+    f.lesson().setAngle(45);
+    f.window.resize(LayoutScale::sizeAt(layoutScale));
+    QTRY_COMPARE(f.graph()->layoutScale(), layoutScale);
+
+    QGuiApplication::clipboard()->clear();
+    f.graph()->setFocus();
+    QTest::keyClick(f.graph(), Qt::Key_C, Qt::ControlModifier);
+    const QImage copy = QGuiApplication::clipboard()->image();
+    // Twice what the grown area has on the screen, and the same picture at that scale.
+    const qreal scale = 2 * f.graph()->devicePixelRatioF() * layoutScale;
+    QCOMPARE(copy.size(), f.graph()->size() * f.graph()->devicePixelRatioF() * 2);
+    QCOMPARE(copy.size(), areaSize * f.graph()->devicePixelRatioF() * 2);
+    QVERIFY(colourNear(copy, QPointF(675, -675), scale, kRed));
+    QVERIFY(colourNear(copy, QPointF(375, -750), scale, kBlue));
 }
 
 void TestPicture::copyInTheAngleBoxCopiesText()

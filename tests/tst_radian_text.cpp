@@ -44,6 +44,8 @@ void TestRadianText::label()
     QFETCH(int, angle);
     QFETCH(QString, text);
     QCOMPARE(RadianText::label(qint16(angle)), text);
+    // The axis's form is the same fraction, without "= " and " rad".
+    QCOMPARE(RadianText::fraction(angle), text.mid(2).chopped(4));
 }
 
 void TestRadianText::namesPi_data()

@@ -41,6 +41,8 @@ private slots:
     void passwords();
     void lifecycle();
     void dialogLayout();
+    void dialogGrowsWithTheWindow_data();
+    void dialogGrowsWithTheWindow();
     void enterAndEscapeDoNothing();
     void closingTheDialogCancels();
     void unlockedValuesFollowTheAngle();
@@ -166,6 +168,55 @@ void TestReadout::dialogLayout()
     QVERIFY(!dialog->isModal());
     QTest::keyClick(f.angleBox(), Qt::Key_Up);
     QCOMPARE(f.window.lesson()->angle(), qint16(1));
+}
+
+void TestReadout::dialogGrowsWithTheWindow_data()
+{
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<bool>("openedFirst");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QRect>("box");
+    QTest::addColumn<QRect>("ok");
+    QTest::addColumn<int>("fontPixels");
+    // 292 x 77 and the box at (80, 12, 193, 21), OK at (96, 48, 77, 21), times the scale to
+    // the nearest pixel, halves up; the 9-point face is 12 pixels.
+    QTest::newRow("1.5") << QSize(885, 728) << false << QSize(438, 116)
+                         << QRect(120, 18, 290, 32) << QRect(144, 72, 116, 32) << 18;
+    QTest::newRow("2") << QSize(1180, 970) << false << QSize(584, 154)
+                       << QRect(160, 24, 386, 42) << QRect(192, 96, 154, 42) << 24;
+    QTest::newRow("2, the dialog made before") << QSize(1180, 970) << true << QSize(584, 154)
+                                               << QRect(160, 24, 386, 42)
+                                               << QRect(192, 96, 154, 42) << 24;
+    QTest::newRow("back to 1") << QSize(590, 485) << true << QSize(292, 77)
+                               << QRect(80, 12, 193, 21) << QRect(96, 48, 77, 21) << 12;
+}
+
+void TestReadout::dialogGrowsWithTheWindow()
+{
+    QFETCH(QSize, window);
+    QFETCH(bool, openedFirst);
+    QFETCH(QSize, size);
+    QFETCH(QRect, box);
+    QFETCH(QRect, ok);
+    QFETCH(int, fontPixels);
+    WindowFixture f;
+    if (openedFirst) {
+        f.window.passwordDialog();
+        f.window.resize(885, 728);
+        QTRY_COMPARE(f.window.passwordDialog()->layoutScale(), 1.5);
+    }
+    f.window.resize(window);
+    QTRY_COMPARE(f.window.size(), window);
+    f.click("showHideButton");
+    PasswordDialog *dialog = f.window.passwordDialog();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QCOMPARE(dialog->size(), size);
+    QCOMPARE(dialog->minimumSize(), size);
+    QCOMPARE(dialog->maximumSize(), size);
+    QCOMPARE(dialog->passwordBox()->geometry(), box);
+    QCOMPARE(dialogButton(f, "okButton")->geometry(), ok);
+    QCOMPARE(dialog->font().pixelSize(), fontPixels);
+    QCOMPARE(dialogButton(f, "okButton")->font().pixelSize(), fontPixels);
 }
 
 void TestReadout::enterAndEscapeDoNothing()

@@ -16,16 +16,15 @@ constexpr char16_t kPi = u'π';
 
 } // namespace
 
-QString label(qint16 angle)
+QString fraction(int degrees)
 {
-    // In int, so that the lowest angle's magnitude does not wrap.
-    const int degrees = angle;
     if (degrees == 0)
-        return QStringLiteral("= 0 rad");
+        return QStringLiteral("0");
+    // In int, so that the lowest angle's magnitude does not wrap.
     const int divisor = std::gcd(degrees, kHalfTurn);
     const int numerator = std::abs(degrees) / divisor;
     const int denominator = kHalfTurn / divisor;
-    QString text = QStringLiteral("= ");
+    QString text;
     if (degrees < 0)
         text += QChar(kMinusSign);
     if (numerator != 1)
@@ -33,7 +32,12 @@ QString label(qint16 angle)
     text += QChar(kPi);
     if (denominator != 1)
         text += QLatin1Char('/') + QString::number(denominator);
-    return text + QStringLiteral(" rad");
+    return text;
+}
+
+QString label(qint16 angle)
+{
+    return QStringLiteral("= ") + fraction(angle) + QStringLiteral(" rad");
 }
 
 bool namesPi(QStringView text)

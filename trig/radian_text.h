@@ -11,6 +11,8 @@ namespace RadianText {
 // The angle as an exact reduced fraction of pi, for a label: "= π/6 rad" at 30 degrees,
 // "= 13π/90 rad" at 26, "= −π/4 rad" at -45 (with the minus sign U+2212), "= 0 rad" at 0.
 QString label(qint16 angle);
+// The same fraction alone, for an axis: "π/2", "−π", "2π", "0".
+QString fraction(int degrees);
 
 // Whether the text names pi: "π", or "pi" in either case and in full-width letters, with
 // blanks and invisible format characters between them ignored as the angle box ignores them.

@@ -71,7 +71,7 @@ private:
     Options m_options;
 };
 
-// The journeys by name: angle, functions, guide_lines, readout_quit, keyboard.
+// The journeys by name: angle, functions, guide_lines, readout_quit, graph, keyboard, resize.
 std::unique_ptr<Journey> makeJourney(const Journey::Options &options);
 
 // Reports the problems of a check as the failure's message.

@@ -24,7 +24,8 @@ constexpr double kTangentUnit = 750;
 constexpr double kTangentArmX = 900;
 constexpr double kTangentYAxisHalf = 3150;
 
-// Slack for the pixels of a line: solid lines are one pixel wide, dotted ones leave gaps of two.
+// Slack for the pixels of a line: solid lines are one pixel wide, dotted ones leave gaps of two;
+// on a grown picture both grow by the scale.
 constexpr int kSolidSlack = 1;
 constexpr int kDottedSlack = 2;
 // How far a pixel may lie from the lines it belongs to.
@@ -124,22 +125,31 @@ Construction predict(Function function, int angle)
     return c;
 }
 
-Area::Area(const QImage &image)
+// The area's size in twips is that of scale 1, whatever the scale: its size in pixels over
+// the scale, to the nearest pixel.
+Area::Area(const QImage &image, double scale)
     : m_image(image.convertToFormat(QImage::Format_RGB32))
-    , m_originTwips(image.width() * Layout::kTwipsPerPixel / 2,
-                    image.height() * Layout::kTwipsPerPixel / 2)
+    , m_scale(scale)
+    , m_originTwips(std::floor(image.width() / scale + 0.5) * Layout::kTwipsPerPixel / 2,
+                    std::floor(image.height() / scale + 0.5) * Layout::kTwipsPerPixel / 2)
 {
 }
 
 QPoint Area::pixelOf(QPointF twips) const
 {
-    return QPoint(int(std::floor((twips.x() + m_originTwips.x()) / Layout::kTwipsPerPixel + 0.5)),
-                  int(std::floor((twips.y() + m_originTwips.y()) / Layout::kTwipsPerPixel + 0.5)));
+    const double perTwip = m_scale / Layout::kTwipsPerPixel;
+    return QPoint(int(std::floor((twips.x() + m_originTwips.x()) * perTwip + 0.5)),
+                  int(std::floor((twips.y() + m_originTwips.y()) * perTwip + 0.5)));
 }
 
 QLineF Area::pixelsOf(const Segment &segment) const
 {
     return QLineF(pixelOf(segment.from), pixelOf(segment.to));
+}
+
+int Area::slack(int pixels) const
+{
+    return int(std::ceil(pixels * std::max(1.0, m_scale)));
 }
 
 bool Area::hasNear(QPoint pixel, QRgb colour, int tolerance) const
@@ -177,7 +187,7 @@ QStringList Area::lineProblems(const QLineF &pixels, bool dotted, QRgb colour,
     for (const double t : fractions) {
         const QPointF p = pixels.pointAt(t);
         const QPoint pixel(qRound(p.x()), qRound(p.y()));
-        if (!hasNear(pixel, colour, dotted ? kDottedSlack : kSolidSlack))
+        if (!hasNear(pixel, colour, slack(dotted ? kDottedSlack : kSolidSlack)))
             missing << at(pixel);
     }
     if (missing.isEmpty())
@@ -199,7 +209,7 @@ QStringList Area::strayProblems(const QList<QLineF> &pixels, QRgb colour,
         for (int x = 0; x < m_image.width(); ++x) {
             if ((line[x] & 0xFFFFFF) != (colour & 0xFFFFFF))
                 continue;
-            if (nearAny(QPointF(x, y), pixels, kStrayDistance))
+            if (nearAny(QPointF(x, y), pixels, kStrayDistance * std::max(1.0, m_scale)))
                 continue;
             if (++total <= kShown)
                 stray << at(QPoint(x, y));
@@ -213,9 +223,10 @@ QStringList Area::strayProblems(const QList<QLineF> &pixels, QRgb colour,
                 .arg(stray.join(QLatin1Char(' ')))};
 }
 
-QStringList constructionProblems(const QImage &image, Function function, int angle)
+QStringList constructionProblems(const QImage &image, Function function, int angle,
+                                 double scale)
 {
-    const Area area(image);
+    const Area area(image, scale);
     const Construction expected = predict(function, angle);
     QStringList problems;
 
@@ -242,12 +253,12 @@ QStringList constructionProblems(const QImage &image, Function function, int ang
         const QPoint p = area.pixelOf(twips);
         if (nearAny(p, drawnOver, 3))
             return;
-        if (!area.hasNear(p, colour, kSolidSlack))
+        if (!area.hasNear(p, colour, area.slack(kSolidSlack)))
             problems << QStringLiteral("%1 %2 missing at %3").arg(what, describe(colour), at(p));
     };
     auto expectNone = [&](QPointF twips, QRgb colour, const QString &what) {
         const QPoint p = area.pixelOf(twips);
-        if (area.hasNear(p, colour, kSolidSlack))
+        if (area.hasNear(p, colour, area.slack(kSolidSlack)))
             problems << QStringLiteral("%1 %2 found at %3").arg(what, describe(colour), at(p));
     };
 

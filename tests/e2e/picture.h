@@ -21,6 +21,7 @@ inline constexpr QRgb kWhite = qRgb(255, 255, 255);
 inline constexpr QRgb kBlack = qRgb(0, 0, 0);
 inline constexpr QRgb kYellow = qRgb(255, 255, 0);
 inline constexpr QRgb kGreen = qRgb(0, 255, 0);
+inline constexpr QRgb kWindowGrey = qRgb(192, 192, 192);
 
 enum class Function { Sine, Cosine, Tangent };
 
@@ -41,11 +42,13 @@ struct Construction {
 // The arm and the value line the program must draw for this function and angle in degrees.
 Construction predict(Function function, int angle);
 
-// A screenshot of the drawing area alone, with the twip coordinates of the construction.
+// A screenshot of the drawing area alone, with the twip coordinates of the construction. The
+// window's contents may have grown by a scale: a twip is then that many fifteenths of a pixel,
+// and lines are that many pixels wide.
 class Area
 {
 public:
-    explicit Area(const QImage &image);
+    explicit Area(const QImage &image, double scale = 1.0);
 
     const QImage &image() const { return m_image; }
 
@@ -54,6 +57,8 @@ public:
     QLineF pixelsOf(const Segment &segment) const;
 
     bool hasNear(QPoint pixel, QRgb colour, int tolerance) const;
+    // A tolerance of so many pixels at scale 1, grown with the picture.
+    int slack(int pixels) const;
     int count(QRgb colour) const;
 
     // Problems found, each a line of text; none means the check passed.
@@ -61,18 +66,21 @@ public:
     // solid lines get one pixel of slack and dotted ones two).
     QStringList lineProblems(const QLineF &pixels, bool dotted, QRgb colour,
                              const QString &what) const;
-    // No pixel of the colour lies more than 1.5 pixels away from all of the lines.
+    // No pixel of the colour lies more than 1.5 pixels (times the scale) away from all of
+    // the lines.
     QStringList strayProblems(const QList<QLineF> &pixels, QRgb colour,
                               const QString &what) const;
 
 private:
     QImage m_image;
+    double m_scale = 1.0;
     QPointF m_originTwips; // where twip (0, 0) lies, in twips from the top-left corner
 };
 
 // The whole construction: axes and circle or tangent line, the arm and the value line where
 // the geometry puts them, and nothing red or blue anywhere else.
-QStringList constructionProblems(const QImage &area, Function function, int angle);
+QStringList constructionProblems(const QImage &area, Function function, int angle,
+                                 double scale = 1.0);
 
 // The guide lines through the pointer's pixel: the lines the mode asks for and no other green.
 QStringList guideProblems(const QImage &area, QPoint pointer, bool horizontal, bool vertical);

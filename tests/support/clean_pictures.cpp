@@ -11,6 +11,7 @@ void drawClean(DrawingSurface &surface, Function function, qint16 angle)
 
 void likeWindow(DrawingSurface &surface, const DrawingSurface &like)
 {
+    surface.setLayoutScale(like.layoutScale());
     surface.setFont(like.font());
     surface.resize(like.size());
     surface.setScaleLeft(like.ScaleLeft());

@@ -49,9 +49,11 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 2;
     }
-    // The output fills the X screen, so that every pointer position is on it.
+    // The output is the main window's first size: the compositor's shell gives a resizable
+    // window the whole output, and there the window shows its first layout. The X pointer
+    // reaches the compositor over its output only, which the tests never leave.
     Compositor compositor;
-    if (!compositor.start(screen.display(), QSize(1024, 768), &error)) {
+    if (!compositor.start(screen.display(), QSize(590, 485), &error)) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 2;
     }

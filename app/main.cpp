@@ -1,3 +1,4 @@
+#include "command_line.h"
 #include "main_window.h"
 #include "platform/display_check.h"
 
@@ -5,6 +6,8 @@
 
 int main(int argc, char *argv[])
 {
+    if (CommandLine::showsNoWindow(argc, argv))
+        return CommandLine::run(argc, argv);
     if (!DisplayCheck::checkDisplay())
         return 1;
     QApplication app(argc, argv);

@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "angle_box.h"
+#include "picture.h"
 #include "program_icon.h"
 #include "window_placement.h"
 #include "platform/beeper.h"
@@ -22,13 +23,17 @@
 #include "trig/value_format.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
+#include <QFileDialog>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -549,8 +554,19 @@ PasswordDialog *MainWindow::passwordDialog()
 
 GraphWindow *MainWindow::graphWindow()
 {
-    if (!m_graphWindow)
+    if (!m_graphWindow) {
         m_graphWindow = new GraphWindow(&m_lesson, this);
+        // The graph's figure is drawn at the window's size: twice the device's resolution is
+        // twice its pixel ratio.
+        connect(m_graphWindow, &GraphWindow::copyRequested, this, [this] {
+            copyToClipboard(graphPicture(),
+                            Picture::kCopyScale * m_graphWindow->devicePixelRatioF());
+        });
+        connect(m_graphWindow, &GraphWindow::saveRequested, this, [this] {
+            saveToFile(graphPicture(), Picture::kCopyScale * m_graphWindow->devicePixelRatioF(),
+                       m_graphWindow);
+        });
+    }
     return m_graphWindow;
 }
 
@@ -1060,6 +1076,91 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // does; the password dialog must not keep it alive.
     event->accept();
     end();
+}
+
+void MainWindow::keyPressEvent(QKeyEvent *event)
+{
+    // Keys reach the window when the control with the focus has no use for them: a text box
+    // keeps Ctrl+C for its own text.
+    if (event->matches(QKeySequence::Copy))
+        copyPicture();
+    else if (event->matches(QKeySequence::Save))
+        savePicture();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+Picture MainWindow::picture() const
+{
+    return Picture::of(*m_drawingArea, m_lesson.function(), m_lesson.angle());
+}
+
+Picture MainWindow::graphPicture() const
+{
+    const QSize size = m_graphWindow ? m_graphWindow->size()
+                                     : QSize(GraphWindow::kDefaultWidth,
+                                             GraphWindow::kDefaultHeight);
+    return Picture::ofGraph(size, m_lesson.function(), m_lesson.angle());
+}
+
+qreal MainWindow::pictureScale() const
+{
+    return Picture::kCopyScale * m_drawingArea->devicePixelRatioF();
+}
+
+void MainWindow::copyPicture()
+{
+    copyToClipboard(picture(), pictureScale());
+}
+
+void MainWindow::savePicture()
+{
+    saveToFile(picture(), pictureScale(), this);
+}
+
+void MainWindow::copyToClipboard(const Picture &shown, qreal scale)
+{
+    QGuiApplication::clipboard()->setImage(shown.toImage(scale));
+}
+
+void MainWindow::saveToFile(const Picture &shown, qreal scale, QWidget *shownOn)
+{
+    const QString pngFilter = QStringLiteral("PNG 画像 (*.png)");
+    const QString svgFilter = QStringLiteral("SVG 図形 (*.svg)");
+    auto *dialog = new QFileDialog(shownOn, QStringLiteral("図の保存"));
+    dialog->setObjectName(QStringLiteral("savePictureDialog"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setNameFilters({pngFilter, svgFilter});
+    // The picture as it stands now: the dialog keeps the window from changing meanwhile.
+    connect(dialog, &QFileDialog::fileSelected, this, [=, this](const QString &selected) {
+        const bool svg = dialog->selectedNameFilter() == svgFilter;
+        const auto format = svg ? Picture::Format::Svg : Picture::Format::Png;
+        // A name without an extension gets the chosen type's. The dialog asked about
+        // replacing only the name as typed, so the name completed is asked about here.
+        QString fileName = selected;
+        if (QFileInfo(fileName).suffix().isEmpty()) {
+            fileName += svg ? QStringLiteral(".svg") : QStringLiteral(".png");
+            if (QFileInfo::exists(fileName)
+                && !m_messageBox->askYesNo(
+                    shownOn,
+                    QStringLiteral("%1 は既にあります。置き換えますか？")
+                        .arg(QFileInfo(fileName).fileName()),
+                    QStringLiteral("図の保存")))
+                return;
+        }
+        QString reason;
+        if (shown.save(fileName, format, scale, &reason))
+            return;
+        auto *failure = new QMessageBox(QMessageBox::Warning, QStringLiteral("図の保存"),
+                                        QStringLiteral("%1 に保存できませんでした。\n%2")
+                                            .arg(QDir::toNativeSeparators(fileName), reason),
+                                        QMessageBox::Ok, shownOn);
+        failure->setObjectName(QStringLiteral("saveFailedBox"));
+        failure->setAttribute(Qt::WA_DeleteOnClose);
+        failure->open();
+    });
+    dialog->open();
 }
 
 void MainWindow::addSizeKeys()

@@ -22,6 +22,7 @@ class DrawingSurface;
 class GraphWindow;
 class PasswordDialog;
 class MessageBox;
+class Picture;
 class QGroupBox;
 class QKeyEvent;
 class QLabel;
@@ -50,6 +51,15 @@ public:
     void maintainGraph();
 
     DrawingSurface *drawingArea() const { return m_drawingArea; }
+    // The picture of the drawing area as it stands, without the guide lines.
+    Picture picture() const;
+    // Ctrl+C: the picture onto the clipboard at twice the device's resolution.
+    void copyPicture();
+    // Ctrl+S: the picture into a PNG or SVG file chosen in a file dialog.
+    void savePicture();
+    // The graph window's figure at its size (the size it opens at, before it is made); with
+    // that window focused, Ctrl+C and Ctrl+S copy and save it as above.
+    Picture graphPicture() const;
     QPushButton *functionButton(Function function) const;
     QPushButton *guideModeButton(GuideMode mode) const;
     QLabel *valueLabel(Function function) const;
@@ -85,6 +95,7 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -93,6 +104,9 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    qreal pictureScale() const;
+    void copyToClipboard(const Picture &shown, qreal scale);
+    void saveToFile(const Picture &shown, qreal scale, QWidget *shownOn);
     void buildControls();
     void layOut();
     void connectControls();

@@ -9,7 +9,9 @@
 class Constructions
 {
 public:
-    void draw(DrawingSurface &surface, Function function, qint16 angle);
+    void draw(Pen &pen, Function function, qint16 angle);
+    // The picture of a function on an empty page: no erasing, and no angle remembered.
+    static void drawPicture(Pen &pen, Function function, qint16 angle);
 
     const UnitCircle &unitCircle() const { return m_unitCircle; }
     const Tangent &tangent() const { return m_tangent; }

@@ -2,7 +2,7 @@
 
 #include "trig/angle_math.h"
 #include "platform/colours.h"
-#include "platform/drawing_surface.h"
+#include "platform/pen.h"
 
 #include <cmath>
 
@@ -25,16 +25,16 @@ Tangent::Points Tangent::geometry(qint16 angle)
             float(roundHalfEven(-kUnitTwips * slope))};
 }
 
-void Tangent::drawTanAxes(DrawingSurface &graph)
+void Tangent::drawTanAxes(Pen &graph)
 {
     const float unit = kUnitTwips;
-    graph.setDrawStyle(DrawingSurface::DrawStyle::Solid);
+    graph.setDrawStyle(Pen::DrawStyle::Solid);
     graph.setDrawWidth(1);
     graph.Line(-kXAxisHalfLength, 0, kXAxisHalfLength, 0, kTangentAxes);
     graph.Line(0, -kYAxisHalfLength, 0, kYAxisHalfLength, kTangentAxes);
-    graph.setDrawStyle(DrawingSurface::DrawStyle::Dot);
+    graph.setDrawStyle(Pen::DrawStyle::Dot);
     graph.Circle(0, 0, unit, kTangentAxes);
-    graph.setDrawStyle(DrawingSurface::DrawStyle::Solid);
+    graph.setDrawStyle(Pen::DrawStyle::Solid);
     graph.Line(unit, kYAxisHalfLength, unit, -kYAxisHalfLength, kTangentAxes);
     for (int i = -2; i <= 2; ++i)
         graph.Line(unit * i, -kTickHalfLength, unit * i, kTickHalfLength, kTangentAxes);
@@ -48,7 +48,7 @@ void Tangent::drawTanAxes(DrawingSurface &graph)
     graph.Print(QStringLiteral("y"));
 }
 
-void Tangent::drawTan(DrawingSurface &graph, qint16 angle)
+void Tangent::drawTan(Pen &graph, qint16 angle)
 {
     if (m_lastTanAngle != angle) {
         // Three pixels wide, so the white covers the old arm, its extension and the dotted
@@ -56,34 +56,39 @@ void Tangent::drawTan(DrawingSurface &graph, qint16 angle)
         graph.setDrawWidth(kEraseWidth);
         if (!AngleMath::isUpright(m_lastTanAngle)) {
             const Points old = geometry(m_lastTanAngle);
-            graph.setDrawStyle(DrawingSurface::DrawStyle::Solid);
+            graph.setDrawStyle(Pen::DrawStyle::Solid);
             graph.Line(0, 0, old.E.x(), old.E.y(), kErase);
             graph.Line(-old.E.x(), -old.E.y(), 0, 0, kErase);
-            graph.setDrawStyle(DrawingSurface::DrawStyle::Dot);
+            graph.setDrawStyle(Pen::DrawStyle::Dot);
             graph.Line(0, old.T, kUnitTwips, old.T, kErase);
         }
         // An upright arm lies on the y axis, which the axes drawn next cover.
         m_lastTanAngle = angle;
     }
+    drawPicture(graph, angle);
+}
+
+void Tangent::drawPicture(Pen &graph, qint16 angle)
+{
     drawTanAxes(graph);
     graph.setDrawWidth(1);
 
     const double a = AngleMath::radians(angle);
     if (AngleMath::isUpright(angle)) {
         const float end = std::sin(a) > 0 ? -kYAxisHalfLength : kYAxisHalfLength;
-        graph.setDrawStyle(DrawingSurface::DrawStyle::Solid);
+        graph.setDrawStyle(Pen::DrawStyle::Solid);
         graph.Line(0, end, 0, 0, kArm);
         return;
     }
     const Points now = geometry(angle);
-    graph.setDrawStyle(DrawingSurface::DrawStyle::Solid);
+    graph.setDrawStyle(Pen::DrawStyle::Solid);
     if (std::cos(a) < 0) {
         // Pointing into the left half: the arm itself, then its dotted extension through
         // the origin out to the tangent line.
         graph.Line(0, 0, -now.E.x(), -now.E.y(), kArm);
-        graph.setDrawStyle(DrawingSurface::DrawStyle::Dot);
+        graph.setDrawStyle(Pen::DrawStyle::Dot);
     }
     graph.Line(0, 0, now.E.x(), now.E.y(), kArm);
-    graph.setDrawStyle(DrawingSurface::DrawStyle::Dot);
+    graph.setDrawStyle(Pen::DrawStyle::Dot);
     graph.Line(0, now.T, kUnitTwips, now.T, kValueLine);
 }

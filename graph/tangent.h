@@ -3,7 +3,7 @@
 #include <QPointF>
 #include <QtGlobal>
 
-class DrawingSurface;
+class Pen;
 
 // The tangent picture: a dotted unit circle, the tangent line x = 1, the arm extended through
 // the origin to that line and the dotted blue line at the height of the tangent.
@@ -21,12 +21,15 @@ public:
     // Not meaningful for upright angles, which have no tangent.
     static Points geometry(qint16 angle);
 
-    void drawTan(DrawingSurface &graph, qint16 angle);
+    // Erase the arm last drawn, if the angle changed, then draw the picture.
+    void drawTan(Pen &graph, qint16 angle);
+    // The picture alone, erasing nothing: for a page that starts empty.
+    static void drawPicture(Pen &graph, qint16 angle);
 
     qint16 lastTanAngle() const { return m_lastTanAngle; }
 
 private:
-    static void drawTanAxes(DrawingSurface &graph);
+    static void drawTanAxes(Pen &graph);
 
     qint16 m_lastTanAngle = 0;
 };

@@ -2,7 +2,7 @@
 
 #include "trig/angle_math.h"
 #include "platform/colours.h"
-#include "platform/drawing_surface.h"
+#include "platform/pen.h"
 
 #include <cmath>
 
@@ -28,9 +28,9 @@ UnitCircle::Points UnitCircle::geometry(qint16 angle)
                     roundHalfEven(-kUnitTwips * std::sin(a)))};
 }
 
-void UnitCircle::drawCircleAxes(DrawingSurface &graph)
+void UnitCircle::drawCircleAxes(Pen &graph)
 {
-    graph.setDrawStyle(DrawingSurface::DrawStyle::Solid);
+    graph.setDrawStyle(Pen::DrawStyle::Solid);
     graph.setDrawWidth(1);
     graph.Line(-kAxisHalfLength, 0, kAxisHalfLength, 0, kAxes);
     graph.Line(0, -kAxisHalfLength, 0, kAxisHalfLength, kAxes);
@@ -47,39 +47,45 @@ void UnitCircle::drawCircleAxes(DrawingSurface &graph)
     graph.Print(QStringLiteral("y"));
 }
 
-void UnitCircle::drawSin(DrawingSurface &graph, qint16 angle)
+void UnitCircle::drawSin(Pen &graph, qint16 angle)
 {
     draw(graph, angle, m_lastSinAngle, Function::Sine);
 }
 
-void UnitCircle::drawCos(DrawingSurface &graph, qint16 angle)
+void UnitCircle::drawCos(Pen &graph, qint16 angle)
 {
     draw(graph, angle, m_lastCosAngle, Function::Cosine);
 }
 
-void UnitCircle::draw(DrawingSurface &graph, qint16 angle, qint16 &lastAngle,
-                      Function function)
+void UnitCircle::drawValueLine(Pen &graph, Function function, const QPointF &P,
+                               QRgb colour)
 {
     // The sine line runs across from the y axis, the cosine line up or down from the x axis.
-    auto valueLine = [&](const QPointF &P, QRgb colour) {
-        if (function == Function::Sine)
-            graph.Line(0, P.y(), P.x(), P.y(), colour);
-        else
-            graph.Line(P.x(), 0, P.x(), P.y(), colour);
-    };
+    if (function == Function::Sine)
+        graph.Line(0, P.y(), P.x(), P.y(), colour);
+    else
+        graph.Line(P.x(), 0, P.x(), P.y(), colour);
+}
 
+void UnitCircle::draw(Pen &graph, qint16 angle, qint16 &lastAngle, Function function)
+{
     // Erase first, then the axes, which the white lines crossed, then the new arm and line.
     if (lastAngle != angle) {
         const Points old = geometry(lastAngle);
-        graph.setDrawStyle(DrawingSurface::DrawStyle::Solid);
+        graph.setDrawStyle(Pen::DrawStyle::Solid);
         graph.Line(0, 0, old.A.x(), old.A.y(), kErase);
-        graph.setDrawStyle(DrawingSurface::DrawStyle::Dot);
-        valueLine(old.P, kErase);
+        graph.setDrawStyle(Pen::DrawStyle::Dot);
+        drawValueLine(graph, function, old.P, kErase);
         lastAngle = angle;
     }
+    drawPicture(graph, function, angle);
+}
+
+void UnitCircle::drawPicture(Pen &graph, Function function, qint16 angle)
+{
     drawCircleAxes(graph);
     const Points now = geometry(angle);
     graph.Line(0, 0, now.A.x(), now.A.y(), kArm);
-    graph.setDrawStyle(DrawingSurface::DrawStyle::Dot);
-    valueLine(now.P, kValueLine);
+    graph.setDrawStyle(Pen::DrawStyle::Dot);
+    drawValueLine(graph, function, now.P, kValueLine);
 }

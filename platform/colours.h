@@ -24,6 +24,7 @@ inline constexpr QRgb kTangentAxes = qRgb(0, 0, 0);
 inline constexpr QRgb kArm = qRgb(255, 0, 0);
 inline constexpr QRgb kValueLine = qRgb(0, 0, 240);
 inline constexpr QRgb kGuideLine = qRgb(0, 240, 15);
+inline constexpr QRgb kPrint = qRgb(0, 0, 0); // the axes' letters
 
 // The graph window's figure; its other parts take the drawing's colours above.
 inline constexpr QRgb kGraphGrid = qRgb(226, 226, 226);  // the light lines behind the curve

@@ -88,16 +88,14 @@ QRgb DrawingSurface::pixel(float x, float y) const
 
 int DrawingSurface::penWidth() const
 {
-    return qMax(1, int(std::lround(m_drawWidth * m_devicePerPixel)));
+    return qMax(1, int(std::lround(DrawWidth() * m_devicePerPixel)));
 }
 
 void DrawingSurface::Line(float x1, float y1, float x2, float y2, QRgb colour)
 {
     ensureImage();
     // A wide line is always solid: that is what lets a wide white line erase a dotted one.
-    const bool dotted = m_drawStyle == DrawStyle::Dot && m_drawWidth <= 1;
-    rasteriseLine(devicePixel(x1, y1), devicePixel(x2, y2), penWidth(), dotted,
-                  colour);
+    rasteriseLine(devicePixel(x1, y1), devicePixel(x2, y2), penWidth(), dotted(), colour);
 }
 
 void DrawingSurface::Circle(float x, float y, float radius, QRgb colour)
@@ -107,8 +105,7 @@ void DrawingSurface::Circle(float x, float y, float radius, QRgb colour)
         double(radius) / Twips::kPerPixel * m_devicePerPixel, 0.0, kCoordinateLimit);
     if (!std::isfinite(deviceRadius))
         return;
-    const bool dotted = m_drawStyle == DrawStyle::Dot && m_drawWidth <= 1;
-    rasteriseCircle(devicePixel(x, y), int(std::lround(deviceRadius)), penWidth(), dotted,
+    rasteriseCircle(devicePixel(x, y), int(std::lround(deviceRadius)), penWidth(), dotted(),
                     colour);
 }
 
@@ -165,10 +162,10 @@ void DrawingSurface::Print(const QString &text)
             m_stamps.clear();
         found = m_stamps.insert(text, renderText(text));
     }
-    const QPoint origin(deviceX(m_currentX), deviceY(m_currentY));
+    const QPoint origin(deviceX(CurrentX()), deviceY(CurrentY()));
     beginShape();
     for (const QPoint &offset : found->pixels)
-        plot(origin.x() + offset.x(), origin.y() + offset.y(), 1, qRgb(0, 0, 0));
+        plot(origin.x() + offset.x(), origin.y() + offset.y(), 1, Colours::kPrint);
 
     const QSize box = (found->box * m_dpr).toSize();
     touch(QRect(origin, box).adjusted(-2, -2, 2, 2));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pen.h"
+
 #include <QHash>
 #include <QImage>
 #include <QList>
@@ -17,29 +19,18 @@
 // The layout scale makes the area grow with its window: a logical pixel of the layout is then
 // that many logical pixels of the screen, so twips, line widths and dots all grow by it while
 // ScaleWidth and ScaleHeight stay as at scale 1. The canvas stays at the device's resolution.
-class DrawingSurface : public QWidget
+class DrawingSurface : public QWidget, public Pen
 {
     Q_OBJECT
 
 public:
-    // Dotted lines are dotted only when one pixel wide; wider ones are always solid.
-    enum class DrawStyle { Solid, Dot };
-
     explicit DrawingSurface(QWidget *parent = nullptr);
 
-    void Line(float x1, float y1, float x2, float y2, QRgb colour);
-    void Circle(float x, float y, float radius, QRgb colour);
+    void Line(float x1, float y1, float x2, float y2, QRgb colour) override;
+    void Circle(float x, float y, float radius, QRgb colour) override;
     void Cls();
-    void Print(const QString &text);
+    void Print(const QString &text) override;
 
-    DrawStyle drawStyle() const { return m_drawStyle; }
-    void setDrawStyle(DrawStyle style) { m_drawStyle = style; }
-    int DrawWidth() const { return m_drawWidth; }
-    void setDrawWidth(int width) { m_drawWidth = qMax(1, width); }
-    float CurrentX() const { return m_currentX; }
-    void setCurrentX(float x) { m_currentX = x; }
-    float CurrentY() const { return m_currentY; }
-    void setCurrentY(float y) { m_currentY = y; }
     float ScaleLeft() const { return m_scaleLeft; }
     void setScaleLeft(float left) { m_scaleLeft = left; }
     float ScaleTop() const { return m_scaleTop; }
@@ -105,10 +96,6 @@ private:
     double m_imageScale = 1.0;
     double m_devicePerPixel = 1.0;
     bool m_shown = false;
-    DrawStyle m_drawStyle = DrawStyle::Solid;
-    int m_drawWidth = 1;
-    float m_currentX = 0;
-    float m_currentY = 0;
     float m_scaleLeft = 0;
     float m_scaleTop = 0;
 };

@@ -3,6 +3,7 @@
 #include "graph_picture.h"
 #include "lesson/lesson.h"
 
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
@@ -163,4 +164,14 @@ void GraphWindow::onLessonChanged()
     }
     m_shownFunction = function;
     m_shownAngle = angle;
+}
+
+void GraphWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Copy))
+        emit copyRequested();
+    else if (event->matches(QKeySequence::Save))
+        emit saveRequested();
+    else
+        QWidget::keyPressEvent(event);
 }

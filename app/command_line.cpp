@@ -1,0 +1,194 @@
+#include "command_line.h"
+
+#include "main_window.h"
+#include "picture.h"
+#include "platform/drawing_surface.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QApplication>
+#include <QFileInfo>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+
+namespace {
+
+// Beyond this an image grows past what a worksheet needs and memory can hold comfortably.
+constexpr double kMaxScale = 10.0;
+constexpr double kDefaultScale = Picture::kCopyScale;
+
+void complain(const QString &message)
+{
+    const QByteArray line = (QCoreApplication::applicationName() + QStringLiteral(": ")
+                             + message + QLatin1Char('\n'))
+                                .toLocal8Bit();
+    std::fputs(line.constData(), stderr);
+}
+
+std::optional<Function> functionNamed(const QString &name)
+{
+    if (name == QLatin1String("sin"))
+        return Function::Sine;
+    if (name == QLatin1String("cos"))
+        return Function::Cosine;
+    if (name == QLatin1String("tan"))
+        return Function::Tangent;
+    return std::nullopt;
+}
+
+struct Export {
+    QString fileName;
+    Picture::Format format = Picture::Format::Png;
+    Function function = Function::Sine;
+    qint16 angle = 0;
+    double scale = kDefaultScale;
+};
+
+} // namespace
+
+namespace CommandLine {
+
+bool showsNoWindow(int argc, const char *const *argv)
+{
+    // Qt's own options have a single dash; every option here but -h, -v and -? has two. The
+    // program has always ignored other words, and still does.
+    for (int i = 1; i < argc; ++i) {
+        const char *word = argv[i];
+        if (std::strncmp(word, "--", 2) == 0 || std::strcmp(word, "-h") == 0
+            || std::strcmp(word, "-v") == 0 || std::strcmp(word, "-?") == 0)
+            return true;
+    }
+    return false;
+}
+
+int run(int &argc, char **argv)
+{
+    // Judged before any application exists: a bad word costs no platform and no window.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.push_back(QString::fromLocal8Bit(argv[i]));
+    QCoreApplication::setApplicationName(QFileInfo(arguments.constFirst()).fileName());
+    QCoreApplication::setApplicationVersion(QStringLiteral(AMBERLIN_VERSION));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Shows sine, cosine and tangent as constructions on the unit circle.\n"
+                       "With --export, writes the picture to a file and shows no window."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption exportOption(
+        QStringLiteral("export"),
+        QStringLiteral("Write the picture to <file>, PNG or SVG by its extension."),
+        QStringLiteral("file"));
+    const QCommandLineOption functionOption(
+        QStringLiteral("function"), QStringLiteral("The construction: sin (the default), cos or tan."),
+        QStringLiteral("function"), QStringLiteral("sin"));
+    const QCommandLineOption angleOption(
+        QStringLiteral("angle"), QStringLiteral("The angle in whole degrees, 0 if not given."),
+        QStringLiteral("degrees"), QStringLiteral("0"));
+    const QCommandLineOption scaleOption(
+        QStringLiteral("scale"),
+        QStringLiteral("Size of a PNG against the screen's picture: above 0, up to %1, %2 "
+                       "if not given.")
+            .arg(kMaxScale)
+            .arg(kDefaultScale),
+        QStringLiteral("n"), QString::number(kDefaultScale));
+    const QCommandLineOption graphOption(
+        QStringLiteral("graph"),
+        QStringLiteral("The graph window's figure instead of the construction."));
+    parser.addOptions({exportOption, functionOption, angleOption, graphOption, scaleOption});
+
+    if (!parser.parse(arguments)) {
+        complain(parser.errorText());
+        return kUsageError;
+    }
+    if (parser.isSet(help) || parser.isSet(version)) {
+        const QCoreApplication app(argc, argv);
+        if (parser.isSet(help))
+            parser.showHelp(0);
+        parser.showVersion();
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        complain(QStringLiteral("unexpected argument '%1'.")
+                     .arg(parser.positionalArguments().constFirst()));
+        return kUsageError;
+    }
+    if (!parser.isSet(exportOption)) {
+        for (const QCommandLineOption &option :
+             {functionOption, angleOption, graphOption, scaleOption}) {
+            if (parser.isSet(option)) {
+                complain(QStringLiteral("--%1 is used only with --export.")
+                             .arg(option.names().constFirst()));
+                return kUsageError;
+            }
+        }
+        complain(QStringLiteral("nothing to do: --export <file> is missing."));
+        return kUsageError;
+    }
+
+    // Every value is judged before anything is written.
+    Export job;
+    job.fileName = parser.value(exportOption);
+    const auto format = Picture::formatOf(job.fileName);
+    if (!format) {
+        complain(QStringLiteral("--export: '%1' is neither a .png nor a .svg file.")
+                     .arg(job.fileName));
+        return kUsageError;
+    }
+    job.format = *format;
+
+    const QString functionName = parser.value(functionOption);
+    const auto function = functionNamed(functionName);
+    if (!function) {
+        complain(QStringLiteral("--function: unknown function '%1' (sin, cos or tan).")
+                     .arg(functionName));
+        return kUsageError;
+    }
+    job.function = *function;
+
+    const QString angleText = parser.value(angleOption);
+    bool isNumber = false;
+    const qlonglong degrees = angleText.toLongLong(&isNumber);
+    if (!isNumber) {
+        complain(QStringLiteral("--angle: '%1' is not a whole number of degrees.")
+                     .arg(angleText));
+        return kUsageError;
+    }
+    if (!Lesson::isAngle(degrees)) {
+        complain(QStringLiteral("--angle: %1 is out of range (%2 to %3).")
+                     .arg(angleText)
+                     .arg(Lesson::kMinAngle)
+                     .arg(Lesson::kMaxAngle));
+        return kUsageError;
+    }
+    job.angle = qint16(degrees);
+
+    const QString scaleText = parser.value(scaleOption);
+    bool isScale = false;
+    job.scale = scaleText.toDouble(&isScale);
+    if (!isScale || !std::isfinite(job.scale) || job.scale <= 0 || job.scale > kMaxScale) {
+        complain(QStringLiteral("--scale: '%1' is not a number above 0 and up to %2.")
+                     .arg(scaleText)
+                     .arg(kMaxScale));
+        return kUsageError;
+    }
+
+    // The window is built but never shown: its drawing area gives the page and the font, so
+    // the file holds what the window would show. No display is needed.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QApplication app(argc, argv);
+    MainWindow window;
+    window.lesson()->setFunction(job.function);
+    window.lesson()->setAngle(job.angle);
+    const Picture picture = parser.isSet(graphOption) ? window.graphPicture() : window.picture();
+    QString reason;
+    if (!picture.save(job.fileName, job.format, job.scale, &reason)) {
+        complain(QStringLiteral("cannot write '%1': %2").arg(job.fileName, reason));
+        return kWriteError;
+    }
+    return 0;
+}
+
+} // namespace CommandLine

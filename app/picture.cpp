@@ -1,0 +1,162 @@
+#include "picture.h"
+
+#include "graph/constructions.h"
+#include "platform/colours.h"
+#include "platform/drawing_surface.h"
+#include "platform/painter_pen.h"
+#include "platform/twips.h"
+#include "plot/graph_picture.h"
+#include "plot/graph_window.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QPainter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+#include <cmath>
+
+namespace {
+
+// Units to the inch, so that a vector page has the screen's physical size at the first size of
+// the windows: logical pixels, and twips.
+constexpr qreal kPixelsPerInch = 96;
+constexpr qreal kTwipsPerInch = 1440;
+
+} // namespace
+
+Picture::Picture(const QRectF &pageTwips, const QFont &font, Function function, qint16 angle)
+    : Picture(Figure::Construction, pageTwips, Twips::kPerPixel, kTwipsPerInch, font, function,
+              angle)
+{
+}
+
+Picture::Picture(Figure figure, const QRectF &page, qreal unitsPerPixel, qreal unitsPerInch,
+                 const QFont &font, Function function, qint16 angle)
+    : m_figure(figure)
+    , m_page(page)
+    , m_unitsPerPixel(unitsPerPixel)
+    , m_unitsPerInch(unitsPerInch)
+    , m_font(font)
+    , m_function(function)
+    , m_angle(angle)
+{
+}
+
+Picture Picture::ofGraph(const QSize &size, Function function, qint16 angle)
+{
+    return Picture(Figure::Graph, QRectF(QPointF(0, 0), size), 1, kPixelsPerInch, QFont(),
+                   function, angle);
+}
+
+QString Picture::title() const
+{
+    if (m_figure == Figure::Graph)
+        return GraphWindow::describe(m_function, m_angle);
+    switch (m_function) {
+    case Function::Sine: return QStringLiteral("正弦の作図 %1°").arg(m_angle);
+    case Function::Cosine: return QStringLiteral("余弦の作図 %1°").arg(m_angle);
+    case Function::Tangent: return QStringLiteral("正接の作図 %1°").arg(m_angle);
+    }
+    return QString();
+}
+
+Picture Picture::of(const DrawingSurface &area, Function function, qint16 angle)
+{
+    // A grown window keeps the area's twips and scales their pixels and its font: the page is
+    // the same, at the size the area has on the screen, and the text keeps its size in twips.
+    const double layoutScale = area.layoutScale();
+    QFont font = area.font();
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() / layoutScale);
+    else
+        font.setPixelSize(qMax(1, int(std::lround(font.pixelSize() / layoutScale))));
+    return Picture(Figure::Construction,
+                   QRectF(area.ScaleLeft(), area.ScaleTop(), area.ScaleWidth(), area.ScaleHeight()),
+                   Twips::kPerPixel / layoutScale, kTwipsPerInch, font, function, angle);
+}
+
+std::optional<Picture::Format> Picture::formatOf(const QString &fileName)
+{
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    if (suffix == QLatin1String("png"))
+        return Format::Png;
+    if (suffix == QLatin1String("svg"))
+        return Format::Svg;
+    return std::nullopt;
+}
+
+QSize Picture::logicalSize() const
+{
+    return QSize(int(std::lround(m_page.width() / m_unitsPerPixel)),
+                 int(std::lround(m_page.height() / m_unitsPerPixel)));
+}
+
+void Picture::draw(QPainter &painter) const
+{
+    if (m_figure == Figure::Graph) {
+        drawGraph(painter, m_page, m_function, m_angle);
+        return;
+    }
+    PainterPen pen(painter, m_font);
+    Constructions::drawPicture(pen, m_function, m_angle);
+}
+
+QImage Picture::toImage(qreal scale) const
+{
+    const QSize logical = logicalSize();
+    const QSize size(qMax(1, int(std::lround(logical.width() * scale))),
+                     qMax(1, int(std::lround(logical.height() * scale))));
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Colours::kPaper);
+    QPainter painter(&image);
+    // The construction's lines stay as crisp as on the screen; the letters are smoothed. The
+    // graph sets its own hints.
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const qreal pixelsPerUnit = scale / m_unitsPerPixel;
+    painter.scale(pixelsPerUnit, pixelsPerUnit);
+    painter.translate(-m_page.topLeft());
+    draw(painter);
+    painter.end();
+    return image;
+}
+
+QByteArray Picture::toSvg() const
+{
+    QByteArray svg;
+    QBuffer buffer(&svg);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setTitle(title());
+    // The user units are the figure's own, the page's corner where the figure has it, so that
+    // the elements carry the figure's coordinates; the page prints at the screen's size.
+    generator.setResolution(int(std::lround(m_unitsPerInch)));
+    generator.setSize(m_page.size().toSize());
+    generator.setViewBox(m_page);
+    QPainter painter(&generator);
+    draw(painter);
+    painter.end();
+    return svg;
+}
+
+QByteArray Picture::encode(Format format, qreal scale) const
+{
+    if (format == Format::Svg)
+        return toSvg();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    toImage(scale).save(&buffer, "PNG");
+    return png;
+}
+
+bool Picture::save(const QString &fileName, Format format, qreal scale, QString *reason) const
+{
+    const QByteArray data = encode(format, scale);
+    QSaveFile file(fileName);
+    if (file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit())
+        return true;
+    if (reason)
+        *reason = file.errorString();
+    return false;
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "lesson/function.h"
+
+#include <QByteArray>
+#include <QFont>
+#include <QImage>
+#include <QRectF>
+#include <QString>
+
+#include <optional>
+
+class DrawingSurface;
+class QPainter;
+
+// A figure as it leaves a window when it is copied or saved: the construction of the drawing
+// area, drawn afresh on a white page of the area's size (through the same construction code
+// as the screen, in the same twips with the origin at the same place, but erasing nothing and
+// without the guide lines), or the graph window's figure at the window's size.
+class Picture
+{
+public:
+    enum class Format { Png, Svg };
+    enum class Figure { Construction, Graph };
+
+    // A copied or saved image has twice the screen's resolution, for print.
+    static constexpr qreal kCopyScale = 2;
+
+    // The page: the area's rectangle in its own twips (ScaleLeft, ScaleTop, ScaleWidth,
+    // ScaleHeight), and its font.
+    Picture(const QRectF &pageTwips, const QFont &font, Function function, qint16 angle);
+    // What the drawing area shows now, without the guide lines, at its size on the screen.
+    static Picture of(const DrawingSurface &area, Function function, qint16 angle);
+    // The graph window's figure at a size in logical pixels.
+    static Picture ofGraph(const QSize &size, Function function, qint16 angle);
+
+    // By the file name's extension, in any case; nothing for any other.
+    static std::optional<Format> formatOf(const QString &fileName);
+
+    Figure figure() const { return m_figure; }
+    // The page's size in the screen's logical pixels.
+    QSize logicalSize() const;
+
+    // An image of the page's logical size times scale.
+    QImage toImage(qreal scale) const;
+    // A vector drawing, every line, circle and label an element of its own, at the screen's
+    // physical size. Its user units are the figure's own: the area's twips for the
+    // construction, the window's logical pixels for the graph.
+    QByteArray toSvg() const;
+    // PNG at the given scale, or SVG.
+    QByteArray encode(Format format, qreal scale) const;
+
+    // Writes the file whole or leaves it as it was; on failure, false with the system's reason.
+    bool save(const QString &fileName, Format format, qreal scale, QString *reason) const;
+
+private:
+    Picture(Figure figure, const QRectF &page, qreal unitsPerPixel, qreal unitsPerInch,
+            const QFont &font, Function function, qint16 angle);
+    void draw(QPainter &painter) const;
+    QString title() const;
+
+    Figure m_figure;
+    // In the figure's own units, unitsPerPixel of them to a logical pixel.
+    QRectF m_page;
+    qreal m_unitsPerPixel;
+    qreal m_unitsPerInch;
+    QFont m_font;
+    Function m_function;
+    qint16 m_angle;
+};

@@ -1,0 +1,69 @@
+#include "painter_pen.h"
+
+#include "colours.h"
+#include "twips.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+
+constexpr double kTwipsPerPoint = 20.0;
+// Dots and gaps of a dotted line, in line widths: two pixels each, as on the screen.
+constexpr qreal kDotLength = 2;
+
+} // namespace
+
+PainterPen::PainterPen(QPainter &painter, const QFont &areaFont)
+    : m_painter(painter)
+    , m_font(areaFont)
+{
+    // The size goes over into twips. A size in pixels means the screen's pixels.
+    const double points = areaFont.pointSizeF() > 0
+                              ? areaFont.pointSizeF() * kTwipsPerPoint
+                              : areaFont.pixelSize() * Twips::kPerPixel;
+    m_font.setPixelSize(qMax(1, int(std::lround(points))));
+    m_font.setStyleStrategy(QFont::PreferAntialias);
+    m_ascent = QFontMetricsF(m_font).ascent();
+    m_painter.setBrush(Qt::NoBrush);
+}
+
+QPen PainterPen::pen(QRgb colour) const
+{
+    QPen pen(QColor::fromRgb(colour), DrawWidth() * Twips::kPerPixel);
+    if (dotted()) {
+        pen.setDashPattern({kDotLength, kDotLength});
+        pen.setCapStyle(Qt::FlatCap);
+    } else {
+        // Square ends, as the screen's lines end on whole pixels; a line whose two ends
+        // coincide is then a single dot.
+        pen.setCapStyle(Qt::SquareCap);
+    }
+    pen.setJoinStyle(Qt::MiterJoin);
+    return pen;
+}
+
+void PainterPen::Line(float x1, float y1, float x2, float y2, QRgb colour)
+{
+    // A line whose two ends coincide is nothing, on an image as on a vector page.
+    if (x1 == x2 && y1 == y2)
+        return;
+    m_painter.setPen(pen(colour));
+    m_painter.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+}
+
+void PainterPen::Circle(float x, float y, float radius, QRgb colour)
+{
+    m_painter.setPen(pen(colour));
+    m_painter.setBrush(Qt::NoBrush);
+    m_painter.drawEllipse(QPointF(x, y), radius, radius);
+}
+
+void PainterPen::Print(const QString &text)
+{
+    m_painter.setPen(QColor::fromRgb(Colours::kPrint));
+    m_painter.setFont(m_font);
+    m_painter.drawText(QPointF(CurrentX(), CurrentY() + m_ascent), text);
+}

@@ -14,7 +14,6 @@ namespace {
 
 const QString kMainCaption = QStringLiteral("Amberlin");
 
-constexpr int kPollMs = 40;
 // A screenshot is taken as settled when it is the same as one taken this long before.
 constexpr int kSettleStepMs = 120;
 constexpr int kSettleMaxMs = 2500;
@@ -71,18 +70,7 @@ QImage Journey::grab(QRect region) const
 
 QString Journey::waitFor(QRect region, const Check &check, int milliseconds)
 {
-    QElapsedTimer timer;
-    timer.start();
-    QStringList problems;
-    do {
-        problems = check(grab(region));
-        if (problems.isEmpty())
-            return {};
-        QThread::msleep(kPollMs);
-    } while (timer.elapsed() < milliseconds);
-    return QStringLiteral("still after %1 ms:\n  %2")
-        .arg(milliseconds)
-        .arg(problems.join(QStringLiteral("\n  ")));
+    return waitUntilPasses([&] { return check(grab(region)); }, milliseconds);
 }
 
 QString Journey::settled(QRect region, const Check &check)

@@ -169,21 +169,8 @@ private slots:
     {
         // Small text is smoothed: its ink is every pixel much darker than the frame's grey.
         const auto radianInk = [this] {
-            const QImage box = grab(inFrame(kAngleFrame, kRadianLabel));
-            Picture::Ink ink;
-            int left = box.width();
-            int right = -1;
-            for (int y = 0; y < box.height(); ++y) {
-                for (int x = 0; x < box.width(); ++x) {
-                    if (qGray(box.pixel(x, y)) >= 96)
-                        continue;
-                    ++ink.pixels;
-                    left = std::min(left, x);
-                    right = std::max(right, x);
-                }
-            }
-            ink.width = right >= left ? right - left + 1 : 0;
-            return ink;
+            return Picture::inkWhere(grab(inFrame(kAngleFrame, kRadianLabel)),
+                                     [](QRgb p) { return qGray(p) < 96; });
         };
         typeAngle(0);
         E2E_EXPECT(waitFor(areaRect(), showsConstruction(Function::Sine, 0)));

@@ -349,12 +349,17 @@ QStringList guideProblems(const QImage &image, QPoint pointer, bool horizontal, 
 
 Ink inkOf(const QImage &box, QRgb colour)
 {
+    return inkWhere(box, [colour](QRgb p) { return (p & 0xFFFFFF) == (colour & 0xFFFFFF); });
+}
+
+Ink inkWhere(const QImage &box, const std::function<bool(QRgb)> &isInk)
+{
     Ink ink;
     int left = box.width();
     int right = -1;
     for (int y = 0; y < box.height(); ++y) {
         for (int x = 0; x < box.width(); ++x) {
-            if ((box.pixel(x, y) & 0xFFFFFF) != (colour & 0xFFFFFF))
+            if (!isInk(box.pixel(x, y)))
                 continue;
             ++ink.pixels;
             left = std::min(left, x);

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // What the drawing area should show, worked out from the geometry of the constructions, and
 // the checks that compare it with a screenshot of the area.
 namespace Picture {
@@ -91,6 +93,8 @@ struct Ink {
     int width = 0;
 };
 Ink inkOf(const QImage &box, QRgb colour);
+// The same for the pixels a test picks, such as smoothed text's dark ones.
+Ink inkWhere(const QImage &box, const std::function<bool(QRgb)> &isInk);
 
 // Every pixel of the box, its one-pixel border left out, has the colour.
 QStringList plainProblems(const QImage &box, QRgb colour, const QString &what);

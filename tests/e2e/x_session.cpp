@@ -6,6 +6,7 @@
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QThread>
 
 #include <cerrno>
 #include <csignal>
@@ -168,15 +169,36 @@ bool Program::start(const QString &path, QString *error)
     return true;
 }
 
+void endProcess(QProcess &process)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.terminate();
+    if (!process.waitForFinished(3000)) {
+        process.kill();
+        process.waitForFinished(3000);
+    }
+}
+
+QString waitUntilPasses(const std::function<QStringList()> &check, int milliseconds)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QStringList problems;
+    do {
+        problems = check();
+        if (problems.isEmpty())
+            return {};
+        QThread::msleep(kPollMs);
+    } while (timer.elapsed() < milliseconds);
+    return QStringLiteral("still after %1 ms:\n  %2")
+        .arg(milliseconds)
+        .arg(problems.join(QStringLiteral("\n  ")));
+}
+
 void Program::stop()
 {
-    if (m_process.state() == QProcess::NotRunning)
-        return;
-    m_process.terminate();
-    if (!m_process.waitForFinished(3000)) {
-        m_process.kill();
-        m_process.waitForFinished(3000);
-    }
+    endProcess(m_process);
 }
 
 QString Program::output()

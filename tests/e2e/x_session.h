@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
+
 #include <sys/types.h>
 
 #include <utility>
@@ -94,3 +96,13 @@ public:
     // A part of the screen as it is now, pointer left out.
     QImage grab(QRect screen) const;
 };
+
+// How often a wait looks again.
+inline constexpr int kPollMs = 40;
+
+// Asks the check again and again until it finds nothing wrong or the time is up: empty when
+// it passed, else its last problems.
+QString waitUntilPasses(const std::function<QStringList()> &check, int milliseconds);
+
+// Ends a process politely, then firmly.
+void endProcess(QProcess &process);

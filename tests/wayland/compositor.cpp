@@ -1,5 +1,7 @@
 #include "compositor.h"
 
+#include "x_session.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -15,7 +17,6 @@
 namespace {
 
 constexpr int kStartMs = 15000;
-constexpr int kPollMs = 40;
 
 } // namespace
 
@@ -81,13 +82,7 @@ bool Compositor::start(const QString &x11Display, QSize output, QString *error)
 
 void Compositor::stop()
 {
-    if (m_process.state() == QProcess::NotRunning)
-        return;
-    m_process.terminate();
-    if (!m_process.waitForFinished(3000)) {
-        m_process.kill();
-        m_process.waitForFinished(3000);
-    }
+    endProcess(m_process);
 }
 
 QString Compositor::log() const

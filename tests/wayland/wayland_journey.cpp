@@ -20,7 +20,6 @@ namespace {
 // The main window's background, which runs along all four of its edges.
 constexpr QRgb kWindowGrey = qRgb(192, 192, 192);
 
-constexpr int kPollMs = 40;
 constexpr int kSettleStepMs = 120;
 constexpr int kSettleMaxMs = 2500;
 constexpr int kWindowMs = 20000;
@@ -93,18 +92,7 @@ QImage WaylandJourney::grab(QRect region) const
 
 QString WaylandJourney::waitFor(QRect region, const Check &check, int milliseconds) const
 {
-    QElapsedTimer timer;
-    timer.start();
-    QStringList problems;
-    do {
-        problems = check(grab(region));
-        if (problems.isEmpty())
-            return {};
-        QThread::msleep(kPollMs);
-    } while (timer.elapsed() < milliseconds);
-    return QStringLiteral("still after %1 ms:\n  %2")
-        .arg(milliseconds)
-        .arg(problems.join(QStringLiteral("\n  ")));
+    return waitUntilPasses([&] { return check(grab(region)); }, milliseconds);
 }
 
 QString WaylandJourney::settled(QRect region, const Check &check) const

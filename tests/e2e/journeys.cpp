@@ -177,12 +177,20 @@ private slots:
         const Picture::Ink zero = radianInk();
         QVERIFY2(zero.pixels >= kLeastInk, "no \"= 0 rad\" under the angle box");
 
-        // Typed as a Japanese user types it: π through the keyboard, the rest as ASCII.
-        click(inFrame(kAngleFrame, kAngleBox));
-        m_desktop.keys({QStringLiteral("ctrl+a")});
-        m_desktop.type(QStringLiteral("π/6"));
-        m_desktop.keys({QStringLiteral("Return")});
-        E2E_EXPECT(waitFor(areaRect(), showsConstruction(Function::Sine, 30)));
+        // Typed through the keyboard. xdotool types π by binding a spare key to it for a
+        // moment; a program that reads the new key map late misses the π and reads "/6" as 0,
+        // so the typing is tried again, a few times at most.
+        QString problems;
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            click(inFrame(kAngleFrame, kAngleBox));
+            m_desktop.keys({QStringLiteral("ctrl+a")});
+            m_desktop.type(QStringLiteral("π/6"));
+            m_desktop.keys({QStringLiteral("Return")});
+            problems = waitFor(areaRect(), showsConstruction(Function::Sine, 30), 2000);
+            if (problems.isEmpty())
+                break;
+        }
+        E2E_EXPECT(problems);
         // "= π/6 rad" is wider than "= 0 rad", and ends at the same right edge.
         const Picture::Ink sixth = radianInk();
         QVERIFY2(sixth.width > zero.width,

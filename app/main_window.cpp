@@ -59,8 +59,8 @@ constexpr int kScrollPageStep = 5;
 // reader says of it then.
 const char16_t kPlayCaption[] = u"回転";
 const char16_t kStopCaption[] = u"停止";
-const char16_t kPlayName[] = u"角度の回転を始める";
-const char16_t kStopName[] = u"角度の回転を止める";
+const char16_t kPlayName[] = u"回転（角度の回転を始める）";
+const char16_t kStopName[] = u"停止（角度の回転を止める）";
 
 // The drawing area's keys: Page Up and Page Down turn the angle by this much.
 constexpr int kAreaPageDegrees = 15;

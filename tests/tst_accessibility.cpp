@@ -211,6 +211,8 @@ void TestAccessibility::namesBeginWithWhatIsShown_data()
         {"guideCrossButton", u"十字線"},  {"guideVerticalButton", u"垂直線"},
         {"guideHorizontalButton", u"水平線"}, {"showHideButton", u"表示/非表示"},
         {"resetButton", u"0に戻す"},      {"quitButton", u"終了"},
+        {"graphButton", u"グラフ"},       {"playButton", u"回転"},
+        {"radianLabel", u"= 0 rad"},
         {"sineCaption", u"sinθ ="},       {"cosineCaption", u"cosθ ="},
         {"tangentCaption", u"tanθ ="},    {"thetaLabel", u"θ="},
         {"degreeSign", u"°"},             {"functionNameLabel", u"sin(正弦)"},

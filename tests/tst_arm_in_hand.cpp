@@ -335,16 +335,16 @@ void TestArmInHand::playTurnsAndStops()
     WindowFixture f;
     QCOMPARE(playButton(f)->text(), kPlay);
     QSignalSpy spy(&f.lesson(), &Lesson::angleChanged);
-    QCOMPARE(playButton(f)->accessibleName(), QStringLiteral("角度の回転を始める"));
+    QCOMPARE(playButton(f)->accessibleName(), QStringLiteral("回転（角度の回転を始める）"));
     f.click("playButton");
     QVERIFY(f.window.turning());
     QCOMPARE(playButton(f)->text(), kStop);
-    QCOMPARE(playButton(f)->accessibleName(), QStringLiteral("角度の回転を止める"));
+    QCOMPARE(playButton(f)->accessibleName(), QStringLiteral("停止（角度の回転を止める）"));
     QTRY_VERIFY(f.lesson().angle() >= 10);
     f.click("playButton");
     QVERIFY(!f.window.turning());
     QCOMPARE(playButton(f)->text(), kPlay);
-    QCOMPARE(playButton(f)->accessibleName(), QStringLiteral("角度の回転を始める"));
+    QCOMPARE(playButton(f)->accessibleName(), QStringLiteral("回転（角度の回転を始める）"));
     // Counter-clockwise, a degree a step (late steps come together), and still once stopped.
     const QList<int> angles = anglesOf(spy);
     for (qsizetype i = 0; i < angles.size(); ++i)

@@ -12,7 +12,7 @@ from atspi_session import (EventLog, check, click, descendants, find, find_progr
 VALUES_AT_30 = ("0.5000", "0.8660", "0.5774")
 
 BUTTON_CAPTIONS = ("Sin", "Cos", "Tan", "通常", "水平線", "垂直線", "十字線", "表示/非表示",
-                   "0に戻す", "終了")
+                   "0に戻す", "終了", "グラフ", "回転")
 LABEL_TEXTS = ("sin(正弦)", "図の上で右クリック：補助線切替", "sinθ =", "cosθ =", "tanθ =",
                "θ=", "°")
 

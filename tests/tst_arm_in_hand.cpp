@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <memory>
 #include <numbers>
 
 namespace {
@@ -308,11 +309,12 @@ void TestArmInHand::graphWindowFollows()
 void TestArmInHand::fingerTurnsTheArm()
 {
     WindowFixture f;
-    QPointingDevice *screen = QTest::createTouchDevice();
-    QTest::touchEvent(f.graph(), screen).press(0, toward(f, 0, kSineGrip));
+    // The test owns the device it makes; it leaves the device list as it goes.
+    const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
+    QTest::touchEvent(f.graph(), screen.get()).press(0, toward(f, 0, kSineGrip));
     for (int at = 10; at <= 60; at += 10)
-        QTest::touchEvent(f.graph(), screen).move(0, toward(f, at, kRound));
-    QTest::touchEvent(f.graph(), screen).release(0, toward(f, 60, kRound));
+        QTest::touchEvent(f.graph(), screen.get()).move(0, toward(f, at, kRound));
+    QTest::touchEvent(f.graph(), screen.get()).release(0, toward(f, 60, kRound));
     QCOMPARE(f.lesson().angle(), qint16(60));
     QCOMPARE(f.angleBox()->text(), QStringLiteral(" 60"));
     QVERIFY(!f.window.armTaken());
@@ -322,10 +324,11 @@ void TestArmInHand::fingerTurnsTheArm()
 void TestArmInHand::fingerAwayFromTheArmChangesNothing()
 {
     WindowFixture f;
-    QPointingDevice *screen = QTest::createTouchDevice();
-    QTest::touchEvent(f.graph(), screen).press(0, toward(f, 180, kSineGrip));
-    QTest::touchEvent(f.graph(), screen).move(0, toward(f, 120, kRound));
-    QTest::touchEvent(f.graph(), screen).release(0, toward(f, 120, kRound));
+    // The test owns the device it makes; it leaves the device list as it goes.
+    const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
+    QTest::touchEvent(f.graph(), screen.get()).press(0, toward(f, 180, kSineGrip));
+    QTest::touchEvent(f.graph(), screen.get()).move(0, toward(f, 120, kRound));
+    QTest::touchEvent(f.graph(), screen.get()).release(0, toward(f, 120, kRound));
     QCOMPARE(f.lesson().angle(), qint16(0));
     QCOMPARE(f.graph()->image(), cleanPicture(f.window));
 }

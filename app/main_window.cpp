@@ -382,6 +382,9 @@ void MainWindow::layOut()
     setColours(m_angleBox, Colours::kAngleBack, Colours::kAngleText);
     m_angleBox->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_radianLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Opaque in the frame's grey, so that a change of its text repaints the label alone and
+    // not the frame and the window behind it.
+    setColours(m_radianLabel, Colours::kWindow, Colours::kText);
     for (QLabel *label : {m_hintLabel, m_functionNameLabel}) {
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, QColor(Colours::kCaption));

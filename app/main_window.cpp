@@ -14,6 +14,7 @@
 #include "platform/reversed_scroll_bar.h"
 #include "platform/twips.h"
 #include "hand/arm_reach.h"
+#include "hand/turning.h"
 #include "plot/graph_window.h"
 #include "readout/password_dialog.h"
 #include "trig/angle_math.h"
@@ -42,7 +43,6 @@
 #include <QShortcut>
 #include <QStyle>
 #include <QStyleFactory>
-#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -275,10 +275,7 @@ void MainWindow::buildControls()
     m_angleScrollBar->setSingleStep(1);
     m_angleScrollBar->setValue(0);
     m_angleScrollBar->setFocusPolicy(Qt::StrongFocus);
-    m_turningTimer = new QTimer(this);
-    m_turningTimer->setObjectName(QStringLiteral("turningTimer"));
-    m_turningTimer->setSingleShot(true);
-    m_turningTimer->setTimerType(Qt::PreciseTimer);
+    m_turning = new Turning(&m_lesson, this);
     // The classic flat scroll bar: the look of the rest of the window, and a fraction of
     // the cost of the default style's gradients, which it repaints at every step.
     if (QStyle *classic = QStyleFactory::create(QStringLiteral("Windows"))) {
@@ -461,7 +458,8 @@ void MainWindow::connectControls()
     connect(m_graphButton, &QPushButton::clicked, this, &MainWindow::showGraph);
     connect(m_quitButton, &QPushButton::clicked, this, &MainWindow::onQuit);
     connect(m_playButton, &QPushButton::clicked, this, &MainWindow::onPlay);
-    connect(m_turningTimer, &QTimer::timeout, this, &MainWindow::onTurningTick);
+    connect(m_turning, &Turning::turningChanged, this, &MainWindow::showTurning);
+    connect(m_turning, &Turning::stepped, this, &MainWindow::followGuideLines);
     // From anywhere in this window, whichever control has the focus.
     auto *graphShortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this);
     connect(graphShortcut, &QShortcut::activated, this, &MainWindow::showGraph);
@@ -825,7 +823,7 @@ bool MainWindow::onDrawingAreaKeyDown(const QKeyEvent &event)
 void MainWindow::onAngleChanged()
 {
     // Whoever else changes the angle takes it over from the turning.
-    if (!m_stepping)
+    if (!m_turning->isStepping())
         stopTurning();
     if (!m_keepTypedAngle)
         showAngle();
@@ -977,9 +975,14 @@ void MainWindow::cancelDrag()
     }
 }
 
+bool MainWindow::turning() const
+{
+    return m_turning->isTurning();
+}
+
 void MainWindow::onPlay()
 {
-    if (m_turning)
+    if (m_turning->isTurning())
         stopTurning();
     else
         startTurning();
@@ -988,43 +991,19 @@ void MainWindow::onPlay()
 void MainWindow::startTurning()
 {
     // At the top of the range there is nowhere to turn to, as for the up arrow.
-    if (m_lesson.angle() == Lesson::kMaxAngle) {
+    if (!m_turning->start())
         m_beeper->Beep();
-        return;
-    }
-    m_turning = true;
-    m_turningClock = TurningClock();
-    m_turningSince.start();
-    m_playButton->setText(QString::fromUtf16(kStopCaption));
-    m_playButton->setAccessibleName(QString::fromUtf16(kStopName));
-    m_turningTimer->start(int(m_turningClock.msToNextStep(0)));
 }
 
 void MainWindow::stopTurning()
 {
-    if (!m_turning)
-        return;
-    m_turning = false;
-    m_turningTimer->stop();
-    m_playButton->setText(QString::fromUtf16(kPlayCaption));
-    m_playButton->setAccessibleName(QString::fromUtf16(kPlayName));
+    m_turning->stop();
 }
 
-void MainWindow::onTurningTick()
+void MainWindow::showTurning(bool turning)
 {
-    // Counter-clockwise, one degree a step; late ticks take the steps they missed at once.
-    if (const int steps = m_turningClock.take(m_turningSince.elapsed())) {
-        const int target = std::min(int(m_lesson.angle()) + steps, Lesson::kMaxAngle);
-        m_stepping = true;
-        m_lesson.setAngle(target);
-        m_stepping = false;
-        followGuideLines();
-        if (target == Lesson::kMaxAngle) {
-            stopTurning();
-            return;
-        }
-    }
-    m_turningTimer->start(int(m_turningClock.msToNextStep(m_turningSince.elapsed())));
+    m_playButton->setText(QString::fromUtf16(turning ? kStopCaption : kPlayCaption));
+    m_playButton->setAccessibleName(QString::fromUtf16(turning ? kStopName : kPlayName));
 }
 
 void MainWindow::followGuideLines()

@@ -3,11 +3,9 @@
 #include "cursor/guide_lines.h"
 #include "graph/constructions.h"
 #include "hand/arm_drag.h"
-#include "hand/turning_clock.h"
 #include "lesson/lesson.h"
 #include "readout/password_lock.h"
 
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QWidget>
 
@@ -29,8 +27,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QScrollBar;
-class QTimer;
 class QShortcut;
+class Turning;
 
 // The program's main window: it lays out the controls, turns the user's input into changes of
 // the lesson, and follows the lesson by refreshing the readout and the picture.
@@ -70,7 +68,7 @@ public:
     void showGraph();
     const GuideLines &guideLines() const { return m_guideLines; }
     // The angle turning by itself, started and stopped by the play button or Space.
-    bool turning() const { return m_turning; }
+    bool turning() const;
     // The arm is held by the pointer or a finger.
     bool armTaken() const { return m_drag.has_value(); }
 
@@ -144,7 +142,7 @@ private:
     void onPlay();
     void startTurning();
     void stopTurning();
-    void onTurningTick();
+    void showTurning(bool turning);
     void followGuideLines();
     void onValueClicked();
     void showRadians();
@@ -167,13 +165,9 @@ private:
     bool m_exactValues = false;
     // The arm in hand, from a press on it until the release.
     std::optional<ArmDrag> m_drag;
-    bool m_turning = false;
     // Set while the turning itself changes the angle, which must not stop it.
-    bool m_stepping = false;
-    TurningClock m_turningClock;
-    QElapsedTimer m_turningSince;
     // Runs only while turning: at rest no timer is registered.
-    QTimer *m_turningTimer = nullptr;
+    Turning *m_turning = nullptr;
     // The function whose button was just checked, until the click that checked it arrives.
     std::optional<Function> m_functionJustChecked;
     // The control whose description carries the values while they are shown.

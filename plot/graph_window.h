@@ -11,8 +11,9 @@ class Lesson;
 // The second window, 「三角関数のグラフ」: the figure of drawGraph() at the window's size,
 // drawn again from the lesson on every paint and repainted on every change of the angle or
 // the function. What changes only with the size, the function and the view's turns is kept in
-// buffers at the screen's resolution, so that a step of the angle draws only what moves. Closing it only hides it; it never keeps the program alive. With a parent
-// (the main window) it is deleted with the parent; without one, its creator owns it.
+// buffers at the screen's resolution, so that a step of the angle draws only what moves.
+// Closing it only hides it; it never keeps the program alive. With a parent (the main
+// window) it is deleted with the parent; without one, its creator owns it.
 class GraphWindow : public QWidget
 {
     Q_OBJECT

@@ -30,7 +30,9 @@ PasswordDialog::PasswordDialog(QWidget *parent)
     MaskedTextEvents::install();
     setWindowTitle(QStringLiteral("パスワードの入力"));
     setModal(false);
-    move(Twips::rect(kDialogTwips.x(), kDialogTwips.y(), kDialogTwips.width(), kDialogTwips.height()).topLeft());
+    move(Twips::rect(kDialogTwips.x(), kDialogTwips.y(), kDialogTwips.width(),
+                     kDialogTwips.height())
+             .topLeft());
 
     auto *label = new QLabel(QStringLiteral("パスワード ："), this);
     m_promptLabel = label;

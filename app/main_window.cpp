@@ -902,6 +902,11 @@ void MainWindow::showPointer(Qt::CursorShape shape)
         m_drawingArea->setCursor(shape);
 }
 
+void MainWindow::showPointerAt(float x, float y)
+{
+    showPointer(armAt(x, y) ? Qt::OpenHandCursor : Qt::CrossCursor);
+}
+
 bool MainWindow::armAt(float x, float y) const
 {
     return ArmReach::grabs(m_lesson.function(), m_lesson.angle(), {x, y},
@@ -917,8 +922,7 @@ void MainWindow::onDrawingAreaMouseMove(Qt::MouseButtons buttons, float x, float
         showPointer(Qt::ClosedHandCursor);
         dragArmTo(x, y);
     } else {
-        const bool overArm = armAt(x, y);
-        showPointer(overArm ? Qt::OpenHandCursor : Qt::CrossCursor);
+        showPointerAt(x, y);
     }
     // The guide lines go last: the new arm has been drawn across them.
     if (m_guideLines.moveTo(*m_drawingArea, m_lesson.guideMode(), x, y))
@@ -946,8 +950,7 @@ void MainWindow::onDrawingAreaMouseUp(Qt::MouseButton button, float x, float y)
     if (button != Qt::LeftButton || !m_drag)
         return;
     m_drag.reset();
-    const bool overArm = armAt(x, y);
-    showPointer(overArm ? Qt::OpenHandCursor : Qt::CrossCursor);
+    showPointerAt(x, y);
 }
 
 void MainWindow::dragArmTo(float x, float y)

@@ -137,6 +137,8 @@ private:
     // A press at this point of the drawing area, in twips, takes the arm.
     bool armAt(float x, float y) const;
     void showPointer(Qt::CursorShape shape);
+    // An open hand over the arm, the crosshair elsewhere.
+    void showPointerAt(float x, float y);
     void dragArmTo(float x, float y);
     void cancelDrag();
     void onPlay();

@@ -18,11 +18,11 @@ int turnsToCover(int degrees)
     return (degrees + kTurn - 1) / kTurn;
 }
 
-// Where tangent branch k, the one through 180°k, meets the edge ±4.2: the degree whose
-// radians are πk ± atan(4.2).
+// Where tangent branch k, the one through 180°k, meets the edge ±4.2: 180k ± atan(4.2) in
+// degrees.
 double branchEnd(double k, double side)
 {
-    return (std::numbers::pi * k + side * std::atan(kTangentReach)) * 180.0 / std::numbers::pi;
+    return 180.0 * k + side * std::atan(kTangentReach) * 180.0 / std::numbers::pi;
 }
 
 // Samples from lo to hi (lo < hi): both ends, and the multiples of the step between them, so

@@ -1,6 +1,7 @@
 #include "command_line.h"
 
 #include "main_window.h"
+#include "lesson/function_table.h"
 #include "picture.h"
 #include "platform/drawing_surface.h"
 
@@ -26,17 +27,6 @@ void complain(const QString &message)
                              + message + QLatin1Char('\n'))
                                 .toLocal8Bit();
     std::fputs(line.constData(), stderr);
-}
-
-std::optional<Function> functionNamed(const QString &name)
-{
-    if (name == QLatin1String("sin"))
-        return Function::Sine;
-    if (name == QLatin1String("cos"))
-        return Function::Cosine;
-    if (name == QLatin1String("tan"))
-        return Function::Tangent;
-    return std::nullopt;
 }
 
 struct Export {

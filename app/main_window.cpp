@@ -1,127 +1,73 @@
 #include "main_window.h"
 
-#include "angle_box.h"
+#include "commands.h"
 #include "picture.h"
+#include "picture_output.h"
 #include "program_icon.h"
-#include "window_placement.h"
-#include "platform/beeper.h"
-#include "platform/description_events.h"
-#include "platform/colours.h"
-#include "platform/drawing_surface.h"
-#include "platform/gothic_font.h"
-#include "platform/layout_scale.h"
-#include "platform/message_box.h"
-#include "platform/reversed_scroll_bar.h"
-#include "platform/twips.h"
-#include "hand/arm_reach.h"
+#include "window_sizing.h"
+#include "canvas/construction_view.h"
 #include "hand/turning.h"
+#include "lesson/function_table.h"
+#include "panel/angle_box.h"
+#include "panel/angle_panel.h"
+#include "panel/choice_group.h"
+#include "panel/readout_panel.h"
+#include "platform/beeper.h"
+#include "platform/colours.h"
+#include "platform/description_events.h"
+#include "platform/gothic_font.h"
+#include "platform/message_box.h"
+#include "platform/twip_layout.h"
+#include "platform/twips.h"
+#include "platform/layout_scale.h"
 #include "plot/graph_window.h"
 #include "readout/password_dialog.h"
-#include "trig/angle_math.h"
-#include "trig/angle_text.h"
-#include "trig/exact_value.h"
-#include "trig/radian_text.h"
-#include "trig/value_format.h"
 
-#include <QApplication>
-#include <QClipboard>
+#include <QAction>
 #include <QCloseEvent>
-#include <QDragEnterEvent>
-#include <QFileDialog>
-#include <QGuiApplication>
+#include <QDropEvent>
 #include <QGroupBox>
-#include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
-#include <QShortcut>
-#include <QStyle>
-#include <QStyleFactory>
 
 #include <algorithm>
-#include <cmath>
-#include <utility>
 
 namespace {
-
-// The scroll bar covers two turns each way; its page step is five degrees.
-constexpr int kScrollMin = -720;
-constexpr int kScrollMax = 720;
-constexpr int kScrollPageStep = 5;
-
-// The captions of the play button, at rest and while the angle turns, and what a screen
-// reader says of it then.
-const char16_t kPlayCaption[] = u"回転";
-const char16_t kStopCaption[] = u"停止";
-const char16_t kPlayName[] = u"回転（角度の回転を始める）";
-const char16_t kStopName[] = u"停止（角度の回転を止める）";
-
-// The drawing area's keys: Page Up and Page Down turn the angle by this much.
-constexpr int kAreaPageDegrees = 15;
-
-// The frame that shows the drawing area has the keyboard, in the grey margin around it, in
-// logical pixels: a gap, then the frame's width.
-constexpr int kFocusFrameGap = 1;
-constexpr int kFocusFrameWidth = 2;
 
 // The window's place and size on the screen, in twips.
 constexpr QRect kWindowTwips(2535, 2040, 8850, 7275);
 
-int index(Function function)
-{
-    return int(function);
-}
+// How a control is coloured.
+enum class Look { Plain, Button, Paper, Value, AngleBox, Radian, Caption };
 
-int index(GuideMode mode)
-{
-    return int(mode);
-}
+// What a move of the pointer over a control does: nothing beyond the control, or it takes the
+// guide lines off the drawing area (and so does a drop on it, which it takes as a copy).
+enum class Moves { Kept, HideGuideLines, HideGuideLinesAndTakeDrops };
 
-QString functionCaption(Function function)
-{
-    switch (function) {
-    case Function::Sine: return QStringLiteral("sin(正弦)");
-    case Function::Cosine: return QStringLiteral("cos(余弦)");
-    case Function::Tangent: return QStringLiteral("tan(正接)");
-    }
-    return QString();
-}
-
-QString constructionName(Function function)
-{
-    switch (function) {
-    case Function::Sine: return QStringLiteral("正弦の作図");
-    case Function::Cosine: return QStringLiteral("余弦の作図");
-    case Function::Tangent: return QStringLiteral("正接の作図");
-    }
-    return QString();
-}
-
-QString valueSymbol(Function function)
-{
-    switch (function) {
-    case Function::Sine: return QStringLiteral("sinθ");
-    case Function::Cosine: return QStringLiteral("cosθ");
-    case Function::Tangent: return QStringLiteral("tanθ");
-    }
-    return QString();
-}
-
-QString valueName(Function function)
-{
-    switch (function) {
-    case Function::Sine: return QStringLiteral("正弦 sinθ の値");
-    case Function::Cosine: return QStringLiteral("余弦 cosθ の値");
-    case Function::Tangent: return QStringLiteral("正接 tanθ の値");
-    }
-    return QString();
-}
+// One row for each control: its role name (the object name), the name it had in the design
+// the program was built from, its caption, its place in twips within its parent, its font,
+// the name a screen reader speaks, its colours, what the pointer's moves over it do and its
+// place in the order of the Tab key (0 for none of its own). A label's or a button's name
+// begins with what it shows, so that what is heard and what voice control finds is what is
+// seen; a label with no name here is heard as it reads. The value labels name themselves as
+// they change.
+struct Control {
+    QWidget *widget;
+    const char *role;
+    const char *historical;
+    const char *caption;
+    QRect twips;
+    GothicFace face;
+    double points;
+    bool bold;
+    bool italic;
+    const char *accessibleName;
+    Look look;
+    Moves moves;
+    int tabStop;
+};
 
 void setColours(QWidget *widget, QRgb background, QRgb text)
 {
@@ -134,48 +80,49 @@ void setColours(QWidget *widget, QRgb background, QRgb text)
     widget->setAutoFillBackground(true);
 }
 
-template<typename T>
-T *make(QWidget *parent)
+void applyLook(QWidget *widget, Look look)
 {
-    return new T(parent);
+    switch (look) {
+    case Look::Plain:
+        break;
+    case Look::Button:
+        setColours(widget, Colours::kButton, Colours::kText);
+        break;
+    case Look::Paper:
+        setColours(widget, Colours::kPaper, Colours::kText);
+        break;
+    case Look::Value:
+        setColours(widget, Colours::kValueBack, Colours::kValueText);
+        static_cast<QLabel *>(widget)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        break;
+    case Look::AngleBox:
+        setColours(widget, Colours::kAngleBack, Colours::kAngleText);
+        static_cast<QLineEdit *>(widget)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        break;
+    case Look::Radian:
+        static_cast<QLabel *>(widget)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // Opaque in the frame's grey, so that a change of its text repaints the label alone
+        // and not the frame and the window behind it.
+        setColours(widget, Colours::kWindow, Colours::kText);
+        break;
+    case Look::Caption: {
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::WindowText, QColor(Colours::kCaption));
+        widget->setPalette(palette);
+        break;
+    }
+    }
 }
 
-// One row for each control: its role name (the object name), the name it had in the design
-// the program was built from, its caption, its place in twips within its parent, its font
-// and the name a screen reader speaks. A label's or a button's name begins with what it shows,
-// so that what is heard and what voice control finds is what is seen; a label with no name
-// here is heard as it reads. The value labels name themselves as they change.
-struct Control {
-    QWidget *widget;
-    const char *role;
-    const char *historical;
-    const char16_t *caption;
-    QRect twips;
-    GothicFace face;
-    double points;
-    bool bold;
-    bool italic;
-    const char16_t *accessibleName;
-};
-
-void apply(const Control &row)
+void applyCaption(QWidget *widget, const QString &caption)
 {
-    row.widget->setObjectName(QLatin1String(row.role));
-    row.widget->setGeometry(Twips::rect(row.twips.x(), row.twips.y(), row.twips.width(),
-                                        row.twips.height()));
-    row.widget->setFont(gothicFont(row.face, row.points, row.bold, row.italic));
-    if (row.accessibleName)
-        row.widget->setAccessibleName(QString::fromUtf16(row.accessibleName));
-    if (!row.caption)
-        return;
-    const QString caption = QString::fromUtf16(row.caption);
-    if (auto *button = qobject_cast<QAbstractButton *>(row.widget))
+    if (auto *button = qobject_cast<QAbstractButton *>(widget))
         button->setText(caption);
-    else if (auto *label = qobject_cast<QLabel *>(row.widget))
+    else if (auto *label = qobject_cast<QLabel *>(widget))
         label->setText(caption);
-    else if (auto *frame = qobject_cast<QGroupBox *>(row.widget))
+    else if (auto *frame = qobject_cast<QGroupBox *>(widget))
         frame->setTitle(caption);
-    else if (auto *box = qobject_cast<QLineEdit *>(row.widget))
+    else if (auto *box = qobject_cast<QLineEdit *>(widget))
         box->setText(caption);
 }
 
@@ -191,6 +138,12 @@ bool acceptAsCopy(QDropEvent *event)
     return true;
 }
 
+// The captions and names of 回転 at rest and while the angle turns.
+const char *const kPlayCaption = QT_TRANSLATE_NOOP("MainWindow", "回転");
+const char *const kStopCaption = QT_TRANSLATE_NOOP("MainWindow", "停止");
+const char *const kPlayName = QT_TRANSLATE_NOOP("MainWindow", "回転（角度の回転を始める）");
+const char *const kStopName = QT_TRANSLATE_NOOP("MainWindow", "停止（角度の回転を止める）");
+
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent)
@@ -202,162 +155,145 @@ MainWindow::MainWindow(QWidget *parent)
 {
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(QStringLiteral("Amberlin"));
-    setAccessibleName(QStringLiteral("Amberlin 三角関数"));
+    setAccessibleName(tr("Amberlin 三角関数"));
     setWindowIcon(programIcon());
     // Before any control exists, so that every change of a description is heard with its text.
     DescriptionEvents::install();
-    buildControls();
+    // First, so that it takes the angle back from the turning before anyone shows it.
+    m_turning = new Turning(&m_lesson, this);
+    m_commands = new Commands(&m_lesson, this);
+    buildRooms();
     layOut();
-    connectControls();
-    showRadians();
-    addSizeKeys();
+    connectCommands();
 
     // Start-up, before the window is first shown. This first refresh draws with the origin
     // still at the corner; the area discards it when it shows, and its first paint draws the
     // sine picture afresh.
-    maintainDisplay();
-    m_drawingArea->setScaleLeft(-m_drawingArea->ScaleWidth() / 2);
-    m_drawingArea->setScaleTop(-m_drawingArea->ScaleHeight() / 2);
+    m_valueFrame->maintainValues();
+    m_drawingArea->maintainGraph();
+    m_valueFrame->describeForAccessibility();
+    m_drawingArea->setScaleLeft(-m_drawingArea->scaleWidth() / 2);
+    m_drawingArea->setScaleTop(-m_drawingArea->scaleHeight() / 2);
     m_quitButton->setFocus(Qt::OtherFocusReason);
 }
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::buildControls()
+void MainWindow::buildRooms()
 {
-    // The order of making is the order of stacking: the degree sign lies one pixel over the
-    // angle box.
-    m_guideModeGroup = make<QGroupBox>(this);
-    for (QPushButton *&button : m_guideModeButtons)
-        button = make<QPushButton>(m_guideModeGroup);
-    m_functionFrame = make<QGroupBox>(this);
-    for (QPushButton *&button : m_functionButtons)
-        button = make<QPushButton>(m_functionFrame);
-    m_drawingArea = make<DrawingSurface>(this);
-    m_valueFrame = make<QGroupBox>(this);
-    for (QLabel *&caption : m_valueCaptions)
-        caption = make<QLabel>(m_valueFrame);
-    for (QLabel *&value : m_valueLabels)
-        value = make<QLabel>(m_valueFrame);
-    m_showHideButton = make<QPushButton>(m_valueFrame);
-    m_angleFrame = make<QGroupBox>(this);
-    m_thetaLabel = make<QLabel>(m_angleFrame);
-    m_angleBox = make<AngleBox>(m_angleFrame);
-    m_degreeSign = make<QLabel>(m_angleFrame);
-    m_radianLabel = make<QLabel>(m_angleFrame);
-    m_angleScrollBar = new QScrollBar(Qt::Vertical, m_angleFrame);
-    ReversedScrollBar::install(m_angleScrollBar);
-    m_resetButton = make<QPushButton>(m_angleFrame);
-    m_graphButton = make<QPushButton>(this);
-    m_quitButton = make<QPushButton>(this);
-    m_playButton = make<QPushButton>(this);
-    m_hintLabel = make<QLabel>(this);
-    m_functionNameLabel = make<QLabel>(this);
-
+    // The order of making is the order of stacking and the order a screen reader walks.
+    m_guideModeGroup = new ChoiceGroup(m_commands->guideModes(), this);
+    m_functionFrame = new ChoiceGroup(m_commands->functions(), this);
+    m_drawingArea = new ConstructionView(&m_lesson, m_turning, this);
+    m_valueFrame = new ReadoutPanel(&m_lesson, m_drawingArea, this);
+    m_angleFrame = new AnglePanel(&m_lesson, m_turning, this);
+    m_graphButton = new QPushButton(this);
+    m_quitButton = new QPushButton(this);
+    m_playButton = new QPushButton(this);
+    m_hintLabel = new QLabel(this);
+    m_functionNameLabel = new QLabel(this);
     for (QPushButton *button : findChildren<QPushButton *>())
         button->setAutoDefault(false);
-    // The function and the guide-line mode in force show as pressed buttons and are heard
-    // as chosen. Each set is one group: Tab stops at its chosen button, the arrows choose
-    // the next.
-    for (QPushButton *button : m_functionButtons) {
-        button->setCheckable(true);
-        button->setAutoExclusive(true);
-    }
-    for (QPushButton *button : m_guideModeButtons) {
-        button->setCheckable(true);
-        button->setAutoExclusive(true);
-    }
-    m_functionButtons[index(m_lesson.function())]->setChecked(true);
-    m_guideModeButtons[index(m_lesson.guideMode())]->setChecked(true);
-    m_drawingArea->setFocusPolicy(Qt::StrongFocus);
-    m_angleScrollBar->setRange(kScrollMin, kScrollMax);
-    m_angleScrollBar->setPageStep(kScrollPageStep);
-    m_angleScrollBar->setSingleStep(1);
-    m_angleScrollBar->setValue(0);
-    m_angleScrollBar->setFocusPolicy(Qt::StrongFocus);
-    m_turning = new Turning(&m_lesson, this);
-    // The classic flat scroll bar: the look of the rest of the window, and a fraction of
-    // the cost of the default style's gradients, which it repaints at every step.
-    if (QStyle *classic = QStyleFactory::create(QStringLiteral("Windows"))) {
-        classic->setParent(m_angleScrollBar);
-        m_angleScrollBar->setStyle(classic);
-    }
 }
 
 void MainWindow::layOut()
 {
     using Face = GothicFace;
-    const auto mode = [this](GuideMode m) { return m_guideModeButtons[index(m)]; };
-    const auto function = [this](Function f) { return m_functionButtons[index(f)]; };
-    const auto caption = [this](Function f) { return m_valueCaptions[index(f)]; };
-    const auto value = [this](Function f) { return m_valueLabels[index(f)]; };
+    const auto mode = [this](GuideMode m) { return m_guideModeGroup->button(int(m)); };
+    const auto function = [this](Function f) { return m_functionFrame->button(int(f)); };
+    const auto caption = [this](Function f) { return m_valueFrame->caption(f); };
+    const auto value = [this](Function f) { return m_valueFrame->valueLabel(f); };
+    const char *const noName = nullptr;
     const Control table[] = {
-        {m_guideModeGroup, "guideModeGroup", "Frame4", u"ｶｰｿﾙ形状", {6240, 5520, 1155, 1575},
-         Face::Monospaced, 9, false, false, u"ｶｰｿﾙ形状（補助線の形）"},
-        {mode(GuideMode::None), "guideNoneButton", "Command2(0)", u"通常", {180, 300, 795, 255},
-         Face::Monospaced, 9, false, false, u"通常（補助線なし）"},
-        {mode(GuideMode::Horizontal), "guideHorizontalButton", "Command2(3)", u"水平線",
-         {180, 600, 795, 255}, Face::Monospaced, 9, false, false, u"水平線（水平の補助線）"},
-        {mode(GuideMode::Vertical), "guideVerticalButton", "Command2(2)", u"垂直線",
-         {180, 900, 795, 255}, Face::Monospaced, 9, false, false, u"垂直線（垂直の補助線）"},
-        {mode(GuideMode::Cross), "guideCrossButton", "Command2(1)", u"十字線",
-         {180, 1200, 795, 255}, Face::Monospaced, 9, false, false, u"十字線（十字の補助線）"},
+        {m_guideModeGroup, "guideModeGroup", "Frame4", QT_TR_NOOP("ｶｰｿﾙ形状"),
+         {6240, 5520, 1155, 1575}, Face::Monospaced, 9, false, false,
+         QT_TR_NOOP("ｶｰｿﾙ形状（補助線の形）"), Look::Plain, Moves::HideGuideLines, 0},
+        {mode(GuideMode::None), "guideNoneButton", "Command2(0)", QT_TR_NOOP("通常"),
+         {180, 300, 795, 255}, Face::Monospaced, 9, false, false,
+         QT_TR_NOOP("通常（補助線なし）"), Look::Plain, Moves::Kept, 8},
+        {mode(GuideMode::Horizontal), "guideHorizontalButton", "Command2(3)",
+         QT_TR_NOOP("水平線"), {180, 600, 795, 255}, Face::Monospaced, 9, false, false,
+         QT_TR_NOOP("水平線（水平の補助線）"), Look::Plain, Moves::Kept, 11},
+        {mode(GuideMode::Vertical), "guideVerticalButton", "Command2(2)", QT_TR_NOOP("垂直線"),
+         {180, 900, 795, 255}, Face::Monospaced, 9, false, false,
+         QT_TR_NOOP("垂直線（垂直の補助線）"), Look::Plain, Moves::Kept, 10},
+        {mode(GuideMode::Cross), "guideCrossButton", "Command2(1)", QT_TR_NOOP("十字線"),
+         {180, 1200, 795, 255}, Face::Monospaced, 9, false, false,
+         QT_TR_NOOP("十字線（十字の補助線）"), Look::Plain, Moves::Kept, 9},
         {m_functionFrame, "functionFrame", "Frame3", nullptr, {6240, 420, 2295, 1515},
-         Face::Proportional, 9, false, false, u"関数の選択"},
-        {function(Function::Sine), "sineButton", "SinButton", u"Sin", {300, 240, 1635, 315},
-         Face::Monospaced, 12, true, true, u"Sin（正弦、サインの作図）"},
-        {function(Function::Cosine), "cosineButton", "CosButton", u"Cos", {300, 660, 1635, 315},
-         Face::Monospaced, 12, true, true, u"Cos（余弦、コサインの作図）"},
-        {function(Function::Tangent), "tangentButton", "TanButton", u"Tan",
-         {300, 1080, 1635, 315}, Face::Monospaced, 12, true, true, u"Tan（正接、タンジェントの作図）"},
+         Face::Proportional, 9, false, false, QT_TR_NOOP("関数の選択"), Look::Plain,
+         Moves::HideGuideLines, 0},
+        {function(Function::Sine), "sineButton", "SinButton", "Sin", {300, 240, 1635, 315},
+         Face::Monospaced, 12, true, true, facts(Function::Sine).buttonName, Look::Button,
+         Moves::Kept, 4},
+        {function(Function::Cosine), "cosineButton", "CosButton", "Cos", {300, 660, 1635, 315},
+         Face::Monospaced, 12, true, true, facts(Function::Cosine).buttonName, Look::Button,
+         Moves::Kept, 5},
+        {function(Function::Tangent), "tangentButton", "TanButton", "Tan",
+         {300, 1080, 1635, 315}, Face::Monospaced, 12, true, true,
+         facts(Function::Tangent).buttonName, Look::Button, Moves::Kept, 6},
         {m_drawingArea, "drawingArea", "Graph", nullptr, {240, 480, 5775, 6615},
-         Face::Proportional, 9, false, false, u"作図領域"},
+         Face::Proportional, 9, false, false, QT_TR_NOOP("作図領域"), Look::Paper, Moves::Kept,
+         3},
         {m_valueFrame, "valueFrame", "Frame2", nullptr, {6240, 3900, 2295, 1515},
-         Face::Proportional, 9, false, false, u"三角関数の値"},
-        {caption(Function::Sine), "sineCaption", "Label3(0)", u"sinθ =", {240, 240, 735, 255},
-         Face::Monospaced, 9.75, false, false, u"sinθ =（正弦）"},
-        {caption(Function::Cosine), "cosineCaption", "Label3(1)", u"cosθ =",
-         {240, 540, 735, 255}, Face::Monospaced, 9.75, false, false, u"cosθ =（余弦）"},
-        {caption(Function::Tangent), "tangentCaption", "Label3(2)", u"tanθ =",
-         {240, 840, 735, 255}, Face::Monospaced, 9.75, false, false, u"tanθ =（正接）"},
+         Face::Proportional, 9, false, false, QT_TR_NOOP("三角関数の値"), Look::Plain,
+         Moves::HideGuideLinesAndTakeDrops, 0},
+        {caption(Function::Sine), "sineCaption", "Label3(0)", "sinθ =", {240, 240, 735, 255},
+         Face::Monospaced, 9.75, false, false, facts(Function::Sine).captionName, Look::Plain,
+         Moves::Kept, 0},
+        {caption(Function::Cosine), "cosineCaption", "Label3(1)", "cosθ =",
+         {240, 540, 735, 255}, Face::Monospaced, 9.75, false, false,
+         facts(Function::Cosine).captionName, Look::Plain, Moves::Kept, 0},
+        {caption(Function::Tangent), "tangentCaption", "Label3(2)", "tanθ =",
+         {240, 840, 735, 255}, Face::Monospaced, 9.75, false, false,
+         facts(Function::Tangent).captionName, Look::Plain, Moves::Kept, 0},
         {value(Function::Sine), "sineValue", "SinLabel", nullptr, {1080, 240, 1035, 195},
-         Face::Monospaced, 9.75, true, false, nullptr},
+         Face::Monospaced, 9.75, true, false, noName, Look::Value, Moves::Kept, 0},
         {value(Function::Cosine), "cosineValue", "CosLabel", nullptr, {1080, 540, 1035, 195},
-         Face::Monospaced, 9.75, true, false, nullptr},
+         Face::Monospaced, 9.75, true, false, noName, Look::Value, Moves::Kept, 0},
         {value(Function::Tangent), "tangentValue", "TanLabel", nullptr, {1080, 840, 1035, 195},
-         Face::Monospaced, 9.75, true, false, nullptr},
-        {m_showHideButton, "showHideButton", "Command1", u"表示/非表示", {960, 1140, 1215, 255},
-         Face::Monospaced, 9, false, false, u"表示/非表示（数値の表示・非表示）"},
-        {m_angleFrame, "angleFrame", "Frame1", u"角度", {6240, 2040, 2295, 1815},
-         Face::Proportional, 9, false, false, u"角度"},
-        {m_thetaLabel, "thetaLabel", "Label4", u"θ=", {360, 480, 375, 315}, Face::Monospaced,
-         11.25, false, false, u"θ=（角度）"},
-        {m_angleBox, "angleBox", "AngleTextBox", u"0", {780, 420, 675, 375}, Face::Proportional,
-         12, true, false, u"角度（度）"},
-        {m_degreeSign, "degreeSign", "Label1", u"°", {1440, 420, 255, 375}, Face::Proportional,
-         18, false, false, u"°（度）"},
-        {m_radianLabel, "radianLabel", "(new)", nullptr, {300, 840, 1500, 300},
-         Face::Monospaced, 9, false, false, nullptr},
-        {m_angleScrollBar, "angleScrollBar", "VScroll1", nullptr, {1860, 240, 255, 1455},
-         Face::Proportional, 9, false, false, u"角度の調節"},
-        {m_resetButton, "resetButton", "ResetButton", u"0に戻す", {360, 1260, 855, 375},
-         Face::Monospaced, 9, false, false, u"0に戻す（角度を0に戻す）"},
-        {m_graphButton, "graphButton", "(new)", u"グラフ", {7620, 5595, 915, 375},
-         Face::Monospaced, 9.75, false, false, u"グラフ（三角関数のグラフを開く）"},
-        {m_quitButton, "quitButton", "QuitButton", u"終了", {7620, 6480, 915, 495},
-         Face::Monospaced, 9.75, false, false, u"終了"},
+         Face::Monospaced, 9.75, true, false, noName, Look::Value, Moves::Kept, 0},
+        {m_valueFrame->showHideButton(), "showHideButton", "Command1", QT_TR_NOOP("表示/非表示"),
+         {960, 1140, 1215, 255}, Face::Monospaced, 9, false, false,
+         QT_TR_NOOP("表示/非表示（数値の表示・非表示）"), Look::Plain, Moves::Kept, 13},
+        {m_angleFrame, "angleFrame", "Frame1", QT_TR_NOOP("角度"), {6240, 2040, 2295, 1815},
+         Face::Proportional, 9, false, false, QT_TR_NOOP("角度"), Look::Plain,
+         Moves::HideGuideLinesAndTakeDrops, 0},
+        {m_angleFrame->thetaLabel(), "thetaLabel", "Label4", "θ=", {360, 480, 375, 315},
+         Face::Monospaced, 11.25, false, false, QT_TR_NOOP("θ=（角度）"), Look::Plain,
+         Moves::Kept, 0},
+        {m_angleFrame->angleBox(), "angleBox", "AngleTextBox", "0", {780, 420, 675, 375},
+         Face::Proportional, 12, true, false, QT_TR_NOOP("角度（度）"), Look::AngleBox,
+         Moves::Kept, 2},
+        {m_angleFrame->degreeSign(), "degreeSign", "Label1", "°", {1440, 420, 255, 375},
+         Face::Proportional, 18, false, false, QT_TR_NOOP("°（度）"), Look::Plain, Moves::Kept,
+         0},
+        {m_angleFrame->radianLabel(), "radianLabel", "(new)", nullptr, {300, 840, 1500, 300},
+         Face::Monospaced, 9, false, false, noName, Look::Radian, Moves::Kept, 0},
+        {m_angleFrame->scrollBar(), "angleScrollBar", "VScroll1", nullptr,
+         {1860, 240, 255, 1455}, Face::Proportional, 9, false, false,
+         QT_TR_NOOP("角度の調節"), Look::Plain, Moves::Kept, 12},
+        {m_angleFrame->resetButton(), "resetButton", "ResetButton", QT_TR_NOOP("0に戻す"),
+         {360, 1260, 855, 375}, Face::Monospaced, 9, false, false,
+         QT_TR_NOOP("0に戻す（角度を0に戻す）"), Look::Plain, Moves::Kept, 7},
+        {m_graphButton, "graphButton", "(new)", QT_TR_NOOP("グラフ"), {7620, 5595, 915, 375},
+         Face::Monospaced, 9.75, false, false, QT_TR_NOOP("グラフ（三角関数のグラフを開く）"),
+         Look::Button, Moves::Kept, 14},
+        {m_quitButton, "quitButton", "QuitButton", QT_TR_NOOP("終了"), {7620, 6480, 915, 495},
+         Face::Monospaced, 9.75, false, false, QT_TR_NOOP("終了"), Look::Button,
+         Moves::HideGuideLines, 1},
         {m_playButton, "playButton", "(new)", kPlayCaption, {7620, 6015, 915, 375},
-         Face::Monospaced, 9.75, false, false, kPlayName},
-        {m_hintLabel, "hintLabel", "Label2", u"図の上で右クリック：補助線切替",
-         {5760, 180, 2895, 195}, Face::Monospaced, 9, false, false, nullptr},
-        {m_functionNameLabel, "functionNameLabel", "Label", u"sin(正弦)", {300, 120, 1200, 300},
-         Face::Monospaced, 12, true, false, nullptr},
+         Face::Monospaced, 9.75, false, false, kPlayName, Look::Button, Moves::HideGuideLines,
+         15},
+        {m_hintLabel, "hintLabel", "Label2", QT_TR_NOOP("図の上で右クリック：補助線切替"),
+         {5760, 180, 2895, 195}, Face::Monospaced, 9, false, false, noName, Look::Caption,
+         Moves::Kept, 0},
+        {m_functionNameLabel, "functionNameLabel", "Label", nullptr, {300, 120, 1200, 300},
+         Face::Monospaced, 12, true, false, noName, Look::Caption, Moves::Kept, 0},
     };
-    for (const Control &row : table) {
-        apply(row);
-        m_placements.push_back({row.widget, row.twips, row.widget->font()});
-    }
 
+    m_layout = new TwipLayout(this, TwipLayout::Sizing::FollowsWindow);
+    connect(m_layout, &TwipLayout::scaleChanged, this, &MainWindow::onScaleChanged);
     const QRect window = Twips::rect(kWindowTwips.x(), kWindowTwips.y(), kWindowTwips.width(),
                                      kWindowTwips.height());
     setMinimumSize(window.size());
@@ -366,191 +302,127 @@ void MainWindow::layOut()
     m_windowFont = gothicFont(GothicFace::Monospaced, 18, true);
     setFont(m_windowFont);
     setColours(this, Colours::kWindow, Colours::kText);
-
-    for (QPushButton *button : m_functionButtons)
-        setColours(button, Colours::kButton, Colours::kText);
-    for (QPushButton *button : {m_graphButton, m_quitButton, m_playButton})
-        setColours(button, Colours::kButton, Colours::kText);
-    setColours(m_drawingArea, Colours::kPaper, Colours::kText);
-    for (QLabel *label : m_valueLabels) {
-        setColours(label, Colours::kValueBack, Colours::kValueText);
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    }
-    setColours(m_angleBox, Colours::kAngleBack, Colours::kAngleText);
-    m_angleBox->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_radianLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    // Opaque in the frame's grey, so that a change of its text repaints the label alone and
-    // not the frame and the window behind it.
-    setColours(m_radianLabel, Colours::kWindow, Colours::kText);
-    for (QLabel *label : {m_hintLabel, m_functionNameLabel}) {
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, QColor(Colours::kCaption));
-        label->setPalette(palette);
-    }
-    m_functionNameLabel->adjustSize();
-    m_thetaLabel->setBuddy(m_angleBox);
-    // These two are heard as they read; what they are for is said after.
-    m_functionNameLabel->setAccessibleDescription(QStringLiteral("表示中の関数"));
-    m_hintLabel->setAccessibleDescription(QStringLiteral("操作のヒント"));
-
-    const QWidget *const tabOrder[] = {
-        m_quitButton, m_angleBox, m_drawingArea,
-        m_functionButtons[index(Function::Sine)], m_functionButtons[index(Function::Cosine)],
-        m_functionButtons[index(Function::Tangent)], m_resetButton,
-        m_guideModeButtons[index(GuideMode::None)], m_guideModeButtons[index(GuideMode::Cross)],
-        m_guideModeButtons[index(GuideMode::Vertical)],
-        m_guideModeButtons[index(GuideMode::Horizontal)], m_angleScrollBar, m_showHideButton,
-        m_graphButton, m_playButton,
-    };
-    for (size_t i = 1; i < std::size(tabOrder); ++i)
-        setTabOrder(const_cast<QWidget *>(tabOrder[i - 1]), const_cast<QWidget *>(tabOrder[i]));
-
-    // Moves without a pressed button reach only widgets that track the mouse. The window,
-    // the frames and the quit button hide the guide lines; the drawing area draws them. Every
-    // other control keeps its moves to itself, so that a move over a button inside a frame
-    // does not reach the frame's handler.
+    // Moves without a pressed button reach only widgets that track the mouse. The window and
+    // the controls that hide the guide lines track it; every other control keeps its moves to
+    // itself, so that a move over a button inside a frame does not reach the frame's handler.
     setMouseTracking(true);
-    for (QWidget *child : findChildren<QWidget *>())
-        child->setAttribute(Qt::WA_NoMousePropagation);
-    for (QWidget *hider : std::initializer_list<QWidget *>{m_angleFrame, m_valueFrame,
-                                                           m_functionFrame, m_guideModeGroup,
-                                                           m_quitButton, m_playButton}) {
-        hider->setMouseTracking(true);
-        hider->installEventFilter(this);
+
+    std::vector<std::pair<int, QWidget *>> tabOrder;
+    for (const Control &row : table) {
+        row.widget->setObjectName(QLatin1String(row.role));
+        if (row.accessibleName)
+            row.widget->setAccessibleName(tr(row.accessibleName));
+        if (row.caption)
+            applyCaption(row.widget, tr(row.caption));
+        applyLook(row.widget, row.look);
+        row.widget->setAttribute(Qt::WA_NoMousePropagation);
+        if (row.moves != Moves::Kept) {
+            row.widget->setMouseTracking(true);
+            row.widget->installEventFilter(this);
+        }
+        row.widget->setAcceptDrops(row.moves == Moves::HideGuideLinesAndTakeDrops);
+        if (row.tabStop)
+            tabOrder.emplace_back(row.tabStop, row.widget);
+        // Sized to its text, from its place's corner.
+        const bool fitsContent = row.widget == m_functionNameLabel;
+        m_layout->addRow(row.widget, row.twips,
+                         gothicFont(row.face, row.points, row.bold, row.italic), fitsContent);
     }
-    m_drawingArea->setMouseTracking(true);
-    m_angleBox->installEventFilter(this);
-    for (QLabel *value : m_valueLabels)
-        value->installEventFilter(this);
-    m_drawingArea->installEventFilter(this);
-    for (QGroupBox *target : {m_angleFrame, m_valueFrame})
-        target->setAcceptDrops(true);
+    std::sort(tabOrder.begin(), tabOrder.end());
+    for (size_t i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
+    showFunctionName();
+    // These two are heard as they read; what they are for is said after.
+    m_functionNameLabel->setAccessibleDescription(tr("表示中の関数"));
+    m_hintLabel->setAccessibleDescription(tr("操作のヒント"));
 }
 
-void MainWindow::connectControls()
+void MainWindow::connectCommands()
 {
-    for (const GuideMode mode : kGuideModes)
-        connect(m_guideModeButtons[index(mode)], &QPushButton::toggled, this,
-                [this, mode](bool checked) {
-                    if (checked)
-                        m_lesson.setGuideMode(mode);
-                });
-    // A screen reader may check a function's button without clicking it: the check alone
-    // chooses. A click on the function in force draws its picture afresh; a click that has
-    // just chosen a new one has drawn it already.
-    for (const Function function : kFunctions) {
-        connect(m_functionButtons[index(function)], &QPushButton::toggled, this,
-                [this, function](bool checked) {
-                    if (!checked || function == m_lesson.function())
-                        return;
-                    m_functionJustChecked = function;
-                    m_lesson.setFunction(function);
-                });
-        connect(m_functionButtons[index(function)], &QPushButton::clicked, this,
-                [this, function] {
-                    if (std::exchange(m_functionJustChecked, std::nullopt) != function)
-                        chooseFunction(function);
-                });
-    }
-    connect(m_angleScrollBar, &QScrollBar::valueChanged, this, &MainWindow::onScrollChange);
-    connect(m_resetButton, &QPushButton::clicked, this, &MainWindow::onReset);
-    connect(m_showHideButton, &QPushButton::clicked, this, &MainWindow::onShowHide);
-    connect(m_graphButton, &QPushButton::clicked, this, &MainWindow::showGraph);
-    connect(m_quitButton, &QPushButton::clicked, this, &MainWindow::onQuit);
-    connect(m_playButton, &QPushButton::clicked, this, &MainWindow::onPlay);
+    using Id = Commands::Id;
+    const auto on = [this](Id id, auto handler) {
+        connect(m_commands->action(id), &QAction::triggered, this, handler);
+    };
+    on(Id::Reset, [this] {
+        m_angleFrame->reset();
+        m_drawingArea->redrawGuideLines();
+    });
+    on(Id::ShowHide, [this] { m_valueFrame->toggleValues(); });
+    on(Id::Graph, [this] { showGraph(); });
+    on(Id::Play, [this] { onPlay(); });
+    on(Id::Copy, [this] {
+        PictureOutput::copy(picture(), Picture::kCopyScale * m_drawingArea->devicePixelRatioF());
+    });
+    on(Id::Save, [this] {
+        PictureOutput::save(picture(), Picture::kCopyScale * m_drawingArea->devicePixelRatioF(),
+                            this, m_messageBox);
+    });
+    on(Id::Grow, [this] { WindowSizing::growByStep(*this, layoutScale()); });
+    on(Id::Shrink, [this] { WindowSizing::shrinkByStep(*this, layoutScale()); });
+    on(Id::ResetSize, [this] { WindowSizing::resizeToScale(*this, 1.0); });
+    on(Id::FullScreen, [this] { WindowSizing::toggleFullScreen(*this); });
+    on(Id::LeaveFullScreen, [this] { WindowSizing::leaveFullScreen(*this); });
+    on(Id::Quit, [this] { onQuit(); });
+    m_commands->addTo(this, m_drawingArea);
+
+    const std::pair<QPushButton *, Id> buttons[] = {
+        {m_angleFrame->resetButton(), Id::Reset}, {m_valueFrame->showHideButton(), Id::ShowHide},
+        {m_graphButton, Id::Graph}, {m_quitButton, Id::Quit}, {m_playButton, Id::Play},
+    };
+    for (const auto &[button, id] : buttons)
+        connect(button, &QPushButton::clicked, m_commands->action(id), &QAction::trigger);
+
+    // Choosing the function in force draws its picture afresh all the same.
+    connect(m_functionFrame, &ChoiceGroup::chosenAgain, m_drawingArea,
+            &ConstructionView::drawAfresh);
+    connect(&m_lesson, &Lesson::functionChanged, this, &MainWindow::showFunctionName);
+    connect(m_angleFrame, &AnglePanel::angleBoxKeyPressed, m_drawingArea,
+            &ConstructionView::redrawGuideLines);
     connect(m_turning, &Turning::turningChanged, this, &MainWindow::showTurning);
-    connect(m_turning, &Turning::stepped, this, &MainWindow::followGuideLines);
-    // From anywhere in this window, whichever control has the focus.
-    auto *graphShortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this);
-    connect(graphShortcut, &QShortcut::activated, this, &MainWindow::showGraph);
-    connect(m_drawingArea, &DrawingSurface::Paint, this, &MainWindow::maintainGraph);
-    connect(m_drawingArea, &DrawingSurface::MouseMove, this,
-            [this](Qt::MouseButtons buttons, Qt::KeyboardModifiers, float x, float y) {
-                onDrawingAreaMouseMove(buttons, x, y);
-            });
-    connect(m_drawingArea, &DrawingSurface::MouseDown, this,
-            [this](Qt::MouseButton button, Qt::KeyboardModifiers, float x, float y) {
-                onDrawingAreaMouseDown(button, x, y);
-            });
-    connect(m_drawingArea, &DrawingSurface::MouseUp, this,
-            [this](Qt::MouseButton button, Qt::KeyboardModifiers, float x, float y) {
-                onDrawingAreaMouseUp(button, x, y);
-            });
-
-    connect(&m_lesson, &Lesson::angleChanged, this, &MainWindow::onAngleChanged);
-    connect(&m_lesson, &Lesson::functionChanged, this, &MainWindow::showFunction);
-    connect(&m_lesson, &Lesson::guideModeChanged, this, &MainWindow::showGuideMode);
-    connect(&m_lesson, &Lesson::valuesShownChanged, this, &MainWindow::maintainValues);
-    connect(&m_lesson, &Lesson::valuesShownChanged, this, &MainWindow::describeForAccessibility);
+    connect(m_drawingArea, &ConstructionView::refused, this, &MainWindow::beep);
+    connect(m_angleFrame, &AnglePanel::refused, this, &MainWindow::beep);
+    connect(m_valueFrame, &ReadoutPanel::refused, this, &MainWindow::beep);
 }
 
-QPushButton *MainWindow::functionButton(Function function) const
+void MainWindow::onScaleChanged(double scale)
 {
-    return m_functionButtons[index(function)];
+    // The area knows its scale before it is resized: the resize draws the picture afresh,
+    // once, at the new size.
+    m_drawingArea->setLayoutScale(scale);
+    setFont(LayoutScale::scaled(m_windowFont, scale));
+    m_messageBox->setLayoutScale(scale);
+    m_valueFrame->setLayoutScale(scale);
+}
+
+double MainWindow::layoutScale() const
+{
+    return m_layout->scale();
+}
+
+void MainWindow::showFunctionName()
+{
+    m_functionNameLabel->setText(facts(m_lesson.function()).trCaption());
+    m_layout->fitToContent(m_functionNameLabel);
+}
+
+const GuideLines &MainWindow::guideLines() const
+{
+    return m_drawingArea->guideLines();
+}
+
+bool MainWindow::armTaken() const
+{
+    return m_drawingArea->armTaken();
 }
 
 QPushButton *MainWindow::guideModeButton(GuideMode mode) const
 {
-    return m_guideModeButtons[index(mode)];
-}
-
-QLabel *MainWindow::valueLabel(Function function) const
-{
-    return m_valueLabels[index(function)];
-}
-
-QString MainWindow::pictureDescription() const
-{
-    return constructionName(m_lesson.function())
-           + QStringLiteral("、角度 %1 度").arg(m_lesson.angle());
-}
-
-QString MainWindow::plainDescription(const QWidget *widget) const
-{
-    return widget == m_drawingArea ? pictureDescription() : QString();
-}
-
-QString MainWindow::valuesDescription() const
-{
-    // "sinθ 0.5000、cosθ 0.8660、tanθ 0.5774", after the picture.
-    QStringList parts = {pictureDescription()};
-    for (const Function function : kFunctions)
-        parts << valueSymbol(function) + QLatin1Char(' ') + m_valueLabels[index(function)]->text();
-    return parts.join(QStringLiteral("、"));
-}
-
-void MainWindow::describeForAccessibility()
-{
-    const auto describe = [](QWidget *widget, const QString &description) {
-        if (widget->accessibleDescription() != description)
-            widget->setAccessibleDescription(description);
-    };
-    // Qt has no announcement a screen reader speaks; a change of the description of the
-    // control that has the keyboard is spoken. So while the values are shown, that control's
-    // description carries them, and it changes with every angle and every function. Only
-    // one control carries them at a time, and none while they are hidden.
-    QWidget *focused = QApplication::focusWidget();
-    if (focused && focused->window() != this)
-        focused = nullptr;
-    QWidget *announcer = m_lesson.valuesShown() ? focused : nullptr;
-    if (m_valuesAnnouncedOn && m_valuesAnnouncedOn != announcer)
-        describe(m_valuesAnnouncedOn, plainDescription(m_valuesAnnouncedOn));
-    m_valuesAnnouncedOn = announcer;
-    if (announcer != m_drawingArea)
-        describe(m_drawingArea, pictureDescription());
-    if (announcer)
-        describe(announcer, valuesDescription());
+    return m_guideModeGroup->button(int(mode));
 }
 
 PasswordDialog *MainWindow::passwordDialog()
 {
-    if (!m_passwordDialog) {
-        m_passwordDialog = new PasswordDialog(this);
-        m_passwordDialog->setLayoutScale(m_layoutScale);
-        connect(m_passwordDialog, &PasswordDialog::passwordEntered, this,
-                &MainWindow::onPasswordEntered);
-    }
-    return m_passwordDialog;
+    return m_valueFrame->passwordDialog();
 }
 
 GraphWindow *MainWindow::graphWindow()
@@ -559,13 +431,14 @@ GraphWindow *MainWindow::graphWindow()
         m_graphWindow = new GraphWindow(&m_lesson, this);
         // The graph's figure is drawn at the window's size: twice the device's resolution is
         // twice its pixel ratio.
-        connect(m_graphWindow, &GraphWindow::copyRequested, this, [this] {
-            copyToClipboard(graphPicture(),
-                            Picture::kCopyScale * m_graphWindow->devicePixelRatioF());
+        connect(Commands::makeCopy(m_graphWindow), &QAction::triggered, this, [this] {
+            PictureOutput::copy(graphPicture(),
+                                Picture::kCopyScale * m_graphWindow->devicePixelRatioF());
         });
-        connect(m_graphWindow, &GraphWindow::saveRequested, this, [this] {
-            saveToFile(graphPicture(), Picture::kCopyScale * m_graphWindow->devicePixelRatioF(),
-                       m_graphWindow);
+        connect(Commands::makeSave(m_graphWindow), &QAction::triggered, this, [this] {
+            PictureOutput::save(graphPicture(),
+                                Picture::kCopyScale * m_graphWindow->devicePixelRatioF(),
+                                m_graphWindow, m_messageBox);
         });
     }
     return m_graphWindow;
@@ -576,408 +449,6 @@ void MainWindow::showGraph()
     graphWindow()->showBeside(this);
 }
 
-void MainWindow::setMessageBox(std::unique_ptr<MessageBox> box)
-{
-    m_messageBox = std::move(box);
-    m_messageBox->setLayoutScale(m_layoutScale);
-}
-
-void MainWindow::setBeeper(std::unique_ptr<Beeper> beeper)
-{
-    m_beeper = std::move(beeper);
-}
-
-void MainWindow::maintainDisplay()
-{
-    maintainValues();
-    maintainGraph();
-    describeForAccessibility();
-}
-
-void MainWindow::maintainValues()
-{
-    const qint16 angle = m_lesson.angle();
-    const bool shown = m_lesson.valuesShown();
-    const double a = AngleMath::radians(angle);
-    const std::optional<ExactValue::Forms> exact = ExactValue::forms(angle);
-    if (!shown || !exact)
-        m_exactValues = false;
-    for (const Function function : kFunctions) {
-        QString decimal;
-        QString exactForm;
-        switch (function) {
-        case Function::Sine:
-            decimal = formatValue(std::sin(a));
-            exactForm = exact ? exact->sine : QString();
-            break;
-        case Function::Cosine:
-            decimal = formatValue(std::cos(a));
-            exactForm = exact ? exact->cosine : QString();
-            break;
-        case Function::Tangent:
-            decimal = AngleMath::isUpright(angle) ? kUndefinedValue.toString()
-                                                  : formatValue(std::tan(a));
-            exactForm = exact ? exact->tangent : QString();
-            break;
-        }
-        QLabel *label = m_valueLabels[index(function)];
-        label->setText(!shown ? QString() : m_exactValues ? exactForm : decimal);
-        // A screen reader hears which value a label holds, in both forms where there are two,
-        // and nothing of it while locked.
-        QString name = valueName(function);
-        if (!shown)
-            name += QStringLiteral("（非表示）");
-        else if (exact && exactForm != decimal)
-            name += QLatin1Char(' ') + decimal + QStringLiteral("、") + exactForm;
-        else
-            name += QLatin1Char(' ') + decimal;
-        if (label->accessibleName() != name)
-            label->setAccessibleName(name);
-    }
-}
-
-void MainWindow::maintainGraph()
-{
-    m_constructions.draw(*m_drawingArea, m_lesson.function(), m_lesson.angle());
-}
-
-void MainWindow::hideGuideLines()
-{
-    if (m_guideLines.hide(*m_drawingArea, m_lesson.guideMode()))
-        maintainGraph();
-}
-
-void MainWindow::redrawGuideLines()
-{
-    if (m_guideLines.redraw(*m_drawingArea, m_lesson.guideMode()))
-        maintainGraph();
-}
-
-bool MainWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_drawingArea) {
-        switch (event->type()) {
-        case QEvent::ShortcutOverride:
-            // While the arm is held, Escape lets it go back, even in full screen, where the
-            // key otherwise leaves full screen.
-            if (m_drag && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
-                event->accept();
-                return true;
-            }
-            break;
-        case QEvent::KeyPress:
-            return onDrawingAreaKeyDown(*static_cast<QKeyEvent *>(event));
-        case QEvent::FocusIn:
-        case QEvent::FocusOut:
-            update(focusFrameRect());
-            break;
-        default:
-            break;
-        }
-        return false;
-    }
-    if (watched == m_angleBox) {
-        // The key is handled first and then goes on to the box as usual.
-        if (event->type() == QEvent::KeyPress)
-            onAngleKeyDown(static_cast<QKeyEvent *>(event)->key());
-        return false;
-    }
-    if (event->type() == QEvent::MouseButtonRelease
-        && std::find(std::begin(m_valueLabels), std::end(m_valueLabels), watched)
-               != std::end(m_valueLabels)) {
-        onValueClicked();
-        return false;
-    }
-    // The frames and the quit button.
-    switch (event->type()) {
-    case QEvent::MouseMove:
-        hideGuideLines();
-        break;
-    case QEvent::DragEnter:
-    case QEvent::DragMove:
-        // What is dropped is not used: a drop only takes the guide lines away. It is taken as
-        // a copy whatever the drag proposes, so that the program it came from never deletes
-        // its text as it would after a move.
-        acceptAsCopy(static_cast<QDropEvent *>(event));
-        return true;
-    case QEvent::Drop:
-        if (acceptAsCopy(static_cast<QDropEvent *>(event)))
-            hideGuideLines();
-        return true;
-    default:
-        break;
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void MainWindow::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    // The control that has the keyboard at start shows it, without a Tab first. Showing the
-    // window forgets the flag, so it is set here.
-    setAttribute(Qt::WA_KeyboardFocusChange);
-}
-
-QRect MainWindow::focusFrameRect() const
-{
-    const int outset = kFocusFrameGap + kFocusFrameWidth;
-    return m_drawingArea->geometry().adjusted(-outset, -outset, outset, outset);
-}
-
-void MainWindow::paintEvent(QPaintEvent *event)
-{
-    QWidget::paintEvent(event);
-    if (!m_drawingArea->hasFocus())
-        return;
-    // Drawn on the window, outside the area, so that the area's picture stays what the
-    // constructions drew.
-    QPainter painter(this);
-    const QRect outer = focusFrameRect();
-    const QRect inner = outer.adjusted(kFocusFrameWidth, kFocusFrameWidth, -kFocusFrameWidth,
-                                       -kFocusFrameWidth);
-    painter.setClipRegion(QRegion(outer).subtracted(QRegion(inner)));
-    painter.fillRect(outer, QColor(Colours::kFocusFrame));
-}
-
-void MainWindow::mouseMoveEvent(QMouseEvent *event)
-{
-    hideGuideLines();
-    QWidget::mouseMoveEvent(event);
-}
-
-void MainWindow::onAngleKeyDown(int key)
-{
-    switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        stopTurning();
-        // The box keeps the text as typed. A number beyond the range of an angle is refused.
-        if (const auto typed = AngleText::read(m_angleBox->text())) {
-            m_keepTypedAngle = true;
-            m_lesson.setAngle(*typed);
-            m_keepTypedAngle = false;
-        } else {
-            m_beeper->Beep();
-        }
-        break;
-    case Qt::Key_Down:
-        stopTurning();
-        turnBy(-1);
-        break;
-    case Qt::Key_Up:
-        stopTurning();
-        turnBy(+1);
-        break;
-    default:
-        break;
-    }
-    redrawGuideLines();
-}
-
-bool MainWindow::onDrawingAreaKeyDown(const QKeyEvent &event)
-{
-    switch (event.key()) {
-    case Qt::Key_Left:
-    case Qt::Key_Down:
-        turnBy(-1);
-        break;
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-        turnBy(+1);
-        break;
-    case Qt::Key_PageUp:
-        turnBy(+kAreaPageDegrees);
-        break;
-    case Qt::Key_PageDown:
-        turnBy(-kAreaPageDegrees);
-        break;
-    case Qt::Key_Home:
-        onReset();
-        return true;
-    case Qt::Key_Space:
-        onPlay();
-        return true;
-    case Qt::Key_Escape:
-        // Only while the arm is held; otherwise the key goes on as before.
-        if (!m_drag)
-            return false;
-        cancelDrag();
-        return true;
-    case Qt::Key_Menu:
-        // The place of a right click does not matter.
-        onDrawingAreaMouseDown(Qt::RightButton, 0, 0);
-        return true;
-    case Qt::Key_F10:
-        // Shift+F10 stands for the menu key, as a right click does.
-        if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::ShiftModifier)
-            return false;
-        onDrawingAreaMouseDown(Qt::RightButton, 0, 0);
-        return true;
-    default:
-        return false;
-    }
-    redrawGuideLines();
-    return true;
-}
-
-void MainWindow::onAngleChanged()
-{
-    // Whoever else changes the angle takes it over from the turning.
-    if (!m_turning->isStepping())
-        stopTurning();
-    if (!m_keepTypedAngle)
-        showAngle();
-    m_exactValues = false;
-    showRadians();
-    maintainDisplay();
-}
-
-void MainWindow::showRadians()
-{
-    m_radianLabel->setText(RadianText::label(m_lesson.angle()));
-}
-
-void MainWindow::onValueClicked()
-{
-    // Only the values of a multiple of 15 degrees have exact forms, and only shown ones turn.
-    if (!m_lesson.valuesShown() || !ExactValue::forms(m_lesson.angle()))
-        return;
-    m_exactValues = !m_exactValues;
-    maintainValues();
-}
-
-void MainWindow::turnBy(int degrees)
-{
-    if (!m_lesson.turnBy(degrees))
-        m_beeper->Beep();
-}
-
-void MainWindow::showAngle()
-{
-    m_angleBox->setText(AngleText::format(m_lesson.angle()));
-}
-
-void MainWindow::onScrollChange(int value)
-{
-    stopTurning();
-    // The thumb runs from 720 at the top down to -720 at the bottom.
-    m_lesson.setAngle(-value);
-}
-
-void MainWindow::onReset()
-{
-    stopTurning();
-    m_lesson.setAngle(0);
-    m_angleBox->setText(QStringLiteral("0"));
-    redrawGuideLines();
-}
-
-void MainWindow::chooseFunction(Function function)
-{
-    // Choosing the function in force draws its picture afresh all the same.
-    if (function == m_lesson.function())
-        showFunction();
-    else
-        m_lesson.setFunction(function);
-}
-
-void MainWindow::showFunction()
-{
-    // The only clearing of the area: the old construction is not erased line by line.
-    m_drawingArea->Cls();
-    maintainDisplay();
-    m_functionNameLabel->setText(functionCaption(m_lesson.function()));
-    m_functionNameLabel->adjustSize();
-    m_functionButtons[index(m_lesson.function())]->setChecked(true);
-}
-
-void MainWindow::showGuideMode()
-{
-    m_guideModeButtons[index(m_lesson.guideMode())]->setChecked(true);
-}
-
-void MainWindow::showPointer(Qt::CursorShape shape)
-{
-    if (m_drawingArea->cursor().shape() != shape)
-        m_drawingArea->setCursor(shape);
-}
-
-void MainWindow::showPointerAt(float x, float y)
-{
-    showPointer(armAt(x, y) ? Qt::OpenHandCursor : Qt::CrossCursor);
-}
-
-bool MainWindow::armAt(float x, float y) const
-{
-    return ArmReach::grabs(m_lesson.function(), m_lesson.angle(), {x, y},
-                           m_drawingArea->layoutScale());
-}
-
-void MainWindow::onDrawingAreaMouseMove(Qt::MouseButtons buttons, float x, float y)
-{
-    // A release that never came (the grab taken away by another window) lets the arm go.
-    if (m_drag && !(buttons & Qt::LeftButton))
-        m_drag.reset();
-    if (m_drag) {
-        showPointer(Qt::ClosedHandCursor);
-        dragArmTo(x, y);
-    } else {
-        showPointerAt(x, y);
-    }
-    // The guide lines go last: the new arm has been drawn across them.
-    if (m_guideLines.moveTo(*m_drawingArea, m_lesson.guideMode(), x, y))
-        maintainGraph();
-}
-
-void MainWindow::onDrawingAreaMouseDown(Qt::MouseButton button, float x, float y)
-{
-    if (button == Qt::LeftButton) {
-        // A press away from the arm does nothing.
-        if (armAt(x, y)) {
-            m_drag.emplace(m_lesson.angle(), QPointF(x, y));
-            showPointer(Qt::ClosedHandCursor);
-        }
-        return;
-    }
-    if (button != Qt::RightButton)
-        return;
-    hideGuideLines();
-    m_lesson.setGuideMode(next(m_lesson.guideMode()));
-}
-
-void MainWindow::onDrawingAreaMouseUp(Qt::MouseButton button, float x, float y)
-{
-    if (button != Qt::LeftButton || !m_drag)
-        return;
-    m_drag.reset();
-    showPointerAt(x, y);
-}
-
-void MainWindow::dragArmTo(float x, float y)
-{
-    // Nothing turns until the pointer has gone the platform's drag distance: a click on the
-    // arm changes nothing.
-    if (const auto angle = m_drag->moveTo(QPointF(x, y), QApplication::startDragDistance(),
-                                          m_drawingArea->layoutScale())) {
-        stopTurning();
-        m_lesson.setAngle(*angle);
-    }
-}
-
-void MainWindow::cancelDrag()
-{
-    if (!m_drag)
-        return;
-    // The arm goes back where the press found it; the hand stays closed until the release.
-    const bool moved = m_drag->started();
-    const qint16 pressAngle = m_drag->pressAngle();
-    m_drag.reset();
-    if (moved && m_lesson.angle() != pressAngle) {
-        m_lesson.setAngle(pressAngle);
-        followGuideLines();
-    }
-}
-
 bool MainWindow::turning() const
 {
     return m_turning->isTurning();
@@ -986,93 +457,16 @@ bool MainWindow::turning() const
 void MainWindow::onPlay()
 {
     if (m_turning->isTurning())
-        stopTurning();
-    else
-        startTurning();
-}
-
-void MainWindow::startTurning()
-{
+        m_turning->stop();
     // At the top of the range there is nowhere to turn to, as for the up arrow.
-    if (!m_turning->start())
-        m_beeper->Beep();
-}
-
-void MainWindow::stopTurning()
-{
-    m_turning->stop();
+    else if (!m_turning->start())
+        beep();
 }
 
 void MainWindow::showTurning(bool turning)
 {
-    m_playButton->setText(QString::fromUtf16(turning ? kStopCaption : kPlayCaption));
-    m_playButton->setAccessibleName(QString::fromUtf16(turning ? kStopName : kPlayName));
-}
-
-void MainWindow::followGuideLines()
-{
-    // Lines on the area are drawn again over the new picture; hidden ones stay hidden, the
-    // pointer being elsewhere.
-    if (m_guideLines.cursorShown())
-        redrawGuideLines();
-}
-
-void MainWindow::onShowHide()
-{
-    if (m_lesson.valuesShown()) {
-        m_lesson.setValuesShown(false);
-    } else {
-        // Already open, it stays open and comes to the front.
-        passwordDialog()->show();
-        m_passwordDialog->activateWindow();
-    }
-}
-
-void MainWindow::onPasswordEntered(const QString &typed)
-{
-    if (m_lock.accepts(typed))
-        m_lesson.setValuesShown(true);
-    else
-        m_beeper->Beep();
-}
-
-void MainWindow::onQuit()
-{
-    if (m_messageBox->askYesNo(this, QStringLiteral("終了してよろしいですか？"),
-                               QStringLiteral("終了の確認")))
-        end();
-}
-
-void MainWindow::end()
-{
-    stopTurning();
-    savePlacement();
-    if (m_passwordDialog)
-        m_passwordDialog->hide();
-    if (m_graphWindow)
-        m_graphWindow->hide();
-    hide();
-    emit ended();
-}
-
-void MainWindow::closeEvent(QCloseEvent *event)
-{
-    // Closing the window through its frame ends the whole program, as Yes in the quit box
-    // does; the password dialog must not keep it alive.
-    event->accept();
-    end();
-}
-
-void MainWindow::keyPressEvent(QKeyEvent *event)
-{
-    // Keys reach the window when the control with the focus has no use for them: a text box
-    // keeps Ctrl+C for its own text.
-    if (event->matches(QKeySequence::Copy))
-        copyPicture();
-    else if (event->matches(QKeySequence::Save))
-        savePicture();
-    else
-        QWidget::keyPressEvent(event);
+    m_playButton->setText(tr(turning ? kStopCaption : kPlayCaption));
+    m_playButton->setAccessibleName(tr(turning ? kStopName : kPlayName));
 }
 
 Picture MainWindow::picture() const
@@ -1088,197 +482,94 @@ Picture MainWindow::graphPicture() const
     return Picture::ofGraph(size, m_lesson.function(), m_lesson.angle());
 }
 
-qreal MainWindow::pictureScale() const
+void MainWindow::restorePlacement()
 {
-    return Picture::kCopyScale * m_drawingArea->devicePixelRatioF();
+    WindowSizing::restorePlacement(*this);
 }
 
-void MainWindow::copyPicture()
+void MainWindow::setMessageBox(std::unique_ptr<MessageBox> box)
 {
-    copyToClipboard(picture(), pictureScale());
+    m_messageBox = std::move(box);
+    m_messageBox->setLayoutScale(layoutScale());
 }
 
-void MainWindow::savePicture()
+void MainWindow::setBeeper(std::unique_ptr<Beeper> beeper)
 {
-    saveToFile(picture(), pictureScale(), this);
+    m_beeper = std::move(beeper);
 }
 
-void MainWindow::copyToClipboard(const Picture &shown, qreal scale)
+void MainWindow::beep()
 {
-    QGuiApplication::clipboard()->setImage(shown.toImage(scale));
+    m_beeper->beep();
 }
 
-void MainWindow::saveToFile(const Picture &shown, qreal scale, QWidget *shownOn)
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    const QString pngFilter = QStringLiteral("PNG 画像 (*.png)");
-    const QString svgFilter = QStringLiteral("SVG 図形 (*.svg)");
-    auto *dialog = new QFileDialog(shownOn, QStringLiteral("図の保存"));
-    dialog->setObjectName(QStringLiteral("savePictureDialog"));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setNameFilters({pngFilter, svgFilter});
-    // The picture as it stands now: the dialog keeps the window from changing meanwhile.
-    connect(dialog, &QFileDialog::fileSelected, this, [=, this](const QString &selected) {
-        const bool svg = dialog->selectedNameFilter() == svgFilter;
-        const auto format = svg ? Picture::Format::Svg : Picture::Format::Png;
-        // A name without an extension gets the chosen type's. The dialog asked about
-        // replacing only the name as typed, so the name completed is asked about here.
-        QString fileName = selected;
-        if (QFileInfo(fileName).suffix().isEmpty()) {
-            fileName += svg ? QStringLiteral(".svg") : QStringLiteral(".png");
-            if (QFileInfo::exists(fileName)
-                && !m_messageBox->askYesNo(
-                    shownOn,
-                    QStringLiteral("%1 は既にあります。置き換えますか？")
-                        .arg(QFileInfo(fileName).fileName()),
-                    QStringLiteral("図の保存")))
-                return;
-        }
-        QString reason;
-        if (shown.save(fileName, format, scale, &reason))
-            return;
-        auto *failure = new QMessageBox(QMessageBox::Warning, QStringLiteral("図の保存"),
-                                        QStringLiteral("%1 に保存できませんでした。\n%2")
-                                            .arg(QDir::toNativeSeparators(fileName), reason),
-                                        QMessageBox::Ok, shownOn);
-        failure->setObjectName(QStringLiteral("saveFailedBox"));
-        failure->setAttribute(Qt::WA_DeleteOnClose);
-        failure->open();
-    });
-    dialog->open();
+    // The frames and the buttons that take the guide lines away.
+    switch (event->type()) {
+    case QEvent::MouseMove:
+        m_drawingArea->hideGuideLines();
+        break;
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+        // What is dropped is not used: a drop only takes the guide lines away. It is taken as
+        // a copy whatever the drag proposes, so that the program it came from never deletes
+        // its text as it would after a move.
+        acceptAsCopy(static_cast<QDropEvent *>(event));
+        return true;
+    case QEvent::Drop:
+        if (acceptAsCopy(static_cast<QDropEvent *>(event)))
+            m_drawingArea->hideGuideLines();
+        return true;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
-void MainWindow::addSizeKeys()
+void MainWindow::mouseMoveEvent(QMouseEvent *event)
 {
-    const auto key = [this](QKeySequence sequence, void (MainWindow::*action)()) {
-        auto *shortcut = new QShortcut(sequence, this);
-        connect(shortcut, &QShortcut::activated, this, action);
-        return shortcut;
-    };
-    key(QKeySequence(Qt::Key_F11), &MainWindow::toggleFullScreen);
-    // Escape is left to the controls except in full screen, where it leaves it.
-    m_leaveFullScreenKey = key(QKeySequence(Qt::Key_Escape), &MainWindow::leaveFullScreen);
-    m_leaveFullScreenKey->setEnabled(false);
-    key(QKeySequence(Qt::CTRL | Qt::Key_Plus), &MainWindow::growByStep);
-    key(QKeySequence(Qt::CTRL | Qt::Key_Equal), &MainWindow::growByStep);
-    key(QKeySequence(Qt::CTRL | Qt::Key_Minus), &MainWindow::shrinkByStep);
-    key(QKeySequence(Qt::CTRL | Qt::Key_0), &MainWindow::resetSize);
+    m_drawingArea->hideGuideLines();
+    QWidget::mouseMoveEvent(event);
 }
 
-void MainWindow::toggleFullScreen()
+void MainWindow::showEvent(QShowEvent *event)
 {
-    if (isFullScreen())
-        leaveFullScreen();
-    else
-        showFullScreen();
-}
-
-void MainWindow::leaveFullScreen()
-{
-    if (isFullScreen())
-        setWindowState(windowState() & ~Qt::WindowFullScreen);
-}
-
-void MainWindow::growByStep()
-{
-    const QScreen *here = screen();
-    const QSize frame = frameGeometry().size() - size();
-    const double largest = LayoutScale::largestWithin(here->availableGeometry().size() - frame);
-    resizeToScale(LayoutScale::stepUp(m_layoutScale, largest));
-}
-
-void MainWindow::shrinkByStep()
-{
-    resizeToScale(LayoutScale::stepDown(m_layoutScale));
-}
-
-void MainWindow::resetSize()
-{
-    resizeToScale(1.0);
-}
-
-void MainWindow::resizeToScale(double scale)
-{
-    if (isFullScreen() || isMaximized())
-        setWindowState(windowState() & ~(Qt::WindowFullScreen | Qt::WindowMaximized));
-    const QSize inner = LayoutScale::sizeAt(scale);
-    // A window that grows past the screen's edge moves back onto the screen.
-    const QRect available = screen()->availableGeometry();
-    const QSize frame = frameGeometry().size() - size();
-    QRect outer(frameGeometry().topLeft(), inner + frame);
-    outer.moveLeft(std::max(available.left(), std::min(outer.left(),
-                                                       available.right() + 1 - outer.width())));
-    outer.moveTop(std::max(available.top(), std::min(outer.top(),
-                                                     available.bottom() + 1 - outer.height())));
-    resize(inner);
-    if (outer.topLeft() != frameGeometry().topLeft())
-        move(outer.topLeft());
-}
-
-void MainWindow::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    scaleLayout();
+    QWidget::showEvent(event);
+    // The control that has the keyboard at start shows it, without a Tab first. Showing the
+    // window forgets the flag, so it is set here.
+    setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 void MainWindow::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::WindowStateChange)
-        m_leaveFullScreenKey->setEnabled(isFullScreen());
+        m_commands->action(Commands::Id::LeaveFullScreen)->setEnabled(isFullScreen());
     QWidget::changeEvent(event);
 }
 
-void MainWindow::scaleLayout()
+void MainWindow::onQuit()
 {
-    const double scale = LayoutScale::fit(size());
-    const QPoint offset = LayoutScale::offset(size(), scale);
-    if (scale == m_layoutScale && offset == m_layoutOffset)
-        return;
-    m_layoutScale = scale;
-    m_layoutOffset = offset;
-    // The area knows its scale before it is resized: the resize draws the picture afresh,
-    // once, at the new size.
-    m_drawingArea->setLayoutScale(scale);
-    setFont(LayoutScale::scaled(m_windowFont, scale));
-    for (const Placement &placement : m_placements) {
-        placement.widget->setFont(LayoutScale::scaled(placement.font, scale));
-        const QRect &twips = placement.twips;
-        QRect place = Twips::rect(twips.x(), twips.y(), twips.width(), twips.height(), scale);
-        if (placement.widget->parentWidget() == this)
-            place.translate(offset);
-        placement.widget->setGeometry(place);
-    }
-    m_functionNameLabel->adjustSize();
-    m_messageBox->setLayoutScale(scale);
-    if (m_passwordDialog)
-        m_passwordDialog->setLayoutScale(scale);
+    if (m_messageBox->askYesNo(this, tr("終了してよろしいですか？"), tr("終了の確認")))
+        end();
 }
 
-void MainWindow::savePlacement() const
+void MainWindow::end()
 {
-    WindowPlacement placement;
-    placement.geometry = normalGeometry();
-    placement.screen = screen()->name();
-    if (isFullScreen())
-        placement.state = WindowPlacement::State::FullScreen;
-    else if (isMaximized())
-        placement.state = WindowPlacement::State::Maximised;
-    placement.save();
+    m_turning->stop();
+    WindowSizing::savePlacement(*this);
+    if (PasswordDialog *dialog = findChild<PasswordDialog *>())
+        dialog->hide();
+    if (m_graphWindow)
+        m_graphWindow->hide();
+    hide();
+    emit ended();
 }
 
-void MainWindow::restorePlacement()
+void MainWindow::closeEvent(QCloseEvent *event)
 {
-    const std::optional<WindowPlacement> saved = WindowPlacement::load();
-    if (!saved)
-        return;
-    QList<WindowPlacement::Screen> screens;
-    for (const QScreen *candidate : QGuiApplication::screens())
-        screens.push_back({candidate->name(), candidate->availableGeometry()});
-    if (const std::optional<QRect> geometry = saved->fittingGeometry(screens, minimumSize()))
-        setGeometry(*geometry);
-    switch (saved->state) {
-    case WindowPlacement::State::Normal: break;
-    case WindowPlacement::State::Maximised: setWindowState(Qt::WindowMaximized); break;
-    case WindowPlacement::State::FullScreen: setWindowState(Qt::WindowFullScreen); break;
-    }
+    // Closing the window through its frame ends the whole program, as Yes in the quit box
+    // does; the password dialog must not keep it alive.
+    event->accept();
+    end();
 }

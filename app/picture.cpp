@@ -1,6 +1,8 @@
 #include "picture.h"
 
-#include "graph/constructions.h"
+#include "lesson/function_table.h"
+
+#include "construction/constructions.h"
 #include "platform/colours.h"
 #include "platform/drawing_surface.h"
 #include "platform/painter_pen.h"
@@ -9,6 +11,7 @@
 #include "plot/graph_window.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPainter>
 #include <QSaveFile>
@@ -53,12 +56,9 @@ QString Picture::title() const
 {
     if (m_figure == Figure::Graph)
         return GraphWindow::describe(m_function, m_angle);
-    switch (m_function) {
-    case Function::Sine: return QStringLiteral("正弦の作図 %1°").arg(m_angle);
-    case Function::Cosine: return QStringLiteral("余弦の作図 %1°").arg(m_angle);
-    case Function::Tangent: return QStringLiteral("正接の作図 %1°").arg(m_angle);
-    }
-    return QString();
+    return QCoreApplication::translate("Picture", "%1 %2°")
+        .arg(facts(m_function).trConstructionName())
+        .arg(m_angle);
 }
 
 Picture Picture::of(const DrawingSurface &area, Function function, qint16 angle)
@@ -72,7 +72,7 @@ Picture Picture::of(const DrawingSurface &area, Function function, qint16 angle)
     else
         font.setPixelSize(qMax(1, int(std::lround(font.pixelSize() / layoutScale))));
     return Picture(Figure::Construction,
-                   QRectF(area.ScaleLeft(), area.ScaleTop(), area.ScaleWidth(), area.ScaleHeight()),
+                   QRectF(area.scaleLeft(), area.scaleTop(), area.scaleWidth(), area.scaleHeight()),
                    Twips::kPerPixel / layoutScale, kTwipsPerInch, font, function, angle);
 }
 

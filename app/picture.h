@@ -26,8 +26,8 @@ public:
     // A copied or saved image has twice the screen's resolution, for print.
     static constexpr qreal kCopyScale = 2;
 
-    // The page: the area's rectangle in its own twips (ScaleLeft, ScaleTop, ScaleWidth,
-    // ScaleHeight), and its font.
+    // The page: the area's rectangle in its own twips (scaleLeft, scaleTop, scaleWidth,
+    // scaleHeight), and its font.
     Picture(const QRectF &pageTwips, const QFont &font, Function function, qint16 angle);
     // What the drawing area shows now, without the guide lines, at its size on the screen.
     static Picture of(const DrawingSurface &area, Function function, qint16 angle);

@@ -273,8 +273,8 @@ QPointF toward(const QWidget *graph, double degrees, double twips)
 {
     const auto *surface = static_cast<const DrawingSurface *>(graph);
     const double a = degrees * std::numbers::pi / 180;
-    return QPointF((twips * std::cos(a) - surface->ScaleLeft()) / Twips::kPerPixel,
-                   (-twips * std::sin(a) - surface->ScaleTop()) / Twips::kPerPixel);
+    return QPointF((twips * std::cos(a) - surface->scaleLeft()) / Twips::kPerPixel,
+                   (-twips * std::sin(a) - surface->scaleTop()) / Twips::kPerPixel);
 }
 
 void sendMouse(QWidget *graph, QEvent::Type type, QPointF at, Qt::MouseButton button,

@@ -1,7 +1,7 @@
 #include "arm_reach.h"
 
-#include "graph/tangent.h"
-#include "graph/unit_circle.h"
+#include "construction/tangent.h"
+#include "construction/unit_circle.h"
 #include "platform/twips.h"
 #include "trig/angle_math.h"
 

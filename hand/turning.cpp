@@ -15,6 +15,11 @@ Turning::Turning(Lesson *lesson, QObject *parent)
     m_timer->setSingleShot(true);
     m_timer->setTimerType(Qt::PreciseTimer);
     connect(m_timer, &QTimer::timeout, this, &Turning::onTick);
+    // Whoever else changes the angle takes it over from the turning.
+    connect(m_lesson, &Lesson::angleChanged, this, [this] {
+        if (!m_stepping)
+            stop();
+    });
 }
 
 bool Turning::start()

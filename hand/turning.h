@@ -10,7 +10,8 @@ class QTimer;
 
 // The angle turning on by itself, counter-clockwise at 60 degrees a second, one degree a step,
 // counted from the clock so that late ticks take the steps they missed. It stops by itself at
-// the top of the range. While stopped no timer runs.
+// the top of the range, and whenever anything else changes the angle. While stopped no timer
+// runs.
 class Turning : public QObject
 {
     Q_OBJECT

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-void Beeper::Beep()
+void Beeper::beep()
 {
     QApplication::beep();
 }

@@ -5,5 +5,5 @@ class Beeper
 {
 public:
     virtual ~Beeper() = default;
-    virtual void Beep();
+    virtual void beep();
 };

@@ -44,12 +44,12 @@ DrawingSurface::DrawingSurface(QWidget *parent)
 
 // The inner size in layout pixels is the nearest whole number: the owner rounds the scaled
 // size to whole pixels of the screen, and the twips must not change with the scale.
-float DrawingSurface::ScaleWidth() const
+float DrawingSurface::scaleWidth() const
 {
     return float(std::floor(width() / m_layoutScale + 0.5) * Twips::kPerPixel);
 }
 
-float DrawingSurface::ScaleHeight() const
+float DrawingSurface::scaleHeight() const
 {
     return float(std::floor(height() / m_layoutScale + 0.5) * Twips::kPerPixel);
 }
@@ -88,7 +88,7 @@ QRgb DrawingSurface::pixel(float x, float y) const
 
 int DrawingSurface::penWidth() const
 {
-    return qMax(1, int(std::lround(DrawWidth() * m_devicePerPixel)));
+    return qMax(1, int(std::lround(drawWidth() * m_devicePerPixel)));
 }
 
 void DrawingSurface::Line(float x1, float y1, float x2, float y2, QRgb colour)
@@ -162,7 +162,7 @@ void DrawingSurface::Print(const QString &text)
             m_stamps.clear();
         found = m_stamps.insert(text, renderText(text));
     }
-    const QPoint origin(deviceX(CurrentX()), deviceY(CurrentY()));
+    const QPoint origin(deviceX(currentX()), deviceY(currentY()));
     beginShape();
     for (const QPoint &offset : found->pixels)
         plot(origin.x() + offset.x(), origin.y() + offset.y(), 1, Colours::kPrint);
@@ -382,7 +382,7 @@ void DrawingSurface::showEvent(QShowEvent *event)
     if (!m_shown || imageOutdated())
         rebuildImage();
     m_shown = true;
-    emit Paint();
+    emit paintNeeded();
 }
 
 void DrawingSurface::paintEvent(QPaintEvent *event)
@@ -390,7 +390,7 @@ void DrawingSurface::paintEvent(QPaintEvent *event)
     if (imageOutdated()) {
         // Moved to a screen of another resolution, or scaled: draw afresh at the new one.
         rebuildImage();
-        emit Paint();
+        emit paintNeeded();
     }
     m_pendingUpdate = QRect();
     QPainter painter(this);
@@ -405,7 +405,7 @@ void DrawingSurface::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     if (m_shown) {
         rebuildImage();
-        emit Paint();
+        emit paintNeeded();
     }
 }
 
@@ -418,17 +418,17 @@ QPointF DrawingSurface::twipsAt(QPointF logical) const
 void DrawingSurface::mouseMoveEvent(QMouseEvent *event)
 {
     const QPointF at = twipsAt(event->position());
-    emit MouseMove(event->buttons(), event->modifiers(), float(at.x()), float(at.y()));
+    emit mouseMoved(event->buttons(), event->modifiers(), float(at.x()), float(at.y()));
 }
 
 void DrawingSurface::mousePressEvent(QMouseEvent *event)
 {
     const QPointF at = twipsAt(event->position());
-    emit MouseDown(event->button(), event->modifiers(), float(at.x()), float(at.y()));
+    emit mousePressed(event->button(), event->modifiers(), float(at.x()), float(at.y()));
 }
 
 void DrawingSurface::mouseReleaseEvent(QMouseEvent *event)
 {
     const QPointF at = twipsAt(event->position());
-    emit MouseUp(event->button(), event->modifiers(), float(at.x()), float(at.y()));
+    emit mouseReleased(event->button(), event->modifiers(), float(at.x()), float(at.y()));
 }

@@ -9,7 +9,7 @@
 
 // A drawing area whose picture lives in an off-screen image: drawing operations change the
 // image and the widget only copies it to the screen. Coordinates are single-precision twips
-// with ScaleLeft/ScaleTop at the inner top-left corner; y grows downward.
+// with scaleLeft/scaleTop at the inner top-left corner; y grows downward.
 //
 // Lines and circles are rasterised here, without antialiasing, so that two rules hold:
 // a line wider than one pixel is solid whatever DrawStyle says, and a line drawn again
@@ -18,7 +18,7 @@
 //
 // The layout scale makes the area grow with its window: a logical pixel of the layout is then
 // that many logical pixels of the screen, so twips, line widths and dots all grow by it while
-// ScaleWidth and ScaleHeight stay as at scale 1. The canvas stays at the device's resolution.
+// scaleWidth and scaleHeight stay as at scale 1. The canvas stays at the device's resolution.
 class DrawingSurface : public QWidget, public Pen
 {
     Q_OBJECT
@@ -31,12 +31,12 @@ public:
     void Cls();
     void Print(const QString &text) override;
 
-    float ScaleLeft() const { return m_scaleLeft; }
+    float scaleLeft() const { return m_scaleLeft; }
     void setScaleLeft(float left) { m_scaleLeft = left; }
-    float ScaleTop() const { return m_scaleTop; }
+    float scaleTop() const { return m_scaleTop; }
     void setScaleTop(float top) { m_scaleTop = top; }
-    float ScaleWidth() const;
-    float ScaleHeight() const;
+    float scaleWidth() const;
+    float scaleHeight() const;
     // Logical pixels of the screen to one of the layout; the area's size is set by its owner.
     double layoutScale() const { return m_layoutScale; }
     void setLayoutScale(double scale);
@@ -48,11 +48,11 @@ public:
 
 signals:
     // The area was uncovered and must be drawn afresh.
-    void Paint();
+    void paintNeeded();
     // X and Y in twips, in the area's own scale.
-    void MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, float X, float Y);
-    void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, float X, float Y);
-    void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, float X, float Y);
+    void mouseMoved(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, float X, float Y);
+    void mousePressed(Qt::MouseButton button, Qt::KeyboardModifiers shift, float X, float Y);
+    void mouseReleased(Qt::MouseButton button, Qt::KeyboardModifiers shift, float X, float Y);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

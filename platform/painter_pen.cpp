@@ -32,7 +32,7 @@ PainterPen::PainterPen(QPainter &painter, const QFont &areaFont)
 
 QPen PainterPen::pen(QRgb colour) const
 {
-    QPen pen(QColor::fromRgb(colour), DrawWidth() * Twips::kPerPixel);
+    QPen pen(QColor::fromRgb(colour), drawWidth() * Twips::kPerPixel);
     if (dotted()) {
         pen.setDashPattern({kDotLength, kDotLength});
         pen.setCapStyle(Qt::FlatCap);
@@ -65,5 +65,5 @@ void PainterPen::Print(const QString &text)
 {
     m_painter.setPen(QColor::fromRgb(Colours::kPrint));
     m_painter.setFont(m_font);
-    m_painter.drawText(QPointF(CurrentX(), CurrentY() + m_ascent), text);
+    m_painter.drawText(QPointF(currentX(), currentY() + m_ascent), text);
 }

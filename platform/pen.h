@@ -18,16 +18,16 @@ public:
 
     virtual void Line(float x1, float y1, float x2, float y2, QRgb colour) = 0;
     virtual void Circle(float x, float y, float radius, QRgb colour) = 0;
-    // The text with its top-left corner at (CurrentX, CurrentY).
+    // The text with its top-left corner at (currentX, currentY).
     virtual void Print(const QString &text) = 0;
 
     DrawStyle drawStyle() const { return m_drawStyle; }
     void setDrawStyle(DrawStyle style) { m_drawStyle = style; }
-    int DrawWidth() const { return m_drawWidth; }
+    int drawWidth() const { return m_drawWidth; }
     void setDrawWidth(int width) { m_drawWidth = qMax(1, width); }
-    float CurrentX() const { return m_currentX; }
+    float currentX() const { return m_currentX; }
     void setCurrentX(float x) { m_currentX = x; }
-    float CurrentY() const { return m_currentY; }
+    float currentY() const { return m_currentY; }
     void setCurrentY(float y) { m_currentY = y; }
 
 protected:

@@ -1,5 +1,7 @@
 #include "graph_geometry.h"
 
+#include "lesson/function_table.h"
+
 #include "trig/radian_text.h"
 
 #include "trig/angle_math.h"
@@ -71,15 +73,7 @@ double reach(Function function)
 double value(Function function, double theta)
 {
     const double radians = theta * std::numbers::pi / 180.0;
-    switch (function) {
-    case Function::Sine:
-        return std::sin(radians);
-    case Function::Cosine:
-        return std::cos(radians);
-    case Function::Tangent:
-        return std::tan(radians);
-    }
-    return 0;
+    return facts(function).value(radians);
 }
 
 bool isDefined(Function function, qint16 angle)

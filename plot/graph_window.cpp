@@ -1,5 +1,7 @@
 #include "graph_window.h"
 
+#include "lesson/function_table.h"
+
 #include "graph_picture.h"
 #include "lesson/lesson.h"
 
@@ -34,19 +36,7 @@ GraphWindow::GraphWindow(Lesson *lesson, QWidget *parent)
 
 QString GraphWindow::describe(Function function, qint16 angle)
 {
-    QString name;
-    switch (function) {
-    case Function::Sine:
-        name = QStringLiteral("正弦");
-        break;
-    case Function::Cosine:
-        name = QStringLiteral("余弦");
-        break;
-    case Function::Tangent:
-        name = QStringLiteral("正接");
-        break;
-    }
-    return QStringLiteral("%1のグラフ、θ = %2°").arg(name).arg(angle);
+    return tr("%1のグラフ、θ = %2°").arg(facts(function).trName()).arg(angle);
 }
 
 QPoint GraphWindow::besidePosition(const QRect &mainFrame, const QSize &frameSize,
@@ -164,14 +154,4 @@ void GraphWindow::onLessonChanged()
     }
     m_shownFunction = function;
     m_shownAngle = angle;
-}
-
-void GraphWindow::keyPressEvent(QKeyEvent *event)
-{
-    if (event->matches(QKeySequence::Copy))
-        emit copyRequested();
-    else if (event->matches(QKeySequence::Save))
-        emit saveRequested();
-    else
-        QWidget::keyPressEvent(event);
 }

@@ -43,14 +43,8 @@ public:
     static QPoint besidePosition(const QRect &mainFrame, const QSize &frameSize,
                                  const QRect &available);
 
-signals:
-    // Ctrl+C and Ctrl+S: the figure is to be copied or saved; the main window does it.
-    void copyRequested();
-    void saveRequested();
-
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void onLessonChanged();

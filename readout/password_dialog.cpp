@@ -3,6 +3,7 @@
 #include "masked_text_events.h"
 #include "platform/gothic_font.h"
 #include "platform/layout_scale.h"
+#include "platform/twip_layout.h"
 #include "platform/twips.h"
 
 #include <QCloseEvent>
@@ -49,7 +50,16 @@ PasswordDialog::PasswordDialog(QWidget *parent)
 
     m_cancelButton = new QPushButton(QStringLiteral("キャンセル"), this);
     m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
-    layOut();
+    m_layout = new TwipLayout(this, TwipLayout::Sizing::Fixed, kDialogTwips.size());
+    const QFont font = gothicFont(GothicFace::Proportional, 9);
+    setFont(font);
+    m_layout->addRow(m_promptLabel, kPromptTwips, font);
+    m_layout->addRow(m_passwordBox, kPasswordTwips, font);
+    m_layout->addRow(m_okButton, kOkTwips, font);
+    m_layout->addRow(m_cancelButton, kCancelTwips, font);
+    connect(m_layout, &TwipLayout::scaleChanged, this,
+            [this, font](double scale) { setFont(LayoutScale::scaled(font, scale)); });
+    setFixedSize(m_layout->sizeHint());
 
     // Neither button answers Enter by itself.
     for (QPushButton *button : {m_okButton, m_cancelButton}) {
@@ -67,25 +77,14 @@ PasswordDialog::PasswordDialog(QWidget *parent)
     connect(m_cancelButton, &QPushButton::clicked, this, &PasswordDialog::onCancel);
 }
 
-void PasswordDialog::setLayoutScale(double scale)
+double PasswordDialog::layoutScale() const
 {
-    if (!(scale > 0) || scale == m_layoutScale)
-        return;
-    m_layoutScale = scale;
-    layOut();
+    return m_layout->scale();
 }
 
-void PasswordDialog::layOut()
+void PasswordDialog::setLayoutScale(double scale)
 {
-    const auto place = [this](const QRect &twips) {
-        return Twips::rect(twips.x(), twips.y(), twips.width(), twips.height(), m_layoutScale);
-    };
-    setFont(LayoutScale::scaled(gothicFont(GothicFace::Proportional, 9), m_layoutScale));
-    setFixedSize(place(kDialogTwips).size());
-    m_promptLabel->setGeometry(place(kPromptTwips));
-    m_passwordBox->setGeometry(place(kPasswordTwips));
-    m_okButton->setGeometry(place(kOkTwips));
-    m_cancelButton->setGeometry(place(kCancelTwips));
+    m_layout->setScale(scale);
 }
 
 void PasswordDialog::showEvent(QShowEvent *event)

@@ -5,6 +5,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class TwipLayout;
 
 // The password entry: a masked box, OK and cancel. It is shown modeless and only ever hidden;
 // the typed text is emptied each time it hides, so that no one can reopen it and find the
@@ -19,7 +20,7 @@ public:
     QLineEdit *passwordBox() const { return m_passwordBox; }
 
     // The dialog grows with the main window: its places and its font by the same scale.
-    double layoutScale() const { return m_layoutScale; }
+    double layoutScale() const;
     void setLayoutScale(double scale);
 
 signals:
@@ -35,11 +36,10 @@ private:
     void onOk();
     void onCancel();
     void hideAndForget();
-    void layOut();
 
     QLineEdit *m_passwordBox = nullptr;
     QPushButton *m_okButton = nullptr;
     QPushButton *m_cancelButton = nullptr;
     QLabel *m_promptLabel = nullptr;
-    double m_layoutScale = 1.0;
+    TwipLayout *m_layout = nullptr;
 };

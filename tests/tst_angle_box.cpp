@@ -1,4 +1,4 @@
-#include "app/angle_box.h"
+#include "panel/angle_box.h"
 #include "platform/gothic_font.h"
 #include "trig/angle_text.h"
 

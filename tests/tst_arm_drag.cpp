@@ -1,5 +1,5 @@
 #include "hand/arm_drag.h"
-#include "graph/unit_circle.h"
+#include "construction/unit_circle.h"
 
 #include <QTest>
 

@@ -157,8 +157,8 @@ void TestArmInHand::guideLinesFollowTheDrag()
     QCOMPARE(f.lesson().angle(), qint16(45));
     // The lines stand where the pointer is, through the moved arm.
     const QPoint pointer = toward(f, 45, kRound);
-    QCOMPARE(f.window.guideLines().cursorX(), float(pointer.x() * 15 + f.graph()->ScaleLeft()));
-    QCOMPARE(f.window.guideLines().cursorY(), qint16(pointer.y() * 15 + f.graph()->ScaleTop()));
+    QCOMPARE(f.window.guideLines().cursorX(), float(pointer.x() * 15 + f.graph()->scaleLeft()));
+    QCOMPARE(f.window.guideLines().cursorY(), qint16(pointer.y() * 15 + f.graph()->scaleTop()));
     // The vertical line, dotted, near the top of the canvas.
     const int column = f.graph()->devicePixel(f.window.guideLines().cursorX(), 0).x();
     int green = 0;

@@ -1,4 +1,4 @@
-#include "graph/constructions.h"
+#include "construction/constructions.h"
 #include "platform/drawing_surface.h"
 #include "support/test_scale.h"
 
@@ -183,10 +183,10 @@ void TestConstructions::tangentLeavesWidthOne()
     Picture picture;
     picture.draw(Function::Tangent, 30);
     picture.draw(Function::Tangent, 60);
-    QCOMPARE(picture.graph.DrawWidth(), 1);
+    QCOMPARE(picture.graph.drawWidth(), 1);
     QCOMPARE(picture.graph.drawStyle(), DrawingSurface::DrawStyle::Dot);
     picture.draw(Function::Tangent, 90);
-    QCOMPARE(picture.graph.DrawWidth(), 1);
+    QCOMPARE(picture.graph.drawWidth(), 1);
     QCOMPARE(picture.graph.drawStyle(), DrawingSurface::DrawStyle::Solid);
 }
 

@@ -197,8 +197,8 @@ void TestDrawingSurface::scaleMapsTwipsToPixels()
     QCOMPARE(graph.devicePixelRatioF(), dpr);
     QCOMPARE(graph.image().size(), QSize(385, 441) * layout * dpr);
     const qreal ratio = dpr * layout;
-    QCOMPARE(graph.ScaleWidth(), 5775.0f);
-    QCOMPARE(graph.ScaleHeight(), 6615.0f);
+    QCOMPARE(graph.scaleWidth(), 5775.0f);
+    QCOMPARE(graph.scaleHeight(), 6615.0f);
     // The origin at (2887.5, 3307.5) twips from the corner, a point to the nearest pixel:
     // (2200 + 2887.5) / 15 = 339.2 and (-2200 + 3307.5) / 15 = 73.8 logical pixels.
     auto device = [ratio](double logical) { return int(std::floor(logical * ratio + 0.5)); };
@@ -242,7 +242,7 @@ void TestDrawingSurface::drawingBeforeFirstShowIsDiscarded()
     graph.resize(385, 441);
     graph.Line(0, 0, 3000, 3000, kRed);
     QVERIFY(countPixels(graph.image(), qRgb(255, 0, 0)) > 0);
-    QSignalSpy paints(&graph, &DrawingSurface::Paint);
+    QSignalSpy paints(&graph, &DrawingSurface::paintNeeded);
     graph.show();
     QVERIFY(QTest::qWaitForWindowExposed(&graph));
     QCOMPARE(paints.count(), 1);
@@ -280,8 +280,8 @@ void TestDrawingSurface::layoutScaleGrowsWhatIsDrawn()
     setUpDrawingArea(graph, scale);
     QCOMPARE(graph.size(), size);
     QCOMPARE(graph.layoutScale(), scale);
-    QCOMPARE(graph.ScaleWidth(), 5775.0f);
-    QCOMPARE(graph.ScaleHeight(), 6615.0f);
+    QCOMPARE(graph.scaleWidth(), 5775.0f);
+    QCOMPARE(graph.scaleHeight(), 6615.0f);
     const qreal ratio = graph.devicePixelRatioF();
     QVERIFY(ratio == 1 || ratio == 2);
     QCOMPARE(graph.image().size(), size * ratio);
@@ -295,7 +295,7 @@ void TestDrawingSurface::layoutScaleGrowsWhatIsDrawn()
     QCOMPARE(wide, ratio == 1 ? wideAtRatio1 : wideAtRatio2);
 
     graph.setMouseTracking(true);
-    QSignalSpy moves(&graph, &DrawingSurface::MouseMove);
+    QSignalSpy moves(&graph, &DrawingSurface::mouseMoved);
     QMouseEvent move(QEvent::MouseMove, QPointF(100, 50), graph.mapToGlobal(QPointF(100, 50)),
                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&graph, &move);

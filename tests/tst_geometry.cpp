@@ -1,7 +1,7 @@
 #include "trig/value_format.h"
 #include "trig/angle_math.h"
-#include "graph/tangent.h"
-#include "graph/unit_circle.h"
+#include "construction/tangent.h"
+#include "construction/unit_circle.h"
 
 #include <QTest>
 

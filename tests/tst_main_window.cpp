@@ -105,8 +105,8 @@ void TestMainWindow::startUp()
     QVERIFY(!f.window.lesson()->valuesShown());
     // The origin is at the centre of the area and the sine picture at 0 degrees is on it, with
     // nothing left of the drawing made before the window showed.
-    QCOMPARE(f.graph()->ScaleLeft(), -5775.0f / 2);
-    QCOMPARE(f.graph()->ScaleTop(), -6615.0f / 2);
+    QCOMPARE(f.graph()->scaleLeft(), -5775.0f / 2);
+    QCOMPARE(f.graph()->scaleTop(), -6615.0f / 2);
     QCOMPARE(f.graph()->pixel(2300, 0), qRgb(255, 0, 0));
     QCOMPARE(f.graph()->image(), cleanPicture(f.window));
     QCOMPARE(QApplication::focusWidget(), f.child("quitButton"));
@@ -770,8 +770,8 @@ void TestMainWindow::grownPicture()
     QTRY_COMPARE(f.graph()->size(), area);
     // The canvas stays at the device's resolution; the twips are those of the first size.
     QCOMPARE(f.graph()->image().size(), area * f.graph()->devicePixelRatioF());
-    QCOMPARE(f.graph()->ScaleWidth(), 5775.0f);
-    QCOMPARE(f.graph()->ScaleHeight(), 6615.0f);
+    QCOMPARE(f.graph()->scaleWidth(), 5775.0f);
+    QCOMPARE(f.graph()->scaleHeight(), 6615.0f);
     // The picture at 30 degrees is drawn afresh at the new size, the arm's end 2420 twips out:
     // (2096, -1210).
     QCOMPARE(f.graph()->pixel(2096 * 0.95f, -1210 * 0.95f), qRgb(255, 0, 0));

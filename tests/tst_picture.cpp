@@ -1,6 +1,6 @@
 #include "app/picture.h"
-#include "graph/tangent.h"
-#include "graph/unit_circle.h"
+#include "construction/tangent.h"
+#include "construction/unit_circle.h"
 #include "platform/gothic_font.h"
 #include "platform/layout_scale.h"
 #include "plot/graph_picture.h"

@@ -1,4 +1,5 @@
 #include "support/window_fixture.h"
+#include "readout/password_lock.h"
 
 #include <QCryptographicHash>
 #include <QDir>

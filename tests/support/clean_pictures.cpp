@@ -14,8 +14,8 @@ void likeWindow(DrawingSurface &surface, const DrawingSurface &like)
     surface.setLayoutScale(like.layoutScale());
     surface.setFont(like.font());
     surface.resize(like.size());
-    surface.setScaleLeft(like.ScaleLeft());
-    surface.setScaleTop(like.ScaleTop());
+    surface.setScaleLeft(like.scaleLeft());
+    surface.setScaleTop(like.scaleTop());
 }
 
 QImage cleanPicture(const MainWindow &window)

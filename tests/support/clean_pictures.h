@@ -1,6 +1,6 @@
 #pragma once
 
-#include "graph/constructions.h"
+#include "construction/constructions.h"
 #include "lesson/function.h"
 #include "platform/drawing_surface.h"
 

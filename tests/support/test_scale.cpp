@@ -19,7 +19,7 @@ void setUpDrawingArea(DrawingSurface &surface, double scale)
     surface.setLayoutScale(scale);
     surface.setFont(LayoutScale::scaled(surface.font(), scale));
     surface.resize(LayoutScale::scaled(385, scale), LayoutScale::scaled(441, scale));
-    surface.setScaleLeft(-surface.ScaleWidth() / 2);
-    surface.setScaleTop(-surface.ScaleHeight() / 2);
+    surface.setScaleLeft(-surface.scaleWidth() / 2);
+    surface.setScaleTop(-surface.scaleHeight() / 2);
     surface.Cls();
 }

@@ -28,7 +28,7 @@ class CountingBeeper : public Beeper
 {
 public:
     int beeps = 0;
-    void Beep() override { ++beeps; }
+    void beep() override { ++beeps; }
 };
 
 // The main window, shown on the offscreen screen, with its box and beep answered here.

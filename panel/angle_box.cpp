@@ -1,6 +1,7 @@
 #include "angle_box.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QFontMetricsF>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -23,6 +24,49 @@ AngleBox::AngleBox(QWidget *parent) : QLineEdit(parent), m_baseFont(font())
 {
     setMaxLength(kMaxLength);
     connect(this, &QLineEdit::textChanged, this, &AngleBox::fitText);
+}
+
+bool AngleBox::event(QEvent *e)
+{
+    // Every key press, Tab included, before the box (or the focus chain) takes it.
+    if (e->type() != QEvent::KeyPress)
+        return QLineEdit::event(e);
+    const auto *event = static_cast<QKeyEvent *>(e);
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        emit entered();
+        break;
+    case Qt::Key_Up:
+        emit stepRequested(+1);
+        break;
+    case Qt::Key_Down:
+        emit stepRequested(-1);
+        break;
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+        emit editing();
+        break;
+    default:
+        if (!event->text().isEmpty() && event->text().at(0).isPrint())
+            emit editing();
+        else if (event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Cut)
+                 || event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)
+                 || event->matches(QKeySequence::DeleteStartOfWord)
+                 || event->matches(QKeySequence::DeleteEndOfWord))
+            emit editing();
+        break;
+    }
+    emit keyPressed();
+    return QLineEdit::event(e);
+}
+
+void AngleBox::inputMethodEvent(QInputMethodEvent *event)
+{
+    // A character composed by an input method edits the text as a key does.
+    if (!event->commitString().isEmpty() || !event->preeditString().isEmpty())
+        emit editing();
+    QLineEdit::inputMethodEvent(event);
 }
 
 void AngleBox::changeEvent(QEvent *event)

@@ -6,6 +6,9 @@
 // The box the angle is typed in. It keeps at most kMaxLength characters, so that a huge paste
 // reads as what it keeps, and draws a text too wide for it in a smaller size of the same face
 // so that all of it shows. A text that fits keeps the font set on the box.
+//
+// Its own keys are told before the box handles them as usual: Enter asks for the typed angle,
+// the up and down arrows for a step, and a key that edits the text says so first.
 class AngleBox : public QLineEdit
 {
     Q_OBJECT
@@ -18,7 +21,19 @@ public:
     // The font set on the box, which font() is while the text fits.
     QFont baseFont() const { return m_baseFont; }
 
+signals:
+    // Enter: the text is to be read as an angle.
+    void entered();
+    // The up or down arrow: one degree up or down.
+    void stepRequested(int degrees);
+    // The user is about to change the text, by a key, a paste or an input method.
+    void editing();
+    // Any key, handled above or not, after its signal and before the box handles it.
+    void keyPressed();
+
 protected:
+    bool event(QEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
     void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "lesson/function.h"
+#include "lesson/guide_mode.h"
+
+#include <QObject>
+
+#include <array>
+
+class Lesson;
+class QAction;
+class QActionGroup;
+class QWidget;
+
+// Every command of the main window as a QAction: the function and the guide-line mode as
+// checkable actions in exclusive groups that follow the lesson, and the commands below. A
+// button triggers its action; a key is the action's shortcut, in the context the table gives
+// it. The graph window has copy and save actions of its own from the same table.
+class Commands : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Id {
+        Reset,
+        ShowHide,
+        Graph,
+        Play,
+        Copy,
+        Save,
+        Grow,
+        Shrink,
+        ResetSize,
+        FullScreen,
+        LeaveFullScreen,
+        Quit,
+    };
+
+    // The lesson outlives the commands.
+    explicit Commands(Lesson *lesson, QObject *parent = nullptr);
+
+    QAction *action(Id id) const { return m_actions[size_t(id)]; }
+    QActionGroup *functions() const { return m_functions; }
+    QActionGroup *guideModes() const { return m_guideModes; }
+    QAction *functionAction(Function function) const;
+    QAction *guideModeAction(GuideMode mode) const;
+
+    // Gives each command's keys to the window, or to the drawing area for the keys that are
+    // the area's own (Home, Space).
+    void addTo(QWidget *window, QWidget *drawingArea) const;
+
+    // Copy and save for another window's figure, in that window only.
+    static QAction *makeCopy(QWidget *window);
+    static QAction *makeSave(QWidget *window);
+
+private:
+    std::array<QAction *, size_t(Id::Quit) + 1> m_actions = {};
+    QActionGroup *m_functions;
+    QActionGroup *m_guideModes;
+};

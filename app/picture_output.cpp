@@ -1,0 +1,70 @@
+#include "picture_output.h"
+
+#include "picture.h"
+#include "platform/message_box.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
+
+namespace PictureOutput {
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("PictureOutput", text);
+}
+
+} // namespace
+
+void copy(const Picture &shown, qreal scale)
+{
+    QGuiApplication::clipboard()->setImage(shown.toImage(scale));
+}
+
+void save(const Picture &shown, qreal scale, QWidget *shownOn,
+          const std::unique_ptr<MessageBox> &box)
+{
+    const QString pngFilter = tr("PNG 画像 (*.png)");
+    const QString svgFilter = tr("SVG 図形 (*.svg)");
+    auto *dialog = new QFileDialog(shownOn, tr("図の保存"));
+    dialog->setObjectName(QStringLiteral("savePictureDialog"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setNameFilters({pngFilter, svgFilter});
+    // The picture as it stands now: the dialog keeps the window from changing meanwhile.
+    QObject::connect(dialog, &QFileDialog::fileSelected, shownOn, [=, &box](const QString &selected) {
+        const bool svg = dialog->selectedNameFilter() == svgFilter;
+        const auto format = svg ? Picture::Format::Svg : Picture::Format::Png;
+        // A name without an extension gets the chosen type's. The dialog asked about
+        // replacing only the name as typed, so the name completed is asked about here.
+        QString fileName = selected;
+        if (QFileInfo(fileName).suffix().isEmpty()) {
+            fileName += svg ? QStringLiteral(".svg") : QStringLiteral(".png");
+            if (QFileInfo::exists(fileName)
+                && !box->askYesNo(shownOn,
+                                  tr("%1 は既にあります。置き換えますか？")
+                                      .arg(QFileInfo(fileName).fileName()),
+                                  tr("図の保存")))
+                return;
+        }
+        QString reason;
+        if (shown.save(fileName, format, scale, &reason))
+            return;
+        auto *failure = new QMessageBox(QMessageBox::Warning, tr("図の保存"),
+                                        tr("%1 に保存できませんでした。\n%2")
+                                            .arg(QDir::toNativeSeparators(fileName), reason),
+                                        QMessageBox::Ok, shownOn);
+        failure->setObjectName(QStringLiteral("saveFailedBox"));
+        failure->setAttribute(Qt::WA_DeleteOnClose);
+        failure->open();
+    });
+    dialog->open();
+}
+
+} // namespace PictureOutput

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "construction/constructions.h"
+#include "cursor/guide_lines.h"
+#include "hand/arm_drag.h"
+#include "platform/drawing_surface.h"
+
+#include <optional>
+
+class Lesson;
+class Turning;
+
+// The drawing area: the construction of the lesson's function at its angle, the guide lines
+// that follow the pointer, and the arm taken in hand. It follows the lesson by its signals,
+// keeps its own keys, its focus frame (drawn on its parent, around it) and its pointer
+// shapes.
+class ConstructionView : public DrawingSurface
+{
+    Q_OBJECT
+
+public:
+    // The drawing area's keys: Page Up and Page Down turn the angle by this much.
+    static constexpr int kPageDegrees = 15;
+
+    // The lesson and the turning outlive the view.
+    ConstructionView(Lesson *lesson, Turning *turning, QWidget *parent = nullptr);
+
+    // What the area shows, for a screen reader: 「正弦の作図、角度 30 度」. The readout adds
+    // the values to it while they are shown and the area has the keyboard.
+    static QString describe(Function function, qint16 angle);
+
+    // Draws the construction of the lesson: the old arm erased, the new one drawn.
+    void maintainGraph();
+    // The construction afresh on a cleared area, as a change of function draws it.
+    void drawAfresh();
+    // The guide lines drawn again at their stored place, and the construction over them.
+    void redrawGuideLines();
+    void hideGuideLines();
+    const GuideLines &guideLines() const { return m_guideLines; }
+    const Constructions &constructions() const { return m_constructions; }
+
+    // The arm is held by the pointer or a finger.
+    bool armTaken() const { return m_drag.has_value(); }
+
+    // The frame that shows the area has the keyboard, on its parent, in the margin around it.
+    QRect focusFrameRect() const;
+
+signals:
+    // A key asked to turn the angle beyond its range.
+    void refused();
+
+protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    void onMouseMove(Qt::MouseButtons buttons, float x, float y);
+    void onMouseDown(Qt::MouseButton button, float x, float y);
+    void onMouseUp(Qt::MouseButton button, float x, float y);
+    void turnBy(int degrees);
+    void nextGuideMode();
+    bool armAt(float x, float y) const;
+    void showPointer(Qt::CursorShape shape);
+    void showPointerAt(float x, float y);
+    void dragArmTo(float x, float y);
+    void cancelDrag();
+    void followGuideLines();
+    void paintFocusFrame();
+
+    Lesson *m_lesson;
+    Turning *m_turning;
+    Constructions m_constructions;
+    GuideLines m_guideLines;
+    // The arm in hand, from a press on it until the release.
+    std::optional<ArmDrag> m_drag;
+};

@@ -1,0 +1,97 @@
+#include "angle_panel.h"
+
+#include "angle_box.h"
+#include "hand/turning.h"
+#include "lesson/lesson.h"
+#include "platform/reversed_scroll_bar.h"
+#include "trig/angle_text.h"
+#include "trig/radian_text.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleFactory>
+
+AnglePanel::AnglePanel(Lesson *lesson, Turning *turning, QWidget *parent)
+    : QGroupBox(parent)
+    , m_lesson(lesson)
+    , m_turning(turning)
+{
+    // The order of making is the order of stacking: the degree sign lies one pixel over the
+    // angle box.
+    m_thetaLabel = new QLabel(this);
+    m_angleBox = new AngleBox(this);
+    m_degreeSign = new QLabel(this);
+    m_radianLabel = new QLabel(this);
+    m_scrollBar = new QScrollBar(Qt::Vertical, this);
+    ReversedScrollBar::install(m_scrollBar);
+    m_resetButton = new QPushButton(this);
+
+    m_scrollBar->setRange(kScrollMin, kScrollMax);
+    m_scrollBar->setPageStep(kScrollPageStep);
+    m_scrollBar->setSingleStep(1);
+    m_scrollBar->setValue(0);
+    m_scrollBar->setFocusPolicy(Qt::StrongFocus);
+    // The classic flat scroll bar: the look of the rest of the window, and a fraction of
+    // the cost of the default style's gradients, which it repaints at every step.
+    if (QStyle *classic = QStyleFactory::create(QStringLiteral("Windows"))) {
+        classic->setParent(m_scrollBar);
+        m_scrollBar->setStyle(classic);
+    }
+    m_thetaLabel->setBuddy(m_angleBox);
+
+    connect(m_angleBox, &AngleBox::entered, this, &AnglePanel::onEntered);
+    connect(m_angleBox, &AngleBox::stepRequested, this, [this](int degrees) {
+        m_turning->stop();
+        turnBy(degrees);
+    });
+    // What is typed stays: the turning would write over it at its next step.
+    connect(m_angleBox, &AngleBox::editing, m_turning, &Turning::stop);
+    connect(m_angleBox, &AngleBox::keyPressed, this, &AnglePanel::angleBoxKeyPressed);
+    connect(m_scrollBar, &QScrollBar::valueChanged, this, [this](int value) {
+        m_turning->stop();
+        // The thumb runs from 720 at the top down to -720 at the bottom.
+        m_lesson->setAngle(-value);
+    });
+    connect(m_lesson, &Lesson::angleChanged, this, &AnglePanel::onAngleChanged);
+    showRadians();
+}
+
+void AnglePanel::onEntered()
+{
+    m_turning->stop();
+    // The box keeps the text as typed. A number beyond the range of an angle is refused.
+    if (const auto typed = AngleText::read(m_angleBox->text())) {
+        m_keepTypedAngle = true;
+        m_lesson->setAngle(*typed);
+        m_keepTypedAngle = false;
+    } else {
+        emit refused();
+    }
+}
+
+void AnglePanel::turnBy(int degrees)
+{
+    if (!m_lesson->turnBy(degrees))
+        emit refused();
+}
+
+void AnglePanel::reset()
+{
+    m_turning->stop();
+    m_lesson->setAngle(0);
+    m_angleBox->setText(QStringLiteral("0"));
+}
+
+void AnglePanel::onAngleChanged()
+{
+    if (!m_keepTypedAngle)
+        m_angleBox->setText(AngleText::format(m_lesson->angle()));
+    showRadians();
+}
+
+void AnglePanel::showRadians()
+{
+    m_radianLabel->setText(RadianText::label(m_lesson->angle()));
+}

@@ -1,0 +1,173 @@
+#include "readout_panel.h"
+
+#include "canvas/construction_view.h"
+#include "lesson/function_table.h"
+#include "lesson/lesson.h"
+#include "readout/password_dialog.h"
+#include "trig/angle_math.h"
+#include "trig/exact_value.h"
+#include "trig/value_format.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+
+ReadoutPanel::ReadoutPanel(Lesson *lesson, QWidget *picture, QWidget *parent)
+    : QGroupBox(parent)
+    , m_lesson(lesson)
+    , m_picture(picture)
+{
+    for (QLabel *&caption : m_captions)
+        caption = new QLabel(this);
+    for (QLabel *&value : m_values) {
+        value = new QLabel(this);
+        value->installEventFilter(this);
+    }
+    m_showHideButton = new QPushButton(this);
+
+    connect(m_lesson, &Lesson::angleChanged, this, &ReadoutPanel::onAngleChanged);
+    connect(m_lesson, &Lesson::functionChanged, this, &ReadoutPanel::describeForAccessibility);
+    connect(m_lesson, &Lesson::valuesShownChanged, this, [this] {
+        maintainValues();
+        describeForAccessibility();
+    });
+}
+
+void ReadoutPanel::onAngleChanged()
+{
+    m_exactValues = false;
+    maintainValues();
+    describeForAccessibility();
+}
+
+void ReadoutPanel::maintainValues()
+{
+    const qint16 angle = m_lesson->angle();
+    const bool shown = m_lesson->valuesShown();
+    const double a = AngleMath::radians(angle);
+    const std::optional<ExactValue::Forms> exact = ExactValue::forms(angle);
+    if (!shown || !exact)
+        m_exactValues = false;
+    for (const Function function : kFunctions) {
+        const bool undefined = function == Function::Tangent && AngleMath::isUpright(angle);
+        const QString decimal = undefined ? kUndefinedValue.toString()
+                                          : formatValue(facts(function).value(a));
+        QString exactForm;
+        if (exact) {
+            switch (function) {
+            case Function::Sine: exactForm = exact->sine; break;
+            case Function::Cosine: exactForm = exact->cosine; break;
+            case Function::Tangent: exactForm = exact->tangent; break;
+            }
+        }
+        QLabel *label = m_values[int(function)];
+        label->setText(!shown ? QString() : m_exactValues ? exactForm : decimal);
+        // A screen reader hears which value a label holds, in both forms where there are two,
+        // and nothing of it while locked.
+        QString name = facts(function).trValueName();
+        if (!shown)
+            name += tr("（非表示）");
+        else if (exact && exactForm != decimal)
+            name += QLatin1Char(' ') + decimal + QStringLiteral("、") + exactForm;
+        else
+            name += QLatin1Char(' ') + decimal;
+        if (label->accessibleName() != name)
+            label->setAccessibleName(name);
+    }
+}
+
+QString ReadoutPanel::pictureDescription() const
+{
+    return ConstructionView::describe(m_lesson->function(), m_lesson->angle());
+}
+
+QString ReadoutPanel::valuesDescription() const
+{
+    // "sinθ 0.5000、cosθ 0.8660、tanθ 0.5774", after the picture.
+    QStringList parts = {pictureDescription()};
+    for (const Function function : kFunctions)
+        parts << QString::fromUtf8(facts(function).symbol) + QLatin1Char(' ')
+                     + m_values[int(function)]->text();
+    return parts.join(QStringLiteral("、"));
+}
+
+void ReadoutPanel::describeForAccessibility()
+{
+    const auto describe = [](QWidget *widget, const QString &description) {
+        if (widget->accessibleDescription() != description)
+            widget->setAccessibleDescription(description);
+    };
+    const auto plainDescription = [this](const QWidget *widget) {
+        return widget == m_picture ? pictureDescription() : QString();
+    };
+    // Qt has no announcement a screen reader speaks; a change of the description of the
+    // control that has the keyboard is spoken. So while the values are shown, that control's
+    // description carries them, and it changes with every angle and every function. Only
+    // one control carries them at a time, and none while they are hidden.
+    QWidget *focused = QApplication::focusWidget();
+    if (focused && focused->window() != window())
+        focused = nullptr;
+    QWidget *announcer = m_lesson->valuesShown() ? focused : nullptr;
+    if (m_valuesAnnouncedOn && m_valuesAnnouncedOn != announcer)
+        describe(m_valuesAnnouncedOn, plainDescription(m_valuesAnnouncedOn));
+    m_valuesAnnouncedOn = announcer;
+    if (announcer != m_picture)
+        describe(m_picture, pictureDescription());
+    if (announcer)
+        describe(announcer, valuesDescription());
+}
+
+bool ReadoutPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease
+        && std::find(std::begin(m_values), std::end(m_values), watched) != std::end(m_values))
+        onValueClicked();
+    return QGroupBox::eventFilter(watched, event);
+}
+
+void ReadoutPanel::onValueClicked()
+{
+    // Only the values of a multiple of 15 degrees have exact forms, and only shown ones turn.
+    if (!m_lesson->valuesShown() || !ExactValue::forms(m_lesson->angle()))
+        return;
+    m_exactValues = !m_exactValues;
+    maintainValues();
+}
+
+void ReadoutPanel::toggleValues()
+{
+    if (m_lesson->valuesShown()) {
+        m_lesson->setValuesShown(false);
+    } else {
+        // Already open, it stays open and comes to the front.
+        passwordDialog()->show();
+        m_passwordDialog->activateWindow();
+    }
+}
+
+PasswordDialog *ReadoutPanel::passwordDialog()
+{
+    if (!m_passwordDialog) {
+        m_passwordDialog = new PasswordDialog(window());
+        m_passwordDialog->setLayoutScale(m_layoutScale);
+        connect(m_passwordDialog, &PasswordDialog::passwordEntered, this,
+                &ReadoutPanel::onPasswordEntered);
+    }
+    return m_passwordDialog;
+}
+
+void ReadoutPanel::setLayoutScale(double scale)
+{
+    m_layoutScale = scale;
+    if (m_passwordDialog)
+        m_passwordDialog->setLayoutScale(scale);
+}
+
+void ReadoutPanel::onPasswordEntered(const QString &typed)
+{
+    if (m_lock.accepts(typed))
+        m_lesson->setValuesShown(true);
+    else
+        emit refused();
+}

@@ -29,11 +29,6 @@ QRect screenRect()
     return QGuiApplication::primaryScreen()->geometry();
 }
 
-QRect areaRect()
-{
-    return pixels(kDrawingArea);
-}
-
 QStringList noGuides(const QImage &area)
 {
     const int green = Picture::Area(area).count(Picture::kGuide);

@@ -2,6 +2,7 @@
 
 #include "compositor.h"
 #include "picture.h"
+#include "waits.h"
 #include "x_session.h"
 
 #include <QObject>

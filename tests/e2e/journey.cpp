@@ -1,10 +1,7 @@
 #include "journey.h"
 
-#include <QDir>
 #include <QElapsedTimer>
-#include <QGuiApplication>
-#include <QRegularExpression>
-#include <QScreen>
+#include <QHash>
 #include <QTest>
 #include <QThread>
 
@@ -12,22 +9,30 @@ using namespace Layout;
 
 namespace {
 
-const QString kMainCaption = QStringLiteral("Amberlin");
-
-// A screenshot is taken as settled when it is the same as one taken this long before.
-constexpr int kSettleStepMs = 120;
-constexpr int kSettleMaxMs = 2500;
+// Filled by the journeys' files as the program starts, before main.
+QHash<QString, JourneyMaker> &journeyMakers()
+{
+    static QHash<QString, JourneyMaker> makers;
+    return makers;
+}
 
 } // namespace
+
+bool registerJourney(const QString &name, JourneyMaker make)
+{
+    journeyMakers().insert(name, make);
+    return true;
+}
+
+std::unique_ptr<Journey> makeJourney(const Journey::Options &options)
+{
+    const JourneyMaker make = journeyMakers().value(options.name);
+    return make ? make(options) : nullptr;
+}
 
 Journey::Journey(const Options &options)
     : m_options(options)
 {
-}
-
-QRect Journey::areaRect()
-{
-    return pixels(kDrawingArea);
 }
 
 QPoint Journey::areaOnScreen(QPoint areaPixel) const
@@ -49,9 +54,7 @@ void Journey::typeAngle(int angle)
 {
     click(inFrame(kAngleFrame, kAngleBox));
     awaitFocus(m_windowId);
-    m_desktop.keys({QStringLiteral("ctrl+a")});
-    m_desktop.type(QString::number(angle));
-    m_desktop.keys({QStringLiteral("Return")});
+    m_desktop.replaceText(QString::number(angle));
 }
 
 void Journey::choose(Picture::Function function)
@@ -75,20 +78,7 @@ QString Journey::waitFor(QRect region, const Check &check, int milliseconds)
 
 QString Journey::settled(QRect region, const Check &check)
 {
-    QElapsedTimer timer;
-    timer.start();
-    QImage last = grab(region);
-    for (;;) {
-        QThread::msleep(kSettleStepMs);
-        const QImage now = grab(region);
-        if (now == last || timer.elapsed() > kSettleMaxMs) {
-            last = now;
-            break;
-        }
-        last = now;
-    }
-    const QStringList problems = check(last);
-    return problems.join(QStringLiteral("\n  "));
+    return checkOnceSettled([&] { return grab(region); }, check);
 }
 
 std::optional<TopLevel> Journey::findWindow(const QString &caption) const
@@ -137,18 +127,8 @@ void Journey::initTestCase()
 
 void Journey::cleanup()
 {
-    if (!QTest::currentTestFailed())
-        return;
-    // The whole screen, dialogs included, for whoever reads the failure.
-    QDir().mkpath(m_options.screenshots);
-    QString file = m_options.name + QLatin1Char('-')
-                   + QString::fromLatin1(QTest::currentTestFunction());
-    if (const char *tag = QTest::currentDataTag())
-        file += QLatin1Char('-') + QString::fromUtf8(tag);
-    file.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]+")), QStringLiteral("_"));
-    const QString path = QDir(m_options.screenshots).filePath(file + QStringLiteral(".png"));
-    if (m_desktop.grab(QGuiApplication::primaryScreen()->geometry()).save(path))
-        qWarning("screenshot of the failure: %s", qPrintable(path));
+    if (QTest::currentTestFailed())
+        saveFailureScreenshot(m_desktop, m_options.screenshots, m_options.name);
 }
 
 void Journey::cleanupTestCase()

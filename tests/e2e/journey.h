@@ -1,12 +1,13 @@
 #pragma once
 
+#include "checks.h"
 #include "layout.h"
 #include "picture.h"
+#include "waits.h"
 #include "x_session.h"
 
 #include <QObject>
 
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -26,17 +27,15 @@ public:
 
     explicit Journey(const Options &options);
 
-    // A check of a screenshot: its problems, none when it passes.
-    using Check = std::function<QStringList(const QImage &)>;
-
 protected:
-    // Places, in the main window's pixels unless said otherwise.
-    static QRect areaRect();
+    // Places, in the main window's pixels unless said otherwise (the drawing area's is
+    // Layout's areaRect).
     QPoint onScreen(QPoint windowPixel) const { return m_window.topLeft() + windowPixel; }
     QPoint onScreen(QRect windowRect) const { return onScreen(windowRect.center()); }
     QPoint areaOnScreen(QPoint areaPixel) const;
 
-    // Input.
+    // Input: a click at the middle of a control's place in the window, the pointer to a pixel
+    // of the drawing area, an angle typed into the angle box, a function chosen by its button.
     void click(QRect windowRect, int button = 1);
     void moveToArea(QPoint areaPixel);
     void typeAngle(int angle);
@@ -71,12 +70,21 @@ private:
     Options m_options;
 };
 
-// The journeys by name: angle, functions, guide_lines, readout_quit, graph, keyboard, resize, hand.
+// The captions of the program's windows, by which the journeys find them.
+inline const QString kMainCaption = QStringLiteral("Amberlin");
+inline const QString kPasswordCaption = QStringLiteral("パスワードの入力");
+inline const QString kQuitCaption = QStringLiteral("終了の確認");
+
+// The journeys by name. Each journey is a file of its own, journeys/NAME.cpp, that registers
+// its class under NAME with E2E_JOURNEY; tests/e2e/CMakeLists.txt lists the names.
+using JourneyMaker = std::unique_ptr<Journey> (*)(const Journey::Options &options);
+// Files the maker under the name, as the program starts; E2E_JOURNEY calls it.
+bool registerJourney(const QString &name, JourneyMaker make);
+// The journey of that name, none when there is no such journey.
 std::unique_ptr<Journey> makeJourney(const Journey::Options &options);
 
-// Reports the problems of a check as the failure's message.
-#define E2E_EXPECT(problems)                                                                     \
-    do {                                                                                         \
-        const QString e2eProblems = (problems);                                                  \
-        QVERIFY2(e2eProblems.isEmpty(), qPrintable(e2eProblems));                                \
-    } while (false)
+#define E2E_JOURNEY(name, JourneyClass)                                                          \
+    [[maybe_unused]] static const bool e2eJourneyRegistered = registerJourney(                   \
+        QStringLiteral(name), [](const Journey::Options &options) -> std::unique_ptr<Journey> { \
+            return std::make_unique<JourneyClass>(options);                                     \
+        })

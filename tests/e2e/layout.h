@@ -35,6 +35,11 @@ constexpr QRect inFrame(Twips frame, Twips control)
 inline constexpr Twips kWindow{0, 0, 8850, 7275};
 
 inline constexpr Twips kDrawingArea{240, 480, 5775, 6615};
+// The drawing area in the main window's pixels, where the journeys read the picture.
+constexpr QRect areaRect()
+{
+    return pixels(kDrawingArea);
+}
 
 inline constexpr Twips kAngleFrame{6240, 2040, 2295, 1815}; // the angle
 inline constexpr Twips kValueFrame{6240, 3900, 2295, 1515}; // the values

@@ -1,12 +1,13 @@
 #include "x_session.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QScreen>
-#include <QThread>
+#include <QTest>
 
 #include <cerrno>
 #include <csignal>
@@ -180,22 +181,6 @@ void endProcess(QProcess &process)
     }
 }
 
-QString waitUntilPasses(const std::function<QStringList()> &check, int milliseconds)
-{
-    QElapsedTimer timer;
-    timer.start();
-    QStringList problems;
-    do {
-        problems = check();
-        if (problems.isEmpty())
-            return {};
-        QThread::msleep(kPollMs);
-    } while (timer.elapsed() < milliseconds);
-    return QStringLiteral("still after %1 ms:\n  %2")
-        .arg(milliseconds)
-        .arg(problems.join(QStringLiteral("\n  ")));
-}
-
 void Program::stop()
 {
     endProcess(m_process);
@@ -251,6 +236,13 @@ void Desktop::type(const QString &text) const
          QStringLiteral("--"), text});
 }
 
+void Desktop::replaceText(const QString &text) const
+{
+    keys({QStringLiteral("ctrl+a")});
+    type(text);
+    keys({QStringLiteral("Return")});
+}
+
 QString Desktop::focusedWindow() const
 {
     QString id;
@@ -288,6 +280,18 @@ QList<TopLevel> Desktop::windows(qint64 pid) const
         found << window;
     }
     return found;
+}
+
+void saveFailureScreenshot(const Desktop &desktop, const QString &folder, const QString &journey)
+{
+    QDir().mkpath(folder);
+    QString file = journey + QLatin1Char('-') + QString::fromLatin1(QTest::currentTestFunction());
+    if (const char *tag = QTest::currentDataTag())
+        file += QLatin1Char('-') + QString::fromUtf8(tag);
+    file.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]+")), QStringLiteral("_"));
+    const QString path = QDir(folder).filePath(file + QStringLiteral(".png"));
+    if (desktop.grab(QGuiApplication::primaryScreen()->geometry()).save(path))
+        qWarning("screenshot of the failure: %s", qPrintable(path));
 }
 
 QImage Desktop::grab(QRect screen) const

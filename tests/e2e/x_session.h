@@ -8,8 +8,6 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include <functional>
-
 #include <sys/types.h>
 
 #include <utility>
@@ -85,6 +83,8 @@ public:
     // Key names as xdotool knows them, e.g. "ctrl+a", "Return", "Up".
     void keys(const QStringList &names) const;
     void type(const QString &text) const;
+    // Replaces the text of the box that has the keyboard: Ctrl+A, the text, Return.
+    void replaceText(const QString &text) const;
 
     // The window that has the keyboard, as xdotool names windows; empty when it is the root
     // or the pointer's.
@@ -97,12 +97,9 @@ public:
     QImage grab(QRect screen) const;
 };
 
-// How often a wait looks again.
-inline constexpr int kPollMs = 40;
-
-// Asks the check again and again until it finds nothing wrong or the time is up: empty when
-// it passed, else its last problems.
-QString waitUntilPasses(const std::function<QStringList()> &check, int milliseconds);
-
 // Ends a process politely, then firmly.
 void endProcess(QProcess &process);
+
+// After a failed test function: a screenshot of the whole screen, dialogs included, saved in
+// the folder as JOURNEY-FUNCTION[-ROW].png for whoever reads the failure.
+void saveFailureScreenshot(const Desktop &desktop, const QString &folder, const QString &journey);

@@ -1,5 +1,6 @@
 #include "compositor.h"
 
+#include "waits.h"
 #include "x_session.h"
 
 #include <QCoreApplication>

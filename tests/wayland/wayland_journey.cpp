@@ -1,11 +1,10 @@
 #include "wayland_journey.h"
 
+#include "checks.h"
 #include "layout.h"
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 #include <QThread>
@@ -17,11 +16,6 @@ using Picture::Function;
 
 namespace {
 
-// The main window's background, which runs along all four of its edges.
-constexpr QRgb kWindowGrey = qRgb(192, 192, 192);
-
-constexpr int kSettleStepMs = 120;
-constexpr int kSettleMaxMs = 2500;
 constexpr int kWindowMs = 20000;
 
 QRect screenRect()
@@ -29,28 +23,7 @@ QRect screenRect()
     return QGuiApplication::primaryScreen()->geometry();
 }
 
-QRect areaRect()
-{
-    return pixels(kDrawingArea);
-}
-
-QStringList noGuides(const QImage &area)
-{
-    const int green = Picture::Area(area).count(Picture::kGuide);
-    if (green == 0)
-        return {};
-    return {QStringLiteral("%1 pixels of the guide colour %2 remain")
-                .arg(green)
-                .arg(Picture::describe(Picture::kGuide))};
-}
-
 } // namespace
-
-#define WAYLAND_EXPECT(problems)                                                                 \
-    do {                                                                                         \
-        const QString waylandProblems = (problems);                                              \
-        QVERIFY2(waylandProblems.isEmpty(), qPrintable(waylandProblems));                        \
-    } while (false)
 
 WaylandJourney::WaylandJourney(const QString &program, const Compositor &compositor,
                                const QString &screenshots)
@@ -67,7 +40,8 @@ QRect WaylandJourney::findWindow() const
     for (int y = 0; y < screen.height(); ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(screen.constScanLine(y));
         for (int x = 0; x < screen.width(); ++x) {
-            if ((line[x] & 0xFFFFFF) != (kWindowGrey & 0xFFFFFF))
+            // The main window's background, which runs along all four of its edges.
+            if ((line[x] & 0xFFFFFF) != (Picture::kWindowGrey & 0xFFFFFF))
                 continue;
             left = std::min(left, x);
             right = std::max(right, x);
@@ -97,18 +71,7 @@ QString WaylandJourney::waitFor(QRect region, const Check &check, int millisecon
 
 QString WaylandJourney::settled(QRect region, const Check &check) const
 {
-    QElapsedTimer timer;
-    timer.start();
-    QImage last = grab(region);
-    for (;;) {
-        QThread::msleep(kSettleStepMs);
-        const QImage now = grab(region);
-        const bool still = now == last;
-        last = now;
-        if (still || timer.elapsed() > kSettleMaxMs)
-            break;
-    }
-    return check(last).join(QStringLiteral("\n  "));
+    return checkOnceSettled([&] { return grab(region); }, check);
 }
 
 void WaylandJourney::initTestCase()
@@ -147,21 +110,15 @@ void WaylandJourney::initTestCase()
 
 void WaylandJourney::startUp()
 {
-    WAYLAND_EXPECT(waitFor(areaRect(), [](const QImage &area) {
-        return Picture::constructionProblems(area, Function::Sine, 0);
-    }));
+    E2E_EXPECT(waitFor(areaRect(), showsConstruction(Function::Sine, 0)));
 }
 
 void WaylandJourney::typedAngle()
 {
     // The keyboard reaches the angle box through the compositor.
     m_desktop.click(onScreen(inFrame(kAngleFrame, kAngleBox).center()));
-    m_desktop.keys({QStringLiteral("ctrl+a")});
-    m_desktop.type(QStringLiteral("30"));
-    m_desktop.keys({QStringLiteral("Return")});
-    WAYLAND_EXPECT(waitFor(areaRect(), [](const QImage &area) {
-        return Picture::constructionProblems(area, Function::Sine, 30);
-    }));
+    m_desktop.replaceText(QStringLiteral("30"));
+    E2E_EXPECT(waitFor(areaRect(), showsConstruction(Function::Sine, 30)));
     // The red arm's end, 1.1 units out at 30 degrees, is where the geometry puts it.
     const Picture::Construction predicted = Picture::predict(Function::Sine, 30);
     QVERIFY(!predicted.arm.isEmpty());
@@ -180,41 +137,27 @@ void WaylandJourney::guideLines()
     m_desktop.click(onScreen(inFrame(kGuideModeGroup, kModeButton[1]).center()));
     QPoint pointer(100, 300);
     m_desktop.moveTo(areaOnScreen(pointer));
-    WAYLAND_EXPECT(waitFor(areaRect(), [=](const QImage &area) {
-        return Picture::guideProblems(area, pointer, true, true);
-    }));
+    E2E_EXPECT(waitFor(areaRect(), showsGuides(pointer, true, true)));
     // Moved on, the lines follow and leave nothing behind.
     pointer = QPoint(250, 90);
     m_desktop.moveTo(areaOnScreen(pointer));
-    WAYLAND_EXPECT(waitFor(areaRect(), [=](const QImage &area) {
-        return Picture::guideProblems(area, pointer, true, true);
-    }));
+    E2E_EXPECT(waitFor(areaRect(), showsGuides(pointer, true, true)));
     // The right button takes them away and moves on to the vertical line alone.
     m_desktop.click(areaOnScreen(pointer), 3);
-    WAYLAND_EXPECT(waitFor(areaRect(), noGuides));
+    E2E_EXPECT(waitFor(areaRect(), noGuides));
     pointer = QPoint(200, 330);
     m_desktop.moveTo(areaOnScreen(pointer));
-    WAYLAND_EXPECT(waitFor(areaRect(), [=](const QImage &area) {
-        return Picture::guideProblems(area, pointer, false, true);
-    }));
+    E2E_EXPECT(waitFor(areaRect(), showsGuides(pointer, false, true)));
     // Over a frame they go, and the construction under them is whole again.
     m_desktop.moveTo(onScreen(pixels(kFunctionFrame).topLeft() + QPoint(142, 50)));
-    WAYLAND_EXPECT(waitFor(areaRect(), noGuides));
-    WAYLAND_EXPECT(settled(areaRect(), [](const QImage &area) {
-        return Picture::constructionProblems(area, Function::Sine, 30);
-    }));
+    E2E_EXPECT(waitFor(areaRect(), noGuides));
+    E2E_EXPECT(settled(areaRect(), showsConstruction(Function::Sine, 30)));
 }
 
 void WaylandJourney::cleanup()
 {
-    if (!QTest::currentTestFailed())
-        return;
-    QDir().mkpath(m_screenshots);
-    QString file = QStringLiteral("wayland-") + QString::fromLatin1(QTest::currentTestFunction());
-    file.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]+")), QStringLiteral("_"));
-    const QString path = QDir(m_screenshots).filePath(file + QStringLiteral(".png"));
-    if (m_desktop.grab(screenRect()).save(path))
-        qWarning("screenshot of the failure: %s", qPrintable(path));
+    if (QTest::currentTestFailed())
+        saveFailureScreenshot(m_desktop, m_screenshots, QStringLiteral("wayland"));
 }
 
 void WaylandJourney::cleanupTestCase()

@@ -2,11 +2,10 @@
 
 #include "compositor.h"
 #include "picture.h"
+#include "waits.h"
 #include "x_session.h"
 
 #include <QObject>
-
-#include <functional>
 
 // The program on Wayland: started as a client of a nested compositor, driven with real input
 // on the X server the compositor sits in, and read from screenshots of that server. It shows,
@@ -18,9 +17,6 @@ class WaylandJourney : public QObject
 public:
     WaylandJourney(const QString &program, const Compositor &compositor,
                    const QString &screenshots);
-
-    // A check of a screenshot: its problems, none when it passes.
-    using Check = std::function<QStringList(const QImage &)>;
 
 private slots:
     void initTestCase();

@@ -17,6 +17,7 @@
 #include "hand/turning.h"
 #include "plot/graph_window.h"
 #include "readout/password_dialog.h"
+#include "readout/value_label.h"
 #include "trig/angle_math.h"
 #include "trig/angle_text.h"
 #include "trig/exact_value.h"
@@ -238,7 +239,7 @@ void MainWindow::buildControls()
     for (QLabel *&caption : m_valueCaptions)
         caption = make<QLabel>(m_valueFrame);
     for (QLabel *&value : m_valueLabels)
-        value = make<QLabel>(m_valueFrame);
+        value = make<ValueLabel>(m_valueFrame);
     m_showHideButton = make<QPushButton>(m_valueFrame);
     m_angleFrame = make<QGroupBox>(this);
     m_thetaLabel = make<QLabel>(m_angleFrame);

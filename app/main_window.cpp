@@ -17,6 +17,7 @@
 #include "hand/turning.h"
 #include "plot/graph_window.h"
 #include "readout/password_dialog.h"
+#include "readout/radian_label.h"
 #include "readout/value_label.h"
 #include "trig/angle_math.h"
 #include "trig/angle_text.h"
@@ -245,7 +246,7 @@ void MainWindow::buildControls()
     m_thetaLabel = make<QLabel>(m_angleFrame);
     m_angleBox = make<AngleBox>(m_angleFrame);
     m_degreeSign = make<QLabel>(m_angleFrame);
-    m_radianLabel = make<QLabel>(m_angleFrame);
+    m_radianLabel = make<RadianLabel>(m_angleFrame);
     m_angleScrollBar = new QScrollBar(Qt::Vertical, m_angleFrame);
     ReversedScrollBar::install(m_angleScrollBar);
     m_resetButton = make<QPushButton>(m_angleFrame);

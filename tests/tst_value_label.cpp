@@ -93,6 +93,8 @@ private slots:
     void exactFormsShowWhole();
     void rootBarsStandOverTheirDigits();
     void decimalsKeepTheirSize();
+    void radiansShowWhole_data();
+    void radiansShowWhole();
 };
 
 void TestValueLabel::exactFormsShowWhole_data()
@@ -182,6 +184,53 @@ void TestValueLabel::decimalsKeepTheirSize()
         QVERIFY(label);
         QCOMPARE(label->shownFont(), label->font());
     }
+}
+
+void TestValueLabel::radiansShowWhole_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::newRow("1") << 1.0;
+    QTest::newRow("1.5") << 1.5;
+}
+
+void TestValueLabel::radiansShowWhole()
+{
+    QFETCH(double, scale);
+    WindowFixture f;
+    growTo(f, scale);
+    f.enterAngle(QStringLiteral("-32767"));
+    QLabel *label = f.label("radianLabel");
+    QCOMPARE(label->text(), QStringLiteral("= −32767π/180 rad"));
+    // The label as it stands in its frame, and the frame's grey beside it.
+    const QImage frame = grabbed(f.child("angleFrame"));
+    const QRect place = label->geometry();
+    const QRgb grey = frame.pixel(place.left() - 2, place.center().y());
+    const QImage image = frame.copy(place);
+    for (int x = 0; x < kClearColumns; ++x)
+        for (int y = 0; y < image.height(); ++y)
+            QCOMPARE(image.pixel(x, y), grey);
+    // Everywhere else the frame's grey or the darker ink of the text: nothing lighter.
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            QVERIFY2(qGray(pixel) <= qGray(grey),
+                     qPrintable(QStringLiteral("at (%1, %2): %3 on a frame of %4")
+                                    .arg(x).arg(y).arg(pixel, 0, 16).arg(grey, 0, 16)));
+            ink += isDarkInk(pixel);
+        }
+    QVERIFY(ink > 0);
+    // The text begins with its equals sign: its first columns of ink are two level strokes,
+    // apart, in the middle of the label.
+    const int first = firstInkColumn(image, isDarkInk);
+    QVERIFY(first >= kClearColumns);
+    const QList<int> rows = inkRows(image, first, first + 2, isDarkInk);
+    QVERIFY2(rows.size() >= 2 && rows.back() - rows.front() + 1 > rows.size(),
+             qPrintable(QStringLiteral("the first ink lies in rows %1 to %2, %3 of them")
+                            .arg(rows.value(0)).arg(rows.value(rows.size() - 1))
+                            .arg(rows.size())));
+    QVERIFY(rows.front() > image.height() / 4);
+    QVERIFY(rows.back() < image.height() * 3 / 4);
 }
 
 QTEST_MAIN(TestValueLabel)

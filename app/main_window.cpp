@@ -685,6 +685,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
     if (event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton
         && std::find(std::begin(m_valueLabels), std::end(m_valueLabels), watched)
                != std::end(m_valueLabels)) {
         onValueClicked();

@@ -4,7 +4,6 @@
 #include <QFontMetricsF>
 #include <QList>
 #include <QPainter>
-#include <QPolygonF>
 
 #include <algorithm>
 #include <cmath>

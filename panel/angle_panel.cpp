@@ -4,6 +4,7 @@
 #include "hand/turning.h"
 #include "lesson/lesson.h"
 #include "platform/reversed_scroll_bar.h"
+#include "readout/radian_label.h"
 #include "trig/angle_text.h"
 #include "trig/radian_text.h"
 
@@ -23,7 +24,7 @@ AnglePanel::AnglePanel(Lesson *lesson, Turning *turning, QWidget *parent)
     m_thetaLabel = new QLabel(this);
     m_angleBox = new AngleBox(this);
     m_degreeSign = new QLabel(this);
-    m_radianLabel = new QLabel(this);
+    m_radianLabel = new RadianLabel(this);
     m_scrollBar = new QScrollBar(Qt::Vertical, this);
     ReversedScrollBar::install(m_scrollBar);
     m_resetButton = new QPushButton(this);

@@ -4,6 +4,7 @@
 #include "lesson/function_table.h"
 #include "lesson/lesson.h"
 #include "readout/password_dialog.h"
+#include "readout/value_label.h"
 #include "trig/angle_math.h"
 #include "trig/exact_value.h"
 #include "trig/value_format.h"
@@ -21,7 +22,7 @@ ReadoutPanel::ReadoutPanel(Lesson *lesson, QWidget *picture, QWidget *parent)
     for (QLabel *&caption : m_captions)
         caption = new QLabel(this);
     for (QLabel *&value : m_values) {
-        value = new QLabel(this);
+        value = new ValueLabel(this);
         value->installEventFilter(this);
     }
     m_showHideButton = new QPushButton(this);
@@ -121,6 +122,7 @@ void ReadoutPanel::describeForAccessibility()
 bool ReadoutPanel::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton
         && std::find(std::begin(m_values), std::end(m_values), watched) != std::end(m_values))
         onValueClicked();
     return QGroupBox::eventFilter(watched, event);

@@ -53,6 +53,8 @@ private slots:
     void exactValues_data();
     void exactValues();
     void exactValuesEndWithTheAngle();
+    void onlyTheLeftButtonSwitchesTheForm_data();
+    void onlyTheLeftButtonSwitchesTheForm();
 
 private:
     std::unique_ptr<QTemporaryDir> m_settings;
@@ -387,6 +389,44 @@ void TestReadout::exactValuesEndWithTheAngle()
     QVERIFY(labelsEmpty(f));
     f.unlock();
     QCOMPARE(f.label("cosineValue")->text(), QStringLiteral("0.0000"));
+}
+
+void TestReadout::onlyTheLeftButtonSwitchesTheForm_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<QString>("sine");
+    const struct {
+        const char *name;
+        Qt::MouseButton button;
+        const char16_t *sine;
+    } buttons[] = {
+        {"left", Qt::LeftButton, u"√2/2"},
+        {"right", Qt::RightButton, u"0.7071"},
+        {"middle", Qt::MiddleButton, u"0.7071"},
+    };
+    for (const char *label : {"sineValue", "cosineValue", "tangentValue"})
+        for (const auto &b : buttons)
+            QTest::addRow("%s on %s", b.name, label)
+                << QString::fromLatin1(label) << b.button << QString::fromUtf16(b.sine);
+}
+
+void TestReadout::onlyTheLeftButtonSwitchesTheForm()
+{
+    QFETCH(QString, label);
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(QString, sine);
+    WindowFixture f;
+    f.enterAngle(QStringLiteral("45"));
+    f.unlock();
+    QLabel *clicked = f.label(qPrintable(label));
+    QTest::mouseClick(clicked, button);
+    QCOMPARE(f.label("sineValue")->text(), sine);
+    // Then a left click and another: the form switches and comes back, whatever it was.
+    QTest::mouseClick(clicked, Qt::LeftButton);
+    QVERIFY(f.label("sineValue")->text() != sine);
+    QTest::mouseClick(clicked, Qt::LeftButton);
+    QCOMPARE(f.label("sineValue")->text(), sine);
 }
 
 QTEST_MAIN(TestReadout)

@@ -107,6 +107,7 @@ private slots:
     void spaceOnTheAreaTurnsAndStops();
     void otherChangesStopTheTurning_data();
     void otherChangesStopTheTurning();
+    void typingIsNotOverwrittenByTheTurning();
     void turningStopsAtTheTop();
     void noTurningFromTheTop();
     void endingStopsTheTurning();
@@ -431,6 +432,31 @@ void TestArmInHand::otherChangesStopTheTurning()
     QCOMPARE(int(f.lesson().angle()), expected);
     QVERIFY(quiet(f));
     QCOMPARE(f.graph()->image(), cleanPicture(f.window));
+}
+
+void TestArmInHand::typingIsNotOverwrittenByTheTurning()
+{
+    // A student clicks the angle box while it turns and types 120, slowly enough for the
+    // turning to take steps in between: the first key stops it, and Enter reads 120.
+    WindowFixture f;
+    f.click("playButton");
+    QTRY_VERIFY(f.lesson().angle() >= 3);
+    QTest::mouseClick(f.angleBox(), Qt::LeftButton);
+    QTest::keyClick(f.angleBox(), Qt::Key_A, Qt::ControlModifier);
+    for (const char key : {'1', '2', '0'}) {
+        QTest::keyClick(f.angleBox(), key);
+        QTest::qWait(50);
+    }
+    QVERIFY(!f.window.turning());
+    QCOMPARE(f.angleBox()->text(), QStringLiteral("120"));
+    QTest::keyClick(f.angleBox(), Qt::Key_Return);
+    QCOMPARE(int(f.lesson().angle()), 120);
+    // Moving the text cursor is no edit: the turning goes on.
+    f.click("playButton");
+    QVERIFY(f.window.turning());
+    QTest::keyClick(f.angleBox(), Qt::Key_Left);
+    QVERIFY(f.window.turning());
+    f.click("playButton");
 }
 
 void TestArmInHand::turningStopsAtTheTop()

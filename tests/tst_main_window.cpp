@@ -56,6 +56,11 @@ private slots:
     void drawingAreaKeysSwitchTheGuideLines_data();
     void drawingAreaKeysSwitchTheGuideLines();
     void drawingAreaShowsItHasTheKeyboard();
+    void clickOnTheAreaTakesTheKeyboard();
+    void choiceGroupsTakeEveryArrow_data();
+    void choiceGroupsTakeEveryArrow();
+    void tabReachesTheChosenButton();
+    void fullScreenGoesBackToMaximised();
     void firstFocusIsShownAtStart();
     void defaultAndMinimumSize();
     void grownPicture_data();
@@ -687,6 +692,120 @@ void TestMainWindow::drawingAreaKeysSwitchTheGuideLines()
     QCOMPARE(f.lesson().guideMode(), GuideMode(mode));
     QCOMPARE(f.lesson().angle(), qint16(0));
     QCOMPARE(f.graph()->image(), cleanPicture(f.window));
+}
+
+void TestMainWindow::clickOnTheAreaTakesTheKeyboard()
+{
+    // After typing an angle, a click on the picture (away from the arm) gives the area the
+    // keyboard, so that Ctrl+C copies the picture and the area's keys answer; the angle and
+    // the guide lines stay as they were.
+    WindowFixture f;
+    f.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    f.lesson().setGuideMode(GuideMode::Cross);
+    f.angleBox()->setFocus(Qt::MouseFocusReason);
+    f.enterAngle(QStringLiteral("30"));
+    QVERIFY(f.angleBox()->hasFocus());
+    const QPoint away = f.graphPoint(-1500, 1500);
+    QTest::mouseMove(f.graph(), away);
+    const QImage before = f.graph()->image();
+    QTest::mouseClick(f.graph(), Qt::LeftButton, {}, away);
+    QVERIFY(f.graph()->hasFocus());
+    QCOMPARE(int(f.lesson().angle()), 30);
+    QCOMPARE(f.graph()->image(), before);
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(f.graph(), Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(!QGuiApplication::clipboard()->image().isNull());
+    QTest::keyClick(f.graph(), Qt::Key_Right);
+    QCOMPARE(int(f.lesson().angle()), 31);
+}
+
+void TestMainWindow::choiceGroupsTakeEveryArrow_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("to");
+    // Each group from the top: Sin, Cos, Tan; 通常, 水平線, 垂直線, 十字線. No wrapping round.
+    QTest::newRow("sine right") << "sineButton" << int(Qt::Key_Right) << "cosineButton";
+    QTest::newRow("sine down") << "sineButton" << int(Qt::Key_Down) << "cosineButton";
+    QTest::newRow("cosine left") << "cosineButton" << int(Qt::Key_Left) << "sineButton";
+    QTest::newRow("cosine up") << "cosineButton" << int(Qt::Key_Up) << "sineButton";
+    QTest::newRow("tangent right") << "tangentButton" << int(Qt::Key_Right) << "tangentButton";
+    QTest::newRow("none right") << "guideNoneButton" << int(Qt::Key_Right)
+                                << "guideHorizontalButton";
+    QTest::newRow("vertical left") << "guideVerticalButton" << int(Qt::Key_Left)
+                                   << "guideHorizontalButton";
+    QTest::newRow("cross down") << "guideCrossButton" << int(Qt::Key_Down) << "guideCrossButton";
+}
+
+void TestMainWindow::choiceGroupsTakeEveryArrow()
+{
+    QFETCH(QString, from);
+    QFETCH(int, key);
+    QFETCH(QString, to);
+    WindowFixture f;
+    f.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    auto *start = f.child<QPushButton>(from.toLatin1().constData());
+    start->click();
+    start->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(start, Qt::Key(key));
+    auto *chosen = f.child<QPushButton>(to.toLatin1().constData());
+    QVERIFY(chosen->isChecked());
+    QVERIFY(chosen->hasFocus());
+    if (from.startsWith(QLatin1String("guide")))
+        QCOMPARE(f.window.guideModeButton(f.lesson().guideMode()), chosen);
+    else
+        QCOMPARE(f.child<QPushButton>(to.toLatin1().constData())->isChecked(), true);
+}
+
+void TestMainWindow::tabReachesTheChosenButton()
+{
+    // The guide mode changed from the drawing area's menu key: Tab from 0に戻す reaches the
+    // mode in force, not 通常, and Shift+Tab from the scroll bar comes back to it.
+    WindowFixture f;
+    f.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    f.graph()->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(f.graph(), Qt::Key_F10, Qt::ShiftModifier);
+    QTest::keyClick(f.graph(), Qt::Key_F10, Qt::ShiftModifier);
+    QCOMPARE(f.lesson().guideMode(), GuideMode::Vertical);
+    f.child("resetButton")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(f.child("resetButton"), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.child("guideVerticalButton"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.child("angleScrollBar"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), f.child("guideVerticalButton"));
+    // The same for the functions.
+    f.lesson().setFunction(Function::Tangent);
+    f.child("quitButton")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(f.child("quitButton"), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.child("tangentButton"));
+}
+
+void TestMainWindow::fullScreenGoesBackToMaximised()
+{
+    WindowFixture f;
+    f.window.showMaximized();
+    QTRY_VERIFY(f.window.isMaximized());
+    f.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    QTest::keyClick(&f.window, Qt::Key_F11);
+    QTRY_VERIFY(f.window.isFullScreen());
+    QTest::keyClick(&f.window, Qt::Key_Escape);
+    QTRY_VERIFY(!f.window.isFullScreen());
+    QVERIFY(f.window.isMaximized());
+    // And a normal window comes back normal.
+    f.window.showNormal();
+    QTRY_VERIFY(!f.window.isMaximized());
+    QTest::keyClick(&f.window, Qt::Key_F11);
+    QTRY_VERIFY(f.window.isFullScreen());
+    QTest::keyClick(&f.window, Qt::Key_Escape);
+    QTRY_VERIFY(!f.window.isFullScreen());
+    QVERIFY(!f.window.isMaximized());
 }
 
 void TestMainWindow::drawingAreaShowsItHasTheKeyboard()

@@ -196,8 +196,9 @@ std::optional<QString> IniText::unescaped(QByteArrayView value)
         const char c = value[i];
         if (c == '\\') {
             ++i;
+            // A backslash at the end ends the value where it is, blanks before it and all.
             if (i >= size)
-                break;
+                return result;
             const char escaped = value[i++];
             bool known = false;
             for (const auto &escape : kEscapes) {
@@ -206,7 +207,9 @@ std::optional<QString> IniText::unescaped(QByteArrayView value)
                     known = true;
                 }
             }
-            if (!known && escaped == 'x' && i < size && hexDigit(value[i]) >= 0) {
+            if (!known && escaped == 'x' && i >= size)
+                return result;
+            if (!known && escaped == 'x' && hexDigit(value[i]) >= 0) {
                 char16_t code = 0;
                 while (i < size && hexDigit(value[i]) >= 0)
                     code = char16_t((code << 4) + hexDigit(value[i++]));

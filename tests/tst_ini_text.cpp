@@ -83,6 +83,10 @@ void TestIniText::agreesWithQSettings_data()
         << QByteArray("[readout]\nnonsense\npasswordSha256=ab\n") << digestKey << true;
     QTest::newRow("a byte-order mark is passed over")
         << QByteArray("\xef\xbb\xbf[readout]\npasswordSha256=ab\n") << digestKey << false;
+    QTest::newRow("a backslash at the file's end keeps the blanks before it")
+        << QByteArray("[v]\nk=a  \\") << QStringList{"v/k"} << false;
+    QTest::newRow("\\x at the file's end keeps the blanks before it")
+        << QByteArray("[v]\nk=a  \\x") << QStringList{"v/k"} << false;
     QTest::newRow("values: quotes, escapes, @ forms")
         << QByteArray("[v]\n"
                       "quoted=\"  a b  \"  \n"
@@ -92,6 +96,7 @@ void TestIniText::agreesWithQSettings_data()
                       "hexEnds=\\x41\"\"g\n"
                       "octal=\\101\\0627\n"
                       "escapedBlank=a\\x20\n"
+                      "xWithoutDigits=a\\xg\n"
                       "wrapped=@String(ab)\n"
                       "at=@@ab\n"
                       "list=a, b\n"
@@ -99,9 +104,10 @@ void TestIniText::agreesWithQSettings_data()
                       "rect=@Rect(1 2 3 4)\n"
                       "unknownAt=@Thing(1)\n"
                       "utf8=\xe4\xb8\x89\xe8\xa7\x92\n")
-        << QStringList{"v/at", "v/escapedBlank", "v/escapes", "v/halfQuoted", "v/hex", "v/hexEnds",
-                       "v/list", "v/octal", "v/quoted", "v/quotedComma", "v/rect", "v/unknownAt",
-                       "v/utf8", "v/wrapped"}
+        << QStringList{"v/at", "v/escapedBlank", "v/escapes",
+                       "v/halfQuoted", "v/hex", "v/hexEnds", "v/list", "v/octal", "v/quoted",
+                       "v/quotedComma", "v/rect", "v/unknownAt", "v/utf8", "v/wrapped",
+                       "v/xWithoutDigits"}
         << false;
 }
 

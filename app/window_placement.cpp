@@ -97,11 +97,14 @@ bool WindowPlacement::save(std::FILE *errors) const
                             + IniText::quoted(screen) + "\nstate=" + stateText.toLatin1() + '\n';
     // Written whole into a new file that then takes the old one's place, so that nothing that
     // stood there (a FIFO, a file half written) is opened or left half written.
+    const QString notKept = QStringLiteral("; the window's place is not kept");
+    if (!QDir().mkpath(QFileInfo(file).path())) {
+        tell(errors, file, QStringLiteral("its folder cannot be made") + notKept);
+        return false;
+    }
     QSaveFile out(file);
-    if (!QDir().mkpath(QFileInfo(file).path()) || !out.open(QIODevice::WriteOnly)
-        || out.write(text) != text.size() || !out.commit()) {
-        const QString reason = out.errorString().isEmpty() ? QStringLiteral("no folder") : out.errorString();
-        tell(errors, file, QStringLiteral("cannot be written (%1); the window's place is not kept").arg(reason));
+    if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit()) {
+        tell(errors, file, QStringLiteral("cannot be written (%1)").arg(out.errorString()) + notKept);
         return false;
     }
     return true;

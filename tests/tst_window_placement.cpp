@@ -83,6 +83,7 @@ private slots:
     void unsafeFileIsSkipped();
     void savingLeavesTheSettingsAlone();
     void savingReplacesAFifo();
+    void savingWhereNoFileCanBe();
     void stateFolder_data();
     void stateFolder();
 };
@@ -268,6 +269,25 @@ void TestWindowPlacement::savingReplacesAFifo()
     QVERIFY(saved.save());
     QVERIFY(QFileInfo(placementFile()).isFile());
     QCOMPARE(WindowPlacement::load()->geometry, saved.geometry);
+}
+
+void TestWindowPlacement::savingWhereNoFileCanBe()
+{
+    // A plain file where the program's state folder should be.
+    const QString folder = QFileInfo(placementFile()).path();
+    QDir(folder).removeRecursively();
+    writeFile(folder, "not a folder");
+    WindowPlacement saved;
+    saved.geometry = QRect(40, 30, 885, 728);
+    std::FILE *errors = std::tmpfile();
+    QVERIFY(errors);
+    const bool written = saved.save(errors);
+    const QString text = told(errors);
+    std::fclose(errors);
+    QFile::remove(folder);
+    QVERIFY(!written);
+    QCOMPARE(text, QStringLiteral("amberlin: %1: its folder cannot be made; the window's place is "
+                                  "not kept\n").arg(placementFile()));
 }
 
 void TestWindowPlacement::stateFolder_data()

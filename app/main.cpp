@@ -1,6 +1,7 @@
 #include "command_line.h"
 #include "main_window.h"
 #include "platform/display_check.h"
+#include "platform/qt_translations.h"
 
 #include <QApplication>
 
@@ -11,6 +12,7 @@ int main(int argc, char *argv[])
     if (!DisplayCheck::checkDisplay())
         return 1;
     QApplication app(argc, argv);
+    QtTranslations::install(&app);
     QApplication::setStyle(QStringLiteral("Fusion"));
     // Lets the desktop match the window to its launcher entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.amberlin.Amberlin"));

@@ -1,8 +1,11 @@
 #include "window_placement.h"
 
-#include <QSettings>
+#include "platform/ini_text.h"
+#include "platform/settings_files.h"
 
-#include <memory>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
 
 namespace {
 
@@ -14,24 +17,64 @@ const QString kNormal = QStringLiteral("normal");
 const QString kMaximised = QStringLiteral("maximised");
 const QString kFullScreen = QStringLiteral("fullScreen");
 
-std::unique_ptr<QSettings> openSettings()
+void tell(std::FILE *errors, const QString &file, const QString &what)
 {
-    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                       QStringLiteral("Amberlin"), QStringLiteral("amberlin"));
+    if (!errors)
+        return;
+    const QString line = QStringLiteral("amberlin: %1: %2\n").arg(QDir::toNativeSeparators(file), what);
+    std::fputs(line.toLocal8Bit().constData(), errors);
+    std::fflush(errors);
+}
+
+// "@Rect(x y width height)", the form QSettings gives a rectangle.
+std::optional<QRect> rectangle(const QString &text)
+{
+    const QString prefix = QStringLiteral("@Rect(");
+    if (!text.startsWith(prefix) || !text.endsWith(QLatin1Char(')')))
+        return std::nullopt;
+    const QStringList parts = text.sliced(prefix.size()).chopped(1).split(QLatin1Char(' '));
+    if (parts.size() != 4)
+        return std::nullopt;
+    int numbers[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        numbers[i] = parts.at(i).toInt(&ok);
+        if (!ok)
+            return std::nullopt;
+    }
+    return QRect(numbers[0], numbers[1], numbers[2], numbers[3]);
 }
 
 } // namespace
 
-std::optional<WindowPlacement> WindowPlacement::load()
+std::optional<WindowPlacement> WindowPlacement::load(std::FILE *errors)
 {
-    const std::unique_ptr<QSettings> stored = openSettings();
-    const QVariant geometry = stored->value(kGeometryKey);
-    if (geometry.typeId() != QMetaType::QRect || !geometry.toRect().isValid())
+    const QString file = SettingsFiles::placementFile();
+    const QString opensAtFirst = QStringLiteral("; the window opens at its first size and place");
+    const SettingsFiles::Contents contents = SettingsFiles::read(file);
+    if (contents.state == SettingsFiles::Contents::State::Absent)
+        return std::nullopt;
+    if (contents.state == SettingsFiles::Contents::State::Unreadable) {
+        tell(errors, file, contents.why + opensAtFirst);
+        return std::nullopt;
+    }
+    const IniText ini(contents.bytes);
+    if (!ini.fault().isEmpty()) {
+        tell(errors, file, ini.fault() + opensAtFirst);
+        return std::nullopt;
+    }
+    // The program writes each key once; of a key written twice by hand the last holds.
+    QHash<QString, QByteArray> values;
+    for (const IniText::Entry &entry : ini.entries())
+        values.insert(entry.key, entry.value);
+    const std::optional<QRect> geometry =
+        rectangle(IniText::unescaped(values.value(kGeometryKey)).value_or(QString()));
+    if (!geometry || !geometry->isValid())
         return std::nullopt;
     WindowPlacement placement;
-    placement.geometry = geometry.toRect();
-    placement.screen = stored->value(kScreenKey).toString();
-    const QString state = stored->value(kStateKey).toString();
+    placement.geometry = *geometry;
+    placement.screen = IniText::text(values.value(kScreenKey)).value_or(QString());
+    const QString state = IniText::text(values.value(kStateKey)).value_or(QString());
     if (state == kMaximised)
         placement.state = State::Maximised;
     else if (state == kFullScreen)
@@ -39,17 +82,32 @@ std::optional<WindowPlacement> WindowPlacement::load()
     return placement;
 }
 
-void WindowPlacement::save() const
+bool WindowPlacement::save(std::FILE *errors) const
 {
-    const std::unique_ptr<QSettings> stored = openSettings();
-    stored->setValue(kGeometryKey, geometry);
-    stored->setValue(kScreenKey, screen);
-    switch (state) {
-    case State::Normal: stored->setValue(kStateKey, kNormal); break;
-    case State::Maximised: stored->setValue(kStateKey, kMaximised); break;
-    case State::FullScreen: stored->setValue(kStateKey, kFullScreen); break;
+    const QString file = SettingsFiles::placementFile();
+    QString stateText = kNormal;
+    if (state == State::Maximised)
+        stateText = kMaximised;
+    else if (state == State::FullScreen)
+        stateText = kFullScreen;
+    const QByteArray text = "[window]\ngeometry=@Rect("
+                            + QByteArray::number(geometry.x()) + ' ' + QByteArray::number(geometry.y())
+                            + ' ' + QByteArray::number(geometry.width()) + ' '
+                            + QByteArray::number(geometry.height()) + ")\nscreen="
+                            + IniText::quoted(screen) + "\nstate=" + stateText.toLatin1() + '\n';
+    // Written whole into a new file that then takes the old one's place, so that nothing that
+    // stood there (a FIFO, a file half written) is opened or left half written.
+    const QString notKept = QStringLiteral("; the window's place is not kept");
+    if (!QDir().mkpath(QFileInfo(file).path())) {
+        tell(errors, file, QStringLiteral("its folder cannot be made") + notKept);
+        return false;
     }
-    stored->sync();
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit()) {
+        tell(errors, file, QStringLiteral("cannot be written (%1)").arg(out.errorString()) + notKept);
+        return false;
+    }
+    return true;
 }
 
 std::optional<QRect> WindowPlacement::fittingGeometry(const QList<Screen> &screens,

@@ -1,17 +1,11 @@
 #include "password_lock.h"
 
+#include "platform/ini_text.h"
+#include "platform/settings_files.h"
+
 #include <QCryptographicHash>
 #include <QDir>
-#include <QFile>
-#include <QLibraryInfo>
-#include <QStandardPaths>
 #include <QStringDecoder>
-
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -19,78 +13,10 @@ namespace {
 constexpr const char *kDefaultDigest =
     "5b6addcf0ff3300785390c39551a15e027f85da5c775f656c6deeaa3a8351fcc";
 constexpr int kDigestHexDigits = 64;
-// QSettings keeps the keys outside any section under this one.
-constexpr const char *kGeneralSection = "General";
 
 QByteArray emptyTextDigest()
 {
     return QCryptographicHash::hash(QByteArray(), QCryptographicHash::Sha256).toHex();
-}
-
-// One settings file as found on disk. Absent: no file there, so it says nothing.
-struct FileBytes {
-    enum class State { Absent, Read, Unreadable };
-    State state = State::Absent;
-    QByteArray bytes;
-    QString why;
-};
-
-QString errnoText(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
-// Reads a regular file of at most kMaxFileBytes without ever waiting: a FIFO, a device or a
-// folder in the file's place is found by its type before anything is read, and the open
-// itself does not wait for a FIFO's writer.
-FileBytes readSettingsFile(const QString &path)
-{
-    FileBytes result;
-    const QByteArray native = QFile::encodeName(path);
-    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
-        // ENOTDIR: a plain file stands where a folder of the path should be, so no settings
-        // file can be there.
-        if (errno == ENOENT || errno == ENOTDIR)
-            return result;
-        result.state = FileBytes::State::Unreadable;
-        result.why = QStringLiteral("cannot be opened (%1)").arg(errnoText(errno));
-        return result;
-    }
-    result.state = FileBytes::State::Unreadable;
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) {
-        result.why = QStringLiteral("cannot be examined (%1)").arg(errnoText(errno));
-    } else if (!S_ISREG(info.st_mode)) {
-        result.why = QStringLiteral("is not a regular file");
-    } else if (info.st_size > PasswordLock::kMaxFileBytes) {
-        result.why = QStringLiteral("is larger than %1 bytes").arg(PasswordLock::kMaxFileBytes);
-    } else {
-        // One byte more than allowed tells a file that grew after the look at its size.
-        QByteArray bytes(PasswordLock::kMaxFileBytes + 1, Qt::Uninitialized);
-        qsizetype filled = 0;
-        while (filled < bytes.size()) {
-            const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got < 0) {
-                result.why = QStringLiteral("cannot be read (%1)").arg(errnoText(errno));
-                break;
-            }
-            if (got == 0)
-                break;
-            filled += got;
-        }
-        if (result.why.isEmpty() && filled > PasswordLock::kMaxFileBytes) {
-            result.why = QStringLiteral("is larger than %1 bytes").arg(PasswordLock::kMaxFileBytes);
-        } else if (result.why.isEmpty()) {
-            bytes.truncate(filled);
-            result.state = FileBytes::State::Read;
-            result.bytes = bytes;
-        }
-    }
-    ::close(fd);
-    return result;
 }
 
 // What one file says about the digest. Found: the key's text in value. Broken: the file cannot
@@ -102,58 +28,47 @@ struct IniLookup {
     QString why;
 };
 
-// The INI form QSettings writes: [section] lines, key=value lines, ';' or '#' comments,
-// a backslash in a key standing for '/', a value in double quotes. Anything else is broken.
+// The key with its case dropped and empty parts of its path left out: a key that matches the
+// wanted one only this way ("Readout/PasswordSha256", "readout//passwordSha256") is one QSettings
+// would not read, but one the writer meant as the digest.
+QString looseKey(const QString &key)
+{
+    return key.toLower().split(QLatin1Char('/'), Qt::SkipEmptyParts).join(QLatin1Char('/'));
+}
+
+// Reads the file as QSettings reads it (IniText), and is stricter where that is safer: a fault
+// QSettings would step over, the key twice, or a spelling of it QSettings would not take as the
+// key, all leave the file broken rather than silent.
 IniLookup findKey(const QByteArray &bytes, const QString &wantedKey)
 {
     IniLookup result;
-    if (bytes.contains('\0')) {
+    const auto broken = [&result](const QString &why) {
         result.state = IniLookup::State::Broken;
-        result.why = QStringLiteral("is not text");
+        result.why = why;
         return result;
-    }
+    };
+    if (bytes.contains('\0'))
+        return broken(QStringLiteral("is not text"));
+    // Decoded only to learn whether it is UTF-8.
     QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString text = decoder(bytes);
-    if (decoder.hasError()) {
-        result.state = IniLookup::State::Broken;
-        result.why = QStringLiteral("is not UTF-8 text");
-        return result;
-    }
-    QString section;
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString line = lines.at(i).trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#')))
-            continue;
-        const auto broken = [&result, i] {
-            result.state = IniLookup::State::Broken;
-            result.why = QStringLiteral("line %1 is not a setting").arg(i + 1);
-            return result;
-        };
-        if (line.startsWith(QLatin1Char('['))) {
-            if (!line.endsWith(QLatin1Char(']')))
-                return broken();
-            section = line.mid(1, line.size() - 2).trimmed();
+    const QString decoded = decoder(bytes);
+    if (decoder.hasError())
+        return broken(QStringLiteral("is not UTF-8 text"));
+    const IniText ini(bytes);
+    if (!ini.fault().isEmpty())
+        return broken(ini.fault());
+    const QString wantedLoose = looseKey(wantedKey);
+    for (const IniText::Entry &entry : ini.entries()) {
+        if (entry.key != wantedKey) {
+            if (looseKey(entry.key) == wantedLoose)
+                return broken(QStringLiteral("line %1 spells the key as %2").arg(entry.line).arg(entry.key));
             continue;
         }
-        const qsizetype equals = line.indexOf(QLatin1Char('='));
-        if (equals <= 0)
-            return broken();
-        QString key = line.left(equals).trimmed().replace(QLatin1Char('\\'), QLatin1Char('/'));
-        if (!section.isEmpty() && section != QLatin1String(kGeneralSection))
-            key = section + QLatin1Char('/') + key;
-        if (key != wantedKey)
-            continue;
-        if (result.state == IniLookup::State::Found) {
-            result.state = IniLookup::State::Broken;
-            result.why = QStringLiteral("the key is set more than once");
-            return result;
-        }
-        QString value = line.mid(equals + 1).trimmed();
-        if (value.size() >= 2 && value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"')))
-            value = value.mid(1, value.size() - 2);
+        if (result.state == IniLookup::State::Found)
+            return broken(QStringLiteral("the key is set more than once"));
         result.state = IniLookup::State::Found;
-        result.value = value;
+        // A list or a typed value is no digest: left empty, it is refused as one below.
+        result.value = IniText::text(entry.value).value_or(QString());
     }
     return result;
 }
@@ -170,41 +85,16 @@ bool isHexDigest(const QString &value)
     return true;
 }
 
-// The program's own file in a settings folder, then the organisation's file, which QSettings
-// reads as a fallback.
-QStringList filesIn(const QString &folder)
-{
-    const QString org = QLatin1String(PasswordLock::kOrganisation);
-    return {QDir::cleanPath(folder + QLatin1Char('/') + org + QLatin1Char('/')
-                            + QLatin1String(PasswordLock::kApplication) + QStringLiteral(".ini")),
-            QDir::cleanPath(folder + QLatin1Char('/') + org + QStringLiteral(".ini"))};
-}
-
 } // namespace
 
 QStringList PasswordLock::sessionSystemFiles()
 {
-    QStringList folders;
-    for (const QString &folder :
-         qEnvironmentVariable("XDG_CONFIG_DIRS").split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
-        if (QDir::isAbsolutePath(folder))
-            folders << QDir::cleanPath(folder);
-    }
-    // Qt's own system settings folder (/etc/xdg on Debian) is read even in a session whose
-    // XDG_CONFIG_DIRS leaves it out.
-    const QString qtFolder = QDir::cleanPath(QLibraryInfo::path(QLibraryInfo::SettingsPath));
-    if (!folders.contains(qtFolder))
-        folders << qtFolder;
-    QStringList files;
-    for (const QString &folder : std::as_const(folders))
-        files << filesIn(folder);
-    return files;
+    return SettingsFiles::systemFiles();
 }
 
 QStringList PasswordLock::sessionUserFiles()
 {
-    // The folder QSettings uses for the user: XDG_CONFIG_HOME, else ~/.config.
-    return filesIn(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    return SettingsFiles::userFiles();
 }
 
 PasswordLock::PasswordLock()
@@ -224,10 +114,10 @@ PasswordLock::Decision PasswordLock::decide() const
     const QString key = QLatin1String(kDigestKey);
     for (const QStringList *files : {&m_systemFiles, &m_userFiles}) {
         for (const QString &file : *files) {
-            const FileBytes found = readSettingsFile(file);
-            if (found.state == FileBytes::State::Absent)
+            const SettingsFiles::Contents found = SettingsFiles::read(file);
+            if (found.state == SettingsFiles::Contents::State::Absent)
                 continue;
-            if (found.state == FileBytes::State::Unreadable)
+            if (found.state == SettingsFiles::Contents::State::Unreadable)
                 return {file, QByteArray(), found.why};
             const IniLookup lookup = findKey(found.bytes, key);
             if (lookup.state == IniLookup::State::NoKey)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/settings_files.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -16,18 +18,19 @@
 //   every file of the user is then ignored;
 // - otherwise a digest in the user's settings (for a teacher at home);
 // - otherwise the password the program ships with.
-// A settings file that may hold the digest but cannot be read or understood, or a digest that
-// is not 64 hexadecimal digits, opens nothing: the lock stays shut and says once on standard
-// error which file is wrong. Only a missing file, or a file without the key, means the
-// program's own password. The empty password never opens the lock.
+// The files are read as QSettings reads them (IniText): "[general]" in any case, %-escapes, a
+// ';' comment after the value and the rest. A settings file that may hold the digest but cannot
+// be read or understood, a spelling of the key that QSettings would take as another key
+// ("[Readout]", "readout//passwordSha256"), the key given twice, or a digest that is not 64
+// hexadecimal digits, opens nothing: the lock stays shut and says once on standard error
+// which file is wrong. Only a missing file, or a file without the key, means the program's
+// own password. The empty password never opens the lock.
 class PasswordLock
 {
 public:
-    static constexpr const char *kOrganisation = "Amberlin";
-    static constexpr const char *kApplication = "amberlin";
+    static constexpr const char *kOrganisation = SettingsFiles::kOrganisation;
+    static constexpr const char *kApplication = SettingsFiles::kApplication;
     static constexpr const char *kDigestKey = "readout/passwordSha256";
-    // Anything larger is no settings file of ours, and is not read.
-    static constexpr qint64 kMaxFileBytes = 64 * 1024;
 
     // What decides the lock: the file holding the digest (empty for the program's own
     // password) and the digest in lower-case hex; or, when nothing may open the lock, the
@@ -38,9 +41,7 @@ public:
         QString problem;
     };
 
-    // The settings files of this session, the one read first first: the folders of
-    // XDG_CONFIG_DIRS (else Qt's system settings folder) and the user's settings folder,
-    // each with the program's own file and the organisation's file behind it.
+    // The settings files of this session, the one read first first (SettingsFiles).
     static QStringList sessionSystemFiles();
     static QStringList sessionUserFiles();
 

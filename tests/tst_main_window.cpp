@@ -986,18 +986,19 @@ void TestMainWindow::fullScreenKeys()
 
 namespace {
 
-QString settingsFile()
+// The window's place is kept apart from the settings, in the user's state folder.
+QString placementFile()
 {
-    return QDir(qEnvironmentVariable("XDG_CONFIG_HOME"))
-        .filePath(QStringLiteral("Amberlin/amberlin.ini"));
+    return QDir(qEnvironmentVariable("XDG_STATE_HOME"))
+        .filePath(QStringLiteral("Amberlin/window.ini"));
 }
 
 } // namespace
 
 void TestMainWindow::placementRoundTrip()
 {
-    QVERIFY(qEnvironmentVariableIsSet("XDG_CONFIG_HOME"));
-    QFile::remove(settingsFile());
+    QVERIFY(qEnvironmentVariableIsSet("XDG_STATE_HOME"));
+    QFile::remove(placementFile());
     const QRect grown(30, 20, 738, 560);
     {
         WindowFixture f;
@@ -1006,7 +1007,7 @@ void TestMainWindow::placementRoundTrip()
         // Closing the window keeps its place.
         QVERIFY(f.window.close());
     }
-    QVERIFY(QFile::exists(settingsFile()));
+    QVERIFY(QFile::exists(placementFile()));
     MainWindow window;
     window.restorePlacement();
     window.show();
@@ -1018,9 +1019,9 @@ void TestMainWindow::placementRoundTrip()
 
 void TestMainWindow::placementThatNoLongerFits()
 {
-    QFile::remove(settingsFile());
+    QFile::remove(placementFile());
     {
-        QSettings settings(settingsFile(), QSettings::IniFormat);
+        QSettings settings(placementFile(), QSettings::IniFormat);
         settings.setValue(QStringLiteral("window/geometry"), QRect(100, 50, 1180, 970));
         settings.setValue(QStringLiteral("window/screen"),
                           QGuiApplication::primaryScreen()->name());

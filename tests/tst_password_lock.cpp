@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -107,6 +108,8 @@ private slots:
     void handWrittenDigests();
     void decisions_data();
     void decisions();
+    void spellings_data();
+    void spellings();
     void problemIsToldOnce();
     void sessionFiles();
     void sessionSystemWins();
@@ -268,6 +271,96 @@ void TestPasswordLock::decisions()
         QVERIFY2(text.contains(pathOf(blamed)), qPrintable(text));
         QVERIFY2(text.contains(QLatin1String(PasswordLock::kDigestKey)), qPrintable(text));
     }
+}
+
+void TestPasswordLock::spellings_data()
+{
+    // where: the file that holds the text, the system's (with the teacher's digest in the
+    // user's file behind it) or the user's (with the program's own password behind it).
+    // text: the file, DIGEST standing for the school's or the teacher's digest.
+    // reading: "own" when the file's digest decides, "behind" when the file says nothing and
+    // the one behind it decides, "none" when nothing opens. Each row is also read by QSettings:
+    // whatever digest Qt finds, the lock never passes over it.
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("reading");
+    const struct {
+        const char *name;
+        QByteArray text;
+        const char *reading;
+    } rows[] = {
+        {"[readout] section", "[readout]\npasswordSha256=DIGEST\n", "own"},
+        {"[general] in lower case", "[general]\nreadout\\passwordSha256=DIGEST\n", "own"},
+        {"[GENERAL] in capitals", "[GENERAL]\nreadout/passwordSha256=DIGEST\n", "own"},
+        {"[General]", "[General]\nreadout\\passwordSha256=DIGEST\n", "own"},
+        {"no section", "readout\\passwordSha256=DIGEST\n", "own"},
+        {"blanks in the brackets", "[ readout ]\npasswordSha256=DIGEST\n", "own"},
+        {"a bracket too many", "[readout]]\npasswordSha256=DIGEST\n", "own"},
+        {"words after the section", "[readout] the school's\npasswordSha256=DIGEST\n", "own"},
+        {"percent escapes", "[%72eadout]\npassword%53ha256=DIGEST\n", "own"},
+        {"comment after the value", "[readout]\npasswordSha256=DIGEST ; set in April\n", "own"},
+        {"carriage returns alone", "[readout]\rpasswordSha256=DIGEST\r", "own"},
+        {"quoted value", "[readout]\npasswordSha256=\"DIGEST\"\n", "own"},
+        {"@String value", "[readout]\npasswordSha256=@String(DIGEST)\n", "own"},
+        {"byte-order mark", "\xef\xbb\xbf[readout]\npasswordSha256=DIGEST\n", "own"},
+        {"%General is a section of its own", "[%General]\nreadout\\passwordSha256=DIGEST\n", "behind"},
+        {"key commented out with #", "[readout]\n#passwordSha256=DIGEST\n", "behind"},
+        {"inside another key's quoted value", "[readout]\nnote=\"\npasswordSha256=DIGEST\n\"\n", "behind"},
+        {"[Readout] in capitals", "[Readout]\npasswordSha256=DIGEST\n", "none"},
+        {"key in capitals", "[readout]\nPasswordSha256=DIGEST\n", "none"},
+        {"slash after the section", "[readout/]\npasswordSha256=DIGEST\n", "none"},
+        {"two slashes", "readout//passwordSha256=DIGEST\n", "none"},
+        {"section left open", "[readout\npasswordSha256=DIGEST\n", "none"},
+        {"in [readout] and in [General]",
+         "[readout]\npasswordSha256=DIGEST\n[General]\nreadout\\passwordSha256=DIGEST\n", "none"},
+        {"value as a list", "[readout]\npasswordSha256=DIGEST,DIGEST\n", "none"},
+    };
+    for (const QString &where : {QStringLiteral("system"), QStringLiteral("user")}) {
+        for (const auto &row : rows) {
+            QTest::newRow(qPrintable(where + QStringLiteral(": ") + QLatin1String(row.name)))
+                << where << row.text << QString::fromLatin1(row.reading);
+        }
+    }
+}
+
+void TestPasswordLock::spellings()
+{
+    QFETCH(QString, where);
+    QFETCH(QByteArray, text);
+    QFETCH(QString, reading);
+    const bool system = where == QLatin1String("system");
+    const QString file = system ? m_system.app() : m_user.app();
+    const QByteArray digest = system ? kSchoolsDigest : kTeachersDigest;
+    writeFile(file, text.replace("DIGEST", digest));
+    if (system)
+        makeEntry(m_user.app(), QStringLiteral("digest:") + kTeachers);
+
+    QSettings qt(file, QSettings::IniFormat);
+    // All keys first: QSettings parses a section when a key of its name is asked for, and
+    // would miss a key under [General] that names its section itself.
+    qt.allKeys();
+    if (qt.value(QLatin1String(PasswordLock::kDigestKey)).toString().toLatin1().toLower() == digest)
+        QCOMPARE_NE(reading, QStringLiteral("behind"));
+
+    QString opens;
+    if (reading == QLatin1String("own"))
+        opens = system ? kSchools : kTeachers;
+    else if (reading == QLatin1String("behind"))
+        opens = system ? kTeachers : kShipped;
+    std::FILE *errors = std::tmpfile();
+    QVERIFY(errors);
+    const PasswordLock lock({m_system.app(), m_system.org()}, {m_user.app(), m_user.org()}, errors);
+    for (const QString &typed : {kShipped, kTeachers, kSchools})
+        QVERIFY2(lock.accepts(typed) == (typed == opens), qPrintable(typed));
+    std::rewind(errors);
+    char buffer[1024] = {};
+    const size_t told = std::fread(buffer, 1, sizeof buffer - 1, errors);
+    std::fclose(errors);
+    const QString line = QString::fromLocal8Bit(buffer, qsizetype(told));
+    if (opens.isEmpty())
+        QVERIFY2(line.startsWith(QStringLiteral("amberlin: ") + file + QStringLiteral(": ")), qPrintable(line));
+    else
+        QCOMPARE(line, QString());
 }
 
 void TestPasswordLock::problemIsToldOnce()

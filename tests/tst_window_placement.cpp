@@ -1,4 +1,5 @@
 #include "app/window_placement.h"
+#include "platform/settings_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,24 +7,61 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <cstdio>
+#include <sys/stat.h>
+
 Q_DECLARE_METATYPE(WindowPlacement::State)
 
 namespace {
 
 const QSize kMinimum(590, 485);
 
-// Where the settings live: $XDG_CONFIG_HOME/Amberlin/amberlin.ini.
+// Where the window's place is kept: $XDG_STATE_HOME/Amberlin/window.ini.
+QString placementFile()
+{
+    return QDir(qEnvironmentVariable("XDG_STATE_HOME")).filePath(QStringLiteral("Amberlin/window.ini"));
+}
+
+// The user's settings, which may hold the teacher's digest: $XDG_CONFIG_HOME/Amberlin/amberlin.ini.
 QString settingsFile()
 {
     return QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(QStringLiteral("Amberlin/amberlin.ini"));
 }
 
+void writeFile(const QString &path, const QByteArray &text)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(text), text.size());
+}
+
 void writeSettings(const QByteArray &text)
 {
-    QDir().mkpath(QFileInfo(settingsFile()).path());
-    QFile file(settingsFile());
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(text);
+    writeFile(placementFile(), text);
+}
+
+// Removes a file, FIFO or folder at path.
+void removeEntry(const QString &path)
+{
+    if (QFileInfo(path).isDir())
+        QDir(path).removeRecursively();
+    else
+        QFile::remove(path);
+}
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString told(std::FILE *errors)
+{
+    std::rewind(errors);
+    char buffer[1024] = {};
+    const size_t got = std::fread(buffer, 1, sizeof buffer - 1, errors);
+    return QString::fromLocal8Bit(buffer, qsizetype(got));
 }
 
 } // namespace
@@ -41,12 +79,21 @@ private slots:
     void nothingSaved();
     void unreadable_data();
     void unreadable();
+    void unsafeFileIsSkipped_data();
+    void unsafeFileIsSkipped();
+    void savingLeavesTheSettingsAlone();
+    void savingReplacesAFifo();
+    void savingWhereNoFileCanBe();
+    void stateFolder_data();
+    void stateFolder();
 };
 
 void TestWindowPlacement::init()
 {
     QVERIFY(qEnvironmentVariableIsSet("XDG_CONFIG_HOME"));
-    QFile::remove(settingsFile());
+    QVERIFY(qEnvironmentVariableIsSet("XDG_STATE_HOME"));
+    removeEntry(settingsFile());
+    removeEntry(placementFile());
 }
 
 void TestWindowPlacement::fittingGeometry_data()
@@ -87,30 +134,49 @@ void TestWindowPlacement::fittingGeometry()
 void TestWindowPlacement::roundTrip_data()
 {
     QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("screen");
     QTest::addColumn<WindowPlacement::State>("state");
-    QTest::newRow("normal") << QRect(40, 30, 885, 728) << WindowPlacement::State::Normal;
-    QTest::newRow("maximised") << QRect(169, 136, 590, 485) << WindowPlacement::State::Maximised;
-    QTest::newRow("full screen") << QRect(1930, 10, 738, 606) << WindowPlacement::State::FullScreen;
+    QTest::newRow("normal") << QRect(40, 30, 885, 728) << QStringLiteral("HDMI-1")
+                            << WindowPlacement::State::Normal;
+    QTest::newRow("maximised") << QRect(169, 136, 590, 485) << QStringLiteral("HDMI-1")
+                               << WindowPlacement::State::Maximised;
+    QTest::newRow("full screen") << QRect(1930, 10, 738, 606) << QStringLiteral("HDMI-1")
+                                 << WindowPlacement::State::FullScreen;
+    QTest::newRow("left of the first screen") << QRect(-1200, -20, 590, 485)
+                                              << QStringLiteral("DP-2") << WindowPlacement::State::Normal;
+    QTest::newRow("screen named with quotes, ';', ',' and a backslash")
+        << QRect(40, 30, 885, 728) << QStringLiteral(" \"Dell\" U2415; 2,\\x ")
+        << WindowPlacement::State::Normal;
+    QTest::newRow("screen named in Japanese, starting with @")
+        << QRect(40, 30, 885, 728) << QStringLiteral("@教室のモニター") << WindowPlacement::State::Normal;
 }
 
 void TestWindowPlacement::roundTrip()
 {
     QFETCH(QRect, geometry);
+    QFETCH(QString, screen);
     QFETCH(WindowPlacement::State, state);
     WindowPlacement saved;
     saved.geometry = geometry;
-    saved.screen = QStringLiteral("HDMI-1");
+    saved.screen = screen;
     saved.state = state;
-    saved.save();
-    // In the user's configuration folder, under the program's own name.
-    QVERIFY(QFile::exists(settingsFile()));
-    const QSettings file(settingsFile(), QSettings::IniFormat);
+    std::FILE *errors = std::tmpfile();
+    QVERIFY(errors);
+    QVERIFY(saved.save(errors));
+    // In the user's state folder, under the program's own name, never in the settings.
+    QVERIFY(QFile::exists(placementFile()));
+    QVERIFY(!QFile::exists(settingsFile()));
+    // A file QSettings reads the same way.
+    const QSettings file(placementFile(), QSettings::IniFormat);
     QCOMPARE(file.value(QStringLiteral("window/geometry")).toRect(), geometry);
+    QCOMPARE(file.value(QStringLiteral("window/screen")).toString(), screen);
 
-    const std::optional<WindowPlacement> loaded = WindowPlacement::load();
+    const std::optional<WindowPlacement> loaded = WindowPlacement::load(errors);
+    QCOMPARE(told(errors), QString());
+    std::fclose(errors);
     QVERIFY(loaded);
     QCOMPARE(loaded->geometry, geometry);
-    QCOMPARE(loaded->screen, QStringLiteral("HDMI-1"));
+    QCOMPARE(loaded->screen, screen);
     QCOMPARE(loaded->state, state);
 }
 
@@ -126,6 +192,7 @@ void TestWindowPlacement::unreadable_data()
     QTest::newRow("not a rectangle") << QByteArray("[window]\ngeometry=large\nscreen=DP-1\n");
     QTest::newRow("an empty rectangle") << QByteArray("[window]\ngeometry=@Rect(10 10 0 0)\n");
     QTest::newRow("not settings at all") << QByteArray("\x01\x02\xff garbage");
+    QTest::newRow("a rectangle of three numbers") << QByteArray("[window]\ngeometry=@Rect(10 10 590)\n");
 }
 
 void TestWindowPlacement::unreadable()
@@ -133,6 +200,121 @@ void TestWindowPlacement::unreadable()
     QFETCH(QByteArray, text);
     writeSettings(text);
     QVERIFY(!WindowPlacement::load());
+}
+
+void TestWindowPlacement::unsafeFileIsSkipped_data()
+{
+    // What stands in the place of the window's file, and of the user's settings too: neither
+    // may hold the start up. why: the reason told.
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("FIFO") << QStringLiteral("fifo") << QStringLiteral("is not a regular file");
+    QTest::newRow("folder") << QStringLiteral("folder") << QStringLiteral("is not a regular file");
+    QTest::newRow("over 64 KiB") << QStringLiteral("big") << QStringLiteral("is larger than 65536 bytes");
+    QTest::newRow("a line that is no setting")
+        << QStringLiteral("broken") << QStringLiteral("line 2 is not a setting");
+}
+
+void TestWindowPlacement::unsafeFileIsSkipped()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, why);
+    const QByteArray placement = "[window]\ngeometry=@Rect(40 30 885 728)\nscreen=DP-1\n";
+    for (const QString &path : {settingsFile(), placementFile()}) {
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        if (entry == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+        } else if (entry == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(path));
+        } else if (entry == QLatin1String("big")) {
+            // A whole placement, after a comment that takes the file one byte past 64 KiB.
+            writeFile(path, ';' + QByteArray(65536 - placement.size() - 1, 'x') + '\n' + placement);
+            QCOMPARE(QFileInfo(path).size(), 65537);
+        } else {
+            writeFile(path, "[window]\nthe window's place\n" + placement);
+        }
+    }
+    std::FILE *errors = std::tmpfile();
+    QVERIFY(errors);
+    QVERIFY(!WindowPlacement::load(errors));
+    const QString text = told(errors);
+    std::fclose(errors);
+    QCOMPARE(text, QStringLiteral("amberlin: %1: %2; the window opens at its first size and place\n")
+                       .arg(placementFile(), why));
+}
+
+void TestWindowPlacement::savingLeavesTheSettingsAlone()
+{
+    // A teacher's settings the lock refuses (the digest twice), with a comment: quitting must
+    // neither drop the comment nor leave one digest that would open the lock.
+    const QByteArray settings = "; the teacher's password, set in April\n[readout]\n"
+                                "passwordSha256=2f9f42a84e07eda5b59a8f48fe57c402c27dfd3c10ebee1ce36e5b5db702436c\n"
+                                "passwordSha256=82591e55e7cd73feed88275a30254875543766714be0d6cf327ff66aed3e011b\n";
+    writeFile(settingsFile(), settings);
+    WindowPlacement saved;
+    saved.geometry = QRect(40, 30, 885, 728);
+    saved.screen = QStringLiteral("DP-1");
+    QVERIFY(saved.save());
+    QCOMPARE(readBytes(settingsFile()), settings);
+    QCOMPARE(WindowPlacement::load()->geometry, saved.geometry);
+}
+
+void TestWindowPlacement::savingReplacesAFifo()
+{
+    QVERIFY(QDir().mkpath(QFileInfo(placementFile()).path()));
+    QCOMPARE(::mkfifo(QFile::encodeName(placementFile()).constData(), 0644), 0);
+    WindowPlacement saved;
+    saved.geometry = QRect(40, 30, 885, 728);
+    saved.screen = QStringLiteral("DP-1");
+    QVERIFY(saved.save());
+    QVERIFY(QFileInfo(placementFile()).isFile());
+    QCOMPARE(WindowPlacement::load()->geometry, saved.geometry);
+}
+
+void TestWindowPlacement::savingWhereNoFileCanBe()
+{
+    // A plain file where the program's state folder should be.
+    const QString folder = QFileInfo(placementFile()).path();
+    QDir(folder).removeRecursively();
+    writeFile(folder, "not a folder");
+    WindowPlacement saved;
+    saved.geometry = QRect(40, 30, 885, 728);
+    std::FILE *errors = std::tmpfile();
+    QVERIFY(errors);
+    const bool written = saved.save(errors);
+    const QString text = told(errors);
+    std::fclose(errors);
+    QFile::remove(folder);
+    QVERIFY(!written);
+    QCOMPARE(text, QStringLiteral("amberlin: %1: its folder cannot be made; the window's place is "
+                                  "not kept\n").arg(placementFile()));
+}
+
+void TestWindowPlacement::stateFolder_data()
+{
+    QTest::addColumn<QByteArray>("stateHome");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("XDG_STATE_HOME") << QByteArray("/srv/state/") << "/srv/state/Amberlin/window.ini";
+    QTest::newRow("unset") << QByteArray() << "/home/teacher/.local/state/Amberlin/window.ini";
+    QTest::newRow("relative, so ignored") << QByteArray("state")
+                                          << "/home/teacher/.local/state/Amberlin/window.ini";
+}
+
+void TestWindowPlacement::stateFolder()
+{
+    QFETCH(QByteArray, stateHome);
+    QFETCH(QString, file);
+    const QByteArray oldState = qgetenv("XDG_STATE_HOME");
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", "/home/teacher");
+    if (stateHome.isEmpty())
+        qunsetenv("XDG_STATE_HOME");
+    else
+        qputenv("XDG_STATE_HOME", stateHome);
+    const QString found = SettingsFiles::placementFile();
+    qputenv("XDG_STATE_HOME", oldState);
+    qputenv("HOME", oldHome);
+    QCOMPARE(found, file);
 }
 
 QTEST_GUILESS_MAIN(TestWindowPlacement)

@@ -64,6 +64,7 @@ mkdir -m 700 "$work/runtime"
 mkdir -p "$work/config" "$work/xdg" "$work/home"
 export XDG_RUNTIME_DIR=$work/runtime
 export XDG_CONFIG_HOME=$work/config
+export XDG_STATE_HOME=$work/state
 export XDG_CONFIG_DIRS=$work/xdg
 export HOME=$work/home
 unset WAYLAND_DISPLAY SESSION_MANAGER AT_SPI_BUS_ADDRESS

@@ -62,7 +62,7 @@ mapfile -t needed < <(
     tr ',' '\n' <<<"$depends" | sed -E 's/\([^)]*\)//g; s/:[a-z0-9]+//g; s/[[:space:]]+/ /g; s/^ //; s/ $//' |
         grep -v '^$'
 )
-for package in libqt6widgets6 libqt6gui6 libqt6core6 fonts-ipafont-gothic; do
+for package in libqt6widgets6 libqt6gui6 libqt6core6 fonts-ipafont-gothic qt6-translations-l10n; do
     found=0
     for item in "${needed[@]}"; do
         [[ $item == "$package" ]] && found=1

@@ -573,7 +573,8 @@ GraphWindow *MainWindow::graphWindow()
 
 void MainWindow::showGraph()
 {
-    graphWindow()->showBeside(this);
+    graphWindow()->showBeside(this, {m_angleFrame, m_valueFrame, m_functionFrame, m_guideModeGroup,
+                                     m_graphButton, m_playButton, m_quitButton});
 }
 
 void MainWindow::setMessageBox(std::unique_ptr<MessageBox> box)

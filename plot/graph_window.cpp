@@ -1,6 +1,7 @@
 #include "graph_window.h"
 
 #include "graph_picture.h"
+#include "graph_placement.h"
 #include "lesson/lesson.h"
 
 #include <QKeyEvent>
@@ -49,24 +50,7 @@ QString GraphWindow::describe(Function function, qint16 angle)
     return QStringLiteral("%1のグラフ、θ = %2°").arg(name).arg(angle);
 }
 
-QPoint GraphWindow::besidePosition(const QRect &mainFrame, const QSize &frameSize,
-                                   const QRect &available)
-{
-    int x;
-    if (mainFrame.right() + kGap + frameSize.width() <= available.right())
-        x = mainFrame.right() + 1 + kGap;
-    else if (mainFrame.left() - kGap - frameSize.width() >= available.left())
-        x = mainFrame.left() - kGap - frameSize.width();
-    else
-        x = available.right() + 1 - frameSize.width();
-    // Level with the main window, and never past the screen's edges, the top-left first.
-    x = std::max(available.left(), x);
-    const int y = std::max(available.top(),
-                           std::min(mainFrame.top(), available.bottom() + 1 - frameSize.height()));
-    return {x, y};
-}
-
-void GraphWindow::showBeside(QWidget *mainWindow)
+void GraphWindow::showBeside(QWidget *mainWindow, const QList<QWidget *> &controls)
 {
     if (isVisible()) {
         if (isMinimized())
@@ -80,8 +64,17 @@ void GraphWindow::showBeside(QWidget *mainWindow)
         // Before its first showing the window has no frame yet: the main window's frame
         // margins stand in for its own.
         const QSize margins = main->frameGeometry().size() - main->geometry().size();
-        const QRect available = main->screen()->availableGeometry();
-        move(besidePosition(main->frameGeometry(), size() + margins, available));
+        QRect keepClear;
+        for (const QWidget *control : controls)
+            keepClear |= QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
+        if (m_placedSize.isValid() && size() != m_placedSize)
+            m_preferredSize = size();
+        const QRect frame = GraphPlacement::place(
+            main->screen()->availableGeometry(), main->frameGeometry(), keepClear,
+            m_preferredSize + margins, minimumSize() + margins);
+        resize(frame.size() - margins);
+        move(frame.topLeft());
+        m_placedSize = size();
     }
     show();
     raise();

@@ -24,24 +24,17 @@ public:
     // Below this the labels would crowd each other.
     static constexpr int kMinimumWidth = 360;
     static constexpr int kMinimumHeight = 200;
-    // Between the main window's frame and this one's.
-    static constexpr int kGap = 8;
 
     // The lesson must outlive the window; the main window owns both.
     explicit GraphWindow(Lesson *lesson, QWidget *parent = nullptr);
 
-    // Opens the window beside the main window — to its right when the screen has room, else
-    // to its left, else where it fits best — or, when it is open already, raises and
-    // activates it where it stands.
-    void showBeside(QWidget *mainWindow);
+    // Opens the window beside the main window where the screen has room (GraphPlacement),
+    // smaller if it must, and never over the main window's controls; or, when it is open
+    // already, raises and activates it where it stands.
+    void showBeside(QWidget *mainWindow, const QList<QWidget *> &controls = {});
 
     // What the window shows, for assistive technology: 「正弦のグラフ、θ = 30°」.
     static QString describe(Function function, qint16 angle);
-
-    // Where a window of the frame size goes beside the main window's frame, within the
-    // screen's available area.
-    static QPoint besidePosition(const QRect &mainFrame, const QSize &frameSize,
-                                 const QRect &available);
 
 signals:
     // Ctrl+C and Ctrl+S: the figure is to be copied or saved; the main window does it.
@@ -57,6 +50,10 @@ private:
     void updateBuffers();
 
     Lesson *m_lesson;
+    // The size it opens at: its first, or the one the user last gave it; not the one it was
+    // made smaller to for want of room.
+    QSize m_preferredSize{kDefaultWidth, kDefaultHeight};
+    QSize m_placedSize;
     // What the window was last asked to show, to know what a change moves.
     Function m_shownFunction = Function::Sine;
     qint16 m_shownAngle = 0;

@@ -527,39 +527,6 @@ private slots:
         QCOMPARE(graph->pos(), moved);
         QCOMPARE(QApplication::topLevelWidgets().size(), windows);
     }
-
-    void besidePosition_data()
-    {
-        QTest::addColumn<QRect>("mainFrame");
-        QTest::addColumn<QSize>("frameSize");
-        QTest::addColumn<QRect>("available");
-        QTest::addColumn<QPoint>("position");
-        const QRect screen(0, 0, 1920, 1080);
-        QTest::newRow("room at the right") << QRect(100, 50, 700, 600) << QSize(900, 500)
-                                           << screen << QPoint(808, 50);
-        QTest::newRow("exactly room at the right")
-            << QRect(100, 50, 912, 600) << QSize(900, 500) << screen << QPoint(1020, 50);
-        QTest::newRow("room only at the left")
-            << QRect(1000, 50, 700, 600) << QSize(900, 500) << screen << QPoint(92, 50);
-        QTest::newRow("room at neither side")
-            << QRect(400, 50, 800, 600) << QSize(900, 500) << screen << QPoint(1020, 50);
-        QTest::newRow("low main window lifted")
-            << QRect(100, 700, 700, 300) << QSize(900, 500) << screen << QPoint(808, 580);
-        QTest::newRow("screen with an offset")
-            << QRect(1950, 40, 600, 500) << QSize(900, 500) << QRect(1920, 30, 1920, 1050)
-            << QPoint(2558, 40);
-        QTest::newRow("graph larger than the screen")
-            << QRect(0, 0, 300, 300) << QSize(1000, 700) << QRect(0, 0, 800, 600)
-            << QPoint(0, 0);
-    }
-    void besidePosition()
-    {
-        QFETCH(QRect, mainFrame);
-        QFETCH(QSize, frameSize);
-        QFETCH(QRect, available);
-        QFETCH(QPoint, position);
-        QCOMPARE(GraphWindow::besidePosition(mainFrame, frameSize, available), position);
-    }
 };
 
 QTEST_MAIN(TestGraphWindow)

@@ -12,6 +12,7 @@
 #include "platform/layout_scale.h"
 #include "platform/message_box.h"
 #include "platform/reversed_scroll_bar.h"
+#include "platform/screen_bounds.h"
 #include "platform/twips.h"
 #include "hand/arm_reach.h"
 #include "hand/turning.h"
@@ -1083,7 +1084,7 @@ Picture MainWindow::picture() const
 
 Picture MainWindow::graphPicture() const
 {
-    const QSize size = m_graphWindow ? m_graphWindow->size()
+    const QSize size = m_graphWindow ? m_graphWindow->figureRect().size()
                                      : QSize(GraphWindow::kDefaultWidth,
                                              GraphWindow::kDefaultHeight);
     return Picture::ofGraph(size, m_lesson.function(), m_lesson.angle());
@@ -1231,7 +1232,8 @@ void MainWindow::changeEvent(QEvent *event)
 
 void MainWindow::scaleLayout()
 {
-    const double scale = LayoutScale::fit(size());
+    const double scale = std::min(LayoutScale::fit(size()),
+                                  LayoutScale::needed(ScreenBounds::sizes()));
     const QPoint offset = LayoutScale::offset(size(), scale);
     if (scale == m_layoutScale && offset == m_layoutOffset)
         return;

@@ -12,6 +12,8 @@ class Lesson;
 // drawn again from the lesson on every paint and repainted on every change of the angle or
 // the function. What changes only with the size, the function and the view's turns is kept in
 // buffers at the screen's resolution, so that a step of the angle draws only what moves.
+// A window larger than every screen keeps the figure, and its buffers, at the largest screen's
+// size (ScreenBounds).
 // Closing it only hides it; it never keeps the program alive. With a parent (the main
 // window) it is deleted with the parent; without one, its creator owns it.
 class GraphWindow : public QWidget
@@ -32,6 +34,13 @@ public:
     // smaller if it must, and never over the main window's controls; or, when it is open
     // already, raises and activates it where it stands.
     void showBeside(QWidget *mainWindow, const QList<QWidget *> &controls = {});
+
+    // Where the figure lies in the window: all of it, or, in a window larger than every
+    // screen, the size of the largest screen at its centre, with paper around it.
+    QRect figureRect() const;
+    // The size of each buffer in device pixels: the figure's at the screen's resolution, once
+    // painted.
+    QSize bufferSize() const { return m_backdrop.size(); }
 
     // What the window shows, for assistive technology: 「正弦のグラフ、θ = 30°」.
     static QString describe(Function function, qint16 angle);

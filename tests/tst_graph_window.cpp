@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QRegion>
+#include <QScreen>
 #include <QBackingStore>
 #include <QSignalSpy>
 #include <QTest>
@@ -506,6 +507,57 @@ private slots:
         QVERIFY(graph->isVisible());
         main.reset();
         QVERIFY(!graph);
+    }
+
+    void hugeWindowKeepsTheFigureAtTheLargestScreensSize_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::newRow("twice the largest screen") << QSize(3840, 2400);
+        QTest::newRow("20000 square") << QSize(20000, 20000);
+    }
+    void hugeWindowKeepsTheFigureAtTheLargestScreensSize()
+    {
+        QFETCH(QSize, window);
+        QSize largest(0, 0);
+        for (const QScreen *screen : QGuiApplication::screens())
+            largest = largest.expandedTo(screen->geometry().size());
+        QVERIFY(largest.width() <= window.width() / 2 && largest.height() <= window.height() / 2);
+        Lesson lesson;
+        lesson.setFunction(Function::Cosine);
+        lesson.setAngle(120);
+        GraphWindow w(&lesson);
+        // Hidden, so that no backing store of the window's size is made; the figure and a
+        // corner of the paper around it are painted through the window's own paint.
+        w.resize(window);
+        QCOMPARE(w.size(), window);
+        const QRect figure(QPoint((window.width() - largest.width()) / 2,
+                                  (window.height() - largest.height()) / 2),
+                           largest);
+        const qreal ratio = w.devicePixelRatioF();
+        QImage shown(largest * ratio, QImage::Format_RGB32);
+        shown.setDevicePixelRatio(ratio);
+        w.render(&shown, QPoint(), QRegion(figure));
+        QCOMPARE(w.bufferSize(), largest * ratio);
+        QCOMPARE(w.figureRect(), figure);
+        // The figure of the largest screen's size, its point where it stands there.
+        const GraphGeometry::Layout l = GraphGeometry::layout(QRectF(QPointF(0, 0), largest),
+                                                              Function::Cosine, 120);
+        QPointF centre;
+        QVERIFY(redCentre(shown, l.plotLeft, &centre));
+        QVERIFY(std::abs((l.centre.y() - centre.y()) / l.unit - expected(Function::Cosine, 120))
+                < 0.5 / l.unit);
+        QVERIFY(std::abs(l.range.first + (centre.x() - l.plotLeft) / l.degreeWidth() - 120)
+                < 0.5 / l.degreeWidth());
+        // Plain paper around it.
+        QImage corner(QSize(64, 64) * ratio, QImage::Format_RGB32);
+        corner.setDevicePixelRatio(ratio);
+        corner.fill(Qt::black);
+        w.render(&corner, QPoint(), QRegion(0, 0, 64, 64));
+        QImage paper(corner.size(), QImage::Format_RGB32);
+        paper.setDevicePixelRatio(ratio);
+        paper.fill(Qt::white);
+        QCOMPARE(corner, paper);
+        QCOMPARE(w.bufferSize(), largest * ratio);
     }
 
     void showBesideRaisesWhenOpen()

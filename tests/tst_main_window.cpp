@@ -63,6 +63,8 @@ private slots:
     void defaultAndMinimumSize();
     void grownPicture_data();
     void grownPicture();
+    void hugeWindowKeepsTheContentsAtTheLargestScreensSize_data();
+    void hugeWindowKeepsTheContentsAtTheLargestScreensSize();
     void guideLinesErasedWhenGrown();
     void sizeKeys();
     void fullScreenKeys();
@@ -841,6 +843,43 @@ void TestMainWindow::grownPicture()
     f.window.resize(590, 485);
     QTRY_COMPARE(f.graph()->size(), QSize(385, 441));
     QCOMPARE(f.window.layoutScale(), 1.0);
+    QCOMPARE(f.graph()->image(), cleanPicture(f.window));
+}
+
+void TestMainWindow::hugeWindowKeepsTheContentsAtTheLargestScreensSize_data()
+{
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<QPoint>("offset");
+    // The largest screen, 1920 x 1200, needs the scale 1200 / 485 = 2.474: the contents are
+    // 590 x 2.474 = 1459.8, so 1460, by 1200 pixels, centred: (3840 - 1459.8) / 2 = 1190.1 and
+    // (2400 - 1200) / 2 = 600.
+    QTest::newRow("twice the largest screen") << QSize(3840, 2400) << QPoint(1190, 600);
+    // (20000 - 1459.8) / 2 = 9270.1 and (20000 - 1200) / 2 = 9400.
+    QTest::newRow("20000 square") << QSize(20000, 20000) << QPoint(9270, 9400);
+}
+
+void TestMainWindow::hugeWindowKeepsTheContentsAtTheLargestScreensSize()
+{
+    QFETCH(QSize, window);
+    QFETCH(QPoint, offset);
+    QList<QSize> screens;
+    for (const QScreen *screen : QGuiApplication::screens())
+        screens.push_back(screen->geometry().size());
+    QCOMPARE(screens, QList<QSize>({QSize(800, 800), QSize(1920, 1200)}));
+    WindowFixture f;
+    f.enterAngle(QStringLiteral("30"));
+    // The window takes the size at once; no event is let through after it, so that the
+    // backing store of a window this size is never painted.
+    f.window.resize(window);
+    QCOMPARE(f.window.size(), window);
+    QCOMPARE(f.window.layoutScale(), 1200.0 / 485);
+    // The area at (16, 32, 385, 441) x 2.474 = (39.6, 79.2, 952.6, 1091.1), moved by the
+    // grey margin; the quit button at (508, 432, 61, 33) x 2.474 = (1256.9, 1068.9, 150.9, 81.6).
+    QCOMPARE(f.graph()->geometry(), QRect(offset + QPoint(40, 79), QSize(953, 1091)));
+    QCOMPARE(f.child("quitButton")->geometry(),
+             QRect(offset + QPoint(1257, 1069), QSize(151, 82)));
+    // The canvas is the area's at the device's resolution, drawn afresh at that size.
+    QCOMPARE(f.graph()->image().size(), QSize(953, 1091) * f.graph()->devicePixelRatioF());
     QCOMPARE(f.graph()->image(), cleanPicture(f.window));
 }
 

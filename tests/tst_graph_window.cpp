@@ -560,6 +560,36 @@ private slots:
         QCOMPARE(w.bufferSize(), largest * ratio);
     }
 
+    void opensAtItsOwnSizeWhereThereIsRoom()
+    {
+        // The places below are those of the screens at one device pixel to a logical one.
+        if (QGuiApplication::primaryScreen()->geometry().size() != QSize(800, 800))
+            QSKIP("the places are counted for a first screen of 800 x 800 logical pixels");
+        Lesson lesson;
+        QWidget main;
+        main.setGeometry(10, 10, 200, 150);
+        auto *graph = new GraphWindow(&lesson, &main);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        // On the first screen, 800 wide, it opens narrower, below the main window.
+        graph->showBeside(&main);
+        QVERIFY(QTest::qWaitForWindowExposed(graph));
+        QTRY_COMPARE(graph->frameGeometry(), QRect(0, 170, 800, 489));
+        graph->close();
+        // On the second screen, 1920 wide, it opens at its first size again, at the right.
+        main.setGeometry(1010, 10, 200, 150);
+        QTRY_COMPARE(main.screen(), QGuiApplication::screens().at(1));
+        graph->showBeside(&main);
+        QTRY_COMPARE(graph->frameGeometry(), QRect(1220, 8, 904, 489));
+        QCOMPARE(graph->size(), QSize(900, 485));
+        // The size the user gives it is the one it opens at next.
+        graph->resize(500, 300);
+        QTRY_COMPARE(graph->size(), QSize(500, 300));
+        graph->close();
+        graph->showBeside(&main);
+        QTRY_COMPARE(graph->frameGeometry(), QRect(1220, 8, 504, 304));
+    }
+
     void showBesideRaisesWhenOpen()
     {
         Lesson lesson;

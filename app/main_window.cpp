@@ -446,7 +446,9 @@ GraphWindow *MainWindow::graphWindow()
 
 void MainWindow::showGraph()
 {
-    graphWindow()->showBeside(this);
+    graphWindow()->showBeside(this, {m_angleFrame, m_valueFrame, m_functionFrame,
+                                     m_guideModeGroup, m_graphButton, m_playButton,
+                                     m_quitButton});
 }
 
 bool MainWindow::turning() const
@@ -476,7 +478,7 @@ Picture MainWindow::picture() const
 
 Picture MainWindow::graphPicture() const
 {
-    const QSize size = m_graphWindow ? m_graphWindow->size()
+    const QSize size = m_graphWindow ? m_graphWindow->figureRect().size()
                                      : QSize(GraphWindow::kDefaultWidth,
                                              GraphWindow::kDefaultHeight);
     return Picture::ofGraph(size, m_lesson.function(), m_lesson.angle());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace LayoutScale {
 
@@ -43,6 +44,16 @@ double fit(QSize area)
     // at that step, so that the steps of Ctrl++ and Ctrl+- come back to the same scales.
     const double quarter = std::round(scale / kStep) * kStep;
     return std::abs(scale - quarter) * kBaseSize.height() <= 1.0 ? quarter : scale;
+}
+
+double needed(const QList<QSize> &screens)
+{
+    if (screens.isEmpty())
+        return std::numeric_limits<double>::infinity();
+    double largest = 1.0;
+    for (const QSize &screen : screens)
+        largest = std::max(largest, fit(screen));
+    return largest;
 }
 
 double largestWithin(QSize area)

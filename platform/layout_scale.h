@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -24,6 +25,9 @@ QFont scaled(const QFont &font, double scale);
 // The scale at which the contents fill an area as far as they can, never below 1; a size
 // within a pixel of a quarter step's is at that step.
 double fit(QSize area);
+// The scale a full screen of the largest of the screens needs, and so the largest any window's
+// contents take, however large the window; without screens, no limit.
+double needed(const QList<QSize> &screens);
 // The largest scale whose size fits within an area, exactly: the window's size at it, rounded
 // to whole pixels, is no larger than the area.
 double largestWithin(QSize area);

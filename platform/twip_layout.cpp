@@ -1,9 +1,12 @@
 #include "twip_layout.h"
 
 #include "layout_scale.h"
+#include "screen_bounds.h"
 #include "twips.h"
 
 #include <QWidget>
+
+#include <algorithm>
 
 TwipLayout::TwipLayout(QWidget *window, Sizing sizing, QSize windowTwips)
     : QLayout(window)
@@ -92,7 +95,9 @@ void TwipLayout::setGeometry(const QRect &rect)
             place(m_scale, QPoint());
         return;
     }
-    const double scale = LayoutScale::fit(rect.size());
+    // No larger than the largest screen needs: beyond it the contents stay centred.
+    const double scale = std::min(LayoutScale::fit(rect.size()),
+                                  LayoutScale::needed(ScreenBounds::sizes()));
     const QPoint offset = LayoutScale::offset(rect.size(), scale);
     if (m_placed && scale == m_scale && offset == m_offset)
         return;

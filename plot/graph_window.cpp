@@ -3,7 +3,10 @@
 #include "lesson/function_table.h"
 
 #include "graph_picture.h"
+#include "graph_placement.h"
 #include "lesson/lesson.h"
+#include "platform/colours.h"
+#include "platform/screen_bounds.h"
 
 #include <QKeyEvent>
 #include <QPaintEvent>
@@ -39,24 +42,7 @@ QString GraphWindow::describe(Function function, qint16 angle)
     return tr("%1のグラフ、θ = %2°").arg(facts(function).trName()).arg(angle);
 }
 
-QPoint GraphWindow::besidePosition(const QRect &mainFrame, const QSize &frameSize,
-                                   const QRect &available)
-{
-    int x;
-    if (mainFrame.right() + kGap + frameSize.width() <= available.right())
-        x = mainFrame.right() + 1 + kGap;
-    else if (mainFrame.left() - kGap - frameSize.width() >= available.left())
-        x = mainFrame.left() - kGap - frameSize.width();
-    else
-        x = available.right() + 1 - frameSize.width();
-    // Level with the main window, and never past the screen's edges, the top-left first.
-    x = std::max(available.left(), x);
-    const int y = std::max(available.top(),
-                           std::min(mainFrame.top(), available.bottom() + 1 - frameSize.height()));
-    return {x, y};
-}
-
-void GraphWindow::showBeside(QWidget *mainWindow)
+void GraphWindow::showBeside(QWidget *mainWindow, const QList<QWidget *> &controls)
 {
     if (isVisible()) {
         if (isMinimized())
@@ -70,12 +56,26 @@ void GraphWindow::showBeside(QWidget *mainWindow)
         // Before its first showing the window has no frame yet: the main window's frame
         // margins stand in for its own.
         const QSize margins = main->frameGeometry().size() - main->geometry().size();
-        const QRect available = main->screen()->availableGeometry();
-        move(besidePosition(main->frameGeometry(), size() + margins, available));
+        QRect keepClear;
+        for (const QWidget *control : controls)
+            keepClear |= QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
+        if (m_placedSize.isValid() && size() != m_placedSize)
+            m_preferredSize = size();
+        const QRect frame = GraphPlacement::place(
+            main->screen()->availableGeometry(), main->frameGeometry(), keepClear,
+            m_preferredSize + margins, minimumSize() + margins);
+        resize(frame.size() - margins);
+        move(frame.topLeft());
+        m_placedSize = size();
     }
     show();
     raise();
     activateWindow();
+}
+
+QRect GraphWindow::figureRect() const
+{
+    return ScreenBounds::centred(rect(), ScreenBounds::holding(ScreenBounds::sizes()));
 }
 
 void GraphWindow::updateBuffers()
@@ -83,17 +83,19 @@ void GraphWindow::updateBuffers()
     const Function function = m_lesson->function();
     const GraphGeometry::ThetaRange range = GraphGeometry::thetaRange(m_lesson->angle());
     const qreal ratio = devicePixelRatioF();
-    if (!m_backdrop.isNull() && m_bufferSize == size() && m_bufferRatio == ratio
+    const QSize size = figureRect().size();
+    if (!m_backdrop.isNull() && m_bufferSize == size && m_bufferRatio == ratio
         && m_bufferFunction == function && m_bufferRange == range) {
         return;
     }
     for (QPixmap *buffer : {&m_backdrop, &m_traced}) {
-        *buffer = QPixmap(size() * ratio);
+        *buffer = QPixmap(size * ratio);
         buffer->setDevicePixelRatio(ratio);
         QPainter painter(buffer);
-        drawGraphBackdrop(painter, rect(), function, m_lesson->angle(), buffer == &m_traced);
+        drawGraphBackdrop(painter, QRect(QPoint(0, 0), size), function, m_lesson->angle(),
+                          buffer == &m_traced);
     }
-    m_bufferSize = size();
+    m_bufferSize = size;
     m_bufferRatio = ratio;
     m_bufferFunction = function;
     m_bufferRange = range;
@@ -104,16 +106,18 @@ void GraphWindow::paintEvent(QPaintEvent *event)
     updateBuffers();
     const Function function = m_lesson->function();
     const qint16 angle = m_lesson->angle();
+    const QRect figure = figureRect();
+    const QRect area(QPoint(0, 0), figure.size());
 
     // The trace is the traced curve over the span travelled: its columns, whole device pixels
-    // wide, copied from the traced buffer.
-    const GraphGeometry::Layout layout = GraphGeometry::layout(rect(), function, angle);
+    // wide, copied from the traced buffer. Below, everything is in the figure's coordinates.
+    const GraphGeometry::Layout layout = GraphGeometry::layout(area, function, angle);
     const GraphGeometry::Span span = GraphGeometry::traceSpan(angle, layout.range);
     QRectF trace;
     if (!span.isEmpty()) {
         const double left = std::floor(layout.toPlot(span.lo, 0).x() * m_bufferRatio);
         const double right = std::ceil(layout.toPlot(span.hi, 0).x() * m_bufferRatio);
-        trace = QRectF(left / m_bufferRatio, 0, (right - left) / m_bufferRatio, height());
+        trace = QRectF(left / m_bufferRatio, 0, (right - left) / m_bufferRatio, area.height());
     }
     const auto copy = [this](QPainter &painter, const QPixmap &buffer, const QRectF &target) {
         painter.drawPixmap(target, buffer,
@@ -126,12 +130,20 @@ void GraphWindow::paintEvent(QPaintEvent *event)
     // take the engine's plain path, where a clip of many rectangles would slow every pixel.
     for (const QRect &dirty : event->region()) {
         painter.setClipRect(dirty);
-        copy(painter, m_backdrop, dirty);
-        if (const QRectF traced = trace & QRectF(dirty); !traced.isEmpty())
+        if (!figure.contains(dirty))
+            painter.fillRect(dirty, QColor(Colours::kPaper));
+        painter.save();
+        painter.translate(figure.topLeft());
+        const QRect inFigure = dirty.translated(-figure.topLeft()) & area;
+        if (!inFigure.isEmpty())
+            copy(painter, m_backdrop, inFigure);
+        if (const QRectF traced = trace & QRectF(inFigure); !traced.isEmpty())
             copy(painter, m_traced, traced);
+        painter.restore();
     }
     painter.setClipping(false);
-    drawGraphOverlay(painter, rect(), function, angle);
+    painter.translate(figure.topLeft());
+    drawGraphOverlay(painter, area, function, angle);
 }
 
 void GraphWindow::onLessonChanged()
@@ -144,13 +156,15 @@ void GraphWindow::onLessonChanged()
         update();
     } else {
         // Within the same view only the moving parts change, before and after.
-        const GraphGeometry::Layout layout = GraphGeometry::layout(rect(), function, angle);
+        const QRect figure = figureRect();
+        const GraphGeometry::Layout layout = GraphGeometry::layout(
+            QRect(QPoint(0, 0), figure.size()), function, angle);
         QRegion dirty(GraphGeometry::traceChange(layout, m_shownAngle, angle).toAlignedRect());
         for (qint16 shown : {m_shownAngle, angle}) {
             for (const QRectF &part : GraphGeometry::movingParts(layout, function, shown))
                 dirty += part.toAlignedRect();
         }
-        update(dirty);
+        update(dirty.translated(figure.topLeft()));
     }
     m_shownFunction = function;
     m_shownAngle = angle;

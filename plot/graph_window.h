@@ -12,6 +12,8 @@ class Lesson;
 // drawn again from the lesson on every paint and repainted on every change of the angle or
 // the function. What changes only with the size, the function and the view's turns is kept in
 // buffers at the screen's resolution, so that a step of the angle draws only what moves.
+// A window larger than every screen keeps the figure, and its buffers, at the largest screen's
+// size (ScreenBounds).
 // Closing it only hides it; it never keeps the program alive. With a parent (the main
 // window) it is deleted with the parent; without one, its creator owns it.
 class GraphWindow : public QWidget
@@ -24,16 +26,21 @@ public:
     // Below this the labels would crowd each other.
     static constexpr int kMinimumWidth = 360;
     static constexpr int kMinimumHeight = 200;
-    // Between the main window's frame and this one's.
-    static constexpr int kGap = 8;
 
     // The lesson must outlive the window; the main window owns both.
     explicit GraphWindow(Lesson *lesson, QWidget *parent = nullptr);
 
-    // Opens the window beside the main window — to its right when the screen has room, else
-    // to its left, else where it fits best — or, when it is open already, raises and
-    // activates it where it stands.
-    void showBeside(QWidget *mainWindow);
+    // Opens the window beside the main window where the screen has room (GraphPlacement),
+    // smaller if it must, and never over the main window's controls; or, when it is open
+    // already, raises and activates it where it stands.
+    void showBeside(QWidget *mainWindow, const QList<QWidget *> &controls = {});
+
+    // Where the figure lies in the window: all of it, or, in a window larger than every
+    // screen, the size of the largest screen at its centre, with paper around it.
+    QRect figureRect() const;
+    // The size of each buffer in device pixels: the figure's at the screen's resolution, once
+    // painted.
+    QSize bufferSize() const { return m_backdrop.size(); }
 
     // What the window shows, for assistive technology: 「正弦のグラフ、θ = 30°」.
     static QString describe(Function function, qint16 angle);
@@ -51,6 +58,10 @@ private:
     void updateBuffers();
 
     Lesson *m_lesson;
+    // The size it opens at: its first, or the one the user last gave it; not the one it was
+    // made smaller to for want of room.
+    QSize m_preferredSize{kDefaultWidth, kDefaultHeight};
+    QSize m_placedSize;
     // What the window was last asked to show, to know what a change moves.
     Function m_shownFunction = Function::Sine;
     qint16 m_shownAngle = 0;

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QRegion>
+#include <QScreen>
 #include <QBackingStore>
 #include <QSignalSpy>
 #include <QTest>
@@ -508,6 +509,87 @@ private slots:
         QVERIFY(!graph);
     }
 
+    void hugeWindowKeepsTheFigureAtTheLargestScreensSize_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::newRow("twice the largest screen") << QSize(3840, 2400);
+        QTest::newRow("20000 square") << QSize(20000, 20000);
+    }
+    void hugeWindowKeepsTheFigureAtTheLargestScreensSize()
+    {
+        QFETCH(QSize, window);
+        QSize largest(0, 0);
+        for (const QScreen *screen : QGuiApplication::screens())
+            largest = largest.expandedTo(screen->geometry().size());
+        QVERIFY(largest.width() <= window.width() / 2 && largest.height() <= window.height() / 2);
+        Lesson lesson;
+        lesson.setFunction(Function::Cosine);
+        lesson.setAngle(120);
+        GraphWindow w(&lesson);
+        // Hidden, so that no backing store of the window's size is made; the figure and a
+        // corner of the paper around it are painted through the window's own paint.
+        w.resize(window);
+        QCOMPARE(w.size(), window);
+        const QRect figure(QPoint((window.width() - largest.width()) / 2,
+                                  (window.height() - largest.height()) / 2),
+                           largest);
+        const qreal ratio = w.devicePixelRatioF();
+        QImage shown(largest * ratio, QImage::Format_RGB32);
+        shown.setDevicePixelRatio(ratio);
+        w.render(&shown, QPoint(), QRegion(figure));
+        QCOMPARE(w.bufferSize(), largest * ratio);
+        QCOMPARE(w.figureRect(), figure);
+        // The figure of the largest screen's size, its point where it stands there.
+        const GraphGeometry::Layout l = GraphGeometry::layout(QRectF(QPointF(0, 0), largest),
+                                                              Function::Cosine, 120);
+        QPointF centre;
+        QVERIFY(redCentre(shown, l.plotLeft, &centre));
+        QVERIFY(std::abs((l.centre.y() - centre.y()) / l.unit - expected(Function::Cosine, 120))
+                < 0.5 / l.unit);
+        QVERIFY(std::abs(l.range.first + (centre.x() - l.plotLeft) / l.degreeWidth() - 120)
+                < 0.5 / l.degreeWidth());
+        // Plain paper around it.
+        QImage corner(QSize(64, 64) * ratio, QImage::Format_RGB32);
+        corner.setDevicePixelRatio(ratio);
+        corner.fill(Qt::black);
+        w.render(&corner, QPoint(), QRegion(0, 0, 64, 64));
+        QImage paper(corner.size(), QImage::Format_RGB32);
+        paper.setDevicePixelRatio(ratio);
+        paper.fill(Qt::white);
+        QCOMPARE(corner, paper);
+        QCOMPARE(w.bufferSize(), largest * ratio);
+    }
+
+    void opensAtItsOwnSizeWhereThereIsRoom()
+    {
+        // The places below are those of the screens at one device pixel to a logical one.
+        if (QGuiApplication::primaryScreen()->geometry().size() != QSize(800, 800))
+            QSKIP("the places are counted for a first screen of 800 x 800 logical pixels");
+        Lesson lesson;
+        QWidget main;
+        main.setGeometry(10, 10, 200, 150);
+        auto *graph = new GraphWindow(&lesson, &main);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        // On the first screen, 800 wide, it opens narrower, below the main window.
+        graph->showBeside(&main);
+        QVERIFY(QTest::qWaitForWindowExposed(graph));
+        QTRY_COMPARE(graph->frameGeometry(), QRect(0, 170, 800, 489));
+        graph->close();
+        // On the second screen, 1920 wide, it opens at its first size again, at the right.
+        main.setGeometry(1010, 10, 200, 150);
+        QTRY_COMPARE(main.screen(), QGuiApplication::screens().at(1));
+        graph->showBeside(&main);
+        QTRY_COMPARE(graph->frameGeometry(), QRect(1220, 8, 904, 489));
+        QCOMPARE(graph->size(), QSize(900, 485));
+        // The size the user gives it is the one it opens at next.
+        graph->resize(500, 300);
+        QTRY_COMPARE(graph->size(), QSize(500, 300));
+        graph->close();
+        graph->showBeside(&main);
+        QTRY_COMPARE(graph->frameGeometry(), QRect(1220, 8, 504, 304));
+    }
+
     void showBesideRaisesWhenOpen()
     {
         Lesson lesson;
@@ -526,39 +608,6 @@ private slots:
         QVERIFY(graph->isVisible());
         QCOMPARE(graph->pos(), moved);
         QCOMPARE(QApplication::topLevelWidgets().size(), windows);
-    }
-
-    void besidePosition_data()
-    {
-        QTest::addColumn<QRect>("mainFrame");
-        QTest::addColumn<QSize>("frameSize");
-        QTest::addColumn<QRect>("available");
-        QTest::addColumn<QPoint>("position");
-        const QRect screen(0, 0, 1920, 1080);
-        QTest::newRow("room at the right") << QRect(100, 50, 700, 600) << QSize(900, 500)
-                                           << screen << QPoint(808, 50);
-        QTest::newRow("exactly room at the right")
-            << QRect(100, 50, 912, 600) << QSize(900, 500) << screen << QPoint(1020, 50);
-        QTest::newRow("room only at the left")
-            << QRect(1000, 50, 700, 600) << QSize(900, 500) << screen << QPoint(92, 50);
-        QTest::newRow("room at neither side")
-            << QRect(400, 50, 800, 600) << QSize(900, 500) << screen << QPoint(1020, 50);
-        QTest::newRow("low main window lifted")
-            << QRect(100, 700, 700, 300) << QSize(900, 500) << screen << QPoint(808, 580);
-        QTest::newRow("screen with an offset")
-            << QRect(1950, 40, 600, 500) << QSize(900, 500) << QRect(1920, 30, 1920, 1050)
-            << QPoint(2558, 40);
-        QTest::newRow("graph larger than the screen")
-            << QRect(0, 0, 300, 300) << QSize(1000, 700) << QRect(0, 0, 800, 600)
-            << QPoint(0, 0);
-    }
-    void besidePosition()
-    {
-        QFETCH(QRect, mainFrame);
-        QFETCH(QSize, frameSize);
-        QFETCH(QRect, available);
-        QFETCH(QPoint, position);
-        QCOMPARE(GraphWindow::besidePosition(mainFrame, frameSize, available), position);
     }
 };
 

@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 class TestLayoutScale : public QObject
 {
     Q_OBJECT
@@ -12,6 +14,8 @@ private slots:
     void twipsAtScale();
     void fit_data();
     void fit();
+    void needed_data();
+    void needed();
     void largestWithin_data();
     void largestWithin();
     void offset_data();
@@ -68,6 +72,32 @@ void TestLayoutScale::fit()
     QFETCH(QSize, area);
     QFETCH(double, scale);
     QCOMPARE(LayoutScale::fit(area), scale);
+}
+
+void TestLayoutScale::needed_data()
+{
+    QTest::addColumn<QList<QSize>>("screens");
+    QTest::addColumn<double>("scale");
+    // A full screen's scale: the height decides on a wide screen.
+    QTest::newRow("full HD") << QList<QSize>{{1920, 1080}} << 1080.0 / 485;
+    QTest::newRow("twice the first size") << QList<QSize>{{1180, 970}} << 2.0;
+    // 1024 / 485 = 2.11 for the first, 1440 / 485 = 2.97 for the second.
+    QTest::newRow("the larger of two decides")
+        << QList<QSize>{{1280, 1024}, {2560, 1440}} << 1440.0 / 485;
+    // Upright, the width decides: 1080 / 590 = 1.83, less than 1080 / 485 lying down.
+    QTest::newRow("upright beside lying down")
+        << QList<QSize>{{1080, 1920}, {1920, 1080}} << 1080.0 / 485;
+    QTest::newRow("upright alone") << QList<QSize>{{1080, 1920}} << 1080.0 / 590;
+    QTest::newRow("smaller than the first size") << QList<QSize>{{640, 480}} << 1.0;
+    QTest::newRow("no screen: no limit") << QList<QSize>{}
+                                         << std::numeric_limits<double>::infinity();
+}
+
+void TestLayoutScale::needed()
+{
+    QFETCH(QList<QSize>, screens);
+    QFETCH(double, scale);
+    QCOMPARE(LayoutScale::needed(screens), scale);
 }
 
 void TestLayoutScale::largestWithin_data()

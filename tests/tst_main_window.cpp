@@ -1,3 +1,4 @@
+#include "plot/graph_placement.h"
 #include "plot/graph_window.h"
 #include "support/clean_pictures.h"
 #include "support/window_fixture.h"
@@ -51,6 +52,8 @@ private slots:
     void hugePasteKeepsWhatTheBoxHolds();
     void graphWindowOpensBesideAndFollows_data();
     void graphWindowOpensBesideAndFollows();
+    void graphWindowLeavesTheControlsClear_data();
+    void graphWindowLeavesTheControlsClear();
     void drawingAreaKeysTurnTheAngle_data();
     void drawingAreaKeysTurnTheAngle();
     void drawingAreaKeysSwitchTheGuideLines_data();
@@ -65,6 +68,8 @@ private slots:
     void defaultAndMinimumSize();
     void grownPicture_data();
     void grownPicture();
+    void hugeWindowKeepsTheContentsAtTheLargestScreensSize_data();
+    void hugeWindowKeepsTheContentsAtTheLargestScreensSize();
     void guideLinesErasedWhenGrown();
     void sizeKeys();
     void fullScreenKeys();
@@ -92,6 +97,32 @@ double contrast(QRgb a, QRgb b)
     const double la = luminance(a);
     const double lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The frames and buttons the graph window must leave uncovered, on the screen.
+QList<QRect> controlsOnScreen(const WindowFixture &f)
+{
+    QList<QRect> places;
+    for (const char *name : {"angleFrame", "valueFrame", "functionFrame", "guideModeGroup",
+                             "graphButton", "playButton", "quitButton"}) {
+        const QWidget *control = f.child(name);
+        places.push_back(QRect(control->mapToGlobal(QPoint(0, 0)), control->size()));
+    }
+    return places;
+}
+
+// Where GraphPlacement puts the graph window beside the fixture's main window, with frames
+// as wide as the main window's.
+QRect graphPlacement(const WindowFixture &f)
+{
+    QRect controls;
+    for (const QRect &place : controlsOnScreen(f))
+        controls |= place;
+    const QSize margins = f.window.frameGeometry().size() - f.window.size();
+    return GraphPlacement::place(
+        f.window.screen()->availableGeometry(), f.window.frameGeometry(), controls,
+        QSize(GraphWindow::kDefaultWidth, GraphWindow::kDefaultHeight) + margins,
+        QSize(GraphWindow::kMinimumWidth, GraphWindow::kMinimumHeight) + margins);
 }
 
 } // namespace
@@ -603,11 +634,9 @@ void TestMainWindow::graphWindowOpensBesideAndFollows()
     GraphWindow *graph = f.window.graphWindow();
     QVERIFY(QTest::qWaitForWindowExposed(graph));
     QCOMPARE(graph->windowTitle(), QStringLiteral("三角関数のグラフ"));
-    QCOMPARE(graph->size(), QSize(900, 485));
-    // Beside the main window, as far as the screen has room.
-    QCOMPARE(graph->frameGeometry().topLeft(),
-             GraphWindow::besidePosition(f.window.frameGeometry(), graph->frameGeometry().size(),
-                                         f.window.screen()->availableGeometry()));
+    // Beside the main window, as far as the screen has room; here, on a screen 800 wide, over
+    // the drawing area, left of the controls.
+    QCOMPARE(graph->frameGeometry(), graphPlacement(f));
 
     // It follows the lesson, whoever changes it.
     f.enterAngle(QStringLiteral("30"));
@@ -626,6 +655,40 @@ void TestMainWindow::graphWindowOpensBesideAndFollows()
     // The program ends with the main window, the graph window with it.
     QVERIFY(f.window.close());
     QVERIFY(!graph->isVisible());
+}
+
+void TestMainWindow::graphWindowLeavesTheControlsClear_data()
+{
+    QTest::addColumn<QRect>("main");
+    QTest::addColumn<QRect>("graphFrame");
+    // The screen is 800 x 800, the frames 2 pixels all round. Centred, the window leaves 161
+    // pixels at its left and 29 at its right, 128 rows above and 167 below: the graph goes
+    // over the drawing area, left of the controls at 169 + 2 + 416 = 587, 587 - 8 wide.
+    QTest::newRow("centred") << QRect(171, 138, 590, 485) << QRect(0, 136, 579, 489);
+    // 800 - 497 = 303 rows below.
+    QTest::newRow("top left") << QRect(2, 2, 590, 485) << QRect(0, 497, 800, 303);
+    QTest::newRow("top right") << QRect(208, 2, 590, 485) << QRect(0, 497, 800, 303);
+    // Grown by half: the controls start at 2 + 624 = 626.
+    QTest::newRow("grown by half") << QRect(2, 2, 885, 728) << QRect(0, 0, 618, 489);
+}
+
+void TestMainWindow::graphWindowLeavesTheControlsClear()
+{
+    QFETCH(QRect, main);
+    QFETCH(QRect, graphFrame);
+    WindowFixture f;
+    f.window.setGeometry(main);
+    QTRY_COMPARE(f.window.geometry(), main);
+    f.window.showGraph();
+    GraphWindow *graph = f.window.graphWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(graph));
+    QTRY_COMPARE(graph->frameGeometry(), graphFrame);
+    QCOMPARE(graphFrame, graphPlacement(f));
+    // On the screen, and over none of the frames and buttons.
+    QVERIFY(f.window.screen()->availableGeometry().contains(graph->frameGeometry()));
+    for (const QRect &control : controlsOnScreen(f))
+        QVERIFY(!graph->frameGeometry().intersects(control));
+    graph->close();
 }
 
 void TestMainWindow::drawingAreaKeysTurnTheAngle_data()
@@ -899,6 +962,43 @@ void TestMainWindow::grownPicture()
     f.window.resize(590, 485);
     QTRY_COMPARE(f.graph()->size(), QSize(385, 441));
     QCOMPARE(f.window.layoutScale(), 1.0);
+    QCOMPARE(f.graph()->image(), cleanPicture(f.window));
+}
+
+void TestMainWindow::hugeWindowKeepsTheContentsAtTheLargestScreensSize_data()
+{
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<QPoint>("offset");
+    // The largest screen, 1920 x 1200, needs the scale 1200 / 485 = 2.474: the contents are
+    // 590 x 2.474 = 1459.8, so 1460, by 1200 pixels, centred: (3840 - 1459.8) / 2 = 1190.1 and
+    // (2400 - 1200) / 2 = 600.
+    QTest::newRow("twice the largest screen") << QSize(3840, 2400) << QPoint(1190, 600);
+    // (20000 - 1459.8) / 2 = 9270.1 and (20000 - 1200) / 2 = 9400.
+    QTest::newRow("20000 square") << QSize(20000, 20000) << QPoint(9270, 9400);
+}
+
+void TestMainWindow::hugeWindowKeepsTheContentsAtTheLargestScreensSize()
+{
+    QFETCH(QSize, window);
+    QFETCH(QPoint, offset);
+    QList<QSize> screens;
+    for (const QScreen *screen : QGuiApplication::screens())
+        screens.push_back(screen->geometry().size());
+    QCOMPARE(screens, QList<QSize>({QSize(800, 800), QSize(1920, 1200)}));
+    WindowFixture f;
+    f.enterAngle(QStringLiteral("30"));
+    // The window takes the size at once; no event is let through after it, so that the
+    // backing store of a window this size is never painted.
+    f.window.resize(window);
+    QCOMPARE(f.window.size(), window);
+    QCOMPARE(f.window.layoutScale(), 1200.0 / 485);
+    // The area at (16, 32, 385, 441) x 2.474 = (39.6, 79.2, 952.6, 1091.1), moved by the
+    // grey margin; the quit button at (508, 432, 61, 33) x 2.474 = (1256.9, 1068.9, 150.9, 81.6).
+    QCOMPARE(f.graph()->geometry(), QRect(offset + QPoint(40, 79), QSize(953, 1091)));
+    QCOMPARE(f.child("quitButton")->geometry(),
+             QRect(offset + QPoint(1257, 1069), QSize(151, 82)));
+    // The canvas is the area's at the device's resolution, drawn afresh at that size.
+    QCOMPARE(f.graph()->image().size(), QSize(953, 1091) * f.graph()->devicePixelRatioF());
     QCOMPARE(f.graph()->image(), cleanPicture(f.window));
 }
 

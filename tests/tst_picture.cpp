@@ -258,6 +258,7 @@ private slots:
     void graphIsTheWindowsFigure_data();
     void graphIsTheWindowsFigure();
     void graphWindowCopiesAndSavesItsFigure();
+    void hugeGraphWindowCopiesTheFigureItShows();
 };
 
 void TestPicture::svgHasTheGeometry_data()
@@ -661,6 +662,25 @@ void TestPicture::graphIsTheWindowsFigure()
     QCOMPARE(svg.viewBox, QRectF(QPointF(0, 0), size));
     QCOMPARE(svg.title, GraphWindow::describe(function, qint16(angle)));
     QVERIFY(svg.shapes.size() > 10);
+}
+
+void TestPicture::hugeGraphWindowCopiesTheFigureItShows()
+{
+    // A graph window larger than every screen shows the figure at the largest screen's size,
+    // 1920 x 1200, and copies that, not an image the window's size.
+    WindowFixture f;
+    f.lesson().setAngle(120);
+    GraphWindow *graph = f.window.graphWindow();
+    // Hidden, so that no backing store of its size is made.
+    graph->resize(3840, 2400);
+    QCOMPARE(f.window.graphPicture().logicalSize(), QSize(1920, 1200));
+    QGuiApplication::clipboard()->clear();
+    emit graph->copyRequested();
+    const QImage copy = QGuiApplication::clipboard()->image();
+    QCOMPARE(copy.size(), QSize(1920, 1200) * graph->devicePixelRatioF() * 2);
+    QCOMPARE(copy.convertToFormat(QImage::Format_RGB32),
+             Picture::ofGraph(QSize(1920, 1200), Function::Sine, 120)
+                 .toImage(2 * graph->devicePixelRatioF()));
 }
 
 void TestPicture::graphWindowCopiesAndSavesItsFigure()

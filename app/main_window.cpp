@@ -1135,7 +1135,7 @@ void MainWindow::saveToFile(const Picture &shown, qreal scale, QWidget *shownOn)
                 return;
         }
         QString reason;
-        if (shown.save(fileName, format, scale, &reason))
+        if (shown.save(fileName, Picture::formatToSave(fileName, format), scale, &reason))
             return;
         auto *failure = new QMessageBox(QMessageBox::Warning, QStringLiteral("図の保存"),
                                         QStringLiteral("%1 に保存できませんでした。\n%2")

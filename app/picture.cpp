@@ -90,6 +90,11 @@ std::optional<Picture::Format> Picture::formatOf(const QString &fileName)
     return std::nullopt;
 }
 
+Picture::Format Picture::formatToSave(const QString &fileName, Format chosen)
+{
+    return formatOf(fileName).value_or(chosen);
+}
+
 QSize Picture::logicalSize() const
 {
     return QSize(int(std::lround(m_page.width() / m_unitsPerPixel)),

@@ -10,7 +10,9 @@ int main(int argc, char *argv[])
         return CommandLine::run(argc, argv);
     if (!DisplayCheck::checkDisplay())
         return 1;
+    DisplayCheck::watchPlatformStart();
     QApplication app(argc, argv);
+    DisplayCheck::endPlatformWatch();
     QApplication::setStyle(QStringLiteral("Fusion"));
     // Lets the desktop match the window to its launcher entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.amberlin.Amberlin"));

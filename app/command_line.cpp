@@ -4,6 +4,8 @@
 #include "lesson/function_table.h"
 #include "picture.h"
 #include "platform/drawing_surface.h"
+#include "trig/angle_text.h"
+#include "trig/radian_text.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -19,14 +21,58 @@ namespace {
 
 // Beyond this an image grows past what a worksheet needs and memory can hold comfortably.
 constexpr double kMaxScale = 10.0;
+// Below this the circle is a few pixels across and the labels cannot be drawn at all: the
+// picture would no longer show the figure.
+constexpr double kMinScale = 0.1;
 constexpr double kDefaultScale = Picture::kCopyScale;
+
+QString hex(char16_t code, int digits)
+{
+    return QString::number(code, 16).toUpper().rightJustified(digits, QLatin1Char('0'));
+}
+
+// The message with every control character escaped, so that a value with a newline in it
+// stays on the one line: "\n", "\t", "\r", and the rest as "\x1B" or "\u2028".
+QString oneLine(const QString &message)
+{
+    QString line;
+    line.reserve(message.size());
+    for (const QChar c : message) {
+        switch (c.category()) {
+        case QChar::Other_Control:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            break;
+        default:
+            line += c;
+            continue;
+        }
+        if (c == QLatin1Char('\n'))
+            line += QStringLiteral("\\n");
+        else if (c == QLatin1Char('\t'))
+            line += QStringLiteral("\\t");
+        else if (c == QLatin1Char('\r'))
+            line += QStringLiteral("\\r");
+        else if (c.unicode() < 0x100)
+            line += QStringLiteral("\\x") + hex(c.unicode(), 2);
+        else
+            line += QStringLiteral("\\u") + hex(c.unicode(), 4);
+    }
+    return line;
+}
 
 void complain(const QString &message)
 {
     const QByteArray line = (QCoreApplication::applicationName() + QStringLiteral(": ")
-                             + message + QLatin1Char('\n'))
+                             + oneLine(message) + QLatin1Char('\n'))
                                 .toLocal8Bit();
     std::fputs(line.constData(), stderr);
+}
+
+// The command line speaks on standard error with its own line alone: Qt's warnings (about
+// XDG_RUNTIME_DIR not being set, as under cron, and the like) are not passed on.
+void dropQtMessages(QtMsgType, const QMessageLogContext &, const QString &)
+{
 }
 
 struct Export {
@@ -56,6 +102,7 @@ bool showsNoWindow(int argc, const char *const *argv)
 
 int run(int &argc, char **argv)
 {
+    qInstallMessageHandler(dropQtMessages);
     // Judged before any application exists: a bad word costs no platform and no window.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
@@ -76,12 +123,15 @@ int run(int &argc, char **argv)
         QStringLiteral("function"), QStringLiteral("The construction: sin (the default), cos or tan."),
         QStringLiteral("function"), QStringLiteral("sin"));
     const QCommandLineOption angleOption(
-        QStringLiteral("angle"), QStringLiteral("The angle in whole degrees, 0 if not given."),
+        QStringLiteral("angle"),
+        QStringLiteral("The angle in whole degrees, or in radians as a multiple of pi as the "
+                       "angle box reads it (π/6, 2pi/3); 0 if not given."),
         QStringLiteral("degrees"), QStringLiteral("0"));
     const QCommandLineOption scaleOption(
         QStringLiteral("scale"),
-        QStringLiteral("Size of a PNG against the screen's picture: above 0, up to %1, %2 "
+        QStringLiteral("Size of a PNG against the screen's picture: from %1 up to %2, %3 "
                        "if not given.")
+            .arg(kMinScale)
             .arg(kMaxScale)
             .arg(kDefaultScale),
         QStringLiteral("n"), QString::number(kDefaultScale));
@@ -93,6 +143,16 @@ int run(int &argc, char **argv)
     if (!parser.parse(arguments)) {
         complain(parser.errorText());
         return kUsageError;
+    }
+    // An option given twice is a mistake in the script, not a choice of the last one.
+    const QStringList given = parser.optionNames();
+    for (const QCommandLineOption &option :
+         {exportOption, functionOption, angleOption, graphOption, scaleOption}) {
+        if (given.count(option.names().constFirst()) > 1) {
+            complain(QStringLiteral("--%1 is given more than once.")
+                         .arg(option.names().constFirst()));
+            return kUsageError;
+        }
     }
     if (parser.isSet(help) || parser.isSet(version)) {
         const QCoreApplication app(argc, argv);
@@ -139,12 +199,27 @@ int run(int &argc, char **argv)
     job.function = *function;
 
     const QString angleText = parser.value(angleOption);
-    bool isNumber = false;
-    const qlonglong degrees = angleText.toLongLong(&isNumber);
-    if (!isNumber) {
-        complain(QStringLiteral("--angle: '%1' is not a whole number of degrees.")
-                     .arg(angleText));
-        return kUsageError;
+    qlonglong degrees = 0;
+    if (RadianText::namesPi(angleText) || RadianText::holdsPiLookAlike(angleText)) {
+        // Radians are read as the angle box reads them, rounded to whole degrees.
+        if (!RadianText::degrees(angleText)) {
+            complain(QStringLiteral("--angle: '%1' is neither a whole number of degrees nor a "
+                                    "multiple of pi such as π/6.")
+                         .arg(angleText));
+            return kUsageError;
+        }
+        // Of a good form, the box's reading refuses only an angle beyond the range, which the
+        // check below then names.
+        const std::optional<qint16> angle = AngleText::read(angleText);
+        degrees = angle ? qlonglong(*angle) : qlonglong(Lesson::kMaxAngle) + 1;
+    } else {
+        bool isNumber = false;
+        degrees = angleText.toLongLong(&isNumber);
+        if (!isNumber) {
+            complain(QStringLiteral("--angle: '%1' is not a whole number of degrees.")
+                         .arg(angleText));
+            return kUsageError;
+        }
     }
     if (!Lesson::isAngle(degrees)) {
         complain(QStringLiteral("--angle: %1 is out of range (%2 to %3).")
@@ -163,6 +238,22 @@ int run(int &argc, char **argv)
                      .arg(scaleText)
                      .arg(kMaxScale));
         return kUsageError;
+    }
+    if (job.scale < kMinScale) {
+        complain(QStringLiteral("--scale: '%1' is too small to draw the figure (%2 at the "
+                                "least).")
+                     .arg(scaleText)
+                     .arg(kMinScale));
+        return kUsageError;
+    }
+
+    // Only a regular file is replaced: a named pipe or a device (also behind a symbolic link)
+    // would be swapped for a file of the same name.
+    const QFileInfo target(job.fileName);
+    if (target.exists() && !target.isFile()) {
+        complain(QStringLiteral("--export: '%1' exists and is not a regular file.")
+                     .arg(job.fileName));
+        return kWriteError;
     }
 
     // The window is built but never shown: its drawing area gives the page and the font, so

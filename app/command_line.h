@@ -2,7 +2,8 @@
 
 // The command line for worksheet scripts:
 //   amberlin --export FILE [--function sin|cos|tan] [--angle DEGREES] [--graph] [--scale N]
-// writes the picture without showing a window. With no argument the program opens its window
+// writes the picture without showing a window. The angle may be given in radians as the angle
+// box reads them ("π/6"). Standard error gets one line, the command line's own, or none. With no argument the program opens its window
 // and none of this runs.
 namespace CommandLine {
 

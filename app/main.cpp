@@ -11,7 +11,9 @@ int main(int argc, char *argv[])
         return CommandLine::run(argc, argv);
     if (!DisplayCheck::checkDisplay())
         return 1;
+    DisplayCheck::watchPlatformStart();
     QApplication app(argc, argv);
+    DisplayCheck::endPlatformWatch();
     QtTranslations::install(&app);
     QApplication::setStyle(QStringLiteral("Fusion"));
     // Lets the desktop match the window to its launcher entry.

@@ -17,7 +17,11 @@
 #include <QSaveFile>
 #include <QSvgGenerator>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+
+#include <unistd.h>
 
 namespace {
 
@@ -84,6 +88,11 @@ std::optional<Picture::Format> Picture::formatOf(const QString &fileName)
     if (suffix == QLatin1String("svg"))
         return Format::Svg;
     return std::nullopt;
+}
+
+Picture::Format Picture::formatToSave(const QString &fileName, Format chosen)
+{
+    return formatOf(fileName).value_or(chosen);
 }
 
 QSize Picture::logicalSize() const
@@ -154,9 +163,32 @@ bool Picture::save(const QString &fileName, Format format, qreal scale, QString 
 {
     const QByteArray data = encode(format, scale);
     QSaveFile file(fileName);
-    if (file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit())
+    const auto fail = [&](const QString &why) {
+        if (reason)
+            *reason = why;
+        return false;
+    };
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(file.errorString());
+    // Written straight to the file's descriptor: QSaveFile's own buffered write reports a full
+    // disk as "Unknown error", where write(2) says why.
+    const char *from = data.constData();
+    qint64 left = data.size();
+    while (left > 0) {
+        const ssize_t written = ::write(file.handle(), from, size_t(left));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0) {
+            const int error = errno;
+            file.cancelWriting();
+            return fail(QString::fromLocal8Bit(std::strerror(error)));
+        }
+        from += written;
+        left -= written;
+    }
+    errno = 0;
+    if (file.commit())
         return true;
-    if (reason)
-        *reason = file.errorString();
-    return false;
+    const int error = errno;
+    return fail(error ? QString::fromLocal8Bit(std::strerror(error)) : file.errorString());
 }

@@ -36,6 +36,10 @@ public:
 
     // By the file name's extension, in any case; nothing for any other.
     static std::optional<Format> formatOf(const QString &fileName);
+    // What a file chosen in the save dialog is written as: its extension's format, as on the
+    // command line, whatever type the dialog's filter named; the filter's when the name has
+    // neither extension.
+    static Format formatToSave(const QString &fileName, Format chosen);
 
     Figure figure() const { return m_figure; }
     // The page's size in the screen's logical pixels.

@@ -54,7 +54,7 @@ void save(const Picture &shown, qreal scale, QWidget *shownOn,
                 return;
         }
         QString reason;
-        if (shown.save(fileName, format, scale, &reason))
+        if (shown.save(fileName, Picture::formatToSave(fileName, format), scale, &reason))
             return;
         auto *failure = new QMessageBox(QMessageBox::Warning, tr("図の保存"),
                                         tr("%1 に保存できませんでした。\n%2")

@@ -15,6 +15,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -65,13 +66,32 @@ bool in(const Range (&ranges)[N], char32_t u)
     return false;
 }
 
-// What a character stands for: "" when it is dropped, "pi" for the pi sign, one ASCII
-// character (letters in lower case), or "\x01" for any character that cannot take part in a
-// number (and so ends it).
+// The small pi of the mathematical alphanumeric symbols, read as the pi sign.
+constexpr char32_t kMathematicalSmallPi[] = {0x1D6D1, 0x1D70B, 0x1D745, 0x1D77F, 0x1D7B9};
+// Characters that look like pi and are not it: the capital letters, the pi symbol and its
+// mathematical forms, the small capital, the double-struck forms, the n-ary product, Coptic.
+constexpr char32_t kPiLookAlike[] = {0x03A0,  0x03D6,  0x1D28,  0x213C,  0x213F,  0x220F,
+                                     0x2CA0,  0x2CA1,  0x1D6B7, 0x1D6E1, 0x1D6F1, 0x1D71B,
+                                     0x1D72B, 0x1D755, 0x1D765, 0x1D78F, 0x1D79F, 0x1D7C9};
+
+template<size_t N>
+bool oneOf(const char32_t (&list)[N], char32_t u)
+{
+    return std::find(std::begin(list), std::end(list), u) != std::end(list);
+}
+
+// What a character stands for: "" when it is dropped, "pi" for the pi sign, "\x80" (which no
+// other character gives) for a character that only looks like it, one ASCII character
+// (letters in lower case), or "\x01" for any character that cannot take part in a number (and
+// so ends it).
 std::string ascii(char32_t u)
 {
     if (in(kFormat, u) || in(kBlank, u))
         return "";
+    if (oneOf(kMathematicalSmallPi, u))
+        return "pi";
+    if (oneOf(kPiLookAlike, u))
+        return "\x80";
     if (u >= U'０' && u <= U'９')
         return std::string(1, char('0' + (u - U'０')));
     switch (u) {
@@ -91,6 +111,13 @@ std::string ascii(char32_t u)
     case U'ｐ': return "p";
     case U'Ｉ':
     case U'ｉ': return "i";
+    case U'Ｒ':
+    case U'ｒ': return "r";
+    case U'Ａ':
+    case U'ａ': return "a";
+    case U'Ｄ':
+    case U'ｄ': return "d";
+    case U'＝': return "=";
     default: break;
     }
     if (u == 0 || u >= 0x80)
@@ -188,9 +215,14 @@ struct Radians
     bool uncertain = false;        // a number below the smallest normal double took part
 };
 
-// The degrees of a text that names pi, computed without the reader.
-Radians expectedRadians(const std::string &s)
+// The degrees of a text that names pi, computed without the reader: the radian label's
+// "=" before and "rad" after the fraction may stand around it.
+Radians expectedRadians(std::string s)
 {
+    if (s.starts_with('='))
+        s.erase(0, 1);
+    if (s.ends_with("rad"))
+        s.resize(s.size() - 3);
     size_t i = 0;
     bool negative = false;
     if (i < s.size() && (s[i] == '+' || s[i] == '-'))
@@ -261,6 +293,10 @@ void check(QStringView text)
     if (AngleText::value(text) != value)
         fail("value() is not repeatable", text, AngleText::value(text), value);
 
+    if (s.find('\x80') != std::string::npos) {
+        checkRead(text, std::nullopt);
+        return;
+    }
     if (s.find("pi") == std::string::npos) {
         checkRead(text, value);
         return;
@@ -301,6 +337,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const std::optional<qint16> fromLabel = AngleText::read(fraction);
         if (!fromLabel || *fromLabel != angle)
             fail("label() does not read back", label, fromLabel ? *fromLabel : NAN, angle);
+        const std::optional<qint16> fromWholeLabel = AngleText::read(label);
+        if (!fromWholeLabel || *fromWholeLabel != angle)
+            fail("label() with its words does not read back", label,
+                 fromWholeLabel ? *fromWholeLabel : NAN, angle);
     }
     return 0;
 }

@@ -30,6 +30,15 @@ std::optional<qint16> ArmDrag::moveTo(QPointF twips, int startDistance, double l
         m_started = true;
     }
     m_turn = follow(m_turn, twips);
+    // Beyond a limit the pointer's whole turns are forgotten, so that the arm follows again
+    // as soon as the pointer comes back past the limit's direction, however often it went
+    // round beyond it.
+    if (m_turn > std::numeric_limits<qint16>::max())
+        m_turn = std::numeric_limits<qint16>::max()
+               + (m_turn - std::numeric_limits<qint16>::max()) % kFullTurn;
+    else if (m_turn < std::numeric_limits<qint16>::min())
+        m_turn = std::numeric_limits<qint16>::min()
+               - (std::numeric_limits<qint16>::min() - m_turn) % kFullTurn;
     return limited(m_turn);
 }
 

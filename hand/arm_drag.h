@@ -34,8 +34,8 @@ public:
 private:
     qint16 m_pressAngle;
     QPointF m_press;
-    // The pointer's turn, counted on beyond the range of an angle, so that the arm waits at
-    // a limit until the pointer comes back to it.
+    // The pointer's turn, counted on beyond the range of an angle by less than a whole turn,
+    // so that the arm waits at a limit until the pointer comes back to it.
     qint64 m_turn;
     bool m_started = false;
 };

@@ -14,8 +14,23 @@ inline constexpr char kNoDisplayMessage[] =
     "amberlin: ディスプレイが見つかりません。DISPLAY も WAYLAND_DISPLAY も設定されていません"
     " / no display found: neither DISPLAY nor WAYLAND_DISPLAY is set\n";
 
+// One line for standard error, in Japanese and English, with its newline, when a display or
+// platform is named but cannot be opened: DISPLAY naming no X server, WAYLAND_DISPLAY no
+// compositor, QT_QPA_PLATFORM no platform there is.
+inline constexpr char kDisplayNotOpenedMessage[] =
+    "amberlin: ディスプレイを開けません。DISPLAY、WAYLAND_DISPLAY、QT_QPA_PLATFORM を確かめて"
+    "ください / cannot open a display: check DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM\n";
+
 // Looks at this process's environment; when no display is found, says so on standard error
 // and gives false.
 bool checkDisplay();
+
+// Around the making of the application: the window toolkit gives up on a display it cannot
+// open with several lines, its own and those of the libraries under it, advice to reinstall
+// and an abort. Between these two calls standard error is held back; should the toolkit give
+// up, kDisplayNotOpenedMessage alone is written and the program ends with status 1. Once the
+// application is made, what was held back is written out as it came.
+void watchPlatformStart();
+void endPlatformWatch();
 
 } // namespace DisplayCheck

@@ -108,6 +108,18 @@ void TestAngleText::read_data()
     QTest::newRow("pi twice") << "ππ" << false << 0;
     QTest::newRow("pi as denominator") << "6/π" << false << 0;
     QTest::newRow("pi after junk") << "spin" << false << 0;
+    // What the radian label shows reads back as its angle.
+    QTest::newRow("radian label") << "= π/6 rad" << true << 30;
+    QTest::newRow("radian label without equals") << "π/6 rad" << true << 30;
+    QTest::newRow("radian label, negative") << "= \u2212π/4 rad" << true << -45;
+    QTest::newRow("radian label, highest") << "= 32767π/180 rad" << true << 32767;
+    // Pi as equation editors paste it reads as pi; what only looks like it is refused.
+    QTest::newRow("mathematical italic pi") << "2\U0001D70B/3" << true << 120;
+    QTest::newRow("mathematical bold italic pi") << "\U0001D745/6" << true << 30;
+    QTest::newRow("capital pi") << "2Π/3" << false << 0;
+    QTest::newRow("pi symbol") << "2ϖ/3" << false << 0;
+    QTest::newRow("mathematical italic capital pi") << "2\U0001D6F1/3" << false << 0;
+    QTest::newRow("n-ary product alone") << "∏" << false << 0;
     // A slash without pi is an ordinary text: no leading number.
     QTest::newRow("denominator alone") << "/6" << true << 0;
     QTest::newRow("fraction without pi") << "1/2" << true << 1;

@@ -159,6 +159,15 @@ void TestArmDrag::drag_data()
     QTest::newRow("stops at the bottom")
         << -32760 << QList<double>{355, 350, 270, 350, 352}
         << QList<int>{-32765, -32768, -32768, -32768, -32768};
+    // Whole turns beyond a limit are not counted: the arm follows as soon as the pointer is
+    // back past the limit's direction (7 degrees at the top, 352 at the bottom).
+    QTest::newRow("back from two turns beyond the top")
+        << 32760 << QList<double>{5, 90, 180, 270, 0, 90, 180, 270, 0, 90, 5, 0}
+        << QList<int>{32765, 32767, 32767, 32767, 32767, 32767, 32767, 32767, 32767, 32767,
+                      32765, 32760};
+    QTest::newRow("back from a turn beyond the bottom")
+        << -32760 << QList<double>{355, 270, 180, 90, 0, 270, 355, 0}
+        << QList<int>{-32765, -32768, -32768, -32768, -32768, -32768, -32765, -32760};
 }
 
 void TestArmDrag::drag()

@@ -6,25 +6,35 @@
 #include <QXmlStreamReader>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <functional>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace {
 
 // The program as installed would be run by a worksheet script: on a machine with no display,
-// no platform chosen and no Wayland.
+// no platform chosen and no Wayland, and, as under cron, no XDG_RUNTIME_DIR.
 struct Run {
     int status = -1;
     QByteArray out;
     QByteArray err;
 };
 
-Run runProgram(const QStringList &arguments, const QString &folder)
+Run runProgram(const QStringList &arguments, const QString &folder,
+               const std::function<void()> &inChild = {})
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
         environment.remove(QLatin1String(name));
     QProcess process;
     process.setProcessEnvironment(environment);
+    if (inChild)
+        process.setChildProcessModifier(inChild);
     process.setWorkingDirectory(folder);
     process.start(QStringLiteral(AMBERLIN_BINARY), arguments);
     Run run;
@@ -61,6 +71,10 @@ private slots:
     void refusesBadWords();
     void helpAndVersion();
     void unwritableFileGivesTheReason();
+    void refusesWhatIsNotARegularFile_data();
+    void refusesWhatIsNotARegularFile();
+    void fullFileSystemGivesTheSystemsReason_data();
+    void fullFileSystemGivesTheSystemsReason();
 };
 
 void TestCommandLine::exports_data()
@@ -90,6 +104,20 @@ void TestCommandLine::exports_data()
         << QSize(1800, 970) << QString();
     QTest::newRow("graph as svg") << QStringList{"--graph", "--export", "g.svg", "--angle", "30"}
                                   << "g.svg" << QSize() << QStringLiteral("正弦のグラフ、θ = 30°");
+    QTest::newRow("angle in radians") << QStringList{"--export", "r.svg", "--angle", "π/6"}
+                                      << "r.svg" << QSize() << QStringLiteral("正弦の作図 30°");
+    QTest::newRow("angle in radians with a coefficient")
+        << QStringList{"--export", "r.svg", "--angle=2π/3", "--function", "cos"} << "r.svg"
+        << QSize() << QStringLiteral("余弦の作図 120°");
+    QTest::newRow("angle as the radian label shows it")
+        << QStringList{"--export", "r.svg", "--angle", "= \u2212π/4 rad"} << "r.svg" << QSize()
+        << QStringLiteral("正弦の作図 -45°");
+    QTest::newRow("angle in radians, rounded as the box rounds")
+        << QStringList{"--export", "r.svg", "--angle", "pi/7"} << "r.svg" << QSize()
+        << QStringLiteral("正弦の作図 26°");
+    QTest::newRow("png at the smallest scale")
+        << QStringList{"--export", "m.png", "--scale", "0.1"} << "m.png" << QSize(39, 44)
+        << QString();
     QTest::newRow("svg ignores the scale")
         << QStringList{"--export", "n.svg", "--scale", "3"} << "n.svg" << QSize()
         << QStringLiteral("正弦の作図 0°");
@@ -167,6 +195,34 @@ void TestCommandLine::refusesBadWords_data()
                                          << "amberlin: Unexpected value after '--graph'.";
     QTest::newRow("word left over") << QStringList{"--export", "a.png", "b.png"}
                                     << "amberlin: unexpected argument 'b.png'.";
+    QTest::newRow("radians over zero")
+        << QStringList{"--export", "a.png", "--angle", "π/0"}
+        << "amberlin: --angle: 'π/0' is neither a whole number of degrees nor a multiple of pi "
+           "such as π/6.";
+    QTest::newRow("capital pi") << QStringList{"--export", "a.png", "--angle", "2Π/3"}
+                                << "amberlin: --angle: '2Π/3' is neither a whole number of "
+                                   "degrees nor a multiple of pi such as π/6.";
+    QTest::newRow("radians above the range")
+        << QStringList{"--export", "a.png", "--angle", "200π"}
+        << "amberlin: --angle: 200π is out of range (-32768 to 32767).";
+    QTest::newRow("scale too small to draw")
+        << QStringList{"--export", "a.png", "--scale", "1e-9"}
+        << "amberlin: --scale: '1e-9' is too small to draw the figure (0.1 at the least).";
+    QTest::newRow("scale just below the smallest")
+        << QStringList{"--export", "a.png", "--scale", "0.099"}
+        << "amberlin: --scale: '0.099' is too small to draw the figure (0.1 at the least).";
+    QTest::newRow("export twice") << QStringList{"--export", "a.png", "--export", "b.png"}
+                                  << "amberlin: --export is given more than once.";
+    QTest::newRow("angle twice") << QStringList{"--export", "a.png", "--angle", "1", "--angle=2"}
+                                 << "amberlin: --angle is given more than once.";
+    QTest::newRow("graph twice") << QStringList{"--export", "a.png", "--graph", "--graph"}
+                                 << "amberlin: --graph is given more than once.";
+    QTest::newRow("newline and escape in a value")
+        << QStringList{"--export", "a\nb\x1B.jpg"}
+        << "amberlin: --export: 'a\\nb\\x1B.jpg' is neither a .png nor a .svg file.";
+    QTest::newRow("tab in an unknown option")
+        << QStringList{"--export", "a.png", "--col\tour"}
+        << "amberlin: Unknown option 'col\\tour'.";
 }
 
 void TestCommandLine::refusesBadWords()
@@ -211,6 +267,91 @@ void TestCommandLine::unwritableFileGivesTheReason()
     QCOMPARE(QString::fromUtf8(run.err),
              QStringLiteral("amberlin: cannot write 'missing/a.png': %1\n")
                  .arg(QString::fromLocal8Bit(std::strerror(ENOENT))));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList());
+}
+
+void TestCommandLine::refusesWhatIsNotARegularFile_data()
+{
+    // The thing in the way: a named pipe, a device, a link to either, or a folder. The device
+    // is a null device of the test's own, never the system's: a program that replaced it
+    // would replace the system's /dev/null.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("type"); // what lstat(2) sees, S_IFIFO and the like
+    QTest::addColumn<QString>("linkTo"); // for a link, made in the same folder first
+    QTest::addColumn<int>("linkToType");
+    QTest::newRow("named pipe") << "fifo.png" << int(S_IFIFO) << QString() << 0;
+    QTest::newRow("link to a named pipe") << "link.png" << int(S_IFLNK) << "pipe" << int(S_IFIFO);
+    QTest::newRow("device") << "null.png" << int(S_IFCHR) << QString() << 0;
+    QTest::newRow("link to a device") << "null.svg" << int(S_IFLNK) << "null" << int(S_IFCHR);
+    QTest::newRow("folder") << "folder.png" << int(S_IFDIR) << QString() << 0;
+}
+
+void TestCommandLine::refusesWhatIsNotARegularFile()
+{
+    QFETCH(QString, name);
+    QFETCH(int, type);
+    QFETCH(QString, linkTo);
+    QFETCH(int, linkToType);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(name);
+    const auto make = [](const QString &at, int kind) {
+        const QByteArray where = QFile::encodeName(at);
+        if (kind == S_IFDIR)
+            return ::mkdir(where, 0755);
+        if (kind == S_IFIFO)
+            return ::mkfifo(where, 0644);
+        return ::mknod(where, S_IFCHR | 0666, makedev(1, 3));
+    };
+    if (type == S_IFLNK) {
+        if (make(dir.filePath(linkTo), linkToType) != 0 && errno == EPERM)
+            QSKIP("Making a device node takes root.");
+        QCOMPARE(::symlink(QFile::encodeName(linkTo), QFile::encodeName(path)), 0);
+    } else if (make(path, type) != 0) {
+        if (errno == EPERM)
+            QSKIP("Making a device node takes root.");
+        QFAIL(std::strerror(errno));
+    }
+    const QDir::Filters all = QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden
+                            | QDir::System;
+    const QStringList before = QDir(dir.path()).entryList(all);
+    const Run run = runProgram({QStringLiteral("--export"), name}, dir.path());
+    QCOMPARE(run.status, 1);
+    QCOMPARE(QString::fromUtf8(run.err),
+             QStringLiteral("amberlin: --export: '%1' exists and is not a regular file.\n")
+                 .arg(name));
+    // Nothing is touched: the same names, the thing in the way as it was.
+    QCOMPARE(QDir(dir.path()).entryList(all), before);
+    struct stat status;
+    QCOMPARE(::lstat(QFile::encodeName(path), &status), 0);
+    QCOMPARE(int(status.st_mode & S_IFMT), type);
+}
+
+void TestCommandLine::fullFileSystemGivesTheSystemsReason_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("png") << "a.png";
+    QTest::newRow("svg") << "a.svg";
+}
+
+void TestCommandLine::fullFileSystemGivesTheSystemsReason()
+{
+    // A file size limit makes write(2) fail as a full disk does, with a reason of its own
+    // (EFBIG), without a file system to fill. The signal it would send is ignored, as a
+    // program that handles the error sees it.
+    QFETCH(QString, file);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const Run run = runProgram({QStringLiteral("--export"), file}, dir.path(), [] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{2000, 2000};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    QCOMPARE(run.status, 1);
+    QCOMPARE(QString::fromUtf8(run.err),
+             QStringLiteral("amberlin: cannot write '%1': %2\n")
+                 .arg(file, QString::fromLocal8Bit(std::strerror(EFBIG))));
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList());
 }

@@ -10,6 +10,7 @@ private slots:
     void displayFound_data();
     void displayFound();
     void messageIsOneLine();
+    void notOpenedMessageIsOneLine();
 };
 
 void TestDisplayCheck::displayFound_data()
@@ -49,6 +50,15 @@ void TestDisplayCheck::messageIsOneLine()
     QVERIFY(message.endsWith(QLatin1Char('\n')));
     QVERIFY(message.contains(QStringLiteral("ディスプレイが見つかりません")));
     QVERIFY(message.contains(QStringLiteral("no display found")));
+}
+
+void TestDisplayCheck::notOpenedMessageIsOneLine()
+{
+    const QString message = QString::fromUtf8(DisplayCheck::kDisplayNotOpenedMessage);
+    QCOMPARE(message.count(QLatin1Char('\n')), 1);
+    QVERIFY(message.endsWith(QLatin1Char('\n')));
+    QVERIFY(message.startsWith(QStringLiteral("amberlin: ディスプレイを開けません。")));
+    QVERIFY(message.contains(QStringLiteral(" / cannot open a display: ")));
 }
 
 QTEST_GUILESS_MAIN(TestDisplayCheck)

@@ -38,6 +38,8 @@ private slots:
     void arrowKeys();
     void enterAngle_data();
     void enterAngle();
+    void piLookAlikesAreRefused_data();
+    void piLookAlikesAreRefused();
     void stepsBeyondTheRangeAreRefused();
     void letterKeyRedrawsGuideLines();
     void scrollBar();
@@ -355,6 +357,27 @@ void TestMainWindow::enterAngle_data()
     QTest::newRow("half to even") << "45.5" << 46;
     QTest::newRow("no digits") << "abc" << 0;
     QTest::newRow("full-width") << "１２０" << 120;
+    QTest::newRow("as the radian label shows it") << "= π/6 rad" << 30;
+    QTest::newRow("mathematical italic pi") << "2\U0001D70B/3" << 120;
+}
+
+void TestMainWindow::piLookAlikesAreRefused_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("capital pi") << "2Π/3";
+    QTest::newRow("pi symbol") << "2ϖ/3";
+}
+
+void TestMainWindow::piLookAlikesAreRefused()
+{
+    // Refused with a beep as a malformed radian is, not read by the leading 2.
+    QFETCH(QString, typed);
+    WindowFixture f;
+    f.lesson().setAngle(7);
+    f.enterAngle(typed);
+    QCOMPARE(f.beeper->beeps, 1);
+    QCOMPARE(f.window.lesson()->angle(), qint16(7));
+    QCOMPARE(f.angleBox()->text(), typed);
 }
 
 void TestMainWindow::enterAngle()

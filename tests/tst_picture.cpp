@@ -522,6 +522,13 @@ void TestPicture::saveThroughTheDialog_data()
     QTest::newRow("png with no extension")
         << QStringLiteral("*.png") << QStringLiteral("sheet") << QStringLiteral("sheet.png")
         << QByteArray("\x89PNG");
+    // The name's extension decides over the filter, as on the command line.
+    QTest::newRow("svg name under the png filter")
+        << QStringLiteral("*.png") << QStringLiteral("drawing.svg")
+        << QStringLiteral("drawing.svg") << QByteArray("<?xml");
+    QTest::newRow("png name under the svg filter")
+        << QStringLiteral("*.svg") << QStringLiteral("drawing.PNG")
+        << QStringLiteral("drawing.PNG") << QByteArray("\x89PNG");
 }
 
 void TestPicture::saveThroughTheDialog()

@@ -15,6 +15,8 @@ private slots:
     void namesPi();
     void degrees_data();
     void degrees();
+    void piLookAlikes_data();
+    void piLookAlikes();
 };
 
 void TestRadianText::label_data()
@@ -46,6 +48,10 @@ void TestRadianText::label()
     QCOMPARE(RadianText::label(qint16(angle)), text);
     // The axis's form is the same fraction, without "= " and " rad".
     QCOMPARE(RadianText::fraction(angle), text.mid(2).chopped(4));
+    // What the label shows reads back as its angle ("= 0 rad" names no pi and is read as a
+    // number).
+    if (angle != 0)
+        QCOMPARE(RadianText::degrees(text), std::optional<double>(angle));
 }
 
 void TestRadianText::namesPi_data()
@@ -63,6 +69,7 @@ void TestRadianText::namesPi_data()
     QTest::newRow("letters apart") << "ip" << false;
     QTest::newRow("letter between") << "pxi" << false;
     QTest::newRow("capital pi is not pi") << "Π" << false;
+    QTest::newRow("mathematical italic pi") << "\U0001D70B" << true;
     QTest::newRow("empty") << "" << false;
 }
 
@@ -128,6 +135,24 @@ void TestRadianText::degrees_data()
     QTest::newRow("two signs") << "--π" << false << 0.0;
     QTest::newRow("en dash is no minus") << "\u2013π" << false << 0.0;
     QTest::newRow("letters apart") << "p/i" << false << 0.0;
+    // The label's own words around the fraction.
+    QTest::newRow("rad after") << "π/6 rad" << true << 30.0;
+    QTest::newRow("equals and rad") << "= π/6 rad" << true << 30.0;
+    QTest::newRow("equals alone") << "=2π/3" << true << 120.0;
+    QTest::newRow("full-width equals and rad") << "＝－π／４ＲＡＤ" << true << -45.0;
+    QTest::newRow("rad twice") << "π/6 rad rad" << false << 0.0;
+    QTest::newRow("equals twice") << "== π/6" << false << 0.0;
+    QTest::newRow("rad before") << "rad π/6" << false << 0.0;
+    QTest::newRow("equals after") << "π/6 =" << false << 0.0;
+    QTest::newRow("rad without pi") << "1 rad" << false << 0.0;
+    // Pi as equation editors paste it, and characters that only look like it.
+    QTest::newRow("mathematical italic pi") << "2\U0001D70B/3" << true << 120.0;
+    QTest::newRow("mathematical bold pi") << "\U0001D6D1/6" << true << 30.0;
+    QTest::newRow("mathematical bold italic pi") << "-\U0001D745/4" << true << -45.0;
+    QTest::newRow("mathematical sans-serif bold pi") << "\U0001D77F/2" << true << 90.0;
+    QTest::newRow("mathematical sans-serif bold italic pi") << "3\U0001D7B9" << true << 540.0;
+    QTest::newRow("capital pi") << "2Π/3" << false << 0.0;
+    QTest::newRow("pi symbol") << "2ϖ/3" << false << 0.0;
 }
 
 void TestRadianText::degrees()
@@ -139,6 +164,33 @@ void TestRadianText::degrees()
     QCOMPARE(read.has_value(), accepted);
     if (accepted)
         QCOMPARE(*read, degrees);
+}
+
+void TestRadianText::piLookAlikes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("holds");
+    QTest::newRow("capital pi") << "Π" << true;
+    QTest::newRow("pi symbol") << "2ϖ/3" << true;
+    QTest::newRow("small capital pi") << "\u1D28" << true;
+    QTest::newRow("double-struck small pi") << "ℼ/6" << true;
+    QTest::newRow("double-struck capital pi") << "ℿ" << true;
+    QTest::newRow("n-ary product") << "∏" << true;
+    QTest::newRow("coptic small pi") << "\u2CA1" << true;
+    QTest::newRow("mathematical italic capital pi") << "2\U0001D6F1/3" << true;
+    QTest::newRow("mathematical italic pi symbol") << "\U0001D71B" << true;
+    QTest::newRow("mathematical sans-serif bold italic pi symbol") << "\U0001D7C9" << true;
+    QTest::newRow("pi itself") << "π" << false;
+    QTest::newRow("mathematical italic pi") << "\U0001D70B" << false;
+    QTest::newRow("letters") << "pi" << false;
+    QTest::newRow("number") << "30" << false;
+}
+
+void TestRadianText::piLookAlikes()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, holds);
+    QCOMPARE(RadianText::holdsPiLookAlike(text), holds);
 }
 
 QTEST_GUILESS_MAIN(TestRadianText)

@@ -30,9 +30,10 @@ std::optional<qint16> read(QStringView text)
 {
     // A text that names pi is read as radians and only so: one that is not of the radian
     // form ("π/0", "ππ", "6/π") is refused rather than read by its leading number, which
-    // would take "6/π" for 6 degrees. A text without pi reads as before, so "/6" is 0.
+    // would take "6/π" for 6 degrees. A text without pi reads as before, so "/6" is 0. One
+    // with a character that only looks like pi ("2Π/3") is refused too, not read as 2.
     double degrees = 0.0;
-    if (RadianText::namesPi(text)) {
+    if (RadianText::namesPi(text) || RadianText::holdsPiLookAlike(text)) {
         const std::optional<double> radians = RadianText::degrees(text);
         if (!radians)
             return std::nullopt;

@@ -21,8 +21,9 @@ double value(QStringView text);
 
 // The angle a text gives in degrees: in radians when it names pi ("π/6", "-2pi/3"; see
 // RadianText::degrees), otherwise its value(); rounded to whole degrees, an exact half to the
-// even neighbour. Nothing when that lies outside the 16-bit range of an angle, or when a text
-// that names pi is not of the radian form.
+// even neighbour. Nothing when that lies outside the 16-bit range of an angle, when a text
+// that names pi is not of the radian form, or when it holds a character that only looks like
+// pi ("Π", "ϖ").
 std::optional<qint16> read(QStringView text);
 
 } // namespace AngleText

@@ -10,6 +10,52 @@ namespace NumberText {
 
 namespace {
 
+// Pi as equation editors paste it: the small pi of the mathematical alphanumeric symbols,
+// italic, bold, bold italic and sans-serif bold, upright or italic.
+bool isMathematicalSmallPi(char32_t u)
+{
+    switch (u) {
+    case U'\U0001D6D1':
+    case U'\U0001D70B':
+    case U'\U0001D745':
+    case U'\U0001D77F':
+    case U'\U0001D7B9':
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Characters that look like pi and are not it: the capital letters, the pi symbol ϖ (in its
+// mathematical forms too), the small capital, the double-struck forms, the n-ary product and
+// the Coptic letters.
+bool looksLikePi(char32_t u)
+{
+    switch (u) {
+    case U'\u03A0':
+    case U'\u03D6':
+    case U'\u1D28':
+    case U'\u213C':
+    case U'\u213F':
+    case U'\u220F':
+    case U'\u2CA0':
+    case U'\u2CA1':
+    case U'\U0001D6B7':
+    case U'\U0001D6E1':
+    case U'\U0001D6F1':
+    case U'\U0001D71B':
+    case U'\U0001D72B':
+    case U'\U0001D755':
+    case U'\U0001D765':
+    case U'\U0001D78F':
+    case U'\U0001D79F':
+    case U'\U0001D7C9':
+        return true;
+    default:
+        return false;
+    }
+}
+
 // What one character stands for; 0 for a character that is dropped.
 char normalised(char32_t u)
 {
@@ -59,7 +105,27 @@ char normalised(char32_t u)
     case U'ｉ':
     case U'Ｉ':
         return 'I';
+    case U'r':
+    case U'R':
+    case U'ｒ':
+    case U'Ｒ':
+        return 'R';
+    case U'a':
+    case U'A':
+    case U'ａ':
+    case U'Ａ':
+        return 'A';
+    case U'd':
+    case U'D':
+    case U'ｄ':
+    case U'Ｄ':
+        return 'D';
+    case U'=':
+    case U'＝':
+        return '=';
     default:
+        if (looksLikePi(u))
+            return '#';
         return '?';
     }
 }
@@ -84,7 +150,7 @@ std::string normalised(QStringView text)
             u = QChar::surrogateToUcs4(text[i].unicode(), text[i + 1].unicode());
             ++i;
         }
-        if (u == U'π') {
+        if (u == U'π' || isMathematicalSmallPi(u)) {
             result += "PI";
         } else if (const char c = normalised(u)) {
             result += c;

@@ -12,14 +12,18 @@ namespace NumberText {
 // figure, narrow and ideographic spaces among them) and invisible format characters (zero
 // width space, direction marks and overrides, byte order mark) are dropped wherever they
 // stand. Of the rest:
-//   digits, "+", "-", ".", "E", "/", "P", "I"  from their ASCII forms (letters in either case)
-//                                             and their full-width forms;
+//   digits, "+", "-", ".", "E", "/", "P", "I", from their ASCII forms (letters in either case)
+//   "R", "A", "D", "="                        and their full-width forms;
 //   "-"                                       also from the minus sign U+2212, the prolonged
 //                                             sound mark "ー", the hyphen U+2010 and the
 //                                             horizontal bar U+2015, which a Japanese keyboard
 //                                             types for the minus key;
 //   "."                                       also from the ideographic full stop "。";
-//   "PI"                                      from "π";
+//   "PI"                                      from "π" and the small pi of the mathematical
+//                                             alphanumeric symbols ("𝜋", "𝛑", "𝝅", "𝝿", "𝞹"),
+//                                             as equation editors paste it;
+//   "#"                                       from a character that looks like π and is not
+//                                             it: "Π", "ϖ", "∏", "ℼ" and their kin;
 //   "?"                                       from any other character.
 std::string normalised(QStringView text);
 

@@ -45,10 +45,20 @@ bool namesPi(QStringView text)
     return NumberText::normalised(text).find("PI") != std::string::npos;
 }
 
+bool holdsPiLookAlike(QStringView text)
+{
+    return NumberText::normalised(text).find('#') != std::string::npos;
+}
+
 std::optional<double> degrees(QStringView text)
 {
     const std::string normalised = NumberText::normalised(text);
-    const std::string_view rest(normalised);
+    std::string_view rest(normalised);
+    // The label's own words around the fraction: "= π/6 rad" reads back as it is shown.
+    if (rest.starts_with('='))
+        rest.remove_prefix(1);
+    if (rest.ends_with("RAD"))
+        rest.remove_suffix(3);
     size_t i = 0;
     bool negative = false;
     if (i < rest.size() && (rest[i] == '+' || rest[i] == '-'))

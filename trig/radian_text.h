@@ -14,13 +14,18 @@ QString label(qint16 angle);
 // The same fraction alone, for an axis: "π/2", "−π", "2π", "0".
 QString fraction(int degrees);
 
-// Whether the text names pi: "π", or "pi" in either case and in full-width letters, with
-// blanks and invisible format characters between them ignored as the angle box ignores them.
+// Whether the text names pi: "π" (or a mathematical small pi such as "𝜋"), or "pi" in either
+// case and in full-width letters, with blanks and invisible format characters between them
+// ignored as the angle box ignores them.
 bool namesPi(QStringView text);
+// Whether the text holds a character that looks like π and is not it ("Π", "ϖ", "∏", "ℼ"
+// and their kin; see NumberText::normalised).
+bool holdsPiLookAlike(QStringView text);
 
 // The angle in degrees of a text of the form
-//     [sign] [coefficient] pi [/ denominator]
-// as "π/6", "pi/6", "2π/3", "-π/4", "1.5π", "π／６": coefficient times 180 over the
+//     [=] [sign] [coefficient] pi [/ denominator] [rad]
+// as "π/6", "pi/6", "2π/3", "-π/4", "1.5π", "π／６", "= −π/4 rad" (the label's own form):
+// coefficient times 180 over the
 // denominator. The coefficient and denominator are unsigned numbers as the angle box reads
 // them (digits, a point, an exponent; overflow as an infinity). Nothing when the text is not
 // of this form in full, or when the quotient has no value (a denominator of 0, or both

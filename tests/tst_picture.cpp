@@ -7,6 +7,7 @@
 #include "plot/graph_window.h"
 #include "support/window_fixture.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -682,7 +683,8 @@ void TestPicture::hugeGraphWindowCopiesTheFigureItShows()
     graph->resize(3840, 2400);
     QCOMPARE(f.window.graphPicture().logicalSize(), QSize(1920, 1200));
     QGuiApplication::clipboard()->clear();
-    emit graph->copyRequested();
+    // The window's own copy action, as Ctrl+C in it triggers it.
+    graph->findChild<QAction *>(QStringLiteral("copyAction"))->trigger();
     const QImage copy = QGuiApplication::clipboard()->image();
     QCOMPARE(copy.size(), QSize(1920, 1200) * graph->devicePixelRatioF() * 2);
     QCOMPARE(copy.convertToFormat(QImage::Format_RGB32),

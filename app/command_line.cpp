@@ -2,7 +2,7 @@
 
 #include "main_window.h"
 #include "lesson/function_table.h"
-#include "picture.h"
+#include "figure.h"
 #include "platform/drawing_surface.h"
 #include "trig/angle_text.h"
 #include "trig/radian_text.h"
@@ -24,7 +24,7 @@ constexpr double kMaxScale = 10.0;
 // Below this the circle is a few pixels across and the labels cannot be drawn at all: the
 // picture would no longer show the figure.
 constexpr double kMinScale = 0.1;
-constexpr double kDefaultScale = Picture::kCopyScale;
+constexpr double kDefaultScale = Figure::kCopyScale;
 
 QString hex(char16_t code, int digits)
 {
@@ -77,7 +77,7 @@ void dropQtMessages(QtMsgType, const QMessageLogContext &, const QString &)
 
 struct Export {
     QString fileName;
-    Picture::Format format = Picture::Format::Png;
+    Figure::Format format = Figure::Format::Png;
     Function function = Function::Sine;
     qint16 angle = 0;
     double scale = kDefaultScale;
@@ -181,7 +181,7 @@ int run(int &argc, char **argv)
     // Every value is judged before anything is written.
     Export job;
     job.fileName = parser.value(exportOption);
-    const auto format = Picture::formatOf(job.fileName);
+    const auto format = Figure::formatOf(job.fileName);
     if (!format) {
         complain(QStringLiteral("--export: '%1' is neither a .png nor a .svg file.")
                      .arg(job.fileName));
@@ -263,7 +263,7 @@ int run(int &argc, char **argv)
     MainWindow window;
     window.lesson()->setFunction(job.function);
     window.lesson()->setAngle(job.angle);
-    const Picture picture = parser.isSet(graphOption) ? window.graphPicture() : window.picture();
+    const Figure picture = parser.isSet(graphOption) ? window.graphPicture() : window.picture();
     QString reason;
     if (!picture.save(job.fileName, job.format, job.scale, &reason)) {
         complain(QStringLiteral("cannot write '%1': %2").arg(job.fileName, reason));

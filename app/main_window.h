@@ -16,7 +16,7 @@ class GraphWindow;
 class GuideLines;
 class MessageBox;
 class PasswordDialog;
-class Picture;
+class Figure;
 class QLabel;
 class QPushButton;
 class ReadoutPanel;
@@ -52,9 +52,9 @@ public:
     bool turning() const;
 
     // The picture of the drawing area as it stands, without the guide lines.
-    Picture picture() const;
+    Figure picture() const;
     // The graph window's figure at its size (the size it opens at, before it is made).
-    Picture graphPicture() const;
+    Figure graphPicture() const;
 
     // Logical pixels of the screen to one of the layout: how much the contents have grown.
     double layoutScale() const;
@@ -76,6 +76,14 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // The captions and names of 回転 at rest and while the angle turns.
+    static constexpr const char *kPlayCaption = QT_TRANSLATE_NOOP("MainWindow", "回転");
+    static constexpr const char *kStopCaption = QT_TRANSLATE_NOOP("MainWindow", "停止");
+    static constexpr const char *kPlayName =
+        QT_TRANSLATE_NOOP("MainWindow", "回転（角度の回転を始める）");
+    static constexpr const char *kStopName =
+        QT_TRANSLATE_NOOP("MainWindow", "停止（角度の回転を止める）");
+
     void buildRooms();
     void layOut();
     void connectCommands();

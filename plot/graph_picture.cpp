@@ -96,10 +96,10 @@ QPen patterned(QRgb colour, double width, QList<qreal> dashes)
 }
 
 // The figure, one helper per part, each drawing from the layout.
-class Picture
+class GraphPainter
 {
 public:
-    Picture(QPainter &painter, const QRectF &area, Function function, qint16 angle)
+    GraphPainter(QPainter &painter, const QRectF &area, Function function, qint16 angle)
         : m_p(painter)
         , m_crisp(painter)
         , m_l(GraphGeometry::layout(area, function, angle))
@@ -370,7 +370,7 @@ private:
 void drawGraph(QPainter &painter, const QRectF &area, Function function, qint16 angle)
 {
     painter.save();
-    Picture picture(painter, area, function, angle);
+    GraphPainter picture(painter, area, function, angle);
     picture.drawBackdrop(false);
     picture.drawTrace();
     picture.drawOverlay();
@@ -381,13 +381,13 @@ void drawGraphBackdrop(QPainter &painter, const QRectF &area, Function function,
                        bool traced)
 {
     painter.save();
-    Picture(painter, area, function, angle).drawBackdrop(traced);
+    GraphPainter(painter, area, function, angle).drawBackdrop(traced);
     painter.restore();
 }
 
 void drawGraphOverlay(QPainter &painter, const QRectF &area, Function function, qint16 angle)
 {
     painter.save();
-    Picture(painter, area, function, angle).drawOverlay();
+    GraphPainter(painter, area, function, angle).drawOverlay();
     painter.restore();
 }

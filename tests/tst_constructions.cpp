@@ -13,11 +13,11 @@ const QRgb kBlack = qRgb(0, 0, 0);
 
 // A drawing area of the main window's size with the origin at its centre, at the layout
 // scale the tests run at, and the constructions that draw on it.
-struct Picture {
+struct TestArea {
     DrawingSurface graph;
     Constructions constructions;
 
-    Picture() { setUpDrawingArea(graph, testLayoutScale()); }
+    TestArea() { setUpDrawingArea(graph, testLayoutScale()); }
 
     void draw(Function function, int angle)
     {
@@ -74,7 +74,7 @@ private slots:
 
 void TestConstructions::sineAtZero()
 {
-    Picture picture;
+    TestArea picture;
     picture.draw(Function::Sine, 0);
     // The arm runs along the positive x axis; the sine line lies on it from the origin to
     // the circle, so past the circle only the red arm shows.
@@ -116,7 +116,7 @@ void TestConstructions::sineAndCosineLines()
     QFETCH(QPointF, A);
     QFETCH(QPointF, lineFrom);
     QFETCH(QPointF, lineTo);
-    Picture picture;
+    TestArea picture;
     picture.draw(Function(function), angle);
     // The arm is solid from the origin to 1.1 units out; the value line is dotted.
     QVERIFY(picture.hits({0, 0}, A, kRed) >= 18);
@@ -126,7 +126,7 @@ void TestConstructions::sineAndCosineLines()
 
 void TestConstructions::tangentAt45()
 {
-    Picture picture;
+    TestArea picture;
     picture.draw(Function::Tangent, 45);
     // The arm crosses the tangent line at height 1 and ends 1.2 units out.
     QCOMPARE(picture.hits({740, -740}, {760, -760}, kRed, 2), 1);
@@ -142,7 +142,7 @@ void TestConstructions::tangentAt45()
 
 void TestConstructions::tangentInLeftHalf()
 {
-    Picture picture;
+    TestArea picture;
     picture.draw(Function::Tangent, 135);
     // A solid arm into the upper left, and a dotted extension into the lower right.
     QCOMPARE(picture.hits({0, 0}, {-900, -900}, kRed), 19);
@@ -171,7 +171,7 @@ void TestConstructions::tangentUpright()
 {
     QFETCH(int, angle);
     QFETCH(float, armY);
-    Picture picture;
+    TestArea picture;
     picture.draw(Function::Tangent, angle);
     QCOMPARE(picture.hits({0, 0}, {0, armY * 2}, kRed), 19);
     QCOMPARE(picture.hits({0, 0}, {0, -armY * 2}, kRed), 0);
@@ -180,7 +180,7 @@ void TestConstructions::tangentUpright()
 
 void TestConstructions::tangentLeavesWidthOne()
 {
-    Picture picture;
+    TestArea picture;
     picture.draw(Function::Tangent, 30);
     picture.draw(Function::Tangent, 60);
     QCOMPARE(picture.graph.drawWidth(), 1);
@@ -209,17 +209,17 @@ void TestConstructions::erasingLeavesNothing()
 {
     QFETCH(int, function);
     QFETCH(QList<int>, angles);
-    Picture stepped;
+    TestArea stepped;
     for (int angle : angles)
         stepped.draw(Function(function), angle);
-    Picture clean;
+    TestArea clean;
     clean.draw(Function(function), angles.last());
     QCOMPARE(stepped.graph.image(), clean.graph.image());
 }
 
 void TestConstructions::unchangedAngleErasesNothing()
 {
-    Picture picture;
+    TestArea picture;
     picture.draw(Function::Sine, 40);
     const QImage first = picture.graph.image();
     picture.draw(Function::Sine, 40);

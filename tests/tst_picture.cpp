@@ -1,4 +1,4 @@
-#include "app/picture.h"
+#include "app/figure.h"
 #include "construction/tangent.h"
 #include "construction/unit_circle.h"
 #include "platform/gothic_font.h"
@@ -33,9 +33,9 @@ const QRgb kGreen = qRgb(0, 240, 15);
 // The main window's drawing area: 385 x 441 pixels of 15 twips, the origin at its centre.
 const QRectF kPage(-2887.5, -3307.5, 5775, 6615);
 
-Picture pictureOf(Function function, int angle)
+Figure pictureOf(Function function, int angle)
 {
-    return Picture(kPage, gothicFont(GothicFace::Proportional, 9), function, qint16(angle));
+    return Figure(kPage, gothicFont(GothicFace::Proportional, 9), function, qint16(angle));
 }
 
 // One drawn element of an SVG, in the page's own units after every enclosing transform.
@@ -350,7 +350,7 @@ void TestPicture::pngAtTheGeometry()
     QFETCH(int, angle);
     QFETCH(qreal, scale);
     QImage image;
-    QVERIFY(image.loadFromData(pictureOf(function, angle).encode(Picture::Format::Png, scale),
+    QVERIFY(image.loadFromData(pictureOf(function, angle).encode(Figure::Format::Png, scale),
                                "PNG"));
     QCOMPARE(image.size(), QSize(qRound(385 * scale), qRound(441 * scale)));
 
@@ -391,9 +391,9 @@ void TestPicture::formatOf_data()
 {
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<int>("format"); // -1 for none
-    QTest::newRow("png") << QStringLiteral("sheet.png") << int(Picture::Format::Png);
-    QTest::newRow("upper case") << QStringLiteral("/tmp/SHEET.PNG") << int(Picture::Format::Png);
-    QTest::newRow("svg") << QStringLiteral("a.b.svg") << int(Picture::Format::Svg);
+    QTest::newRow("png") << QStringLiteral("sheet.png") << int(Figure::Format::Png);
+    QTest::newRow("upper case") << QStringLiteral("/tmp/SHEET.PNG") << int(Figure::Format::Png);
+    QTest::newRow("svg") << QStringLiteral("a.b.svg") << int(Figure::Format::Svg);
     QTest::newRow("jpeg") << QStringLiteral("sheet.jpg") << -1;
     QTest::newRow("no extension") << QStringLiteral("sheet") << -1;
     QTest::newRow("folder named png") << QStringLiteral("x.png/sheet") << -1;
@@ -404,7 +404,7 @@ void TestPicture::formatOf()
 {
     QFETCH(QString, fileName);
     QFETCH(int, format);
-    const auto found = Picture::formatOf(fileName);
+    const auto found = Figure::formatOf(fileName);
     QCOMPARE(found ? int(*found) : -1, format);
 }
 
@@ -412,10 +412,10 @@ void TestPicture::saveWritesWholeFiles()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const Picture picture = pictureOf(Function::Cosine, 60);
+    const Figure picture = pictureOf(Function::Cosine, 60);
     QString reason;
-    QVERIFY(picture.save(dir.filePath(QStringLiteral("a.png")), Picture::Format::Png, 2, &reason));
-    QVERIFY(picture.save(dir.filePath(QStringLiteral("a.svg")), Picture::Format::Svg, 2, &reason));
+    QVERIFY(picture.save(dir.filePath(QStringLiteral("a.png")), Figure::Format::Png, 2, &reason));
+    QVERIFY(picture.save(dir.filePath(QStringLiteral("a.svg")), Figure::Format::Svg, 2, &reason));
     QImage png(dir.filePath(QStringLiteral("a.png")));
     QCOMPARE(png.size(), QSize(770, 882));
     QFile svg(dir.filePath(QStringLiteral("a.svg")));
@@ -432,7 +432,7 @@ void TestPicture::saveFailureGivesTheReason()
     QVERIFY(dir.isValid());
     QString reason;
     const QString missing = dir.filePath(QStringLiteral("no such folder/a.png"));
-    QVERIFY(!pictureOf(Function::Sine, 0).save(missing, Picture::Format::Png, 1, &reason));
+    QVERIFY(!pictureOf(Function::Sine, 0).save(missing, Figure::Format::Png, 1, &reason));
     QCOMPARE(reason, QString::fromLocal8Bit(std::strerror(ENOENT)));
     QVERIFY(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
                 .isEmpty());
@@ -648,11 +648,11 @@ void TestPicture::graphIsTheWindowsFigure()
     QFETCH(int, angle);
     QFETCH(QSize, size);
     QFETCH(qreal, scale);
-    const Picture picture = Picture::ofGraph(size, function, qint16(angle));
+    const Figure picture = Figure::ofGraph(size, function, qint16(angle));
 
     // The image is the window's own routine at the scale, pixel for pixel.
     QImage image;
-    QVERIFY(image.loadFromData(picture.encode(Picture::Format::Png, scale), "PNG"));
+    QVERIFY(image.loadFromData(picture.encode(Figure::Format::Png, scale), "PNG"));
     const QSize scaled(qRound(size.width() * scale), qRound(size.height() * scale));
     QCOMPARE(image.size(), scaled);
     QImage expected(scaled, QImage::Format_RGB32);
@@ -688,7 +688,7 @@ void TestPicture::hugeGraphWindowCopiesTheFigureItShows()
     const QImage copy = QGuiApplication::clipboard()->image();
     QCOMPARE(copy.size(), QSize(1920, 1200) * graph->devicePixelRatioF() * 2);
     QCOMPARE(copy.convertToFormat(QImage::Format_RGB32),
-             Picture::ofGraph(QSize(1920, 1200), Function::Sine, 120)
+             Figure::ofGraph(QSize(1920, 1200), Function::Sine, 120)
                  .toImage(2 * graph->devicePixelRatioF()));
 }
 
@@ -708,7 +708,7 @@ void TestPicture::graphWindowCopiesAndSavesItsFigure()
     const QImage copy = QGuiApplication::clipboard()->image();
     QCOMPARE(copy.size(), QSize(640, 360) * graph->devicePixelRatioF() * 2);
     QCOMPARE(copy.convertToFormat(QImage::Format_RGB32),
-             Picture::ofGraph(QSize(640, 360), Function::Sine, 120)
+             Figure::ofGraph(QSize(640, 360), Function::Sine, 120)
                  .toImage(2 * graph->devicePixelRatioF()));
 
     QTest::keyClick(graph, Qt::Key_S, Qt::ControlModifier);

@@ -16,33 +16,33 @@ const ValueLabel kValueLabels[] = {
 
 } // namespace
 
-Check showsConstruction(Picture::Function function, int angle)
+Check showsConstruction(Screenshot::Function function, int angle)
 {
-    return [=](const QImage &area) { return Picture::constructionProblems(area, function, angle); };
+    return [=](const QImage &area) { return Screenshot::constructionProblems(area, function, angle); };
 }
 
 Check showsGuides(QPoint pointer, bool horizontal, bool vertical)
 {
     return [=](const QImage &area) {
-        return Picture::guideProblems(area, pointer, horizontal, vertical);
+        return Screenshot::guideProblems(area, pointer, horizontal, vertical);
     };
 }
 
 QStringList noGuides(const QImage &area)
 {
-    const int green = Picture::Area(area).count(Picture::kGuide);
+    const int green = Screenshot::Area(area).count(Screenshot::kGuide);
     if (green == 0)
         return {};
     return {QStringLiteral("%1 pixels of the guide colour %2 remain")
                 .arg(green)
-                .arg(Picture::describe(Picture::kGuide))};
+                .arg(Screenshot::describe(Screenshot::kGuide))};
 }
 
 QStringList labelsBlank(const QImage &frame)
 {
     QStringList problems;
     for (const ValueLabel &label : kValueLabels)
-        problems << Picture::plainProblems(frame.copy(pixels(label.place)), Picture::kBlack,
+        problems << Screenshot::plainProblems(frame.copy(pixels(label.place)), Screenshot::kBlack,
                                            QString::fromLatin1(label.name));
     return problems;
 }
@@ -51,12 +51,12 @@ QStringList labelsShowDigits(const QImage &frame)
 {
     QStringList problems;
     for (const ValueLabel &label : kValueLabels) {
-        const Picture::Ink ink = Picture::inkOf(frame.copy(pixels(label.place)), Picture::kGreen);
+        const Screenshot::Ink ink = Screenshot::inkOf(frame.copy(pixels(label.place)), Screenshot::kGreen);
         if (ink.pixels < kLeastInk)
             problems << QStringLiteral("%1 has %2 pixels of %3, no digits")
                             .arg(QString::fromLatin1(label.name))
                             .arg(ink.pixels)
-                            .arg(Picture::describe(Picture::kGreen));
+                            .arg(Screenshot::describe(Screenshot::kGreen));
     }
     return problems;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "layout.h"
-#include "picture.h"
+#include "screenshot.h"
 #include "waits.h"
 
 #include <QPoint>
@@ -19,7 +19,7 @@ inline constexpr int kLeastInk = 8;
 inline constexpr QRect kValuesFrame = Layout::pixels(Layout::kValueFrame);
 
 // The drawing area shows the construction of the function at the angle in degrees.
-Check showsConstruction(Picture::Function function, int angle);
+Check showsConstruction(Screenshot::Function function, int angle);
 
 // The drawing area shows the guide lines the mode asks for through the pointer's pixel.
 Check showsGuides(QPoint pointer, bool horizontal, bool vertical);

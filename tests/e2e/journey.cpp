@@ -57,12 +57,12 @@ void Journey::typeAngle(int angle)
     m_desktop.replaceText(QString::number(angle));
 }
 
-void Journey::choose(Picture::Function function)
+void Journey::choose(Screenshot::Function function)
 {
     switch (function) {
-    case Picture::Function::Sine: click(inFrame(kFunctionFrame, kSineButton)); break;
-    case Picture::Function::Cosine: click(inFrame(kFunctionFrame, kCosineButton)); break;
-    case Picture::Function::Tangent: click(inFrame(kFunctionFrame, kTangentButton)); break;
+    case Screenshot::Function::Sine: click(inFrame(kFunctionFrame, kSineButton)); break;
+    case Screenshot::Function::Cosine: click(inFrame(kFunctionFrame, kCosineButton)); break;
+    case Screenshot::Function::Tangent: click(inFrame(kFunctionFrame, kTangentButton)); break;
     }
 }
 

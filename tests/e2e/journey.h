@@ -2,7 +2,7 @@
 
 #include "checks.h"
 #include "layout.h"
-#include "picture.h"
+#include "screenshot.h"
 #include "waits.h"
 #include "x_session.h"
 
@@ -39,7 +39,7 @@ protected:
     void click(QRect windowRect, int button = 1);
     void moveToArea(QPoint areaPixel);
     void typeAngle(int angle);
-    void choose(Picture::Function function);
+    void choose(Screenshot::Function function);
 
     // Reading. The region is in the window's pixels. waitFor reads screenshots until the check
     // passes or the time is up; settled reads one once the region has stopped changing, for

@@ -12,7 +12,7 @@
 #include <algorithm>
 
 using namespace Layout;
-using Picture::Function;
+using Screenshot::Function;
 
 namespace {
 
@@ -41,7 +41,7 @@ QRect WaylandJourney::findWindow() const
         const auto *line = reinterpret_cast<const QRgb *>(screen.constScanLine(y));
         for (int x = 0; x < screen.width(); ++x) {
             // The main window's background, which runs along all four of its edges.
-            if ((line[x] & 0xFFFFFF) != (Picture::kWindowGrey & 0xFFFFFF))
+            if ((line[x] & 0xFFFFFF) != (Screenshot::kWindowGrey & 0xFFFFFF))
                 continue;
             left = std::min(left, x);
             right = std::max(right, x);
@@ -120,12 +120,12 @@ void WaylandJourney::typedAngle()
     m_desktop.replaceText(QStringLiteral("30"));
     E2E_EXPECT(waitFor(areaRect(), showsConstruction(Function::Sine, 30)));
     // The red arm's end, 1.1 units out at 30 degrees, is where the geometry puts it.
-    const Picture::Construction predicted = Picture::predict(Function::Sine, 30);
+    const Screenshot::Construction predicted = Screenshot::predict(Function::Sine, 30);
     QVERIFY(!predicted.arm.isEmpty());
     const QImage area = grab(areaRect());
-    const Picture::Area reading(area);
+    const Screenshot::Area reading(area);
     const QPoint armEnd = reading.pixelOf(predicted.arm.first().to);
-    QVERIFY2(reading.hasNear(armEnd, Picture::kArm, 1),
+    QVERIFY2(reading.hasNear(armEnd, Screenshot::kArm, 1),
              qPrintable(QStringLiteral("no red near the arm's end at %1,%2")
                             .arg(armEnd.x())
                             .arg(armEnd.y())));

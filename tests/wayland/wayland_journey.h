@@ -1,7 +1,7 @@
 #pragma once
 
 #include "compositor.h"
-#include "picture.h"
+#include "screenshot.h"
 #include "waits.h"
 #include "x_session.h"
 

@@ -3,7 +3,7 @@
 #include <QTest>
 
 using namespace Layout;
-using Picture::Function;
+using Screenshot::Function;
 
 // Start-up and every way of changing the angle.
 class AngleJourney : public Journey
@@ -14,9 +14,9 @@ public:
     using Journey::Journey;
 
 private:
-    Picture::Ink angleInk() const
+    Screenshot::Ink angleInk() const
     {
-        return Picture::inkOf(grab(inFrame(kAngleFrame, kAngleBox)), Picture::kYellow);
+        return Screenshot::inkOf(grab(inFrame(kAngleFrame, kAngleBox)), Screenshot::kYellow);
     }
 
     int m_zeroWidth = 0;
@@ -28,10 +28,10 @@ private slots:
         E2E_EXPECT(waitFor(areaRect(), showsConstruction(Function::Sine, 0)));
 
         const QImage box = grab(inFrame(kAngleFrame, kAngleBox));
-        const Picture::Ink yellow = Picture::inkOf(box, Picture::kYellow);
+        const Screenshot::Ink yellow = Screenshot::inkOf(box, Screenshot::kYellow);
         QVERIFY2(yellow.pixels >= kLeastInk,
                  qPrintable(QStringLiteral("the angle box has %1 yellow pixels").arg(yellow.pixels)));
-        const Picture::Ink black = Picture::inkOf(box, Picture::kBlack);
+        const Screenshot::Ink black = Screenshot::inkOf(box, Screenshot::kBlack);
         QVERIFY2(black.pixels > box.width() * box.height() / 2,
                  qPrintable(QStringLiteral("the angle box is not black: %1 of %2 pixels")
                                 .arg(black.pixels)
@@ -81,7 +81,7 @@ private slots:
         typeAngle(angle);
         E2E_EXPECT(waitFor(areaRect(), showsConstruction(Function::Sine, angle)));
         // The box keeps the typed text, wider than the single 0 of start-up.
-        const Picture::Ink ink = angleInk();
+        const Screenshot::Ink ink = angleInk();
         QVERIFY2(ink.width > m_zeroWidth,
                  qPrintable(QStringLiteral("yellow text %1 px wide, the start-up 0 was %2 px")
                                 .arg(ink.width)
@@ -92,12 +92,12 @@ private slots:
     {
         // Small text is smoothed: its ink is every pixel much darker than the frame's grey.
         const auto radianInk = [this] {
-            return Picture::inkWhere(grab(inFrame(kAngleFrame, kRadianLabel)),
+            return Screenshot::inkWhere(grab(inFrame(kAngleFrame, kRadianLabel)),
                                      [](QRgb p) { return qGray(p) < 96; });
         };
         typeAngle(0);
         E2E_EXPECT(waitFor(areaRect(), showsConstruction(Function::Sine, 0)));
-        const Picture::Ink zero = radianInk();
+        const Screenshot::Ink zero = radianInk();
         QVERIFY2(zero.pixels >= kLeastInk, "no \"= 0 rad\" under the angle box");
 
         // Typed through the keyboard. xdotool types π by binding a spare key to it for a
@@ -113,7 +113,7 @@ private slots:
         }
         E2E_EXPECT(problems);
         // "= π/6 rad" is wider than "= 0 rad", and ends at the same right edge.
-        const Picture::Ink sixth = radianInk();
+        const Screenshot::Ink sixth = radianInk();
         QVERIFY2(sixth.width > zero.width,
                  qPrintable(QStringLiteral("the radian label is %1 px wide at 30 degrees, %2 px at 0")
                                 .arg(sixth.width)
@@ -154,7 +154,7 @@ private slots:
         click(inFrame(kAngleFrame, kResetButton));
         E2E_EXPECT(waitFor(areaRect(), showsConstruction(Function::Sine, 0)));
         // The box shows the single 0 again.
-        const Picture::Ink ink = angleInk();
+        const Screenshot::Ink ink = angleInk();
         QVERIFY2(ink.pixels > 0 && ink.width < typedWidth,
                  qPrintable(QStringLiteral("yellow text %1 px wide (%2 pixels), \"45\" was %3 px")
                                 .arg(ink.width)

@@ -3,7 +3,7 @@
 #include <QTest>
 
 using namespace Layout;
-using Picture::Function;
+using Screenshot::Function;
 
 // The three function buttons, each at angles in different quarters.
 class FunctionJourney : public Journey
@@ -28,7 +28,7 @@ private slots:
             {Function::Sine, 225},
         };
         for (const auto &row : rows) {
-            QTest::addRow("%s %d", qPrintable(Picture::name(row.function)), row.angle)
+            QTest::addRow("%s %d", qPrintable(Screenshot::name(row.function)), row.angle)
                 << int(row.function) << row.angle;
         }
     }

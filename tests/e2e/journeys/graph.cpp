@@ -6,7 +6,7 @@
 #include <optional>
 
 using namespace Layout;
-using Picture::Function;
+using Screenshot::Function;
 
 // The graph window, opened with its button, following the angle typed in the main window.
 class GraphJourney : public Journey

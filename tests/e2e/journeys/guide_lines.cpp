@@ -3,7 +3,7 @@
 #include <QTest>
 
 using namespace Layout;
-using Picture::Function;
+using Screenshot::Function;
 
 // The guide lines through the pointer: the mode buttons, the right-click cycle, and the moves
 // that take them away.

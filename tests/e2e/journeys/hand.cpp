@@ -8,7 +8,7 @@
 #include <numbers>
 
 using namespace Layout;
-using Picture::Function;
+using Screenshot::Function;
 
 // The arm taken with the mouse and turned, and the angle turning by itself.
 class HandJourney : public Journey
@@ -66,7 +66,7 @@ private:
         return found;
     }
     // The digits of the angle box.
-    static QList<QPoint> yellowPixels(const QImage &box) { return pixelsOf(box, Picture::kYellow); }
+    static QList<QPoint> yellowPixels(const QImage &box) { return pixelsOf(box, Screenshot::kYellow); }
     // A button's caption: its dark pixels away from the edges, where the frame and the
     // focus mark are.
     static QList<QPoint> captionPixels(const QImage &button)
@@ -195,7 +195,7 @@ private slots:
         }));
         int reached = -1;
         for (int angle = 1; angle < 360 && reached < 0; ++angle) {
-            if (Picture::constructionProblems(still, Function::Sine, angle).isEmpty())
+            if (Screenshot::constructionProblems(still, Function::Sine, angle).isEmpty())
                 reached = angle;
         }
         QVERIFY2(reached > 0, "the picture shows no angle on from 0");

@@ -3,7 +3,7 @@
 #include <QTest>
 
 using namespace Layout;
-using Picture::Function;
+using Screenshot::Function;
 
 // A whole lesson from the keyboard alone: no click anywhere. The controls are reached with
 // Tab in the window's order (quit, angle box, drawing area, the chosen function, reset, the

@@ -5,7 +5,7 @@
 #include <optional>
 
 using namespace Layout;
-using Picture::Function;
+using Screenshot::Function;
 
 // The values behind the password, then the way out.
 class ReadoutJourney : public Journey

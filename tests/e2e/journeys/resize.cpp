@@ -6,7 +6,7 @@
 #include <optional>
 
 using namespace Layout;
-using Picture::Function;
+using Screenshot::Function;
 
 // The window grown by dragging its size and by the keys: the contents grow with it, in the
 // middle of the window's grey, and the picture stays right at every size.
@@ -55,7 +55,7 @@ private:
     QString pictureAt(double scale, QPoint margin, Function function, int angle)
     {
         return waitFor(grown(areaRect(), scale, margin), [=](const QImage &area) {
-            return Picture::constructionProblems(area, function, angle, scale);
+            return Screenshot::constructionProblems(area, function, angle, scale);
         });
     }
 
@@ -100,11 +100,11 @@ private slots:
         const QPoint margin(58, 0);
         E2E_EXPECT(pictureAt(1.5, margin, Function::Tangent, 137));
         E2E_EXPECT(settled(QRect(0, 0, 58, 728), [](const QImage &strip) {
-            return Picture::plainProblems(strip, Picture::kWindowGrey,
+            return Screenshot::plainProblems(strip, Screenshot::kWindowGrey,
                                           QStringLiteral("the left margin"));
         }));
         E2E_EXPECT(settled(QRect(943, 0, 57, 728), [](const QImage &strip) {
-            return Picture::plainProblems(strip, Picture::kWindowGrey,
+            return Screenshot::plainProblems(strip, Screenshot::kWindowGrey,
                                           QStringLiteral("the right margin"));
         }));
         click(grown(inFrame(kFunctionFrame, kSineButton), 1.5, margin));

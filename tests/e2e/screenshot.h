@@ -12,7 +12,7 @@
 
 // What the drawing area should show, worked out from the geometry of the constructions, and
 // the checks that compare it with a screenshot of the area.
-namespace Picture {
+namespace Screenshot {
 
 inline constexpr QRgb kArm = qRgb(255, 0, 0);
 inline constexpr QRgb kValueLine = qRgb(0, 0, 240);
@@ -101,4 +101,4 @@ QStringList plainProblems(const QImage &box, QRgb colour, const QString &what);
 
 QString describe(QRgb colour);
 
-} // namespace Picture
+} // namespace Screenshot

@@ -1,4 +1,4 @@
-#include "picture.h"
+#include "screenshot.h"
 
 #include "layout.h"
 
@@ -8,7 +8,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace Picture {
+namespace Screenshot {
 
 namespace {
 
@@ -391,4 +391,4 @@ QStringList plainProblems(const QImage &box, QRgb colour, const QString &what)
                 .arg(first)};
 }
 
-} // namespace Picture
+} // namespace Screenshot

@@ -1,6 +1,6 @@
-#include "picture_output.h"
+#include "figure_output.h"
 
-#include "picture.h"
+#include "figure.h"
 #include "platform/message_box.h"
 
 #include <QClipboard>
@@ -11,23 +11,23 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 
-namespace PictureOutput {
+namespace FigureOutput {
 
 namespace {
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("PictureOutput", text);
+    return QCoreApplication::translate("FigureOutput", text);
 }
 
 } // namespace
 
-void copy(const Picture &shown, qreal scale)
+void copy(const Figure &shown, qreal scale)
 {
     QGuiApplication::clipboard()->setImage(shown.toImage(scale));
 }
 
-void save(const Picture &shown, qreal scale, QWidget *shownOn,
+void save(const Figure &shown, qreal scale, QWidget *shownOn,
           const std::unique_ptr<MessageBox> &box)
 {
     const QString pngFilter = tr("PNG 画像 (*.png)");
@@ -40,7 +40,7 @@ void save(const Picture &shown, qreal scale, QWidget *shownOn,
     // The picture as it stands now: the dialog keeps the window from changing meanwhile.
     QObject::connect(dialog, &QFileDialog::fileSelected, shownOn, [=, &box](const QString &selected) {
         const bool svg = dialog->selectedNameFilter() == svgFilter;
-        const auto format = svg ? Picture::Format::Svg : Picture::Format::Png;
+        const auto format = svg ? Figure::Format::Svg : Figure::Format::Png;
         // A name without an extension gets the chosen type's. The dialog asked about
         // replacing only the name as typed, so the name completed is asked about here.
         QString fileName = selected;
@@ -54,7 +54,7 @@ void save(const Picture &shown, qreal scale, QWidget *shownOn,
                 return;
         }
         QString reason;
-        if (shown.save(fileName, Picture::formatToSave(fileName, format), scale, &reason))
+        if (shown.save(fileName, Figure::formatToSave(fileName, format), scale, &reason))
             return;
         auto *failure = new QMessageBox(QMessageBox::Warning, tr("図の保存"),
                                         tr("%1 に保存できませんでした。\n%2")
@@ -67,4 +67,4 @@ void save(const Picture &shown, qreal scale, QWidget *shownOn,
     dialog->open();
 }
 
-} // namespace PictureOutput
+} // namespace FigureOutput

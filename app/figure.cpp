@@ -1,4 +1,4 @@
-#include "picture.h"
+#include "figure.h"
 
 #include "lesson/function_table.h"
 
@@ -32,15 +32,15 @@ constexpr qreal kTwipsPerInch = 1440;
 
 } // namespace
 
-Picture::Picture(const QRectF &pageTwips, const QFont &font, Function function, qint16 angle)
-    : Picture(Figure::Construction, pageTwips, Twips::kPerPixel, kTwipsPerInch, font, function,
+Figure::Figure(const QRectF &pageTwips, const QFont &font, Function function, qint16 angle)
+    : Figure(Kind::Construction, pageTwips, Twips::kPerPixel, kTwipsPerInch, font, function,
               angle)
 {
 }
 
-Picture::Picture(Figure figure, const QRectF &page, qreal unitsPerPixel, qreal unitsPerInch,
+Figure::Figure(Kind kind, const QRectF &page, qreal unitsPerPixel, qreal unitsPerInch,
                  const QFont &font, Function function, qint16 angle)
-    : m_figure(figure)
+    : m_kind(kind)
     , m_page(page)
     , m_unitsPerPixel(unitsPerPixel)
     , m_unitsPerInch(unitsPerInch)
@@ -50,22 +50,22 @@ Picture::Picture(Figure figure, const QRectF &page, qreal unitsPerPixel, qreal u
 {
 }
 
-Picture Picture::ofGraph(const QSize &size, Function function, qint16 angle)
+Figure Figure::ofGraph(const QSize &size, Function function, qint16 angle)
 {
-    return Picture(Figure::Graph, QRectF(QPointF(0, 0), size), 1, kPixelsPerInch, QFont(),
+    return Figure(Kind::Graph, QRectF(QPointF(0, 0), size), 1, kPixelsPerInch, QFont(),
                    function, angle);
 }
 
-QString Picture::title() const
+QString Figure::title() const
 {
-    if (m_figure == Figure::Graph)
+    if (m_kind == Kind::Graph)
         return GraphWindow::describe(m_function, m_angle);
-    return QCoreApplication::translate("Picture", "%1 %2°")
+    return QCoreApplication::translate("Figure", "%1 %2°")
         .arg(facts(m_function).trConstructionName())
         .arg(m_angle);
 }
 
-Picture Picture::of(const DrawingSurface &area, Function function, qint16 angle)
+Figure Figure::of(const DrawingSurface &area, Function function, qint16 angle)
 {
     // A grown window keeps the area's twips and scales their pixels and its font: the page is
     // the same, at the size the area has on the screen, and the text keeps its size in twips.
@@ -75,12 +75,12 @@ Picture Picture::of(const DrawingSurface &area, Function function, qint16 angle)
         font.setPointSizeF(font.pointSizeF() / layoutScale);
     else
         font.setPixelSize(qMax(1, int(std::lround(font.pixelSize() / layoutScale))));
-    return Picture(Figure::Construction,
+    return Figure(Kind::Construction,
                    QRectF(area.scaleLeft(), area.scaleTop(), area.scaleWidth(), area.scaleHeight()),
                    Twips::kPerPixel / layoutScale, kTwipsPerInch, font, function, angle);
 }
 
-std::optional<Picture::Format> Picture::formatOf(const QString &fileName)
+std::optional<Figure::Format> Figure::formatOf(const QString &fileName)
 {
     const QString suffix = QFileInfo(fileName).suffix().toLower();
     if (suffix == QLatin1String("png"))
@@ -90,20 +90,20 @@ std::optional<Picture::Format> Picture::formatOf(const QString &fileName)
     return std::nullopt;
 }
 
-Picture::Format Picture::formatToSave(const QString &fileName, Format chosen)
+Figure::Format Figure::formatToSave(const QString &fileName, Format chosen)
 {
     return formatOf(fileName).value_or(chosen);
 }
 
-QSize Picture::logicalSize() const
+QSize Figure::logicalSize() const
 {
     return QSize(int(std::lround(m_page.width() / m_unitsPerPixel)),
                  int(std::lround(m_page.height() / m_unitsPerPixel)));
 }
 
-void Picture::draw(QPainter &painter) const
+void Figure::draw(QPainter &painter) const
 {
-    if (m_figure == Figure::Graph) {
+    if (m_kind == Kind::Graph) {
         drawGraph(painter, m_page, m_function, m_angle);
         return;
     }
@@ -111,7 +111,7 @@ void Picture::draw(QPainter &painter) const
     Constructions::drawPicture(pen, m_function, m_angle);
 }
 
-QImage Picture::toImage(qreal scale) const
+QImage Figure::toImage(qreal scale) const
 {
     const QSize logical = logicalSize();
     const QSize size(qMax(1, int(std::lround(logical.width() * scale))),
@@ -130,7 +130,7 @@ QImage Picture::toImage(qreal scale) const
     return image;
 }
 
-QByteArray Picture::toSvg() const
+QByteArray Figure::toSvg() const
 {
     QByteArray svg;
     QBuffer buffer(&svg);
@@ -148,7 +148,7 @@ QByteArray Picture::toSvg() const
     return svg;
 }
 
-QByteArray Picture::encode(Format format, qreal scale) const
+QByteArray Figure::encode(Format format, qreal scale) const
 {
     if (format == Format::Svg)
         return toSvg();
@@ -159,7 +159,7 @@ QByteArray Picture::encode(Format format, qreal scale) const
     return png;
 }
 
-bool Picture::save(const QString &fileName, Format format, qreal scale, QString *reason) const
+bool Figure::save(const QString &fileName, Format format, qreal scale, QString *reason) const
 {
     const QByteArray data = encode(format, scale);
     QSaveFile file(fileName);

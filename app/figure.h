@@ -17,22 +17,22 @@ class QPainter;
 // area, drawn afresh on a white page of the area's size (through the same construction code
 // as the screen, in the same twips with the origin at the same place, but erasing nothing and
 // without the guide lines), or the graph window's figure at the window's size.
-class Picture
+class Figure
 {
 public:
     enum class Format { Png, Svg };
-    enum class Figure { Construction, Graph };
+    enum class Kind { Construction, Graph };
 
     // A copied or saved image has twice the screen's resolution, for print.
     static constexpr qreal kCopyScale = 2;
 
     // The page: the area's rectangle in its own twips (scaleLeft, scaleTop, scaleWidth,
     // scaleHeight), and its font.
-    Picture(const QRectF &pageTwips, const QFont &font, Function function, qint16 angle);
+    Figure(const QRectF &pageTwips, const QFont &font, Function function, qint16 angle);
     // What the drawing area shows now, without the guide lines, at its size on the screen.
-    static Picture of(const DrawingSurface &area, Function function, qint16 angle);
+    static Figure of(const DrawingSurface &area, Function function, qint16 angle);
     // The graph window's figure at a size in logical pixels.
-    static Picture ofGraph(const QSize &size, Function function, qint16 angle);
+    static Figure ofGraph(const QSize &size, Function function, qint16 angle);
 
     // By the file name's extension, in any case; nothing for any other.
     static std::optional<Format> formatOf(const QString &fileName);
@@ -41,7 +41,7 @@ public:
     // neither extension.
     static Format formatToSave(const QString &fileName, Format chosen);
 
-    Figure figure() const { return m_figure; }
+    Kind kind() const { return m_kind; }
     // The page's size in the screen's logical pixels.
     QSize logicalSize() const;
 
@@ -58,12 +58,12 @@ public:
     bool save(const QString &fileName, Format format, qreal scale, QString *reason) const;
 
 private:
-    Picture(Figure figure, const QRectF &page, qreal unitsPerPixel, qreal unitsPerInch,
+    Figure(Kind kind, const QRectF &page, qreal unitsPerPixel, qreal unitsPerInch,
             const QFont &font, Function function, qint16 angle);
     void draw(QPainter &painter) const;
     QString title() const;
 
-    Figure m_figure;
+    Kind m_kind;
     // In the figure's own units, unitsPerPixel of them to a logical pixel.
     QRectF m_page;
     qreal m_unitsPerPixel;

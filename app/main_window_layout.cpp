@@ -1,0 +1,258 @@
+// The main window's controls in twips: one row for each, and how a row is applied.
+#include "main_window.h"
+
+#include "commands.h"
+#include "canvas/construction_view.h"
+#include "lesson/function_table.h"
+#include "panel/angle_box.h"
+#include "panel/angle_panel.h"
+#include "panel/choice_group.h"
+#include "panel/readout_panel.h"
+#include "platform/colours.h"
+#include "platform/gothic_font.h"
+#include "platform/twip_layout.h"
+#include "platform/twips.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// The window's place and size on the screen, in twips.
+constexpr QRect kWindowTwips(2535, 2040, 8850, 7275);
+
+// How a control is coloured.
+enum class Look { Plain, Button, Paper, Value, AngleBox, Radian, Caption };
+
+// What a move of the pointer over a control does: nothing beyond the control, or it takes the
+// guide lines off the drawing area (and so does a drop on it, which it takes as a copy).
+enum class Moves { Kept, HideGuideLines, HideGuideLinesAndTakeDrops };
+
+// One row for each control: its role name (the object name), the name it had in the design
+// the program was built from, its caption, its place in twips within its parent, its font,
+// the name a screen reader speaks, its colours, what the pointer's moves over it do and its
+// place in the order of the Tab key (0 for none of its own). A label's or a button's name
+// begins with what it shows, so that what is heard and what voice control finds is what is
+// seen; a label with no name here is heard as it reads. The value labels name themselves as
+// they change.
+struct Control {
+    QWidget *widget;
+    const char *role;
+    const char *historical;
+    const char *caption;
+    QRect twips;
+    GothicFace face;
+    double points;
+    bool bold;
+    bool italic;
+    const char *accessibleName;
+    Look look;
+    Moves moves;
+    int tabStop;
+};
+
+void setColours(QWidget *widget, QRgb background, QRgb text)
+{
+    QPalette palette = widget->palette();
+    for (const auto role : {QPalette::Window, QPalette::Button, QPalette::Base})
+        palette.setColor(role, QColor(background));
+    for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        palette.setColor(role, QColor(text));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void applyLook(QWidget *widget, Look look)
+{
+    switch (look) {
+    case Look::Plain:
+        break;
+    case Look::Button:
+        setColours(widget, Colours::kButton, Colours::kText);
+        break;
+    case Look::Paper:
+        setColours(widget, Colours::kPaper, Colours::kText);
+        break;
+    case Look::Value:
+        setColours(widget, Colours::kValueBack, Colours::kValueText);
+        static_cast<QLabel *>(widget)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        break;
+    case Look::AngleBox:
+        setColours(widget, Colours::kAngleBack, Colours::kAngleText);
+        static_cast<QLineEdit *>(widget)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        break;
+    case Look::Radian:
+        static_cast<QLabel *>(widget)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // Opaque in the frame's grey, so that a change of its text repaints the label alone
+        // and not the frame and the window behind it.
+        setColours(widget, Colours::kWindow, Colours::kText);
+        break;
+    case Look::Caption: {
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::WindowText, QColor(Colours::kCaption));
+        widget->setPalette(palette);
+        break;
+    }
+    }
+}
+
+void applyCaption(QWidget *widget, const QString &caption)
+{
+    if (auto *button = qobject_cast<QAbstractButton *>(widget))
+        button->setText(caption);
+    else if (auto *label = qobject_cast<QLabel *>(widget))
+        label->setText(caption);
+    else if (auto *frame = qobject_cast<QGroupBox *>(widget))
+        frame->setTitle(caption);
+    else if (auto *box = qobject_cast<QLineEdit *>(widget))
+        box->setText(caption);
+}
+
+} // namespace
+
+void MainWindow::layOut()
+{
+    using Face = GothicFace;
+    const auto mode = [this](GuideMode m) { return m_guideModeGroup->button(int(m)); };
+    const auto function = [this](Function f) { return m_functionFrame->button(int(f)); };
+    const auto caption = [this](Function f) { return m_valueFrame->caption(f); };
+    const auto value = [this](Function f) { return m_valueFrame->valueLabel(f); };
+    const char *const noName = nullptr;
+    const Control table[] = {
+        {m_guideModeGroup, "guideModeGroup", "Frame4", QT_TR_NOOP("ｶｰｿﾙ形状"),
+         {6240, 5520, 1155, 1575}, Face::Monospaced, 9, false, false,
+         QT_TR_NOOP("ｶｰｿﾙ形状（補助線の形）"), Look::Plain, Moves::HideGuideLines, 0},
+        {mode(GuideMode::None), "guideNoneButton", "Command2(0)", QT_TR_NOOP("通常"),
+         {180, 300, 795, 255}, Face::Monospaced, 9, false, false,
+         QT_TR_NOOP("通常（補助線なし）"), Look::Plain, Moves::Kept, 8},
+        {mode(GuideMode::Horizontal), "guideHorizontalButton", "Command2(3)",
+         QT_TR_NOOP("水平線"), {180, 600, 795, 255}, Face::Monospaced, 9, false, false,
+         QT_TR_NOOP("水平線（水平の補助線）"), Look::Plain, Moves::Kept, 11},
+        {mode(GuideMode::Vertical), "guideVerticalButton", "Command2(2)", QT_TR_NOOP("垂直線"),
+         {180, 900, 795, 255}, Face::Monospaced, 9, false, false,
+         QT_TR_NOOP("垂直線（垂直の補助線）"), Look::Plain, Moves::Kept, 10},
+        {mode(GuideMode::Cross), "guideCrossButton", "Command2(1)", QT_TR_NOOP("十字線"),
+         {180, 1200, 795, 255}, Face::Monospaced, 9, false, false,
+         QT_TR_NOOP("十字線（十字の補助線）"), Look::Plain, Moves::Kept, 9},
+        {m_functionFrame, "functionFrame", "Frame3", nullptr, {6240, 420, 2295, 1515},
+         Face::Proportional, 9, false, false, QT_TR_NOOP("関数の選択"), Look::Plain,
+         Moves::HideGuideLines, 0},
+        {function(Function::Sine), "sineButton", "SinButton", "Sin", {300, 240, 1635, 315},
+         Face::Monospaced, 12, true, true, facts(Function::Sine).buttonName, Look::Button,
+         Moves::Kept, 4},
+        {function(Function::Cosine), "cosineButton", "CosButton", "Cos", {300, 660, 1635, 315},
+         Face::Monospaced, 12, true, true, facts(Function::Cosine).buttonName, Look::Button,
+         Moves::Kept, 5},
+        {function(Function::Tangent), "tangentButton", "TanButton", "Tan",
+         {300, 1080, 1635, 315}, Face::Monospaced, 12, true, true,
+         facts(Function::Tangent).buttonName, Look::Button, Moves::Kept, 6},
+        {m_drawingArea, "drawingArea", "Graph", nullptr, {240, 480, 5775, 6615},
+         Face::Proportional, 9, false, false, QT_TR_NOOP("作図領域"), Look::Paper, Moves::Kept,
+         3},
+        {m_valueFrame, "valueFrame", "Frame2", nullptr, {6240, 3900, 2295, 1515},
+         Face::Proportional, 9, false, false, QT_TR_NOOP("三角関数の値"), Look::Plain,
+         Moves::HideGuideLinesAndTakeDrops, 0},
+        {caption(Function::Sine), "sineCaption", "Label3(0)", "sinθ =", {240, 240, 735, 255},
+         Face::Monospaced, 9.75, false, false, facts(Function::Sine).captionName, Look::Plain,
+         Moves::Kept, 0},
+        {caption(Function::Cosine), "cosineCaption", "Label3(1)", "cosθ =",
+         {240, 540, 735, 255}, Face::Monospaced, 9.75, false, false,
+         facts(Function::Cosine).captionName, Look::Plain, Moves::Kept, 0},
+        {caption(Function::Tangent), "tangentCaption", "Label3(2)", "tanθ =",
+         {240, 840, 735, 255}, Face::Monospaced, 9.75, false, false,
+         facts(Function::Tangent).captionName, Look::Plain, Moves::Kept, 0},
+        {value(Function::Sine), "sineValue", "SinLabel", nullptr, {1080, 240, 1035, 195},
+         Face::Monospaced, 9.75, true, false, noName, Look::Value, Moves::Kept, 0},
+        {value(Function::Cosine), "cosineValue", "CosLabel", nullptr, {1080, 540, 1035, 195},
+         Face::Monospaced, 9.75, true, false, noName, Look::Value, Moves::Kept, 0},
+        {value(Function::Tangent), "tangentValue", "TanLabel", nullptr, {1080, 840, 1035, 195},
+         Face::Monospaced, 9.75, true, false, noName, Look::Value, Moves::Kept, 0},
+        {m_valueFrame->showHideButton(), "showHideButton", "Command1", QT_TR_NOOP("表示/非表示"),
+         {960, 1140, 1215, 255}, Face::Monospaced, 9, false, false,
+         QT_TR_NOOP("表示/非表示（数値の表示・非表示）"), Look::Plain, Moves::Kept, 13},
+        {m_angleFrame, "angleFrame", "Frame1", QT_TR_NOOP("角度"), {6240, 2040, 2295, 1815},
+         Face::Proportional, 9, false, false, QT_TR_NOOP("角度"), Look::Plain,
+         Moves::HideGuideLinesAndTakeDrops, 0},
+        {m_angleFrame->thetaLabel(), "thetaLabel", "Label4", "θ=", {360, 480, 375, 315},
+         Face::Monospaced, 11.25, false, false, QT_TR_NOOP("θ=（角度）"), Look::Plain,
+         Moves::Kept, 0},
+        {m_angleFrame->angleBox(), "angleBox", "AngleTextBox", "0", {780, 420, 675, 375},
+         Face::Proportional, 12, true, false, QT_TR_NOOP("角度（度）"), Look::AngleBox,
+         Moves::Kept, 2},
+        {m_angleFrame->degreeSign(), "degreeSign", "Label1", "°", {1440, 420, 255, 375},
+         Face::Proportional, 18, false, false, QT_TR_NOOP("°（度）"), Look::Plain, Moves::Kept,
+         0},
+        {m_angleFrame->radianLabel(), "radianLabel", "(new)", nullptr, {300, 840, 1500, 300},
+         Face::Monospaced, 9, false, false, noName, Look::Radian, Moves::Kept, 0},
+        {m_angleFrame->scrollBar(), "angleScrollBar", "VScroll1", nullptr,
+         {1860, 240, 255, 1455}, Face::Proportional, 9, false, false,
+         QT_TR_NOOP("角度の調節"), Look::Plain, Moves::Kept, 12},
+        {m_angleFrame->resetButton(), "resetButton", "ResetButton", QT_TR_NOOP("0に戻す"),
+         {360, 1260, 855, 375}, Face::Monospaced, 9, false, false,
+         QT_TR_NOOP("0に戻す（角度を0に戻す）"), Look::Plain, Moves::Kept, 7},
+        {m_graphButton, "graphButton", "(new)", QT_TR_NOOP("グラフ"), {7620, 5595, 915, 375},
+         Face::Monospaced, 9.75, false, false, QT_TR_NOOP("グラフ（三角関数のグラフを開く）"),
+         Look::Button, Moves::Kept, 14},
+        {m_quitButton, "quitButton", "QuitButton", QT_TR_NOOP("終了"), {7620, 6480, 915, 495},
+         Face::Monospaced, 9.75, false, false, QT_TR_NOOP("終了"), Look::Button,
+         Moves::HideGuideLines, 1},
+        {m_playButton, "playButton", "(new)", kPlayCaption, {7620, 6015, 915, 375},
+         Face::Monospaced, 9.75, false, false, kPlayName, Look::Button, Moves::HideGuideLines,
+         15},
+        {m_hintLabel, "hintLabel", "Label2", QT_TR_NOOP("図の上で右クリック：補助線切替"),
+         {5760, 180, 2895, 195}, Face::Monospaced, 9, false, false, noName, Look::Caption,
+         Moves::Kept, 0},
+        {m_functionNameLabel, "functionNameLabel", "Label", nullptr, {300, 120, 1200, 300},
+         Face::Monospaced, 12, true, false, noName, Look::Caption, Moves::Kept, 0},
+    };
+
+    m_layout = new TwipLayout(this, TwipLayout::Sizing::FollowsWindow);
+    connect(m_layout, &TwipLayout::scaleChanged, this, &MainWindow::onScaleChanged);
+    const QRect window = Twips::rect(kWindowTwips.x(), kWindowTwips.y(), kWindowTwips.width(),
+                                     kWindowTwips.height());
+    setMinimumSize(window.size());
+    resize(window.size());
+    move(window.topLeft());
+    m_windowFont = gothicFont(GothicFace::Monospaced, 18, true);
+    setFont(m_windowFont);
+    setColours(this, Colours::kWindow, Colours::kText);
+    // Moves without a pressed button reach only widgets that track the mouse. The window and
+    // the controls that hide the guide lines track it; every other control keeps its moves to
+    // itself, so that a move over a button inside a frame does not reach the frame's handler.
+    setMouseTracking(true);
+
+    std::vector<std::pair<int, QWidget *>> tabOrder;
+    for (const Control &row : table) {
+        row.widget->setObjectName(QLatin1String(row.role));
+        if (row.accessibleName)
+            row.widget->setAccessibleName(tr(row.accessibleName));
+        if (row.caption)
+            applyCaption(row.widget, tr(row.caption));
+        applyLook(row.widget, row.look);
+        row.widget->setAttribute(Qt::WA_NoMousePropagation);
+        if (row.moves != Moves::Kept) {
+            row.widget->setMouseTracking(true);
+            row.widget->installEventFilter(this);
+        }
+        row.widget->setAcceptDrops(row.moves == Moves::HideGuideLinesAndTakeDrops);
+        if (row.tabStop)
+            tabOrder.emplace_back(row.tabStop, row.widget);
+        // Sized to its text, from its place's corner.
+        const bool fitsContent = row.widget == m_functionNameLabel;
+        m_layout->addRow(row.widget, row.twips,
+                         gothicFont(row.face, row.points, row.bold, row.italic), fitsContent);
+    }
+    std::sort(tabOrder.begin(), tabOrder.end());
+    for (size_t i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
+    showFunctionName();
+    // These two are heard as they read; what they are for is said after.
+    m_functionNameLabel->setAccessibleDescription(tr("表示中の関数"));
+    m_hintLabel->setAccessibleDescription(tr("操作のヒント"));
+}

@@ -8,7 +8,9 @@
 #include "platform/description_events.h"
 #include "platform/colours.h"
 #include "platform/drawing_surface.h"
+#include "platform/default_font_scope.h"
 #include "platform/gothic_font.h"
+#include "platform/group_box_style.h"
 #include "platform/layout_scale.h"
 #include "platform/message_box.h"
 #include "platform/reversed_scroll_bar.h"
@@ -206,7 +208,13 @@ MainWindow::MainWindow(QWidget *parent)
     setWindowIcon(programIcon());
     // Before any control exists, so that every change of a description is heard with its text.
     DescriptionEvents::install();
-    buildControls();
+    m_windowFont = gothicFont(GothicFace::Monospaced, 18, true);
+    setFont(m_windowFont);
+    {
+        const DefaultFontScope gothicWhileMade(m_windowFont);
+        buildControls();
+    }
+    GroupBoxStyle::applyTo(this);
     layOut();
     connectControls();
     showRadians();
@@ -363,8 +371,6 @@ void MainWindow::layOut()
     setMinimumSize(window.size());
     resize(window.size());
     move(window.topLeft());
-    m_windowFont = gothicFont(GothicFace::Monospaced, 18, true);
-    setFont(m_windowFont);
     setColours(this, Colours::kWindow, Colours::kText);
 
     for (QPushButton *button : m_functionButtons)

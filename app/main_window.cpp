@@ -12,6 +12,7 @@
 #include "platform/gothic_font.h"
 #include "platform/group_box_style.h"
 #include "platform/layout_scale.h"
+#include "platform/size_caches.h"
 #include "platform/message_box.h"
 #include "platform/reversed_scroll_bar.h"
 #include "platform/twips.h"
@@ -1240,6 +1241,7 @@ void MainWindow::scaleLayout()
     const QPoint offset = LayoutScale::offset(size(), scale);
     if (scale == m_layoutScale && offset == m_layoutOffset)
         return;
+    SizeCaches::scaleChanged(m_layoutScale, scale);
     m_layoutScale = scale;
     m_layoutOffset = offset;
     // The area knows its scale before it is resized: the resize draws the picture afresh,

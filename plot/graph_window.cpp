@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QScreen>
 
 #include <algorithm>
@@ -174,4 +175,19 @@ void GraphWindow::keyPressEvent(QKeyEvent *event)
         emit saveRequested();
     else
         QWidget::keyPressEvent(event);
+}
+
+void GraphWindow::hideEvent(QHideEvent *event)
+{
+    // A closed window keeps nothing at its size: a large window's two buffers and its
+    // backing store are tens of megabytes. The backing store goes with the native window,
+    // once the hiding is done (a minimised window is still visible and keeps both); showing
+    // makes them again, at the size and place the window had.
+    m_backdrop = QPixmap();
+    m_traced = QPixmap();
+    QWidget::hideEvent(event);
+    QTimer::singleShot(0, this, [this] {
+        if (!isVisible())
+            destroy();
+    });
 }

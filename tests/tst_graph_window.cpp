@@ -508,6 +508,32 @@ private slots:
         QVERIFY(!graph);
     }
 
+    void closingLetsGoOfItsImages()
+    {
+        // A closed window keeps no image at its size; opened again it stands where it stood, at
+        // the same size, and shows the same picture.
+        Lesson lesson;
+        lesson.setAngle(30);
+        QWidget main;
+        main.setGeometry(10, 10, 200, 150);
+        auto *graph = new GraphWindow(&lesson, &main);
+        main.show();
+        graph->showBeside(&main);
+        QVERIFY(QTest::qWaitForWindowExposed(graph));
+        graph->resize(1200, 700);
+        QTRY_COMPARE(graph->size(), QSize(1200, 700));
+        const QImage shown = graph->grab().toImage();
+        const QRect place = graph->geometry();
+        QVERIFY(graph->backingStore());
+        QVERIFY(graph->close());
+        QTRY_VERIFY(!graph->backingStore());
+        graph->showBeside(&main);
+        QVERIFY(QTest::qWaitForWindowExposed(graph));
+        QCOMPARE(graph->geometry(), place);
+        QVERIFY(graph->backingStore());
+        QCOMPARE(graph->grab().toImage(), shown);
+    }
+
     void showBesideRaisesWhenOpen()
     {
         Lesson lesson;

@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QLayout>
 #include <QMessageBox>
+#include <QPixmapCache>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStyleOptionButton>
@@ -61,6 +62,7 @@ private slots:
     void grownPicture_data();
     void grownPicture();
     void guideLinesErasedWhenGrown();
+    void smallerLetsGoOfLargerPictures();
     void sizeKeys();
     void fullScreenKeys();
     void placementRoundTrip();
@@ -780,6 +782,27 @@ void TestMainWindow::grownPicture()
     f.window.resize(590, 485);
     QTRY_COMPARE(f.graph()->size(), QSize(385, 441));
     QCOMPARE(f.window.layoutScale(), 1.0);
+    QCOMPARE(f.graph()->image(), cleanPicture(f.window));
+}
+
+void TestMainWindow::smallerLetsGoOfLargerPictures()
+{
+    // The style keeps pictures of the controls at each size in Qt's pixmap cache; a window
+    // that grew and came back empties it, so none of the larger sizes stays.
+    WindowFixture f;
+    const QString kept = QStringLiteral("amberlin-test-kept");
+    QPixmap picture(8, 8);
+    picture.fill(Qt::red);
+    QVERIFY(QPixmapCache::insert(kept, picture));
+    f.window.resize(885, 728);
+    QTRY_COMPARE(f.window.layoutScale(), 1.5);
+    f.window.repaint();
+    QPixmap found;
+    QVERIFY(QPixmapCache::find(kept, &found));
+    f.window.resize(590, 485);
+    QTRY_COMPARE(f.window.layoutScale(), 1.0);
+    QVERIFY(!QPixmapCache::find(kept, &found));
+    // The window at its first size is drawn as before.
     QCOMPARE(f.graph()->image(), cleanPicture(f.window));
 }
 

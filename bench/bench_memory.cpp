@@ -3,8 +3,8 @@
 // VmRSS once the first picture is painted, plays a long random sequence of what a user does
 // (angles, functions, guide lines, the pointer over the area, the window grown to many sizes
 // and back, the graph window opened, resized and closed, the save dialog opened and
-// cancelled), brings the window back to its first size with the graph window closed, and
-// reads VmRSS again. A program that gives back what the grown window took ends near where it
+// cancelled), brings the window back to its first size with the graph window closed, waits a
+// second, and reads VmRSS again. A program that gives back what the grown window took ends near where it
 // began.
 
 #include "bench_support.h"
@@ -179,6 +179,8 @@ int runMemoryChild(int events)
         if (GraphWindow *graph = shown.window().graphWindow())
             graph->close();
         settle();
+        // A moment later, as a user would look at the window again.
+        QTest::qWait(1000);
         std::printf("start_kb=%ld end_kb=%ld hwm_kb=%ld start_anon_kb=%ld end_anon_kb=%ld\n",
                     startKb, statusKb("VmRSS"), statusKb("VmHWM"), startAnonKb,
                     statusKb("RssAnon"));

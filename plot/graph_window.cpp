@@ -2,6 +2,7 @@
 
 #include "graph_picture.h"
 #include "lesson/lesson.h"
+#include "platform/size_caches.h"
 
 #include <QKeyEvent>
 #include <QPaintEvent>
@@ -187,7 +188,9 @@ void GraphWindow::hideEvent(QHideEvent *event)
     m_traced = QPixmap();
     QWidget::hideEvent(event);
     QTimer::singleShot(0, this, [this] {
-        if (!isVisible())
-            destroy();
+        if (isVisible())
+            return;
+        destroy();
+        SizeCaches::trimHeap();
     });
 }

@@ -14,9 +14,12 @@
 #include "panel/readout_panel.h"
 #include "platform/beeper.h"
 #include "platform/colours.h"
+#include "platform/default_font_scope.h"
 #include "platform/description_events.h"
 #include "platform/gothic_font.h"
+#include "platform/group_box_style.h"
 #include "platform/message_box.h"
+#include "platform/size_caches.h"
 #include "platform/twip_layout.h"
 #include "platform/twips.h"
 #include "platform/layout_scale.h"
@@ -66,7 +69,14 @@ MainWindow::MainWindow(QWidget *parent)
     // First, so that it takes the angle back from the turning before anyone shows it.
     m_turning = new Turning(&m_lesson, this);
     m_commands = new Commands(&m_lesson, this);
-    buildRooms();
+    m_windowFont = gothicFont(GothicFace::Monospaced, 18, true);
+    setFont(m_windowFont);
+    {
+        // Controls take the Gothic face from their making, so that no other face is loaded.
+        const DefaultFontScope gothicWhileMade(m_windowFont);
+        buildRooms();
+    }
+    GroupBoxStyle::applyTo(this);
     layOut();
     connectCommands();
 
@@ -149,6 +159,7 @@ void MainWindow::connectCommands()
 
 void MainWindow::onScaleChanged(double scale)
 {
+    SizeCaches::scaleChanged(m_layout->scale(), scale);
     // The area knows its scale before it is resized: the resize draws the picture afresh,
     // once, at the new size.
     m_drawingArea->setLayoutScale(scale);

@@ -219,8 +219,6 @@ void MainWindow::layOut()
     setMinimumSize(window.size());
     resize(window.size());
     move(window.topLeft());
-    m_windowFont = gothicFont(GothicFace::Monospaced, 18, true);
-    setFont(m_windowFont);
     setColours(this, Colours::kWindow, Colours::kText);
     // Moves without a pressed button reach only widgets that track the mouse. The window and
     // the controls that hide the guide lines track it; every other control keeps its moves to

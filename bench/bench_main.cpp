@@ -1,6 +1,6 @@
 // Benchmarks of Amberlin's main window on the offscreen platform.
 //
-//   amberlin_bench [--startup_runs=N] [--paint_log] [Google Benchmark flags]
+//   amberlin_bench [--startup_runs=N] [--memory_events=N] [--paint_log] [Google Benchmark flags]
 //
 // Every case is timed beside its reference in the same run; the ratios and their targets
 // are printed after Google Benchmark's own table. The exit status is non-zero only when a
@@ -21,6 +21,9 @@ int main(int argc, char *argv[])
         const std::size_t prefix = std::strlen(Bench::kChildArgument);
         if (std::strncmp(argv[i], Bench::kChildArgument, prefix) == 0)
             return Bench::runStartupChild(argv[i] + prefix);
+        const std::size_t memory = std::strlen(Bench::kMemoryChildArgument);
+        if (std::strncmp(argv[i], Bench::kMemoryChildArgument, memory) == 0)
+            return Bench::runMemoryChild(std::atoi(argv[i] + memory));
     }
 
     // Our own flags are taken out before Google Benchmark sees the rest.
@@ -29,6 +32,8 @@ int main(int argc, char *argv[])
         static const char runs[] = "--startup_runs=";
         if (std::strncmp(argv[i], runs, sizeof runs - 1) == 0)
             Bench::setStartupRuns(std::atoi(argv[i] + sizeof runs - 1));
+        else if (std::strncmp(argv[i], "--memory_events=", 16) == 0)
+            Bench::setMemoryEvents(std::atoi(argv[i] + 16));
         else if (std::strcmp(argv[i], "--paint_log") == 0)
             Bench::setPaintLog(true);
         else
@@ -48,6 +53,7 @@ int main(int argc, char *argv[])
     Bench::registerEventBenchmarks();
     Bench::registerGraphBenchmarks();
     Bench::registerStartupBenchmarks();
+    Bench::registerMemoryBenchmarks();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     Bench::printSummary();

@@ -9,6 +9,9 @@
 //    from /proc. Both kinds of child are the same executable, so loading it costs them alike and
 //    the difference is what the window itself costs. A third child shows the bare window
 //    with one Japanese label, for how much of the difference any window with such text pays.
+//    A fourth shows the least window of the program's kind: the same fixed size, a label in
+//    each of the two Gothic faces, and a white area with a line, painted from an image as the
+//    drawing area is. It is the yardstick of what the program loads beyond what it must.
 //  - in process: within this process, construct, show and wait for the first paint; the
 //    libraries, fonts and style are already loaded, so this isolates the window's own work.
 
@@ -18,7 +21,9 @@
 #include "platform/gothic_font.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QDeadlineTimer>
 #include <QTest>
 
@@ -43,6 +48,32 @@ constexpr double kStartupTarget = 1.15;
 constexpr double kMemoryTarget = 1.15;
 
 int g_startupRuns = 10;
+
+// The white area of the least window: an image with one line, copied to the screen on paint.
+class WhiteArea : public QWidget
+{
+public:
+    explicit WhiteArea(QWidget *parent)
+        : QWidget(parent)
+    {
+        setFixedSize(385, 441);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (m_image.size() != size()) {
+            m_image = QImage(size(), QImage::Format_RGB32);
+            m_image.fill(Qt::white);
+            QPainter line(&m_image);
+            line.drawLine(0, height() / 2, width() - 1, height() / 2);
+        }
+        QPainter(this).drawImage(0, 0, m_image);
+    }
+
+private:
+    QImage m_image;
+};
 
 // The widget whose first paint counts: the drawing area of the main window, or the bare
 // window itself.
@@ -71,6 +102,18 @@ Window makeWindow(const std::string &kind)
         label->setFont(gothicFont(GothicFace::Monospaced, 9));
         label->move(10, 10);
         w.painted = label;
+    } else if (kind == "least") {
+        w.top = std::make_unique<QWidget>();
+        w.top->setFixedSize(kBareWidth, kBareHeight);
+        auto *monospaced = new QLabel(QStringLiteral("角度"), w.top.get());
+        monospaced->setFont(gothicFont(GothicFace::Monospaced, 9));
+        monospaced->move(400, 10);
+        auto *proportional = new QLabel(QStringLiteral("sinθ ="), w.top.get());
+        proportional->setFont(gothicFont(GothicFace::Proportional, 9));
+        proportional->move(400, 40);
+        auto *area = new WhiteArea(w.top.get());
+        area->move(8, 8);
+        w.painted = area;
     }
     return w;
 }
@@ -166,22 +209,24 @@ void runProcessStartup(benchmark::State &state)
     std::int64_t formNs = 0;
     std::int64_t bareNs = 0;
     long formRss = 0, bareRss = 0, formHwm = 0, bareHwm = 0, formAnon = 0, bareAnon = 0;
-    std::int64_t labelNs = 0;
-    long labelRss = 0;
+    std::int64_t labelNs = 0, leastNs = 0;
+    long labelRss = 0, leastRss = 0, leastAnon = 0;
     std::int64_t count = 0;
     for (auto _ : state) {
         // Alternate which goes first, so that neither always finds the caches warmer.
-        ChildResult form, bare, label;
+        ChildResult form, bare, label, least;
         if (count % 2 == 0) {
             form = runChild("form");
+            least = runChild("least");
             bare = runChild("bare");
             label = runChild("label");
         } else {
             label = runChild("label");
             bare = runChild("bare");
+            least = runChild("least");
             form = runChild("form");
         }
-        for (const ChildResult *r : {&form, &bare, &label}) {
+        for (const ChildResult *r : {&form, &bare, &label, &least}) {
             if (!r->error.empty()) {
                 reportBroken(state, QString::fromStdString(r->error));
                 return;
@@ -198,6 +243,9 @@ void runProcessStartup(benchmark::State &state)
         bareAnon += bare.anonKb;
         labelNs += label.startupNs;
         labelRss += label.rssKb;
+        leastNs += least.startupNs;
+        leastRss += least.rssKb;
+        leastAnon += least.anonKb;
         ++count;
     }
     if (count == 0)
@@ -229,6 +277,13 @@ void runProcessStartup(benchmark::State &state)
             labelNs / 1e6 / n, bareNs / 1e6 / n, "ms", 0});
     record({"memory_label_window", "VmRSS, bare window + one label vs bare window",
             labelRss / 1024.0 / n, bareRss / 1024.0 / n, "MB", 0});
+    // Against the least window of the program's kind: what the program loads beyond it.
+    record({"startup_vs_least", "spawn to first paint vs least window", formNs / 1e6 / n,
+            leastNs / 1e6 / n, "ms", 0});
+    record({"memory_vs_least", "VmRSS after first paint vs least window", formRss / 1024.0 / n,
+            leastRss / 1024.0 / n, "MB", 0});
+    record({"private_vs_least", "RssAnon after first paint vs least window",
+            formAnon / 1024.0 / n, leastAnon / 1024.0 / n, "MB", 0});
 }
 
 void runInProcessStartup(benchmark::State &state)

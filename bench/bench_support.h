@@ -104,6 +104,10 @@ void printSummary();
 inline constexpr char kChildArgument[] = "--startup-child=";
 int runStartupChild(const std::string &kind);
 void setStartupRuns(int runs);
+// The memory child: the main window through a random run of so many events.
+inline constexpr char kMemoryChildArgument[] = "--memory-child=";
+int runMemoryChild(int events);
+void setMemoryEvents(int events);
 
 // With --paint_log, which widgets each event case repainted, and how often, goes to stderr.
 void setPaintLog(bool on);
@@ -112,5 +116,6 @@ bool paintLog();
 void registerEventBenchmarks();
 void registerGraphBenchmarks();
 void registerStartupBenchmarks();
+void registerMemoryBenchmarks();
 
 } // namespace Bench

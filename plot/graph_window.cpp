@@ -7,10 +7,12 @@
 #include "lesson/lesson.h"
 #include "platform/colours.h"
 #include "platform/screen_bounds.h"
+#include "platform/size_caches.h"
 
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QScreen>
 
 #include <algorithm>
@@ -168,4 +170,21 @@ void GraphWindow::onLessonChanged()
     }
     m_shownFunction = function;
     m_shownAngle = angle;
+}
+
+void GraphWindow::hideEvent(QHideEvent *event)
+{
+    // A closed window keeps nothing at its size: a large window's two buffers and its
+    // backing store are tens of megabytes. The backing store goes with the native window,
+    // once the hiding is done (a minimised window is still visible and keeps both); showing
+    // makes them again, at the size and place the window had.
+    m_backdrop = QPixmap();
+    m_traced = QPixmap();
+    QWidget::hideEvent(event);
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible())
+            return;
+        destroy();
+        SizeCaches::trimHeap();
+    });
 }

@@ -52,6 +52,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void onLessonChanged();
@@ -66,8 +67,9 @@ private:
     Function m_shownFunction = Function::Sine;
     qint16 m_shownAngle = 0;
     // The figure's backdrop, plain and traced, at the screen's resolution; made again when
-    // the size, the density, the function or the view's turns change. A paint copies the
-    // plain one, then the traced one over the trace's span, and draws the overlay.
+    // the size, the density, the function or the view's turns change, and let go while the
+    // window is closed. A paint copies the plain one, then the traced one over the trace's
+    // span, and draws the overlay.
     QPixmap m_backdrop;
     QPixmap m_traced;
     QSize m_bufferSize;

@@ -590,6 +590,34 @@ private slots:
         QTRY_COMPARE(graph->frameGeometry(), QRect(1220, 8, 504, 304));
     }
 
+    void closingLetsGoOfItsImages()
+    {
+        // A closed window keeps no image at its size; opened again it has the same size and
+        // shows the same picture.
+        Lesson lesson;
+        lesson.setAngle(30);
+        QWidget main;
+        main.setGeometry(10, 10, 200, 150);
+        auto *graph = new GraphWindow(&lesson, &main);
+        main.show();
+        graph->showBeside(&main);
+        QVERIFY(QTest::qWaitForWindowExposed(graph));
+        // Small enough to open at again on the smallest test screen, 400 logical pixels square.
+        graph->resize(370, 210);
+        QTRY_COMPARE(graph->size(), QSize(370, 210));
+        const QImage shown = graph->grab().toImage();
+        QVERIFY(graph->backingStore());
+        QVERIFY(graph->close());
+        QTRY_VERIFY(!graph->backingStore());
+        // Opened again it takes the size it was given, placed beside the main window as the
+        // first time (the place follows the rule of opening, tested on its own).
+        graph->showBeside(&main);
+        QVERIFY(QTest::qWaitForWindowExposed(graph));
+        QCOMPARE(graph->size(), QSize(370, 210));
+        QVERIFY(graph->backingStore());
+        QCOMPARE(graph->grab().toImage(), shown);
+    }
+
     void showBesideRaisesWhenOpen()
     {
         Lesson lesson;

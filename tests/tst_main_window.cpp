@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QLayout>
 #include <QMessageBox>
+#include <QPixmapCache>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStyleOptionButton>
@@ -73,6 +74,7 @@ private slots:
     void hugeWindowKeepsTheContentsAtTheLargestScreensSize_data();
     void hugeWindowKeepsTheContentsAtTheLargestScreensSize();
     void guideLinesErasedWhenGrown();
+    void smallerLetsGoOfLargerPictures();
     void sizeKeys();
     void fullScreenKeys();
     void placementRoundTrip();
@@ -1022,6 +1024,27 @@ void TestMainWindow::hugeWindowKeepsTheContentsAtTheLargestScreensSize()
              QRect(offset + QPoint(1257, 1069), QSize(151, 82)));
     // The canvas is the area's at the device's resolution, drawn afresh at that size.
     QCOMPARE(f.graph()->image().size(), QSize(953, 1091) * f.graph()->devicePixelRatioF());
+    QCOMPARE(f.graph()->image(), cleanPicture(f.window));
+}
+
+void TestMainWindow::smallerLetsGoOfLargerPictures()
+{
+    // The style keeps pictures of the controls at each size in Qt's pixmap cache; a window
+    // that grew and came back empties it, so none of the larger sizes stays.
+    WindowFixture f;
+    const QString kept = QStringLiteral("amberlin-test-kept");
+    QPixmap picture(8, 8);
+    picture.fill(Qt::red);
+    QVERIFY(QPixmapCache::insert(kept, picture));
+    f.window.resize(885, 728);
+    QTRY_COMPARE(f.window.layoutScale(), 1.5);
+    f.window.repaint();
+    QPixmap found;
+    QVERIFY(QPixmapCache::find(kept, &found));
+    f.window.resize(590, 485);
+    QTRY_COMPARE(f.window.layoutScale(), 1.0);
+    QVERIFY(!QPixmapCache::find(kept, &found));
+    // The window at its first size is drawn as before.
     QCOMPARE(f.graph()->image(), cleanPicture(f.window));
 }
 

@@ -1,0 +1,97 @@
+#include "platform/gothic_font.h"
+#include "platform/group_box_style.h"
+#include "support/window_fixture.h"
+
+#include <QFile>
+#include <QGroupBox>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStyleFactory>
+#include <QTest>
+
+namespace {
+
+// The files this process has mapped, each once.
+QStringList mappedFiles()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return {};
+    QSet<QString> files;
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        const int slash = line.indexOf(" /");
+        if (slash >= 0)
+            files.insert(QString::fromUtf8(line.mid(slash + 1).trimmed()));
+    }
+    return files.values();
+}
+
+QStringList familiesOf(const QString &fontFile)
+{
+    QProcess query;
+    query.start(QStringLiteral("fc-query"), {QStringLiteral("-f"), QStringLiteral("%{family}\\n"),
+                                            fontFile});
+    if (!query.waitForFinished(10000))
+        return {};
+    return QString::fromUtf8(query.readAllStandardOutput()).split(QRegularExpression("[,\\n]"),
+                                                                Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+// What the program loads for its first picture: the Gothic faces it shows, and no image
+// plugin, since nothing on it is read from an image file.
+class TestFirstPicture : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // First, while nothing else in this process has loaded anything.
+    void loadsOnlyWhatThePictureNeeds();
+    void groupBoxFramesAsFusionDrawsThem();
+};
+
+void TestFirstPicture::loadsOnlyWhatThePictureNeeds()
+{
+    WindowFixture f;
+    QTRY_VERIFY(!f.graph()->image().isNull());
+    f.window.repaint();
+
+    QStringList gothic = gothicFont(GothicFace::Monospaced, 9).families()
+                         + gothicFont(GothicFace::Proportional, 9).families();
+    int fonts = 0;
+    for (const QString &file : mappedFiles()) {
+        QVERIFY2(!file.contains(QLatin1String("/imageformats/")), qPrintable(file));
+        if (!file.endsWith(QLatin1String(".ttf")) && !file.endsWith(QLatin1String(".otf"))
+            && !file.endsWith(QLatin1String(".ttc"))) {
+            continue;
+        }
+        ++fonts;
+        bool isGothic = false;
+        for (const QString &family : familiesOf(file))
+            isGothic = isGothic || gothic.contains(family);
+        QVERIFY2(isGothic, qPrintable(file + QLatin1String(" is not a Gothic face")));
+    }
+    QVERIFY(fonts > 0);
+}
+
+void TestFirstPicture::groupBoxFramesAsFusionDrawsThem()
+{
+    WindowFixture f;
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    const QList<QGroupBox *> boxes = f.window.findChildren<QGroupBox *>();
+    QCOMPARE(boxes.size(), 4);
+    for (QGroupBox *box : boxes) {
+        QVERIFY(dynamic_cast<GroupBoxStyle *>(box->style()));
+        const QImage ours = box->grab().toImage();
+        QStyle *own = box->style();
+        box->setStyle(fusion.get());
+        const QImage theirs = box->grab().toImage();
+        box->setStyle(own);
+        QVERIFY2(ours == theirs, qPrintable(box->objectName()));
+    }
+}
+
+QTEST_MAIN(TestFirstPicture)
+#include "tst_first_picture.moc"

@@ -1,7 +1,8 @@
 #include "command_line.h"
 
-#include "main_window.h"
 #include "lesson/function_table.h"
+#include "lesson/lesson.h"
+#include "plot/graph_window.h"
 #include "figure.h"
 #include "platform/drawing_surface.h"
 #include "trig/angle_text.h"
@@ -256,14 +257,16 @@ int run(int &argc, char **argv)
         return kWriteError;
     }
 
-    // The window is built but never shown: its drawing area gives the page and the font, so
-    // the file holds what the window would show. No display is needed.
+    // Drawn from the function and the angle alone, on the page the window's drawing area or
+    // graph window has at its first size: the file holds what the window would show. No
+    // window is made and no display is needed; the fonts still want an application.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QApplication app(argc, argv);
-    MainWindow window;
-    window.lesson()->setFunction(job.function);
-    window.lesson()->setAngle(job.angle);
-    const Figure picture = parser.isSet(graphOption) ? window.graphPicture() : window.picture();
+    const Figure picture =
+        parser.isSet(graphOption)
+            ? Figure::ofGraph(QSize(GraphWindow::kDefaultWidth, GraphWindow::kDefaultHeight),
+                              job.function, job.angle)
+            : Figure::ofConstruction(job.function, job.angle);
     QString reason;
     if (!picture.save(job.fileName, job.format, job.scale, &reason)) {
         complain(QStringLiteral("cannot write '%1': %2").arg(job.fileName, reason));

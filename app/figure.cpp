@@ -1,5 +1,6 @@
 #include "figure.h"
 
+#include "canvas/construction_view.h"
 #include "lesson/function_table.h"
 
 #include "construction/constructions.h"
@@ -78,6 +79,19 @@ Figure Figure::of(const DrawingSurface &area, Function function, qint16 angle)
     return Figure(Kind::Construction,
                    QRectF(area.scaleLeft(), area.scaleTop(), area.scaleWidth(), area.scaleHeight()),
                    Twips::kPerPixel / layoutScale, kTwipsPerInch, font, function, angle);
+}
+
+Figure Figure::ofConstruction(Function function, qint16 angle)
+{
+    // The area's twips, as whole pixels of its first size, with the origin in the middle.
+    const QSize pixels = Twips::rect(0, 0, ConstructionView::kTwips.width(),
+                                     ConstructionView::kTwips.height())
+                             .size();
+    const float width = float(pixels.width() * Twips::kPerPixel);
+    const float height = float(pixels.height() * Twips::kPerPixel);
+    return Figure(Kind::Construction, QRectF(-width / 2, -height / 2, width, height),
+                  Twips::kPerPixel, kTwipsPerInch, ConstructionView::labelFont(), function,
+                  angle);
 }
 
 std::optional<Figure::Format> Figure::formatOf(const QString &fileName)

@@ -31,6 +31,8 @@ public:
     Figure(const QRectF &pageTwips, const QFont &font, Function function, qint16 angle);
     // What the drawing area shows now, without the guide lines, at its size on the screen.
     static Figure of(const DrawingSurface &area, Function function, qint16 angle);
+    // The construction as the drawing area shows it at its first size, without a window.
+    static Figure ofConstruction(Function function, qint16 angle);
     // The graph window's figure at a size in logical pixels.
     static Figure ofGraph(const QSize &size, Function function, qint16 angle);
 

@@ -5,6 +5,7 @@
 #include "lesson/function_table.h"
 #include "lesson/lesson.h"
 #include "platform/colours.h"
+#include "platform/gothic_font.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -46,6 +47,11 @@ ConstructionView::ConstructionView(Lesson *lesson, Turning *turning, QWidget *pa
     connect(m_lesson, &Lesson::functionChanged, this, &ConstructionView::drawAfresh);
     connect(m_turning, &Turning::stepped, this, &ConstructionView::followGuideLines);
     setAccessibleDescription(describe(m_lesson->function(), m_lesson->angle()));
+}
+
+QFont ConstructionView::labelFont()
+{
+    return gothicFont(GothicFace::Proportional, 9);
 }
 
 QString ConstructionView::describe(Function function, qint16 angle)

@@ -21,6 +21,9 @@ class ConstructionView : public DrawingSurface
 public:
     // The drawing area's keys: Page Up and Page Down turn the angle by this much.
     static constexpr int kPageDegrees = 15;
+    // The area's size in twips at every scale, and the font its labels are printed in.
+    static constexpr QSize kTwips{5775, 6615};
+    static QFont labelFont();
 
     // The lesson and the turning outlive the view.
     ConstructionView(Lesson *lesson, Turning *turning, QWidget *parent = nullptr);

@@ -239,6 +239,8 @@ class TestPicture : public QObject
     Q_OBJECT
 
 private slots:
+    void withoutAWindowAsTheWindowShows_data();
+    void withoutAWindowAsTheWindowShows();
     void svgHasTheGeometry_data();
     void svgHasTheGeometry();
     void pngAtTheGeometry_data();
@@ -727,6 +729,39 @@ void TestPicture::graphWindowCopiesAndSavesItsFigure()
     QCOMPARE(svg.viewBox, QRectF(0, 0, 640, 360));
     QCOMPARE(svg.title, GraphWindow::describe(Function::Sine, 120));
     graph->close();
+}
+
+void TestPicture::withoutAWindowAsTheWindowShows_data()
+{
+    QTest::addColumn<Function>("function");
+    QTest::addColumn<int>("angle");
+    QTest::newRow("sine 30") << Function::Sine << 30;
+    QTest::newRow("cosine -135") << Function::Cosine << -135;
+    QTest::newRow("tangent 60") << Function::Tangent << 60;
+    QTest::newRow("tangent 90") << Function::Tangent << 90;
+}
+
+void TestPicture::withoutAWindowAsTheWindowShows()
+{
+    // The command line draws the figure without making a window: the same page, font and
+    // drawing as the window's at its first size.
+    QFETCH(Function, function);
+    QFETCH(int, angle);
+    WindowFixture f;
+    if (f.window.layoutScale() != 1.0)
+        QSKIP("the window's figure is compared at its first size");
+    f.lesson().setFunction(function);
+    f.lesson().setAngle(angle);
+    const Figure shown = f.window.picture();
+    const Figure alone = Figure::ofConstruction(function, qint16(angle));
+    QCOMPARE(alone.logicalSize(), shown.logicalSize());
+    QCOMPARE(alone.toSvg(), shown.toSvg());
+    QCOMPARE(alone.toImage(2), shown.toImage(2));
+    const Figure graph = f.window.graphPicture();
+    QCOMPARE(Figure::ofGraph(QSize(GraphWindow::kDefaultWidth, GraphWindow::kDefaultHeight),
+                             function, qint16(angle))
+                 .toSvg(),
+             graph.toSvg());
 }
 
 QTEST_MAIN(TestPicture)

@@ -35,12 +35,12 @@ constexpr qreal kTwipsPerInch = 1440;
 
 Figure::Figure(const QRectF &pageTwips, const QFont &font, Function function, qint16 angle)
     : Figure(Kind::Construction, pageTwips, Twips::kPerPixel, kTwipsPerInch, font, function,
-              angle)
+             angle)
 {
 }
 
 Figure::Figure(Kind kind, const QRectF &page, qreal unitsPerPixel, qreal unitsPerInch,
-                 const QFont &font, Function function, qint16 angle)
+               const QFont &font, Function function, qint16 angle)
     : m_kind(kind)
     , m_page(page)
     , m_unitsPerPixel(unitsPerPixel)
@@ -77,8 +77,8 @@ Figure Figure::of(const DrawingSurface &area, Function function, qint16 angle)
     else
         font.setPixelSize(qMax(1, int(std::lround(font.pixelSize() / layoutScale))));
     return Figure(Kind::Construction,
-                   QRectF(area.scaleLeft(), area.scaleTop(), area.scaleWidth(), area.scaleHeight()),
-                   Twips::kPerPixel / layoutScale, kTwipsPerInch, font, function, angle);
+                  QRectF(area.scaleLeft(), area.scaleTop(), area.scaleWidth(), area.scaleHeight()),
+                  Twips::kPerPixel / layoutScale, kTwipsPerInch, font, function, angle);
 }
 
 Figure Figure::ofConstruction(Function function, qint16 angle)

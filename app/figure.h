@@ -61,7 +61,7 @@ public:
 
 private:
     Figure(Kind kind, const QRectF &page, qreal unitsPerPixel, qreal unitsPerInch,
-            const QFont &font, Function function, qint16 angle);
+           const QFont &font, Function function, qint16 angle);
     void draw(QPainter &painter) const;
     QString title() const;
 

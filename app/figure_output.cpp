@@ -38,7 +38,7 @@ void save(const Figure &shown, qreal scale, QWidget *shownOn,
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setNameFilters({pngFilter, svgFilter});
     // The picture as it stands now: the dialog keeps the window from changing meanwhile.
-    QObject::connect(dialog, &QFileDialog::fileSelected, shownOn, [=, &box](const QString &selected) {
+    const auto onSelected = [=, &box](const QString &selected) {
         const bool svg = dialog->selectedNameFilter() == svgFilter;
         const auto format = svg ? Figure::Format::Svg : Figure::Format::Png;
         // A name without an extension gets the chosen type's. The dialog asked about
@@ -63,7 +63,8 @@ void save(const Figure &shown, qreal scale, QWidget *shownOn,
         failure->setObjectName(QStringLiteral("saveFailedBox"));
         failure->setAttribute(Qt::WA_DeleteOnClose);
         failure->open();
-    });
+    };
+    QObject::connect(dialog, &QFileDialog::fileSelected, shownOn, onSelected);
     dialog->open();
 }
 

@@ -128,7 +128,7 @@ void MainWindow::connectCommands()
     });
     on(Id::Save, [this] {
         FigureOutput::save(picture(), Figure::kCopyScale * m_drawingArea->devicePixelRatioF(),
-                            this, m_messageBox);
+                           this, m_messageBox);
     });
     on(Id::Grow, [this] { WindowSizing::growByStep(*this, layoutScale()); });
     on(Id::Shrink, [this] { WindowSizing::shrinkByStep(*this, layoutScale()); });
@@ -207,12 +207,12 @@ GraphWindow *MainWindow::graphWindow()
         // twice its pixel ratio.
         connect(Commands::makeCopy(m_graphWindow), &QAction::triggered, this, [this] {
             FigureOutput::copy(graphPicture(),
-                                Figure::kCopyScale * m_graphWindow->devicePixelRatioF());
+                               Figure::kCopyScale * m_graphWindow->devicePixelRatioF());
         });
         connect(Commands::makeSave(m_graphWindow), &QAction::triggered, this, [this] {
             FigureOutput::save(graphPicture(),
-                                Figure::kCopyScale * m_graphWindow->devicePixelRatioF(),
-                                m_graphWindow, m_messageBox);
+                               Figure::kCopyScale * m_graphWindow->devicePixelRatioF(),
+                               m_graphWindow, m_messageBox);
         });
     }
     return m_graphWindow;

@@ -45,13 +45,13 @@ struct Control {
     QWidget *widget;
     const char *role;
     const char *historical;
-    const char *caption;
+    QString caption;
     QRect twips;
     GothicFace face;
     double points;
     bool bold;
     bool italic;
-    const char *accessibleName;
+    QString accessibleName;
     Look look;
     Moves moves;
     int tabStop;
@@ -123,94 +123,96 @@ void MainWindow::layOut()
     const auto function = [this](Function f) { return m_functionFrame->button(int(f)); };
     const auto caption = [this](Function f) { return m_valueFrame->caption(f); };
     const auto value = [this](Function f) { return m_valueFrame->valueLabel(f); };
-    const char *const noName = nullptr;
     const Control table[] = {
-        {m_guideModeGroup, "guideModeGroup", "Frame4", QT_TR_NOOP("ｶｰｿﾙ形状"),
+        {m_guideModeGroup, "guideModeGroup", "Frame4", tr("ｶｰｿﾙ形状"),
          {6240, 5520, 1155, 1575}, Face::Monospaced, 9, false, false,
-         QT_TR_NOOP("ｶｰｿﾙ形状（補助線の形）"), Look::Plain, Moves::HideGuideLines, 0},
-        {mode(GuideMode::None), "guideNoneButton", "Command2(0)", QT_TR_NOOP("通常"),
+         tr("ｶｰｿﾙ形状（補助線の形）"), Look::Plain, Moves::HideGuideLines, 0},
+        {mode(GuideMode::None), "guideNoneButton", "Command2(0)", tr("通常"),
          {180, 300, 795, 255}, Face::Monospaced, 9, false, false,
-         QT_TR_NOOP("通常（補助線なし）"), Look::Plain, Moves::Kept, 8},
+         tr("通常（補助線なし）"), Look::Plain, Moves::Kept, 8},
         {mode(GuideMode::Horizontal), "guideHorizontalButton", "Command2(3)",
-         QT_TR_NOOP("水平線"), {180, 600, 795, 255}, Face::Monospaced, 9, false, false,
-         QT_TR_NOOP("水平線（水平の補助線）"), Look::Plain, Moves::Kept, 11},
-        {mode(GuideMode::Vertical), "guideVerticalButton", "Command2(2)", QT_TR_NOOP("垂直線"),
+         tr("水平線"), {180, 600, 795, 255}, Face::Monospaced, 9, false, false,
+         tr("水平線（水平の補助線）"), Look::Plain, Moves::Kept, 11},
+        {mode(GuideMode::Vertical), "guideVerticalButton", "Command2(2)", tr("垂直線"),
          {180, 900, 795, 255}, Face::Monospaced, 9, false, false,
-         QT_TR_NOOP("垂直線（垂直の補助線）"), Look::Plain, Moves::Kept, 10},
-        {mode(GuideMode::Cross), "guideCrossButton", "Command2(1)", QT_TR_NOOP("十字線"),
+         tr("垂直線（垂直の補助線）"), Look::Plain, Moves::Kept, 10},
+        {mode(GuideMode::Cross), "guideCrossButton", "Command2(1)", tr("十字線"),
          {180, 1200, 795, 255}, Face::Monospaced, 9, false, false,
-         QT_TR_NOOP("十字線（十字の補助線）"), Look::Plain, Moves::Kept, 9},
-        {m_functionFrame, "functionFrame", "Frame3", nullptr, {6240, 420, 2295, 1515},
-         Face::Proportional, 9, false, false, QT_TR_NOOP("関数の選択"), Look::Plain,
+         tr("十字線（十字の補助線）"), Look::Plain, Moves::Kept, 9},
+        {m_functionFrame, "functionFrame", "Frame3", QString(), {6240, 420, 2295, 1515},
+         Face::Proportional, 9, false, false, tr("関数の選択"), Look::Plain,
          Moves::HideGuideLines, 0},
-        {function(Function::Sine), "sineButton", "SinButton", "Sin", {300, 240, 1635, 315},
-         Face::Monospaced, 12, true, true, facts(Function::Sine).buttonName, Look::Button,
+        {function(Function::Sine), "sineButton", "SinButton",
+         QString::fromLatin1(facts(Function::Sine).buttonCaption), {300, 240, 1635, 315},
+         Face::Monospaced, 12, true, true, facts(Function::Sine).trButtonName(), Look::Button,
          Moves::Kept, 4},
-        {function(Function::Cosine), "cosineButton", "CosButton", "Cos", {300, 660, 1635, 315},
-         Face::Monospaced, 12, true, true, facts(Function::Cosine).buttonName, Look::Button,
+        {function(Function::Cosine), "cosineButton", "CosButton",
+         QString::fromLatin1(facts(Function::Cosine).buttonCaption), {300, 660, 1635, 315},
+         Face::Monospaced, 12, true, true, facts(Function::Cosine).trButtonName(), Look::Button,
          Moves::Kept, 5},
-        {function(Function::Tangent), "tangentButton", "TanButton", "Tan",
-         {300, 1080, 1635, 315}, Face::Monospaced, 12, true, true,
-         facts(Function::Tangent).buttonName, Look::Button, Moves::Kept, 6},
-        {m_drawingArea, "drawingArea", "Graph", nullptr,
+        {function(Function::Tangent), "tangentButton", "TanButton",
+         QString::fromLatin1(facts(Function::Tangent).buttonCaption), {300, 1080, 1635, 315},
+         Face::Monospaced, 12, true, true, facts(Function::Tangent).trButtonName(), Look::Button,
+         Moves::Kept, 6},
+        {m_drawingArea, "drawingArea", "Graph", QString(),
          {240, 480, ConstructionView::kTwips.width(), ConstructionView::kTwips.height()},
-         Face::Proportional, 9, false, false, QT_TR_NOOP("作図領域"), Look::Paper, Moves::Kept,
+         Face::Proportional, 9, false, false, tr("作図領域"), Look::Paper, Moves::Kept,
          3},
-        {m_valueFrame, "valueFrame", "Frame2", nullptr, {6240, 3900, 2295, 1515},
-         Face::Proportional, 9, false, false, QT_TR_NOOP("三角関数の値"), Look::Plain,
+        {m_valueFrame, "valueFrame", "Frame2", QString(), {6240, 3900, 2295, 1515},
+         Face::Proportional, 9, false, false, tr("三角関数の値"), Look::Plain,
          Moves::HideGuideLinesAndTakeDrops, 0},
-        {caption(Function::Sine), "sineCaption", "Label3(0)", "sinθ =", {240, 240, 735, 255},
-         Face::Monospaced, 9.75, false, false, facts(Function::Sine).captionName, Look::Plain,
+        {caption(Function::Sine), "sineCaption", "Label3(0)", tr("sinθ ="), {240, 240, 735, 255},
+         Face::Monospaced, 9.75, false, false, facts(Function::Sine).trCaptionName(), Look::Plain,
          Moves::Kept, 0},
-        {caption(Function::Cosine), "cosineCaption", "Label3(1)", "cosθ =",
+        {caption(Function::Cosine), "cosineCaption", "Label3(1)", tr("cosθ ="),
          {240, 540, 735, 255}, Face::Monospaced, 9.75, false, false,
-         facts(Function::Cosine).captionName, Look::Plain, Moves::Kept, 0},
-        {caption(Function::Tangent), "tangentCaption", "Label3(2)", "tanθ =",
+         facts(Function::Cosine).trCaptionName(), Look::Plain, Moves::Kept, 0},
+        {caption(Function::Tangent), "tangentCaption", "Label3(2)", tr("tanθ ="),
          {240, 840, 735, 255}, Face::Monospaced, 9.75, false, false,
-         facts(Function::Tangent).captionName, Look::Plain, Moves::Kept, 0},
-        {value(Function::Sine), "sineValue", "SinLabel", nullptr, {1080, 240, 1035, 195},
-         Face::Monospaced, 9.75, true, false, noName, Look::Value, Moves::Kept, 0},
-        {value(Function::Cosine), "cosineValue", "CosLabel", nullptr, {1080, 540, 1035, 195},
-         Face::Monospaced, 9.75, true, false, noName, Look::Value, Moves::Kept, 0},
-        {value(Function::Tangent), "tangentValue", "TanLabel", nullptr, {1080, 840, 1035, 195},
-         Face::Monospaced, 9.75, true, false, noName, Look::Value, Moves::Kept, 0},
-        {m_valueFrame->showHideButton(), "showHideButton", "Command1", QT_TR_NOOP("表示/非表示"),
+         facts(Function::Tangent).trCaptionName(), Look::Plain, Moves::Kept, 0},
+        {value(Function::Sine), "sineValue", "SinLabel", QString(), {1080, 240, 1035, 195},
+         Face::Monospaced, 9.75, true, false, QString(), Look::Value, Moves::Kept, 0},
+        {value(Function::Cosine), "cosineValue", "CosLabel", QString(), {1080, 540, 1035, 195},
+         Face::Monospaced, 9.75, true, false, QString(), Look::Value, Moves::Kept, 0},
+        {value(Function::Tangent), "tangentValue", "TanLabel", QString(), {1080, 840, 1035, 195},
+         Face::Monospaced, 9.75, true, false, QString(), Look::Value, Moves::Kept, 0},
+        {m_valueFrame->showHideButton(), "showHideButton", "Command1", tr("表示/非表示"),
          {960, 1140, 1215, 255}, Face::Monospaced, 9, false, false,
-         QT_TR_NOOP("表示/非表示（数値の表示・非表示）"), Look::Plain, Moves::Kept, 13},
-        {m_angleFrame, "angleFrame", "Frame1", QT_TR_NOOP("角度"), {6240, 2040, 2295, 1815},
-         Face::Proportional, 9, false, false, QT_TR_NOOP("角度"), Look::Plain,
+         tr("表示/非表示（数値の表示・非表示）"), Look::Plain, Moves::Kept, 13},
+        {m_angleFrame, "angleFrame", "Frame1", tr("角度"), {6240, 2040, 2295, 1815},
+         Face::Proportional, 9, false, false, tr("角度"), Look::Plain,
          Moves::HideGuideLinesAndTakeDrops, 0},
-        {m_angleFrame->thetaLabel(), "thetaLabel", "Label4", "θ=", {360, 480, 375, 315},
-         Face::Monospaced, 11.25, false, false, QT_TR_NOOP("θ=（角度）"), Look::Plain,
+        {m_angleFrame->thetaLabel(), "thetaLabel", "Label4", tr("θ="), {360, 480, 375, 315},
+         Face::Monospaced, 11.25, false, false, tr("θ=（角度）"), Look::Plain,
          Moves::Kept, 0},
-        {m_angleFrame->angleBox(), "angleBox", "AngleTextBox", "0", {780, 420, 675, 375},
-         Face::Proportional, 12, true, false, QT_TR_NOOP("角度（度）"), Look::AngleBox,
+        {m_angleFrame->angleBox(), "angleBox", "AngleTextBox", QStringLiteral("0"), {780, 420, 675, 375},
+         Face::Proportional, 12, true, false, tr("角度（度）"), Look::AngleBox,
          Moves::Kept, 2},
-        {m_angleFrame->degreeSign(), "degreeSign", "Label1", "°", {1440, 420, 255, 375},
-         Face::Proportional, 18, false, false, QT_TR_NOOP("°（度）"), Look::Plain, Moves::Kept,
+        {m_angleFrame->degreeSign(), "degreeSign", "Label1", QStringLiteral("°"), {1440, 420, 255, 375},
+         Face::Proportional, 18, false, false, tr("°（度）"), Look::Plain, Moves::Kept,
          0},
-        {m_angleFrame->radianLabel(), "radianLabel", "(new)", nullptr, {300, 840, 1500, 300},
-         Face::Monospaced, 9, false, false, noName, Look::Radian, Moves::Kept, 0},
-        {m_angleFrame->scrollBar(), "angleScrollBar", "VScroll1", nullptr,
+        {m_angleFrame->radianLabel(), "radianLabel", "(new)", QString(), {300, 840, 1500, 300},
+         Face::Monospaced, 9, false, false, QString(), Look::Radian, Moves::Kept, 0},
+        {m_angleFrame->scrollBar(), "angleScrollBar", "VScroll1", QString(),
          {1860, 240, 255, 1455}, Face::Proportional, 9, false, false,
-         QT_TR_NOOP("角度の調節"), Look::Plain, Moves::Kept, 12},
-        {m_angleFrame->resetButton(), "resetButton", "ResetButton", QT_TR_NOOP("0に戻す"),
+         tr("角度の調節"), Look::Plain, Moves::Kept, 12},
+        {m_angleFrame->resetButton(), "resetButton", "ResetButton", tr("0に戻す"),
          {360, 1260, 855, 375}, Face::Monospaced, 9, false, false,
-         QT_TR_NOOP("0に戻す（角度を0に戻す）"), Look::Plain, Moves::Kept, 7},
-        {m_graphButton, "graphButton", "(new)", QT_TR_NOOP("グラフ"), {7620, 5595, 915, 375},
-         Face::Monospaced, 9.75, false, false, QT_TR_NOOP("グラフ（三角関数のグラフを開く）"),
+         tr("0に戻す（角度を0に戻す）"), Look::Plain, Moves::Kept, 7},
+        {m_graphButton, "graphButton", "(new)", tr("グラフ"), {7620, 5595, 915, 375},
+         Face::Monospaced, 9.75, false, false, tr("グラフ（三角関数のグラフを開く）"),
          Look::Button, Moves::Kept, 14},
-        {m_quitButton, "quitButton", "QuitButton", QT_TR_NOOP("終了"), {7620, 6480, 915, 495},
-         Face::Monospaced, 9.75, false, false, QT_TR_NOOP("終了"), Look::Button,
+        {m_quitButton, "quitButton", "QuitButton", tr("終了"), {7620, 6480, 915, 495},
+         Face::Monospaced, 9.75, false, false, tr("終了"), Look::Button,
          Moves::HideGuideLines, 1},
-        {m_playButton, "playButton", "(new)", kPlayCaption, {7620, 6015, 915, 375},
-         Face::Monospaced, 9.75, false, false, kPlayName, Look::Button, Moves::HideGuideLines,
+        {m_playButton, "playButton", "(new)", tr(kPlayCaption), {7620, 6015, 915, 375},
+         Face::Monospaced, 9.75, false, false, tr(kPlayName), Look::Button, Moves::HideGuideLines,
          15},
-        {m_hintLabel, "hintLabel", "Label2", QT_TR_NOOP("図の上で右クリック：補助線切替"),
-         {5760, 180, 2895, 195}, Face::Monospaced, 9, false, false, noName, Look::Caption,
+        {m_hintLabel, "hintLabel", "Label2", tr("図の上で右クリック：補助線切替"),
+         {5760, 180, 2895, 195}, Face::Monospaced, 9, false, false, QString(), Look::Caption,
          Moves::Kept, 0},
-        {m_functionNameLabel, "functionNameLabel", "Label", nullptr, {300, 120, 1200, 300},
-         Face::Monospaced, 12, true, false, noName, Look::Caption, Moves::Kept, 0},
+        {m_functionNameLabel, "functionNameLabel", "Label", QString(), {300, 120, 1200, 300},
+         Face::Monospaced, 12, true, false, QString(), Look::Caption, Moves::Kept, 0},
     };
 
     m_layout = new TwipLayout(this, TwipLayout::Sizing::FollowsWindow);
@@ -229,10 +231,10 @@ void MainWindow::layOut()
     std::vector<std::pair<int, QWidget *>> tabOrder;
     for (const Control &row : table) {
         row.widget->setObjectName(QLatin1String(row.role));
-        if (row.accessibleName)
-            row.widget->setAccessibleName(tr(row.accessibleName));
-        if (row.caption)
-            applyCaption(row.widget, tr(row.caption));
+        if (!row.accessibleName.isNull())
+            row.widget->setAccessibleName(row.accessibleName);
+        if (!row.caption.isNull())
+            applyCaption(row.widget, row.caption);
         applyLook(row.widget, row.look);
         row.widget->setAttribute(Qt::WA_NoMousePropagation);
         if (row.moves != Moves::Kept) {

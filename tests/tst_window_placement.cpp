@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
@@ -166,8 +167,14 @@ void TestWindowPlacement::roundTrip()
     // In the user's state folder, under the program's own name, never in the settings.
     QVERIFY(QFile::exists(placementFile()));
     QVERIFY(!QFile::exists(settingsFile()));
-    // A file QSettings reads the same way.
-    const QSettings file(placementFile(), QSettings::IniFormat);
+    // A file QSettings reads the same way. Read from a copy of a name of its own: QSettings
+    // keeps what it read of a path and reads it again only when its time or size changed,
+    // which two rows written in the same instant may not do.
+    QTemporaryDir copies;
+    QVERIFY(copies.isValid());
+    const QString copy = copies.filePath(QStringLiteral("copy.ini"));
+    QVERIFY(QFile::copy(placementFile(), copy));
+    const QSettings file(copy, QSettings::IniFormat);
     QCOMPARE(file.value(QStringLiteral("window/geometry")).toRect(), geometry);
     QCOMPARE(file.value(QStringLiteral("window/screen")).toString(), screen);
 

@@ -128,16 +128,9 @@ void Commands::addTo(QWidget *window, QWidget *drawingArea) const
     }
 }
 
-QAction *Commands::makeCopy(QWidget *window)
+QAction *Commands::makeFor(Id id, QWidget *window)
 {
-    QAction *copy = make(row(Id::Copy), window);
-    window->addAction(copy);
-    return copy;
-}
-
-QAction *Commands::makeSave(QWidget *window)
-{
-    QAction *save = make(row(Id::Save), window);
-    window->addAction(save);
-    return save;
+    QAction *action = make(row(id), window);
+    window->addAction(action);
+    return action;
 }

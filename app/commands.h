@@ -49,9 +49,9 @@ public:
     // the area's own (Home, Space).
     void addTo(QWidget *window, QWidget *drawingArea) const;
 
-    // Copy and save for another window's figure, in that window only.
-    static QAction *makeCopy(QWidget *window);
-    static QAction *makeSave(QWidget *window);
+    // A command of the table made anew for another window, its keys working in that window
+    // only: the graph window's copy and save.
+    static QAction *makeFor(Id id, QWidget *window);
 
 private:
     std::array<QAction *, size_t(Id::Quit) + 1> m_actions = {};

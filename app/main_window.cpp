@@ -176,7 +176,7 @@ double MainWindow::layoutScale() const
 void MainWindow::showFunctionName()
 {
     m_functionNameLabel->setText(facts(m_lesson.function()).trCaption());
-    m_layout->fitToContent(m_functionNameLabel);
+    m_functionNameLabel->adjustSize();
 }
 
 const GuideLines &MainWindow::guideLines() const
@@ -205,11 +205,13 @@ GraphWindow *MainWindow::graphWindow()
         m_graphWindow = new GraphWindow(&m_lesson, this);
         // The graph's figure is drawn at the window's size: twice the device's resolution is
         // twice its pixel ratio.
-        connect(Commands::makeCopy(m_graphWindow), &QAction::triggered, this, [this] {
+        QAction *copy = Commands::makeFor(Commands::Id::Copy, m_graphWindow);
+        connect(copy, &QAction::triggered, this, [this] {
             FigureOutput::copy(graphPicture(),
                                Figure::kCopyScale * m_graphWindow->devicePixelRatioF());
         });
-        connect(Commands::makeSave(m_graphWindow), &QAction::triggered, this, [this] {
+        QAction *save = Commands::makeFor(Commands::Id::Save, m_graphWindow);
+        connect(save, &QAction::triggered, this, [this] {
             FigureOutput::save(graphPicture(),
                                Figure::kCopyScale * m_graphWindow->devicePixelRatioF(),
                                m_graphWindow, m_messageBox);

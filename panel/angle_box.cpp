@@ -1,5 +1,7 @@
 #include "angle_box.h"
 
+#include "platform/font_steps.h"
+
 #include <QEvent>
 #include <QKeyEvent>
 #include <QFontMetricsF>
@@ -14,9 +16,6 @@ namespace {
 // more than the text's advance for the cursor, before it starts to scroll.
 constexpr int kLineEditMargin = 2;
 constexpr int kCursorWidth = 1;
-// The smallest size the text is brought down to, in pixels (or points, for a font sized in
-// points). Below it digits no longer read; a text too long even then scrolls as before.
-constexpr int kSmallestSize = 5;
 
 } // namespace
 
@@ -103,20 +102,12 @@ void AngleBox::fitText()
     const int width = textWidth();
     const QString shown = displayText();
     QFont fitted = m_baseFont;
-    // Sized in pixels (as the Gothic faces are) or in points, whichever the font was set in.
-    const bool inPixels = fitted.pixelSize() > 0;
-    int size = inPixels ? fitted.pixelSize() : qRound(fitted.pointSizeF());
-    // The advance in fractions of a pixel, rounded up: the line edit lays the text out so.
+    // The advance in fractions of a pixel, rounded up: the line edit lays the text out so. A
+    // text too long even at the smallest size scrolls as before.
     const auto fits = [&] {
         return std::ceil(QFontMetricsF(fitted).horizontalAdvance(shown)) <= width;
     };
-    while (size > kSmallestSize && !fits()) {
-        --size;
-        if (inPixels)
-            fitted.setPixelSize(size);
-        else
-            fitted.setPointSize(size);
-    }
+    while (!fits() && FontSteps::smaller(fitted)) { }
     if (fitted != font()) {
         m_fitting = true;
         setFont(fitted);

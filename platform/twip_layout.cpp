@@ -27,19 +27,8 @@ TwipLayout::~TwipLayout()
 void TwipLayout::addRow(QWidget *widget, const QRect &twips, const QFont &font, bool fitsContent)
 {
     m_rows.push_back({new QWidgetItem(widget), twips, font, fitsContent});
-    widget->setFont(LayoutScale::scaled(font, m_scale));
-    QRect at = Twips::rect(twips.x(), twips.y(), twips.width(), twips.height(), m_scale);
-    if (widget->parentWidget() == parentWidget())
-        at.translate(m_offset);
-    widget->setGeometry(at);
-    if (fitsContent)
-        widget->adjustSize();
+    placeRow(m_rows.last());
     invalidate();
-}
-
-void TwipLayout::fitToContent(QWidget *widget)
-{
-    widget->adjustSize();
 }
 
 void TwipLayout::setScale(double scale)
@@ -111,17 +100,21 @@ void TwipLayout::place(double scale, QPoint offset)
     m_scale = scale;
     m_offset = offset;
     m_placed = true;
-    for (const Row &row : std::as_const(m_rows)) {
-        QWidget *widget = row.item->widget();
-        if (!widget)
-            continue;
-        widget->setFont(LayoutScale::scaled(row.font, scale));
-        QRect at = Twips::rect(row.twips.x(), row.twips.y(), row.twips.width(),
-                               row.twips.height(), scale);
-        if (widget->parentWidget() == parentWidget())
-            at.translate(offset);
-        widget->setGeometry(at);
-        if (row.fitsContent)
-            widget->adjustSize();
-    }
+    for (const Row &row : std::as_const(m_rows))
+        placeRow(row);
+}
+
+void TwipLayout::placeRow(const Row &row) const
+{
+    QWidget *widget = row.item->widget();
+    if (!widget)
+        return;
+    widget->setFont(LayoutScale::scaled(row.font, m_scale));
+    QRect at = Twips::rect(row.twips.x(), row.twips.y(), row.twips.width(), row.twips.height(),
+                           m_scale);
+    if (widget->parentWidget() == parentWidget())
+        at.translate(m_offset);
+    widget->setGeometry(at);
+    if (row.fitsContent)
+        widget->adjustSize();
 }

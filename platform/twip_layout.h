@@ -24,10 +24,9 @@ public:
     ~TwipLayout() override;
 
     // The row's widget keeps its font at scale 1 and its place; fitsContent keeps the place's
-    // corner and sizes the widget to what it shows.
+    // corner and sizes the widget to what it shows (after a change of its text, its owner
+    // calls adjustSize() again).
     void addRow(QWidget *widget, const QRect &twips, const QFont &font, bool fitsContent = false);
-    // Places the widget again at its size for what it shows, as after a change of its text.
-    void fitToContent(QWidget *widget);
 
     double scale() const { return m_scale; }
     // For the fixed kind only: the window takes its size at the scale.
@@ -53,6 +52,8 @@ private:
         bool fitsContent;
     };
     void place(double scale, QPoint offset);
+    // At the layout's scale and offset.
+    void placeRow(const Row &row) const;
 
     QList<Row> m_rows;
     Sizing m_sizing;

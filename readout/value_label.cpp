@@ -1,5 +1,7 @@
 #include "value_label.h"
 
+#include "platform/font_steps.h"
+
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QList>
@@ -11,10 +13,6 @@
 namespace {
 
 constexpr QChar kRootSign = u'√';
-// The smallest size the text is brought down to, as in the angle box; a text too wide even
-// then is drawn narrower rather than cut.
-constexpr int kSmallestSize = 5;
-
 // A run of the text: plain characters, or the digits under one radical.
 struct Piece {
     QString text;
@@ -146,20 +144,6 @@ void drawRooted(QPainter &painter, const RootedText &shape, const QList<Piece> &
     }
 }
 
-// The font at one size smaller, in pixels or in points as it was set.
-bool shrink(QFont &font)
-{
-    const bool inPixels = font.pixelSize() > 0;
-    const int size = inPixels ? font.pixelSize() : qRound(font.pointSizeF());
-    if (size <= kSmallestSize)
-        return false;
-    if (inPixels)
-        font.setPixelSize(size - 1);
-    else
-        font.setPointSize(size - 1);
-    return true;
-}
-
 // A text still too wide at the smallest size is drawn narrower, from the right edge.
 void squeeze(QPainter &painter, const QRect &area, qreal width, qreal room)
 {
@@ -189,7 +173,8 @@ QFont ValueLabel::shownFont() const
         const RootedText shape = measure(fitted, pieces);
         return std::ceil(shape.width) <= room && shape.inkBottom - shape.inkTop <= area.height();
     };
-    while (!fits() && shrink(fitted)) { }
+    // A text too wide even at the smallest size is drawn narrower rather than cut.
+    while (!fits() && FontSteps::smaller(fitted)) { }
     return fitted;
 }
 

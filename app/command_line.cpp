@@ -4,6 +4,7 @@
 #include "lesson/lesson.h"
 #include "plot/graph_window.h"
 #include "figure.h"
+#include "paper_options.h"
 #include "platform/drawing_surface.h"
 #include "trig/angle_text.h"
 #include "trig/radian_text.h"
@@ -140,6 +141,8 @@ int run(int &argc, char **argv)
         QStringLiteral("graph"),
         QStringLiteral("The graph window's figure instead of the construction."));
     parser.addOptions({exportOption, functionOption, angleOption, graphOption, scaleOption});
+    const PaperOptions paper;
+    parser.addOptions(paper.all());
 
     if (!parser.parse(arguments)) {
         complain(parser.errorText());
@@ -155,6 +158,10 @@ int run(int &argc, char **argv)
             return kUsageError;
         }
     }
+    if (const auto twice = paper.givenTwice(parser)) {
+        complain(QStringLiteral("--%1 is given more than once.").arg(*twice));
+        return kUsageError;
+    }
     if (parser.isSet(help) || parser.isSet(version)) {
         const QCoreApplication app(argc, argv);
         if (parser.isSet(help))
@@ -164,6 +171,12 @@ int run(int &argc, char **argv)
     if (!parser.positionalArguments().isEmpty()) {
         complain(QStringLiteral("unexpected argument '%1'.")
                      .arg(parser.positionalArguments().constFirst()));
+        return kUsageError;
+    }
+    if (paper.worksheetAsked(parser))
+        return paper.runWorksheet(argc, argv, parser, complain);
+    if (const auto only = paper.worksheetOnlyGiven(parser)) {
+        complain(QStringLiteral("--%1 is used only with --worksheet.").arg(*only));
         return kUsageError;
     }
     if (!parser.isSet(exportOption)) {
@@ -230,6 +243,12 @@ int run(int &argc, char **argv)
         return kUsageError;
     }
     job.angle = qint16(degrees);
+    QString inkComplaint;
+    const std::optional<Ink> ink = paper.ink(parser, &inkComplaint);
+    if (!ink) {
+        complain(inkComplaint);
+        return kUsageError;
+    }
 
     const QString scaleText = parser.value(scaleOption);
     bool isScale = false;
@@ -262,11 +281,12 @@ int run(int &argc, char **argv)
     // window is made and no display is needed; the fonts still want an application.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QApplication app(argc, argv);
-    const Figure picture =
+    Figure picture =
         parser.isSet(graphOption)
             ? Figure::ofGraph(QSize(GraphWindow::kDefaultWidth, GraphWindow::kDefaultHeight),
                               job.function, job.angle)
             : Figure::ofConstruction(job.function, job.angle);
+    picture.setInk(*ink);
     QString reason;
     if (!picture.save(job.fileName, job.format, job.scale, &reason)) {
         complain(QStringLiteral("cannot write '%1': %2").arg(job.fileName, reason));

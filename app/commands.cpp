@@ -54,6 +54,8 @@ const std::vector<Row> &rows()
     {Commands::Id::LeaveFullScreen, "leaveFullScreenAction",
      QT_TRANSLATE_NOOP("Commands", "全画面の終了"), {QKeySequence(Qt::Key_Escape)},
      Scope::Window},
+    {Commands::Id::Print, "printAction", QT_TRANSLATE_NOOP("Commands", "印刷"),
+     {QKeySequence(QKeySequence::Print)}, Scope::Window},
     {Commands::Id::Quit, "quitAction", QT_TRANSLATE_NOOP("Commands", "終了"), {}, Scope::Window},
     };
     return table;

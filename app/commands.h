@@ -33,6 +33,7 @@ public:
         ResetSize,
         FullScreen,
         LeaveFullScreen,
+        Print,
         Quit,
     };
 
@@ -50,7 +51,7 @@ public:
     void addTo(QWidget *window, QWidget *drawingArea) const;
 
     // A command of the table made anew for another window, its keys working in that window
-    // only: the graph window's copy and save.
+    // only: the graph window's copy, save and print.
     static QAction *makeFor(Id id, QWidget *window);
 
 private:

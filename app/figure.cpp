@@ -4,9 +4,11 @@
 #include "lesson/function_table.h"
 
 #include "construction/constructions.h"
+#include "construction/unit_circle.h"
 #include "platform/colours.h"
 #include "platform/drawing_surface.h"
 #include "platform/painter_pen.h"
+#include "platform/gothic_font.h"
 #include "platform/twips.h"
 #include "plot/graph_picture.h"
 #include "plot/graph_window.h"
@@ -14,6 +16,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QPainter>
 #include <QSaveFile>
 #include <QSvgGenerator>
@@ -29,7 +32,27 @@ namespace {
 // Units to the inch, so that a vector page has the screen's physical size at the first size of
 // the windows: logical pixels, and twips.
 constexpr qreal kPixelsPerInch = 96;
-constexpr qreal kTwipsPerInch = 1440;
+constexpr qreal kMmPerInch = 25.4;
+// The construction's twips to the inch on paper: the unit circle's radius is kPrintedRadiusMm.
+constexpr qreal kTwipsPerInch = UnitCircle::kUnitTwips * kMmPerInch / Figure::kPrintedRadiusMm;
+
+// QSvgGenerator names a text's first family alone, which may be a face that only one system
+// has: the family becomes the face this machine draws with, then any sans-serif face.
+QByteArray withFamilyList(QByteArray svg, const QFont &font)
+{
+    const QByteArray family = QFontInfo(font).family().toHtmlEscaped().toUtf8();
+    const QByteArray list = "font-family=\"'" + family + "', sans-serif\"";
+    const QByteArray key = "font-family=\"";
+    qsizetype at = 0;
+    while ((at = svg.indexOf(key, at)) >= 0) {
+        const qsizetype end = svg.indexOf('"', at + key.size());
+        if (end < 0)
+            break;
+        svg.replace(at, end + 1 - at, list);
+        at += list.size();
+    }
+    return svg;
+}
 
 } // namespace
 
@@ -118,11 +141,26 @@ QSize Figure::logicalSize() const
 void Figure::draw(QPainter &painter) const
 {
     if (m_kind == Kind::Graph) {
-        drawGraph(painter, m_page, m_function, m_angle);
+        drawGraph(painter, m_page, m_function, m_angle, m_ink);
         return;
     }
-    PainterPen pen(painter, m_font);
+    PainterPen pen(painter, m_font, m_ink);
     Constructions::drawPicture(pen, m_function, m_angle);
+}
+
+QSizeF Figure::physicalSizeMm() const
+{
+    return m_page.size() * (kMmPerInch / m_unitsPerInch);
+}
+
+void Figure::drawInto(QPainter &painter, const QRectF &target) const
+{
+    painter.save();
+    painter.translate(target.topLeft());
+    painter.scale(target.width() / m_page.width(), target.height() / m_page.height());
+    painter.translate(-m_page.topLeft());
+    draw(painter);
+    painter.restore();
 }
 
 QImage Figure::toImage(qreal scale) const
@@ -159,7 +197,8 @@ QByteArray Figure::toSvg() const
     QPainter painter(&generator);
     draw(painter);
     painter.end();
-    return svg;
+    return withFamilyList(svg, m_kind == Kind::Graph ? gothicFont(GothicFace::Proportional, 9)
+                                                     : m_font);
 }
 
 QByteArray Figure::encode(Format format, qreal scale) const
@@ -175,7 +214,11 @@ QByteArray Figure::encode(Format format, qreal scale) const
 
 bool Figure::save(const QString &fileName, Format format, qreal scale, QString *reason) const
 {
-    const QByteArray data = encode(format, scale);
+    return writeWhole(fileName, encode(format, scale), reason);
+}
+
+bool Figure::writeWhole(const QString &fileName, const QByteArray &data, QString *reason)
+{
     QSaveFile file(fileName);
     const auto fail = [&](const QString &why) {
         if (reason)

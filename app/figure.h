@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lesson/function.h"
+#include "platform/ink.h"
 
 #include <QByteArray>
 #include <QFont>
@@ -25,6 +26,8 @@ public:
 
     // A copied or saved image has twice the screen's resolution, for print.
     static constexpr qreal kCopyScale = 2;
+    // On paper, and in an SVG's own size, the unit circle is 4 cm across its radius.
+    static constexpr qreal kPrintedRadiusMm = 40;
 
     // The page: the area's rectangle in its own twips (scaleLeft, scaleTop, scaleWidth,
     // scaleHeight), and its font.
@@ -44,26 +47,39 @@ public:
     static Format formatToSave(const QString &fileName, Format chosen);
 
     Kind kind() const { return m_kind; }
+    Function function() const { return m_function; }
+    // What the figure shows, in words: its title in an SVG, its caption on paper.
+    QString title() const;
+    qint16 angle() const { return m_angle; }
+    Ink ink() const { return m_ink; }
+    void setInk(Ink ink) { m_ink = ink; }
     // The page's size in the screen's logical pixels.
     QSize logicalSize() const;
 
+    // The page's size on paper, in millimetres.
+    QSizeF physicalSizeMm() const;
+    // The whole page drawn into a rectangle of any painter, stretched to fill it.
+    void drawInto(QPainter &painter, const QRectF &target) const;
+
     // An image of the page's logical size times scale.
     QImage toImage(qreal scale) const;
-    // A vector drawing, every line, circle and label an element of its own, at the screen's
-    // physical size. Its user units are the figure's own: the area's twips for the
-    // construction, the window's logical pixels for the graph.
+    // A vector drawing, every line, circle and label an element of its own, at its physical
+    // size in millimetres (see physicalSizeMm()), its texts in the Gothic face the program
+    // draws with and then any sans-serif face. Its user units are the figure's own: the area's
+    // twips for the construction, the window's logical pixels for the graph.
     QByteArray toSvg() const;
     // PNG at the given scale, or SVG.
     QByteArray encode(Format format, qreal scale) const;
 
     // Writes the file whole or leaves it as it was; on failure, false with the system's reason.
     bool save(const QString &fileName, Format format, qreal scale, QString *reason) const;
+    // The bytes written to the file whole, or the file left as it was and the system's reason.
+    static bool writeWhole(const QString &fileName, const QByteArray &data, QString *reason);
 
 private:
     Figure(Kind kind, const QRectF &page, qreal unitsPerPixel, qreal unitsPerInch,
            const QFont &font, Function function, qint16 angle);
     void draw(QPainter &painter) const;
-    QString title() const;
 
     Kind m_kind;
     // In the figure's own units, unitsPerPixel of them to a logical pixel.
@@ -73,4 +89,5 @@ private:
     QFont m_font;
     Function m_function;
     qint16 m_angle;
+    Ink m_ink;
 };

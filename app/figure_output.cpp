@@ -32,14 +32,18 @@ void save(const Figure &shown, qreal scale, QWidget *shownOn,
 {
     const QString pngFilter = tr("PNG 画像 (*.png)");
     const QString svgFilter = tr("SVG 図形 (*.svg)");
+    // Black only, for a black-and-white printer: the lines told apart by weight and dash.
+    const QString monoPngFilter = tr("PNG 画像・白黒 (*.png)");
+    const QString monoSvgFilter = tr("SVG 図形・白黒 (*.svg)");
     auto *dialog = new QFileDialog(shownOn, tr("図の保存"));
     dialog->setObjectName(QStringLiteral("savePictureDialog"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setNameFilters({pngFilter, svgFilter});
+    dialog->setNameFilters({pngFilter, svgFilter, monoPngFilter, monoSvgFilter});
     // The picture as it stands now: the dialog keeps the window from changing meanwhile.
     const auto onSelected = [=, &box](const QString &selected) {
-        const bool svg = dialog->selectedNameFilter() == svgFilter;
+        const QString filter = dialog->selectedNameFilter();
+        const bool svg = filter == svgFilter || filter == monoSvgFilter;
         const auto format = svg ? Figure::Format::Svg : Figure::Format::Png;
         // A name without an extension gets the chosen type's. The dialog asked about
         // replacing only the name as typed, so the name completed is asked about here.
@@ -53,8 +57,12 @@ void save(const Figure &shown, qreal scale, QWidget *shownOn,
                                   tr("図の保存")))
                 return;
         }
+        Figure inked = shown;
+        Ink ink = inked.ink();
+        ink.mono = filter == monoPngFilter || filter == monoSvgFilter;
+        inked.setInk(ink);
         QString reason;
-        if (shown.save(fileName, Figure::formatToSave(fileName, format), scale, &reason))
+        if (inked.save(fileName, Figure::formatToSave(fileName, format), scale, &reason))
             return;
         auto *failure = new QMessageBox(QMessageBox::Warning, tr("図の保存"),
                                         tr("%1 に保存できませんでした。\n%2")

@@ -3,6 +3,7 @@
 #include "commands.h"
 #include "figure.h"
 #include "figure_output.h"
+#include "figure_printer.h"
 #include "program_icon.h"
 #include "window_sizing.h"
 #include "canvas/construction_view.h"
@@ -130,6 +131,7 @@ void MainWindow::connectCommands()
         FigureOutput::save(picture(), Figure::kCopyScale * m_drawingArea->devicePixelRatioF(),
                            this, m_messageBox);
     });
+    on(Id::Print, [this] { FigurePrinter::open(picture(), this); });
     on(Id::Grow, [this] { WindowSizing::growByStep(*this, layoutScale()); });
     on(Id::Shrink, [this] { WindowSizing::shrinkByStep(*this, layoutScale()); });
     on(Id::ResetSize, [this] { WindowSizing::resizeToScale(*this, 1.0); });
@@ -216,6 +218,9 @@ GraphWindow *MainWindow::graphWindow()
                                Figure::kCopyScale * m_graphWindow->devicePixelRatioF(),
                                m_graphWindow, m_messageBox);
         });
+        QAction *print = Commands::makeFor(Commands::Id::Print, m_graphWindow);
+        connect(print, &QAction::triggered, this,
+                [this] { FigurePrinter::open(graphPicture(), m_graphWindow); });
     }
     return m_graphWindow;
 }

@@ -13,12 +13,18 @@ namespace {
 constexpr double kTwipsPerPoint = 20.0;
 // Dots and gaps of a dotted line, in line widths: two pixels each, as on the screen.
 constexpr qreal kDotLength = 2;
+// In mono ink: the arm twice the weight of the other lines, the value line in dashes of four
+// widths with gaps of two.
+constexpr qreal kMonoArmWeight = 2;
+constexpr qreal kMonoDash = 4;
+constexpr qreal kMonoGap = 2;
 
 } // namespace
 
-PainterPen::PainterPen(QPainter &painter, const QFont &areaFont)
+PainterPen::PainterPen(QPainter &painter, const QFont &areaFont, Ink ink)
     : m_painter(painter)
     , m_font(areaFont)
+    , m_ink(ink)
 {
     // The size goes over into twips. A size in pixels means the screen's pixels.
     const double points = areaFont.pointSizeF() > 0
@@ -32,7 +38,23 @@ PainterPen::PainterPen(QPainter &painter, const QFont &areaFont)
 
 QPen PainterPen::pen(QRgb colour) const
 {
-    QPen pen(QColor::fromRgb(colour), drawWidth() * Twips::kPerPixel);
+    const qreal width = drawWidth() * Twips::kPerPixel * m_ink.weight;
+    QPen pen(QColor::fromRgb(colour), width);
+    if (m_ink.mono) {
+        const int grey = qGray(colour);
+        pen.setColor(QColor(grey, grey, grey));
+        if (colour == Colours::kArm) {
+            pen.setColor(Qt::black);
+            if (!dotted())
+                pen.setWidthF(width * kMonoArmWeight);
+        } else if (colour == Colours::kValueLine) {
+            pen.setColor(Qt::black);
+            pen.setDashPattern({kMonoDash, kMonoGap});
+            pen.setCapStyle(Qt::FlatCap);
+            pen.setJoinStyle(Qt::MiterJoin);
+            return pen;
+        }
+    }
     if (dotted()) {
         pen.setDashPattern({kDotLength, kDotLength});
         pen.setCapStyle(Qt::FlatCap);
@@ -63,7 +85,8 @@ void PainterPen::Circle(float x, float y, float radius, QRgb colour)
 
 void PainterPen::Print(const QString &text)
 {
-    m_painter.setPen(QColor::fromRgb(Colours::kPrint));
+    const int grey = qGray(Colours::kPrint);
+    m_painter.setPen(m_ink.mono ? QColor(grey, grey, grey) : QColor::fromRgb(Colours::kPrint));
     m_painter.setFont(m_font);
     m_painter.drawText(QPointF(currentX(), currentY() + m_ascent), text);
 }

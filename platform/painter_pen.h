@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ink.h"
 #include "pen.h"
 
 #include <QFont>
@@ -10,11 +11,13 @@ class QPainter;
 // A pen on any painter: an image at any size, a vector page. Coordinates are twips, as on
 // the drawing area; the painter's own transformation takes them to its device. Widths and dots
 // are the screen's (a pixel is 15 twips, dots two pixels long), and text is the area's font at
-// its size in points (20 twips to the point), so every copy shows the screen's picture.
+// its size in points (20 twips to the point), so every copy shows the screen's picture. In mono
+// ink a colour stands for its role: the arm is black, solid and heavy, the value line black and
+// dashed, everything else its own grey.
 class PainterPen : public Pen
 {
 public:
-    PainterPen(QPainter &painter, const QFont &areaFont);
+    PainterPen(QPainter &painter, const QFont &areaFont, Ink ink = {});
 
     void Line(float x1, float y1, float x2, float y2, QRgb colour) override;
     void Circle(float x, float y, float radius, QRgb colour) override;
@@ -25,5 +28,6 @@ private:
 
     QPainter &m_painter;
     QFont m_font;
+    Ink m_ink;
     qreal m_ascent = 0;
 };

@@ -88,23 +88,18 @@ QPen solid(QRgb colour, double width)
     return pen;
 }
 
-QPen patterned(QRgb colour, double width, QList<qreal> dashes)
-{
-    QPen pen = solid(colour, width);
-    pen.setDashPattern(dashes);
-    return pen;
-}
-
 // The figure, one helper per part, each drawing from the layout.
 class GraphPainter
 {
 public:
-    GraphPainter(QPainter &painter, const QRectF &area, Function function, qint16 angle)
+    GraphPainter(QPainter &painter, const QRectF &area, Function function, qint16 angle,
+                 Ink ink = {})
         : m_p(painter)
         , m_crisp(painter)
         , m_l(GraphGeometry::layout(area, function, angle))
         , m_function(function)
         , m_angle(angle)
+        , m_ink(ink)
     {
     }
 
@@ -140,6 +135,38 @@ public:
 
 private:
     double s(double atScaleOne) const { return atScaleOne * m_l.scale; }
+
+    // The pens and fills through the ink: in mono, black and greys, the value lines dashed
+    // and the trace (tracePen) solid and heaviest; every weight times the ink's.
+    QColor inked(QRgb colour) const
+    {
+        if (!m_ink.mono)
+            return QColor(colour);
+        if (colour == Colours::kArm || colour == Colours::kValueLine)
+            return Qt::black;
+        const int grey = qGray(colour);
+        return QColor(grey, grey, grey);
+    }
+    QPen solid(QRgb colour, double width) const
+    {
+        QPen pen = ::solid(colour, width * m_ink.weight);
+        pen.setColor(inked(colour));
+        if (m_ink.mono && colour == Colours::kValueLine)
+            pen.setDashPattern({3, 1.5});
+        return pen;
+    }
+    QPen patterned(QRgb colour, double width, QList<qreal> dashes) const
+    {
+        QPen pen = solid(colour, width);
+        pen.setDashPattern(dashes);
+        return pen;
+    }
+    QPen tracePen() const
+    {
+        QPen pen = ::solid(Colours::kValueLine, s(kTraceWidth) * m_ink.weight);
+        pen.setColor(inked(Colours::kValueLine));
+        return pen;
+    }
 
     void horizontal(double y, double x1, double x2, double width)
     {
@@ -258,7 +285,7 @@ private:
 
     void drawTrace(const QList<QPolygonF> &pieces)
     {
-        QPen trace = solid(Colours::kValueLine, s(kTraceWidth));
+        QPen trace = tracePen();
         trace.setCapStyle(Qt::RoundCap);
         m_p.setPen(trace);
         for (const QPolygonF &piece : pieces)
@@ -327,7 +354,7 @@ private:
         m_p.setPen(arm);
         m_p.drawLine(origin, end);
         m_p.setPen(Qt::NoPen);
-        m_p.setBrush(QColor(Colours::kArm));
+        m_p.setBrush(inked(Colours::kArm));
         m_p.drawEllipse(end, s(kMarkRadius), s(kMarkRadius));
         if (tangentShown && GraphGeometry::pointInView(m_function, m_angle)) {
             const QPointF t = tangentPoint();
@@ -353,7 +380,7 @@ private:
             return;
         const QPointF at = m_l.toPlot(m_angle, GraphGeometry::value(m_function, m_angle));
         m_p.setPen(solid(Colours::kPaper, s(1.5)));
-        m_p.setBrush(QColor(Colours::kArm));
+        m_p.setBrush(inked(Colours::kArm));
         m_p.drawEllipse(at, s(kPointRadius), s(kPointRadius));
         m_p.setBrush(Qt::NoBrush);
     }
@@ -363,14 +390,15 @@ private:
     Layout m_l;
     Function m_function;
     qint16 m_angle;
+    Ink m_ink;
 };
 
 } // namespace
 
-void drawGraph(QPainter &painter, const QRectF &area, Function function, qint16 angle)
+void drawGraph(QPainter &painter, const QRectF &area, Function function, qint16 angle, Ink ink)
 {
     painter.save();
-    GraphPainter picture(painter, area, function, angle);
+    GraphPainter picture(painter, area, function, angle, ink);
     picture.drawBackdrop(false);
     picture.drawTrace();
     picture.drawOverlay();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lesson/function.h"
+#include "platform/ink.h"
 
 #include <QtGlobal>
 
@@ -10,8 +11,10 @@ class QRectF;
 // The whole figure of the graph window — the unit circle with its arm at the left, the curve
 // of the function over θ at the right, the traced path and the current point — drawn from
 // the state alone into an area of any painter: the window, an image, an SVG file or a
-// printer. The area is filled with paper first; the painter's state is left as it was.
-void drawGraph(QPainter &painter, const QRectF &area, Function function, qint16 angle);
+// printer. The area is filled with paper first; the painter's state is left as it was. Mono ink
+// draws it in black and greys for paper.
+void drawGraph(QPainter &painter, const QRectF &area, Function function, qint16 angle,
+               Ink ink = {});
 
 // The same figure in two layers, for a view that keeps the first in a buffer. The backdrop
 // depends only on the area, the function and the view's turns (thetaRange(angle)): paper,

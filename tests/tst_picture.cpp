@@ -551,10 +551,13 @@ void TestPicture::saveThroughTheDialog()
     QVERIFY(dialog);
     QVERIFY(dialog->isVisible());
     QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
-    QCOMPARE(dialog->nameFilters().size(), 2);
+    // The colour PNG and SVG, then the same in mono ink.
+    QCOMPARE(dialog->nameFilters().size(), 4);
     for (const QString &name : dialog->nameFilters()) {
-        if (name.contains(filter))
+        if (name.contains(filter)) {
             dialog->selectNameFilter(name);
+            break;
+        }
     }
     QVERIFY(dialog->selectedNameFilter().contains(filter));
     dialog->setDirectory(dir.path());

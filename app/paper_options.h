@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/ink.h"
+
+#include <QCommandLineOption>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+class QCommandLineParser;
+
+// The command line's options for paper: the worksheet
+//   --worksheet FILE.pdf --angles LIST [--function sin|cos|tan] [--labels] [--answers]
+//   [--title TEXT]
+// and the ink of a figure or worksheet, --mono and --line-width N.
+class PaperOptions
+{
+public:
+    PaperOptions();
+
+    QList<QCommandLineOption> all() const;
+    // The first of these options given more than once, if any.
+    std::optional<QString> givenTwice(const QCommandLineParser &parser) const;
+    bool worksheetAsked(const QCommandLineParser &parser) const;
+    // The first option that belongs to the worksheet alone, when there is no worksheet.
+    std::optional<QString> worksheetOnlyGiven(const QCommandLineParser &parser) const;
+    // The ink --mono and --line-width ask for; nothing, and the complaint, for a bad weight.
+    std::optional<Ink> ink(const QCommandLineParser &parser, QString *complaint) const;
+
+    // Judges every value, then writes the worksheet whole; the exit status. Complaints go
+    // through `complain`, one line each.
+    int runWorksheet(int &argc, char **argv, const QCommandLineParser &parser,
+                     void (*complain)(const QString &)) const;
+
+    // The weights --line-width accepts.
+    static constexpr double kMinLineWidth = 0.25;
+    static constexpr double kMaxLineWidth = 8;
+
+private:
+    QCommandLineOption m_worksheet;
+    QCommandLineOption m_angles;
+    QCommandLineOption m_answers;
+    QCommandLineOption m_title;
+    QCommandLineOption m_labels;
+    QCommandLineOption m_mono;
+    QCommandLineOption m_lineWidth;
+};

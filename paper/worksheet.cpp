@@ -1,0 +1,198 @@
+#include "worksheet.h"
+
+#include "construction/constructions.h"
+#include "construction/tangent.h"
+#include "construction/unit_circle.h"
+#include "lesson/function_table.h"
+#include "platform/gothic_font.h"
+#include "platform/painter_pen.h"
+#include "trig/angle_math.h"
+#include "trig/exact_value.h"
+#include "trig/value_format.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kResolution = 1200; // device units to the inch: fine enough for any printer
+constexpr qreal kMmPerInch = 25.4;
+constexpr qreal kPerMm = kResolution / kMmPerInch; // the PDF's device units to the millimetre
+// The construction's extent in twips either way from its origin, with the axes' letters: the
+// unit circle's axes reach 1.2 units and its "x" stands just past them; the tangent's y axis
+// reaches 4.2 of its units.
+constexpr qreal kCircleExtent = 2900;
+constexpr qreal kTangentExtent = 3400;
+// The axes' letters on the worksheet, in the program's twips of text.
+constexpr double kLetterPoints = 16;
+
+// The Gothic face in points: on paper a pixel is one of the printer's dots.
+QFont paperFont(double points)
+{
+    QFont font = gothicFont(GothicFace::Proportional, points);
+    font.setPointSizeF(points);
+    return font;
+}
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("Worksheet", text);
+}
+
+} // namespace
+
+Worksheet::Worksheet(const Options &options, const QList<Item> &items)
+    : m_options(options)
+    , m_items(items)
+{
+}
+
+int Worksheet::pageCount() const
+{
+    return qMax(1, int((m_items.size() + kPerPage - 1) / kPerPage));
+}
+
+QRectF Worksheet::figureRect(int index)
+{
+    const int onPage = index % kPerPage;
+    const qreal left = kMargin + (onPage % kColumns) * kCellWidth;
+    const qreal top = kGridTop + (onPage / kColumns) * kCellHeight;
+    return QRectF(left + (kCellWidth - kFigureSide) / 2, top + kAngleLine, kFigureSide,
+                  kFigureSide);
+}
+
+qreal Worksheet::mmPerTwip(Function function)
+{
+    const qreal extent = function == Function::Tangent ? kTangentExtent : kCircleExtent;
+    return kFigureSide / (2 * extent);
+}
+
+QString Worksheet::answer(Function function, qint16 angle)
+{
+    const bool undefined = function == Function::Tangent && AngleMath::isUpright(angle);
+    if (undefined)
+        return tr("なし");
+    if (const auto exact = ExactValue::forms(angle)) {
+        switch (function) {
+        case Function::Sine:
+            return exact->sine;
+        case Function::Cosine:
+            return exact->cosine;
+        case Function::Tangent:
+            return exact->tangent;
+        }
+    }
+    return formatValue(facts(function).value(AngleMath::radians(angle)));
+}
+
+QString Worksheet::angleCaption(const QString &typed)
+{
+    QString written = typed.trimmed();
+    written.replace(QStringLiteral("pi"), QStringLiteral("π"), Qt::CaseInsensitive);
+    // Degrees carry their sign; an angle in radians says π and needs none.
+    if (!written.contains(QChar(0x03C0)))
+        written += QChar(0x00B0);
+    return QStringLiteral("θ = ") + written;
+}
+
+QByteArray Worksheet::toPdf() const
+{
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setResolution(kResolution);
+    writer.setTitle(m_options.title.isEmpty() ? tr("三角関数の作図") : m_options.title);
+    writer.setCreator(QCoreApplication::applicationName());
+    QPainter painter(&writer);
+    for (int page = 0; page < pageCount(); ++page) {
+        if (page > 0)
+            writer.newPage();
+        drawPage(painter, page);
+    }
+    painter.end();
+    return pdf;
+}
+
+void Worksheet::drawPage(QPainter &painter, int page) const
+{
+    const auto mm = [](qreal x, qreal y, qreal w, qreal h) {
+        return QRectF(x * kPerMm, y * kPerMm, w * kPerMm, h * kPerMm);
+    };
+    painter.setPen(QPen(Qt::black, 0.3 * kPerMm));
+    painter.setFont(paperFont(16));
+    const QString title = m_options.title.isEmpty() ? tr("三角関数の作図") : m_options.title;
+    painter.drawText(mm(kMargin, kMargin, 110, 10), Qt::AlignLeft | Qt::AlignVCenter, title);
+    painter.setFont(paperFont(11));
+    const qreal nameLeft = kPageWidth - kMargin - 70;
+    painter.drawText(mm(nameLeft, kMargin, 14, 10), Qt::AlignLeft | Qt::AlignBottom, tr("名前"));
+    painter.drawLine(mm(nameLeft + 14, kMargin + 10, 56, 0).topLeft(),
+                     mm(nameLeft + 14, kMargin + 10, 56, 0).topRight());
+    if (pageCount() > 1)
+        painter.drawText(mm(kMargin, kPageHeight - kMargin + 2, kPageWidth - 2 * kMargin, 6),
+                         Qt::AlignCenter,
+                         QStringLiteral("%1 / %2").arg(page + 1).arg(pageCount()));
+    const int first = page * kPerPage;
+    for (int index = first; index < qMin(int(m_items.size()), first + kPerPage); ++index)
+        drawCell(painter, index, m_items.at(index));
+}
+
+void Worksheet::drawCell(QPainter &painter, int index, const Item &item) const
+{
+    const QRectF square = figureRect(index);
+    const auto mm = [](const QRectF &r) {
+        return QRectF(r.x() * kPerMm, r.y() * kPerMm, r.width() * kPerMm,
+                      r.height() * kPerMm);
+    };
+    const qreal cellLeft = square.center().x() - kCellWidth / 2 + 2;
+    const qreal cellWidth = kCellWidth - 4;
+    painter.setPen(QPen(Qt::black, 0.25 * kPerMm));
+    painter.setFont(paperFont(12));
+    painter.drawText(mm(QRectF(cellLeft, square.top() - kAngleLine, cellWidth, kAngleLine)),
+                     Qt::AlignLeft | Qt::AlignVCenter, angleCaption(item.typed));
+
+    drawFigure(painter, square, item.angle, m_options.labels);
+
+    painter.setFont(paperFont(10));
+    qreal top = square.bottom() + kBoxGap;
+    constexpr qreal kCaptionWidth = 15;
+    for (const Function function : kFunctions) {
+        const QRectF caption(cellLeft, top, kCaptionWidth, kBoxHeight);
+        const QRectF box(cellLeft + kCaptionWidth, top, cellWidth - kCaptionWidth, kBoxHeight);
+        painter.setPen(QPen(Qt::black, 0.25 * kPerMm));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawText(mm(caption), Qt::AlignLeft | Qt::AlignVCenter,
+                         QString::fromUtf8(facts(function).symbol).replace(
+                             QStringLiteral("θ"), QStringLiteral(" θ")));
+        painter.drawRect(mm(box));
+        if (m_options.answers)
+            painter.drawText(mm(box.adjusted(2, 0, -2, 0)), Qt::AlignLeft | Qt::AlignVCenter,
+                             answer(function, item.angle));
+        top += kBoxHeight + kBoxGap;
+    }
+}
+
+void Worksheet::drawFigure(QPainter &painter, const QRectF &square, qint16 angle,
+                           bool labels) const
+{
+    // The construction the drawing area would show, its origin in the square's centre.
+    // The labels, when asked for, are the construction's own: they are drawn with it.
+    Q_UNUSED(labels)
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(square.center() * kPerMm);
+    const qreal scale = mmPerTwip(m_options.function) * kPerMm;
+    painter.scale(scale, scale);
+    Ink ink = m_options.ink;
+    ink.weight *= kSheetWeight;
+    PainterPen pen(painter, gothicFont(GothicFace::Proportional, kLetterPoints), ink);
+    Constructions::drawPicture(pen, m_options.function, angle);
+    painter.restore();
+}

@@ -1,0 +1,386 @@
+// The command line's paper: the worksheet as a teacher makes it, read back with poppler's tools
+// as any PDF reader would read it, and figures in mono ink and at their physical size.
+#include "construction/unit_circle.h"
+#include "paper/worksheet.h"
+
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+struct Run {
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// As a script would run it: no display, no platform chosen.
+Run run(const QString &program, const QStringList &arguments, const QString &folder)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QLatin1String(name));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(folder);
+    process.start(program, arguments);
+    Run result;
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
+        return result;
+    result.status = process.exitCode();
+    result.out = process.readAllStandardOutput();
+    result.err = process.readAllStandardError();
+    return result;
+}
+
+Run amberlin(const QStringList &arguments, const QString &folder)
+{
+    return run(QStringLiteral(AMBERLIN_BINARY), arguments, folder);
+}
+
+// Page 1 of a PDF as poppler draws it, at a resolution in dots per inch.
+QImage renderedPage(const QString &pdf, int dpi, int page = 1)
+{
+    const QString base = pdf + QStringLiteral(".page");
+    const Run drawn = run(QStringLiteral("pdftoppm"),
+                          {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"),
+                           QString::number(page), QStringLiteral("-l"), QString::number(page),
+                           QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf, base},
+                          QDir::tempPath());
+    if (drawn.status != 0)
+        return QImage();
+    return QImage(base + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+bool everyPixelGrey(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qRed(line[x]) != qGreen(line[x]) || qGreen(line[x]) != qBlue(line[x]))
+                return false;
+        }
+    }
+    return true;
+}
+
+// The darkest grey within a pixel of a point.
+int darkest(const QImage &image, QPointF at)
+{
+    int dark = 255;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            dark = qMin(dark, qGray(image.pixel(qRound(at.x()) + dx, qRound(at.y()) + dy)));
+    return dark;
+}
+
+} // namespace
+
+class TestPaper : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readsBack_data();
+    void readsBack();
+    void figureStandsWhereTheLayoutPutsIt();
+    void monoHasNoColour_data();
+    void monoHasNoColour();
+    void refusesBadInvocations_data();
+    void refusesBadInvocations();
+    void unwritableFileGivesTheReason();
+    void svgHasItsSizeAndAFontList_data();
+    void svgHasItsSizeAndAFontList();
+};
+
+void TestPaper::readsBack_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("absent");
+    const QStringList blank = {"1/2", "√", "0.", "なし"};
+    QTest::newRow("one angle, blank")
+        << QStringList{"--angles", "30"} << 1
+        << QStringList{"三角関数の作図", "名前", "θ = 30°", "sin θ", "cos θ", "tan θ"} << blank;
+    QTest::newRow("one angle, the key")
+        << QStringList{"--angles", "30", "--answers"} << 1
+        << QStringList{"θ = 30°", "1/2", "√3/2", "√3/3"} << QStringList{"0."};
+    QTest::newRow("every form, blank, titled")
+        << QStringList{"--angles", "30,135,-45,π/6,2π/3", "--title", "小テスト 第3回"} << 1
+        << QStringList{"小テスト 第3回", "名前", "θ = 135°", "θ = -45°", "θ = π/6", "θ = 2π/3"}
+        << (blank + QStringList{"三角関数の作図"});
+    QTest::newRow("every form, the key")
+        << QStringList{"--angles", "30,135,-45,π/6,2π/3", "--answers"} << 1
+        << QStringList{"θ = 2π/3", "−√2/2", "√2/2", "−1", "−1/2", "−√3"} << QStringList{"0."};
+    QTest::newRow("pi typed in letters, Japanese commas")
+        << QStringList{"--angles", "pi/4、5pi/6", "--answers", "--function", "cos"} << 1
+        << QStringList{"θ = π/4", "θ = 5π/6", "−√3/2"} << QStringList{"pi"};
+    QTest::newRow("ten angles over two pages")
+        << QStringList{"--angles", "0,15,30,45,60,75,90,105,120,135", "--answers"} << 2
+        << QStringList{"θ = 135°", "θ = 0°", "1 / 2", "2 / 2", "2−√3", "(√6−√2)/4"}
+        << QStringList();
+    QTest::newRow("no exact form: four decimals")
+        << QStringList{"--angles", "31,-200", "--answers"} << 1
+        << QStringList{"0.5150", "0.8572", "0.6009", "0.3420", "-0.9397", "-0.3640"}
+        << QStringList{"√"};
+    QTest::newRow("the tangent undefined, on its construction")
+        << QStringList{"--angles", "90,270", "--answers", "--function", "tan"} << 1
+        << QStringList{"なし", "θ = 270°", "−1"} << QStringList();
+    QTest::newRow("nine fill one page exactly")
+        << QStringList{"--angles", "1,2,3,4,5,6,7,8,9"} << 1 << QStringList{"θ = 9°"}
+        << QStringList{"1 / 2"};
+}
+
+void TestPaper::readsBack()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, pages);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, absent);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const Run made = amberlin(QStringList{"--worksheet", "sheet.pdf"} + arguments, dir.path());
+    QCOMPARE(made.err, QByteArray());
+    QCOMPARE(made.status, 0);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{"sheet.pdf"});
+    const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
+
+    const Run info = run(QStringLiteral("pdfinfo"), {pdf}, dir.path());
+    QCOMPARE(info.status, 0);
+    const QString infoText = QString::fromUtf8(info.out);
+    QVERIFY2(infoText.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(pages))),
+             qPrintable(infoText));
+    QVERIFY2(infoText.contains(QStringLiteral("Page size:       595 x 842 pts (A4)")),
+             qPrintable(infoText));
+
+    const Run fonts = run(QStringLiteral("pdffonts"), {pdf}, dir.path());
+    QCOMPARE(fonts.status, 0);
+    // Every font is embedded: the column after the type and encoding says so.
+    const QStringList fontLines = QString::fromUtf8(fonts.out).split(QLatin1Char('\n'),
+                                                                       Qt::SkipEmptyParts);
+    QVERIFY(fontLines.size() > 2);
+    for (const QString &line : fontLines.mid(2))
+        QVERIFY2(line.contains(QRegularExpression(QStringLiteral("\\syes\\s+(yes|no)\\s+(yes|no)\\s"))),
+                 qPrintable(line));
+
+    const Run text = run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf,
+                                                       QStringLiteral("-")}, dir.path());
+    QCOMPARE(text.status, 0);
+    const QString read = QString::fromUtf8(text.out);
+    QCOMPARE(read.count(QLatin1Char('\f')), pages);
+    for (const QString &each : shown)
+        QVERIFY2(read.contains(each), qPrintable(each + QStringLiteral(" not in:\n") + read));
+    for (const QString &each : absent)
+        QVERIFY2(!read.contains(each), qPrintable(each + QStringLiteral(" in:\n") + read));
+}
+
+void TestPaper::figureStandsWhereTheLayoutPutsIt()
+{
+    // The first figure's circle: centred in the first cell of the grid, its figure's square
+    // 46 mm wide 22 mm from the left and 42 mm from the top, the circle's radius the unit's
+    // 2200 twips of the 5800 across that square. At 254 dots per inch a millimetre is 10 dots.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QCOMPARE(amberlin({"--worksheet", "g.pdf", "--angles", "0,0,0,0,90"}, dir.path()).status,
+             0);
+    const QImage page = renderedPage(dir.filePath(QStringLiteral("g.pdf")), 254);
+    // A4 in whole points, 595 x 842.
+    QCOMPARE(page.size(), QSize(2100, 2971));
+    const qreal radius = 10 * 2200 * 46.0 / 5800;
+    QCOMPARE(qRound(radius * 10), 1745);
+    for (const QPointF centre : {QPointF(450, 650), QPointF(1050, 650), QPointF(1650, 650),
+                                 QPointF(450, 650 + 820.0 * 1), QPointF(1050, 650 + 820.0)}) {
+        // Along the lower left diagonal, where nothing else is drawn: the circle at its radius,
+        // paper a millimetre inside and outside it.
+        const QPointF out(-M_SQRT1_2, M_SQRT1_2);
+        QVERIFY2(darkest(page, centre + out * radius) < 128,
+                 qPrintable(QStringLiteral("circle missing at %1,%2").arg(centre.x()).arg(centre.y())));
+        QCOMPARE(darkest(page, centre + out * (radius - 10)), 255);
+        QCOMPARE(darkest(page, centre + out * (radius + 10)), 255);
+        // The centre is where the axes cross.
+        QVERIFY(darkest(page, centre) < 128);
+        QCOMPARE(darkest(page, centre + QPointF(-10, -10)), 255);
+    }
+}
+
+void TestPaper::monoHasNoColour_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("mono");
+    QTest::newRow("worksheet of sines in colour")
+        << QStringList{"--worksheet", "w.pdf", "--angles", "30,150"} << "w.pdf" << false;
+    QTest::newRow("worksheet of sines in mono")
+        << QStringList{"--worksheet", "w.pdf", "--angles", "30,150", "--mono"} << "w.pdf" << true;
+    QTest::newRow("worksheet of tangents in mono, heavy")
+        << QStringList{"--worksheet", "w.pdf", "--angles", "135,60", "--mono", "--function", "tan",
+                       "--line-width", "3"}
+        << "w.pdf" << true;
+    QTest::newRow("construction in colour")
+        << QStringList{"--export", "c.png", "--angle", "120"} << "c.png" << false;
+    QTest::newRow("construction in mono")
+        << QStringList{"--export", "c.png", "--angle", "120", "--mono"} << "c.png" << true;
+    QTest::newRow("graph in colour") << QStringList{"--export", "g.png", "--graph", "--angle", "60"}
+                                     << "g.png" << false;
+    QTest::newRow("graph in mono")
+        << QStringList{"--export", "g.png", "--graph", "--angle", "60", "--mono"} << "g.png"
+        << true;
+    QTest::newRow("tangent's graph in mono, heavy")
+        << QStringList{"--export", "g.png", "--graph", "--function", "tan", "--angle", "200",
+                       "--mono", "--line-width=2"}
+        << "g.png" << true;
+}
+
+void TestPaper::monoHasNoColour()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, file);
+    QFETCH(bool, mono);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const Run made = amberlin(arguments, dir.path());
+    QCOMPARE(made.err, QByteArray());
+    QCOMPARE(made.status, 0);
+    const QString path = dir.filePath(file);
+    const QImage image = file.endsWith(QLatin1String(".pdf"))
+                             ? renderedPage(path, 100)
+                             : QImage(path).convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!image.isNull());
+    QCOMPARE(everyPixelGrey(image), mono);
+}
+
+void TestPaper::refusesBadInvocations_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    const QString notAngle =
+        QStringLiteral("amberlin: --angles: '%1' is neither a number of degrees nor a multiple "
+                       "of pi such as π/6.");
+    QTest::newRow("no list") << QStringList{"--worksheet", "w.pdf"}
+                             << "amberlin: --worksheet: --angles <list> is missing.";
+    QTest::newRow("not a pdf") << QStringList{"--worksheet", "w.png", "--angles", "30"}
+                               << "amberlin: --worksheet: 'w.png' is not a .pdf file.";
+    QTest::newRow("a word in the list") << QStringList{"--worksheet", "w.pdf", "--angles", "30,abc"}
+                                        << notAngle.arg("abc");
+    QTest::newRow("trailing letters") << QStringList{"--worksheet", "w.pdf", "--angles", "30x"}
+                                      << notAngle.arg("30x");
+    QTest::newRow("an empty item") << QStringList{"--worksheet", "w.pdf", "--angles", "30,,45"}
+                                   << notAngle.arg("");
+    QTest::newRow("capital pi") << QStringList{"--worksheet", "w.pdf", "--angles", "2Π/3"}
+                                << notAngle.arg("2Π/3");
+    QTest::newRow("out of range")
+        << QStringList{"--worksheet", "w.pdf", "--angles", "30,40000"}
+        << "amberlin: --angles: 40000 is out of range (-32768 to 32767).";
+    QTest::newRow("radians out of range")
+        << QStringList{"--worksheet", "w.pdf", "--angles", "200π"}
+        << "amberlin: --angles: 200π is out of range (-32768 to 32767).";
+    QTest::newRow("unknown function")
+        << QStringList{"--worksheet", "w.pdf", "--angles", "30", "--function", "sec"}
+        << "amberlin: --function: unknown function 'sec' (sin, cos or tan).";
+    QTest::newRow("line width zero")
+        << QStringList{"--worksheet", "w.pdf", "--angles", "30", "--line-width", "0"}
+        << "amberlin: --line-width: '0' is not a number from 0.25 to 8.";
+    QTest::newRow("line width on an export, too heavy")
+        << QStringList{"--export", "a.svg", "--line-width", "9"}
+        << "amberlin: --line-width: '9' is not a number from 0.25 to 8.";
+    QTest::newRow("line width not a number")
+        << QStringList{"--export", "a.png", "--mono", "--line-width", "thick"}
+        << "amberlin: --line-width: 'thick' is not a number from 0.25 to 8.";
+    QTest::newRow("export beside a worksheet")
+        << QStringList{"--worksheet", "w.pdf", "--angles", "30", "--export", "a.png"}
+        << "amberlin: --export cannot be used with --worksheet.";
+    QTest::newRow("one angle beside a worksheet")
+        << QStringList{"--worksheet", "w.pdf", "--angles", "30", "--angle", "45"}
+        << "amberlin: --angle cannot be used with --worksheet.";
+    QTest::newRow("answers without a worksheet") << QStringList{"--export", "a.png", "--answers"}
+                                                 << "amberlin: --answers is used only with --worksheet.";
+    QTest::newRow("title without a worksheet") << QStringList{"--title", "x"}
+                                               << "amberlin: --title is used only with --worksheet.";
+    QTest::newRow("worksheet twice")
+        << QStringList{"--worksheet", "w.pdf", "--worksheet", "v.pdf", "--angles", "30"}
+        << "amberlin: --worksheet is given more than once.";
+    QTest::newRow("no file") << QStringList{"--angles", "30", "--worksheet"}
+                             << "amberlin: Missing value after '--worksheet'.";
+}
+
+void TestPaper::refusesBadInvocations()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const Run refused = amberlin(arguments, dir.path());
+    QCOMPARE(refused.status, 2);
+    QCOMPARE(QString::fromUtf8(refused.err), message + QLatin1Char('\n'));
+    QCOMPARE(refused.out, QByteArray());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList());
+}
+
+void TestPaper::unwritableFileGivesTheReason()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const Run refused =
+        amberlin({"--worksheet", "missing/w.pdf", "--angles", "30"}, dir.path());
+    QCOMPARE(refused.status, 1);
+    QCOMPARE(QString::fromUtf8(refused.err),
+             QStringLiteral("amberlin: cannot write 'missing/w.pdf': %1\n")
+                 .arg(QString::fromLocal8Bit(std::strerror(ENOENT))));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList());
+}
+
+void TestPaper::svgHasItsSizeAndAFontList_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QSizeF>("sizeMm");
+    // The construction's page is the drawing area's, 385 x 441 pixels of 15 twips, with the
+    // unit's 2200 twips 40 mm long; the graph's is the window's 900 x 485 pixels at 96 to the
+    // inch.
+    QTest::newRow("construction") << QStringList{"--export", "f.svg", "--angle", "30"}
+                                  << QSizeF(385 * 15 * 40.0 / 2200, 441 * 15 * 40.0 / 2200);
+    QTest::newRow("construction in mono")
+        << QStringList{"--export", "f.svg", "--mono", "--function", "tan"}
+        << QSizeF(385 * 15 * 40.0 / 2200, 441 * 15 * 40.0 / 2200);
+    QTest::newRow("graph") << QStringList{"--export", "f.svg", "--graph"}
+                           << QSizeF(900 * 25.4 / 96, 485 * 25.4 / 96);
+}
+
+void TestPaper::svgHasItsSizeAndAFontList()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QSizeF, sizeMm);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QCOMPARE(amberlin(arguments, dir.path()).status, 0);
+    QFile file(dir.filePath(QStringLiteral("f.svg")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString svg = QString::fromUtf8(file.readAll());
+    const QRegularExpressionMatch size = QRegularExpression(
+        QStringLiteral("<svg[^>]* width=\"([0-9.]+)mm\" height=\"([0-9.]+)mm\"")).match(svg);
+    QVERIFY2(size.hasMatch(), qPrintable(svg.left(600)));
+    QVERIFY(qAbs(size.captured(1).toDouble() - sizeMm.width()) < 0.01);
+    QVERIFY(qAbs(size.captured(2).toDouble() - sizeMm.height()) < 0.01);
+    // Every text names the face the program draws with, then any sans-serif one.
+    const QRegularExpression family(QStringLiteral("font-family=\"([^\"]*)\""));
+    int texts = 0;
+    for (const QRegularExpressionMatch &match : family.globalMatch(svg)) {
+        QCOMPARE(match.captured(1), QStringLiteral("'IPAPGothic', sans-serif"));
+        ++texts;
+    }
+    QVERIFY(texts >= 2);
+}
+
+QTEST_GUILESS_MAIN(TestPaper)
+#include "tst_paper.moc"

@@ -244,7 +244,7 @@ int run(int &argc, char **argv)
     }
     job.angle = qint16(degrees);
     QString inkComplaint;
-    const std::optional<Ink> ink = paper.ink(parser, &inkComplaint);
+    const std::optional<FigureInk> ink = paper.ink(parser, &inkComplaint);
     if (!ink) {
         complain(inkComplaint);
         return kUsageError;

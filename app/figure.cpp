@@ -170,6 +170,10 @@ QImage Figure::toImage(qreal scale) const
                      qMax(1, int(std::lround(logical.height() * scale))));
     QImage image(size, QImage::Format_RGB32);
     image.fill(Colours::kPaper);
+    // Printed from the file, the image keeps the figure's size on paper.
+    const QSizeF metres = physicalSizeMm() / 1000;
+    image.setDotsPerMeterX(int(std::lround(size.width() / metres.width())));
+    image.setDotsPerMeterY(int(std::lround(size.height() / metres.height())));
     QPainter painter(&image);
     // The construction's lines stay as crisp as on the screen; the letters are smoothed. The
     // graph sets its own hints.

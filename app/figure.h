@@ -1,7 +1,7 @@
 #pragma once
 
 #include "lesson/function.h"
-#include "platform/ink.h"
+#include "platform/figure_ink.h"
 
 #include <QByteArray>
 #include <QFont>
@@ -51,8 +51,8 @@ public:
     // What the figure shows, in words: its title in an SVG, its caption on paper.
     QString title() const;
     qint16 angle() const { return m_angle; }
-    Ink ink() const { return m_ink; }
-    void setInk(Ink ink) { m_ink = ink; }
+    FigureInk ink() const { return m_ink; }
+    void setInk(FigureInk ink) { m_ink = ink; }
     // The page's size in the screen's logical pixels.
     QSize logicalSize() const;
 
@@ -89,5 +89,5 @@ private:
     QFont m_font;
     Function m_function;
     qint16 m_angle;
-    Ink m_ink;
+    FigureInk m_ink;
 };

@@ -58,7 +58,7 @@ void save(const Figure &shown, qreal scale, QWidget *shownOn,
                 return;
         }
         Figure inked = shown;
-        Ink ink = inked.ink();
+        FigureInk ink = inked.ink();
         ink.mono = filter == monoPngFilter || filter == monoSvgFilter;
         inked.setInk(ink);
         QString reason;

@@ -37,7 +37,7 @@ bool print(const Figure &figure, QPrinter &printer)
 {
     Figure inked = figure;
     if (printer.colorMode() == QPrinter::GrayScale) {
-        Ink ink = inked.ink();
+        FigureInk ink = inked.ink();
         ink.mono = true;
         inked.setInk(ink);
     }

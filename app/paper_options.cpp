@@ -19,9 +19,9 @@ namespace {
 
 enum class AngleProblem { None, NotAnAngle, OutOfRange };
 
-// An angle of the list as the angle box reads it: a number of degrees (rounded to whole
-// degrees) or a multiple of pi ("π/6", "2pi/3"). Unlike the box, the whole item must be the
-// angle: "30x" is a mistake in the script, not 30.
+// An angle of the list as --angle reads it: a whole number of degrees, or a multiple of pi as
+// the angle box reads it ("π/6", "2pi/3", rounded to whole degrees). Unlike the box, the whole
+// item must be the angle: "30x" is a mistake in the script, not 30.
 AngleProblem readAngle(const QString &item, qint16 *angle)
 {
     if (RadianText::namesPi(item) || RadianText::holdsPiLookAlike(item)) {
@@ -33,7 +33,10 @@ AngleProblem readAngle(const QString &item, qint16 *angle)
         if (!text.empty() && (text[0] == '-' || text[0] == '+'))
             from = 1;
         const NumberText::Number number = NumberText::scan(text, from);
-        if (!number.hasDigits || number.end != text.size())
+        // Whole degrees, as --angle takes them: the sheet writes the angle as typed, and
+        // "30.5" over a figure of 30° would mislead.
+        if (!number.hasDigits || number.end != text.size()
+            || number.value != std::floor(number.value))
             return AngleProblem::NotAnAngle;
     }
     const std::optional<qint16> read = AngleText::read(item);
@@ -98,9 +101,9 @@ std::optional<QString> PaperOptions::worksheetOnlyGiven(const QCommandLineParser
     return std::nullopt;
 }
 
-std::optional<Ink> PaperOptions::ink(const QCommandLineParser &parser, QString *complaint) const
+std::optional<FigureInk> PaperOptions::ink(const QCommandLineParser &parser, QString *complaint) const
 {
-    Ink ink;
+    FigureInk ink;
     ink.mono = parser.isSet(m_mono);
     const QString text = parser.value(m_lineWidth);
     bool isNumber = false;
@@ -158,7 +161,7 @@ int PaperOptions::runWorksheet(int &argc, char **argv, const QCommandLineParser 
             items.push_back({item.trimmed(), angle});
             continue;
         case AngleProblem::NotAnAngle:
-            complain(QStringLiteral("--angles: '%1' is neither a number of degrees nor a "
+            complain(QStringLiteral("--angles: '%1' is neither a whole number of degrees nor a "
                                     "multiple of pi such as π/6.")
                          .arg(item));
             return kUsageError;
@@ -171,7 +174,7 @@ int PaperOptions::runWorksheet(int &argc, char **argv, const QCommandLineParser 
         }
     }
     QString complaint;
-    const std::optional<Ink> ink = this->ink(parser, &complaint);
+    const std::optional<FigureInk> ink = this->ink(parser, &complaint);
     if (!ink) {
         complain(complaint);
         return kUsageError;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ink.h"
+#include "platform/figure_ink.h"
 
 #include <QCommandLineOption>
 #include <QList>
@@ -26,7 +26,7 @@ public:
     // The first option that belongs to the worksheet alone, when there is no worksheet.
     std::optional<QString> worksheetOnlyGiven(const QCommandLineParser &parser) const;
     // The ink --mono and --line-width ask for; nothing, and the complaint, for a bad weight.
-    std::optional<Ink> ink(const QCommandLineParser &parser, QString *complaint) const;
+    std::optional<FigureInk> ink(const QCommandLineParser &parser, QString *complaint) const;
 
     // Judges every value, then writes the worksheet whole; the exit status. Complaints go
     // through `complain`, one line each.

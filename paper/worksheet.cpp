@@ -94,6 +94,11 @@ QString Worksheet::angleCaption(const QString &typed)
 {
     QString written = typed.trimmed();
     written.replace(QStringLiteral("pi"), QStringLiteral("π"), Qt::CaseInsensitive);
+    // The radian label's own form, "= π/6 rad", is written without its "=" and "rad".
+    if (written.startsWith(QLatin1Char('=')))
+        written = written.mid(1).trimmed();
+    if (written.endsWith(QLatin1String("rad"), Qt::CaseInsensitive))
+        written = written.chopped(3).trimmed();
     // Degrees carry their sign; an angle in radians says π and needs none.
     if (!written.contains(QChar(0x03C0)))
         written += QChar(0x00B0);
@@ -129,7 +134,11 @@ void Worksheet::drawPage(QPainter &painter, int page) const
     painter.setPen(QPen(Qt::black, 0.3 * kPerMm));
     painter.setFont(paperFont(16));
     const QString title = m_options.title.isEmpty() ? tr("三角関数の作図") : m_options.title;
-    painter.drawText(mm(kMargin, kMargin, 110, 10), Qt::AlignLeft | Qt::AlignVCenter, title);
+    // A title too long for its line ends in an ellipsis rather than running into the name.
+    const QRectF titleLine = mm(kMargin, kMargin, 110, 10);
+    painter.drawText(titleLine, Qt::AlignLeft | Qt::AlignVCenter,
+                     painter.fontMetrics().elidedText(title, Qt::ElideRight,
+                                                      int(titleLine.width())));
     painter.setFont(paperFont(11));
     const qreal nameLeft = kPageWidth - kMargin - 70;
     painter.drawText(mm(nameLeft, kMargin, 14, 10), Qt::AlignLeft | Qt::AlignBottom, tr("名前"));
@@ -183,14 +192,15 @@ void Worksheet::drawFigure(QPainter &painter, const QRectF &square, qint16 angle
                            bool labels) const
 {
     // The construction the drawing area would show, its origin in the square's centre.
-    // The labels, when asked for, are the construction's own: they are drawn with it.
+    // `labels`: whether the figure is to carry the construction's labels; the construction
+    // draws none yet.
     Q_UNUSED(labels)
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(square.center() * kPerMm);
     const qreal scale = mmPerTwip(m_options.function) * kPerMm;
     painter.scale(scale, scale);
-    Ink ink = m_options.ink;
+    FigureInk ink = m_options.ink;
     ink.weight *= kSheetWeight;
     PainterPen pen(painter, gothicFont(GothicFace::Proportional, kLetterPoints), ink);
     Constructions::drawPicture(pen, m_options.function, angle);

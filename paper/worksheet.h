@@ -1,7 +1,7 @@
 #pragma once
 
 #include "lesson/function.h"
-#include "platform/ink.h"
+#include "platform/figure_ink.h"
 
 #include <QByteArray>
 #include <QList>
@@ -28,7 +28,7 @@ public:
         bool answers = false;
         // Labels on each figure, carried to where it is drawn (drawFigure).
         bool labels = false;
-        Ink ink;
+        FigureInk ink;
     };
 
     static constexpr qreal kPageWidth = 210;

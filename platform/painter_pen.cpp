@@ -21,7 +21,7 @@ constexpr qreal kMonoGap = 2;
 
 } // namespace
 
-PainterPen::PainterPen(QPainter &painter, const QFont &areaFont, Ink ink)
+PainterPen::PainterPen(QPainter &painter, const QFont &areaFont, FigureInk ink)
     : m_painter(painter)
     , m_font(areaFont)
     , m_ink(ink)

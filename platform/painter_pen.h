@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ink.h"
+#include "figure_ink.h"
 #include "pen.h"
 
 #include <QFont>
@@ -17,7 +17,7 @@ class QPainter;
 class PainterPen : public Pen
 {
 public:
-    PainterPen(QPainter &painter, const QFont &areaFont, Ink ink = {});
+    PainterPen(QPainter &painter, const QFont &areaFont, FigureInk ink = {});
 
     void Line(float x1, float y1, float x2, float y2, QRgb colour) override;
     void Circle(float x, float y, float radius, QRgb colour) override;
@@ -28,6 +28,6 @@ private:
 
     QPainter &m_painter;
     QFont m_font;
-    Ink m_ink;
+    FigureInk m_ink;
     qreal m_ascent = 0;
 };

@@ -93,7 +93,7 @@ class GraphPainter
 {
 public:
     GraphPainter(QPainter &painter, const QRectF &area, Function function, qint16 angle,
-                 Ink ink = {})
+                 FigureInk ink = {})
         : m_p(painter)
         , m_crisp(painter)
         , m_l(GraphGeometry::layout(area, function, angle))
@@ -390,12 +390,12 @@ private:
     Layout m_l;
     Function m_function;
     qint16 m_angle;
-    Ink m_ink;
+    FigureInk m_ink;
 };
 
 } // namespace
 
-void drawGraph(QPainter &painter, const QRectF &area, Function function, qint16 angle, Ink ink)
+void drawGraph(QPainter &painter, const QRectF &area, Function function, qint16 angle, FigureInk ink)
 {
     painter.save();
     GraphPainter picture(painter, area, function, angle, ink);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "lesson/function.h"
-#include "platform/ink.h"
+#include "platform/figure_ink.h"
 
 #include <QtGlobal>
 
@@ -14,7 +14,7 @@ class QRectF;
 // printer. The area is filled with paper first; the painter's state is left as it was. Mono ink
 // draws it in black and greys for paper.
 void drawGraph(QPainter &painter, const QRectF &area, Function function, qint16 angle,
-               Ink ink = {});
+               FigureInk ink = {});
 
 // The same figure in two layers, for a view that keeps the first in a buffer. The backdrop
 // depends only on the area, the function and the view's turns (thetaRange(angle)): paper,

@@ -99,6 +99,8 @@ private slots:
     void unwritableFileGivesTheReason();
     void svgHasItsSizeAndAFontList_data();
     void svgHasItsSizeAndAFontList();
+    void pngKeepsItsSizeOnPaper_data();
+    void pngKeepsItsSizeOnPaper();
 };
 
 void TestPaper::readsBack_data()
@@ -124,6 +126,15 @@ void TestPaper::readsBack_data()
     QTest::newRow("pi typed in letters, Japanese commas")
         << QStringList{"--angles", "pi/4、5pi/6", "--answers", "--function", "cos"} << 1
         << QStringList{"θ = π/4", "θ = 5π/6", "−√3/2"} << QStringList{"pi"};
+    QTest::newRow("full-width digits and minus, a whole 60.0")
+        << QStringList{"--angles", "－４５，60.0", "--answers"} << 1
+        << QStringList{"θ = －４５°", "θ = 60.0°", "−√2/2", "√3/2"} << QStringList();
+    QTest::newRow("the radian label's form")
+        << QStringList{"--angles", "= −π/4 rad"} << 1 << QStringList{"θ = −π/4"}
+        << QStringList{"rad", "= ="};
+    QTest::newRow("a title too long for its line")
+        << QStringList{"--angles", "0", "--title", QString(60, QChar(0x3042))} << 1
+        << QStringList{"名前", "…"} << QStringList{QString(60, QChar(0x3042))};
     QTest::newRow("ten angles over two pages")
         << QStringList{"--angles", "0,15,30,45,60,75,90,105,120,135", "--answers"} << 2
         << QStringList{"θ = 135°", "θ = 0°", "1 / 2", "2 / 2", "2−√3", "(√6−√2)/4"}
@@ -264,8 +275,8 @@ void TestPaper::refusesBadInvocations_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");
     const QString notAngle =
-        QStringLiteral("amberlin: --angles: '%1' is neither a number of degrees nor a multiple "
-                       "of pi such as π/6.");
+        QStringLiteral("amberlin: --angles: '%1' is neither a whole number of degrees nor a "
+                       "multiple of pi such as π/6.");
     QTest::newRow("no list") << QStringList{"--worksheet", "w.pdf"}
                              << "amberlin: --worksheet: --angles <list> is missing.";
     QTest::newRow("not a pdf") << QStringList{"--worksheet", "w.png", "--angles", "30"}
@@ -274,6 +285,8 @@ void TestPaper::refusesBadInvocations_data()
                                         << notAngle.arg("abc");
     QTest::newRow("trailing letters") << QStringList{"--worksheet", "w.pdf", "--angles", "30x"}
                                       << notAngle.arg("30x");
+    QTest::newRow("degrees not whole") << QStringList{"--worksheet", "w.pdf", "--angles", "30.5"}
+                                       << notAngle.arg("30.5");
     QTest::newRow("an empty item") << QStringList{"--worksheet", "w.pdf", "--angles", "30,,45"}
                                    << notAngle.arg("");
     QTest::newRow("capital pi") << QStringList{"--worksheet", "w.pdf", "--angles", "2Π/3"}
@@ -380,6 +393,33 @@ void TestPaper::svgHasItsSizeAndAFontList()
         ++texts;
     }
     QVERIFY(texts >= 2);
+}
+
+void TestPaper::pngKeepsItsSizeOnPaper_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QSizeF>("sizeMm");
+    QTest::newRow("construction at 2") << QStringList{"--export", "f.png"}
+                                       << QSizeF(385 * 15 * 40.0 / 2200, 441 * 15 * 40.0 / 2200);
+    QTest::newRow("construction at 5, mono")
+        << QStringList{"--export", "f.png", "--scale", "5", "--mono"}
+        << QSizeF(385 * 15 * 40.0 / 2200, 441 * 15 * 40.0 / 2200);
+    QTest::newRow("graph at 1") << QStringList{"--export", "f.png", "--graph", "--scale", "1"}
+                                << QSizeF(900 * 25.4 / 96, 485 * 25.4 / 96);
+}
+
+void TestPaper::pngKeepsItsSizeOnPaper()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QSizeF, sizeMm);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QCOMPARE(amberlin(arguments, dir.path()).status, 0);
+    const QImage image(dir.filePath(QStringLiteral("f.png")));
+    QVERIFY(!image.isNull());
+    // The resolution is stored in whole dots per metre: within a twentieth of a millimetre.
+    QVERIFY(qAbs(image.width() * 1000.0 / image.dotsPerMeterX() - sizeMm.width()) < 0.05);
+    QVERIFY(qAbs(image.height() * 1000.0 / image.dotsPerMeterY() - sizeMm.height()) < 0.05);
 }
 
 QTEST_GUILESS_MAIN(TestPaper)

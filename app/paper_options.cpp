@@ -53,8 +53,8 @@ PaperOptions::PaperOptions()
                   QStringLiteral("Write an A4 worksheet of constructions to <file>, a PDF."),
                   QStringLiteral("file"))
     , m_angles(QStringLiteral("angles"),
-               QStringLiteral("The worksheet's angles, separated by commas, each as the angle "
-                              "box reads it: 30,135,-45,π/6,2π/3."),
+               QStringLiteral("The worksheet's angles, separated by commas, each as --angle "
+                              "takes it: 30,135,-45,π/6,2π/3."),
                QStringLiteral("list"))
     , m_answers(QStringLiteral("answers"),
                 QStringLiteral("Fill the worksheet's boxes with the values: the key."))

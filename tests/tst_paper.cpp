@@ -97,6 +97,7 @@ private slots:
     void refusesBadInvocations_data();
     void refusesBadInvocations();
     void unwritableFileGivesTheReason();
+    void helpNamesThePaperOptions();
     void svgHasItsSizeAndAFontList_data();
     void svgHasItsSizeAndAFontList();
     void pngKeepsItsSizeOnPaper_data();
@@ -352,6 +353,17 @@ void TestPaper::unwritableFileGivesTheReason()
                  .arg(QString::fromLocal8Bit(std::strerror(ENOENT))));
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList());
+}
+
+void TestPaper::helpNamesThePaperOptions()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const Run help = amberlin({QStringLiteral("--help")}, dir.path());
+    QCOMPARE(help.status, 0);
+    for (const char *option : {"--worksheet <file>", "--angles <list>", "--answers",
+                               "--title <text>", "--labels", "--mono", "--line-width <n>"})
+        QVERIFY2(help.out.contains(option), option);
 }
 
 void TestPaper::svgHasItsSizeAndAFontList_data()

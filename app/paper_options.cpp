@@ -1,5 +1,6 @@
 #include "paper_options.h"
 
+#include "command_line.h"
 #include "figure.h"
 #include "lesson/function_table.h"
 #include "lesson/lesson.h"
@@ -122,8 +123,8 @@ std::optional<FigureInk> PaperOptions::ink(const QCommandLineParser &parser, QSt
 int PaperOptions::runWorksheet(int &argc, char **argv, const QCommandLineParser &parser,
                                void (*complain)(const QString &)) const
 {
-    constexpr int kUsageError = 2;
-    constexpr int kWriteError = 1;
+    using CommandLine::kUsageError;
+    using CommandLine::kWriteError;
     // The figure's own options have no meaning on a worksheet.
     for (const QString &name : {QStringLiteral("export"), QStringLiteral("angle"),
                                 QStringLiteral("graph"), QStringLiteral("scale")}) {

@@ -84,6 +84,22 @@ struct Export {
     double scale = kDefaultScale;
 };
 
+// The figure's labels, as 「ラベル」 draws them with the values hidden: a worksheet's letters
+// without its answers.
+QCommandLineOption labelsOption()
+{
+    return QCommandLineOption(QStringLiteral("labels"),
+                              QStringLiteral("Draw the figure's labels (O, 1, P, the angle's arc "
+                                             "and the rest), without the values."));
+}
+
+Constructions::LabelReadings labelsAsked(const QCommandLineParser &parser)
+{
+    if (!parser.isSet(labelsOption()))
+        return std::nullopt;
+    return Labels::Readings{};
+}
+
 } // namespace
 
 namespace CommandLine {
@@ -139,7 +155,8 @@ int run(int &argc, char **argv)
     const QCommandLineOption graphOption(
         QStringLiteral("graph"),
         QStringLiteral("The graph window's figure instead of the construction."));
-    parser.addOptions({exportOption, functionOption, angleOption, graphOption, scaleOption});
+    parser.addOptions({exportOption, functionOption, angleOption, graphOption, scaleOption,
+                       labelsOption()});
 
     if (!parser.parse(arguments)) {
         complain(parser.errorText());
@@ -148,7 +165,7 @@ int run(int &argc, char **argv)
     // An option given twice is a mistake in the script, not a choice of the last one.
     const QStringList given = parser.optionNames();
     for (const QCommandLineOption &option :
-         {exportOption, functionOption, angleOption, graphOption, scaleOption}) {
+         {exportOption, functionOption, angleOption, graphOption, scaleOption, labelsOption()}) {
         if (given.count(option.names().constFirst()) > 1) {
             complain(QStringLiteral("--%1 is given more than once.")
                          .arg(option.names().constFirst()));
@@ -168,7 +185,7 @@ int run(int &argc, char **argv)
     }
     if (!parser.isSet(exportOption)) {
         for (const QCommandLineOption &option :
-             {functionOption, angleOption, graphOption, scaleOption}) {
+             {functionOption, angleOption, graphOption, scaleOption, labelsOption()}) {
             if (parser.isSet(option)) {
                 complain(QStringLiteral("--%1 is used only with --export.")
                              .arg(option.names().constFirst()));
@@ -262,11 +279,12 @@ int run(int &argc, char **argv)
     // window is made and no display is needed; the fonts still want an application.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QApplication app(argc, argv);
-    const Figure picture =
+    Figure picture =
         parser.isSet(graphOption)
             ? Figure::ofGraph(QSize(GraphWindow::kDefaultWidth, GraphWindow::kDefaultHeight),
                               job.function, job.angle)
             : Figure::ofConstruction(job.function, job.angle);
+    picture.setLabels(labelsAsked(parser));
     QString reason;
     if (!picture.save(job.fileName, job.format, job.scale, &reason)) {
         complain(QStringLiteral("cannot write '%1': %2").arg(job.fileName, reason));

@@ -8,6 +8,7 @@
 #include "platform/drawing_surface.h"
 #include "platform/painter_pen.h"
 #include "platform/twips.h"
+#include "plot/graph_labels.h"
 #include "plot/graph_picture.h"
 #include "plot/graph_window.h"
 
@@ -119,10 +120,12 @@ void Figure::draw(QPainter &painter) const
 {
     if (m_kind == Kind::Graph) {
         drawGraph(painter, m_page, m_function, m_angle);
+        if (m_labels)
+            drawGraphLabels(painter, m_page, m_function, m_angle);
         return;
     }
     PainterPen pen(painter, m_font);
-    Constructions::drawPicture(pen, m_function, m_angle);
+    Constructions::drawPicture(pen, m_function, m_angle, m_labels);
 }
 
 QImage Figure::toImage(qreal scale) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "construction/constructions.h"
 #include "lesson/function.h"
 
 #include <QByteArray>
@@ -44,6 +45,9 @@ public:
     static Format formatToSave(const QString &fileName, Format chosen);
 
     Kind kind() const { return m_kind; }
+    // The labels drawn with the figure, saying of the values what the readings allow; none by
+    // default.
+    void setLabels(Constructions::LabelReadings labels) { m_labels = labels; }
     // The page's size in the screen's logical pixels.
     QSize logicalSize() const;
 
@@ -73,4 +77,5 @@ private:
     QFont m_font;
     Function m_function;
     qint16 m_angle;
+    Constructions::LabelReadings m_labels;
 };

@@ -63,7 +63,13 @@ void PainterPen::Circle(float x, float y, float radius, QRgb colour)
 
 void PainterPen::Print(const QString &text)
 {
-    m_painter.setPen(QColor::fromRgb(Colours::kPrint));
+    m_painter.setPen(QColor::fromRgb(textColour()));
     m_painter.setFont(m_font);
     m_painter.drawText(QPointF(currentX(), currentY() + m_ascent), text);
+}
+
+QSizeF PainterPen::textSize(const QString &text)
+{
+    const QFontMetricsF metrics(m_font);
+    return QSizeF(metrics.horizontalAdvance(text), metrics.height());
 }

@@ -178,6 +178,9 @@ QPointF Labels::topLeft(QPointF at, Qt::Alignment anchor, QSizeF size)
 
 void Labels::drawMarks(Pen &pen, const Marks &marks, QRgb textColour, QRgb arcColour)
 {
+    // No marks leave the pen as the construction left it.
+    if (marks.texts.isEmpty() && marks.arc.isEmpty())
+        return;
     pen.setDrawStyle(Pen::DrawStyle::Solid);
     pen.setDrawWidth(1);
     for (const Segment &segment : marks.arc)

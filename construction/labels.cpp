@@ -203,9 +203,18 @@ void Labels::drawMarks(Pen &pen, const Marks &marks)
 
 void Labels::erase(Pen &pen, const Marks &next)
 {
-    if (m_drawn == next)
-        return;
-    drawMarks(pen, m_drawn, Colours::kErase, Colours::kErase);
+    // Only what is not drawn again goes: a mark that stays is drawn over whatever the white
+    // of its neighbours took, as the construction is.
+    Marks gone;
+    for (const Text &text : std::as_const(m_drawn.texts)) {
+        if (!next.texts.contains(text))
+            gone.texts.push_back(text);
+    }
+    for (const Segment &segment : std::as_const(m_drawn.arc)) {
+        if (!next.arc.contains(segment))
+            gone.arc.push_back(segment);
+    }
+    drawMarks(pen, gone, Colours::kErase, Colours::kErase);
     m_drawn = Marks();
 }
 

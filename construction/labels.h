@@ -62,7 +62,7 @@ public:
 
     // Draws the marks alone, on any pen, in their colours.
     static void drawMarks(Pen &pen, const Marks &marks);
-    // Erases the marks drawn last, unless they are the ones about to be drawn.
+    // Erases the marks drawn last that are not among the ones about to be drawn.
     void erase(Pen &pen, const Marks &next);
     // Draws the marks and remembers them for the next erase.
     void draw(Pen &pen, const Marks &marks);

@@ -57,7 +57,8 @@ void drawGraphLabels(QPainter &painter, const QRectF &area, Function function, q
         painter.drawArc(QRectF(l.centre - QPointF(r, r), QSizeF(2 * r, 2 * r)), 0, sweep * 16);
         painter.setPen(QColor(Colours::kText));
         const double middle = sweep % 360 == 0 ? 45 : sweep / 2.0;
-        drawCentred(painter, onCircle(l, kAngleTextRadius, middle), TurnText::format(angle));
+        // θ alone: the circle is small beside the curve, whose θ axis shows the turns.
+        drawCentred(painter, onCircle(l, kAngleTextRadius, middle), QStringLiteral("θ"));
     }
     painter.setPen(QColor(Colours::kText));
     drawCentred(painter, l.centre + QPointF(-0.6 * line, 0.6 * line), QStringLiteral("O"));

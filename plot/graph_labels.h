@@ -10,6 +10,6 @@ class QRectF;
 
 // The drawing area's letters on the graph window's circle: O at the centre, P by the arm's
 // point, A at (1, 0) for the tangent (T is the figure's own), and the angle's arc with the
-// same text beside it as on the drawing area. Everything stays within the circle's square,
+// θ beside it. Everything stays within the circle's square,
 // the part of the figure that is repainted when the angle moves.
 void drawGraphLabels(QPainter &painter, const QRectF &area, Function function, qint16 angle);

@@ -209,7 +209,7 @@ void TestLabelsOnScreen::graphWindowShowsTheLetters()
     f.click("labelsButton");
     const QImage labelled = graph->grab().toImage();
     QVERIFY(bare != labelled);
-    QVERIFY(svgTexts(f.window.graphPicture().toSvg()).contains(QStringLiteral("回転")));
+    QVERIFY(svgTexts(f.window.graphPicture().toSvg()).endsWith(QStringLiteral("θOP")));
     f.click("labelsButton");
     QCOMPARE(graph->grab().toImage(), bare);
 }

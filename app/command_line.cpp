@@ -85,6 +85,16 @@ struct Export {
     double scale = kDefaultScale;
 };
 
+// The figure's labels, as 「ラベル」 draws them with the values hidden: a worksheet's letters
+// without its answers.
+Constructions::LabelReadings labelsAsked(const QCommandLineParser &parser,
+                                         const PaperOptions &paper)
+{
+    if (!parser.isSet(paper.labelsOption()))
+        return std::nullopt;
+    return Labels::Readings{};
+}
+
 } // namespace
 
 namespace CommandLine {
@@ -141,6 +151,7 @@ int run(int &argc, char **argv)
         QStringLiteral("graph"),
         QStringLiteral("The graph window's figure instead of the construction."));
     parser.addOptions({exportOption, functionOption, angleOption, graphOption, scaleOption});
+    // The paper options hold --labels, which --export takes too.
     const PaperOptions paper;
     parser.addOptions(paper.all());
 
@@ -181,7 +192,7 @@ int run(int &argc, char **argv)
     }
     if (!parser.isSet(exportOption)) {
         for (const QCommandLineOption &option :
-             {functionOption, angleOption, graphOption, scaleOption}) {
+             {functionOption, angleOption, graphOption, scaleOption, paper.labelsOption()}) {
             if (parser.isSet(option)) {
                 complain(QStringLiteral("--%1 is used only with --export.")
                              .arg(option.names().constFirst()));
@@ -287,6 +298,7 @@ int run(int &argc, char **argv)
                               job.function, job.angle)
             : Figure::ofConstruction(job.function, job.angle);
     picture.setInk(*ink);
+    picture.setLabels(labelsAsked(parser, paper));
     QString reason;
     if (!picture.save(job.fileName, job.format, job.scale, &reason)) {
         complain(QStringLiteral("cannot write '%1': %2").arg(job.fileName, reason));

@@ -37,6 +37,8 @@ const std::vector<Row> &rows()
      {QKeySequence(Qt::CTRL | Qt::Key_G)}, Scope::Window},
     {Commands::Id::Play, "playAction", QT_TRANSLATE_NOOP("Commands", "回転"),
      {QKeySequence(Qt::Key_Space)}, Scope::DrawingArea},
+    {Commands::Id::Labels, "labelsAction", QT_TRANSLATE_NOOP("Commands", "ラベル"),
+     {QKeySequence(Qt::Key_L)}, Scope::DrawingArea},
     {Commands::Id::Copy, "copyAction", QT_TRANSLATE_NOOP("Commands", "図のコピー"),
      {QKeySequence(QKeySequence::Copy)}, Scope::Window},
     {Commands::Id::Save, "saveAction", QT_TRANSLATE_NOOP("Commands", "図の保存"),
@@ -86,6 +88,11 @@ Commands::Commands(Lesson *lesson, QObject *parent)
     for (const Row &each : rows())
         m_actions[size_t(each.id)] = make(each, this);
     action(Id::LeaveFullScreen)->setEnabled(false);
+    QAction *labels = action(Id::Labels);
+    labels->setCheckable(true);
+    labels->setChecked(lesson->labelsShown());
+    connect(labels, &QAction::toggled, lesson, &Lesson::setLabelsShown);
+    connect(lesson, &Lesson::labelsShownChanged, labels, &QAction::setChecked);
 
     for (const Function function : kFunctions) {
         auto *choose = new QAction(QLatin1String(facts(function).buttonCaption), m_functions);

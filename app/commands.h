@@ -26,6 +26,7 @@ public:
         ShowHide,
         Graph,
         Play,
+        Labels,
         Copy,
         Save,
         Grow,

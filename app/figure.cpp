@@ -10,6 +10,7 @@
 #include "platform/painter_pen.h"
 #include "platform/gothic_font.h"
 #include "platform/twips.h"
+#include "plot/graph_labels.h"
 #include "plot/graph_picture.h"
 #include "plot/graph_window.h"
 
@@ -142,10 +143,12 @@ void Figure::draw(QPainter &painter) const
 {
     if (m_kind == Kind::Graph) {
         drawGraph(painter, m_page, m_function, m_angle, m_ink);
+        if (m_labels)
+            drawGraphLabels(painter, m_page, m_function, m_angle);
         return;
     }
     PainterPen pen(painter, m_font, m_ink);
-    Constructions::drawPicture(pen, m_function, m_angle);
+    Constructions::drawPicture(pen, m_function, m_angle, m_labels);
 }
 
 QSizeF Figure::physicalSizeMm() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "construction/constructions.h"
 #include "lesson/function.h"
 #include "platform/figure_ink.h"
 
@@ -53,6 +54,9 @@ public:
     qint16 angle() const { return m_angle; }
     FigureInk ink() const { return m_ink; }
     void setInk(FigureInk ink) { m_ink = ink; }
+    // The labels drawn with the figure, saying of the values what the readings allow; none by
+    // default.
+    void setLabels(Constructions::LabelReadings labels) { m_labels = labels; }
     // The page's size in the screen's logical pixels.
     QSize logicalSize() const;
 
@@ -90,4 +94,5 @@ private:
     Function m_function;
     qint16 m_angle;
     FigureInk m_ink;
+    Constructions::LabelReadings m_labels;
 };

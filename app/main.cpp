@@ -1,5 +1,6 @@
 #include "command_line.h"
 #include "main_window.h"
+#include "saved_choices.h"
 #include "platform/display_check.h"
 #include "platform/qt_translations.h"
 
@@ -20,6 +21,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.amberlin.Amberlin"));
     MainWindow window;
     window.restorePlacement();
+    SavedChoices::restore(*window.lesson());
     QObject::connect(&window, &MainWindow::ended, &app, [] { QCoreApplication::exit(0); });
     window.show();
     return app.exec();

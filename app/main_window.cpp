@@ -5,6 +5,7 @@
 #include "figure_output.h"
 #include "figure_printer.h"
 #include "program_icon.h"
+#include "saved_choices.h"
 #include "window_sizing.h"
 #include "canvas/construction_view.h"
 #include "hand/turning.h"
@@ -105,6 +106,7 @@ void MainWindow::buildRooms()
     m_graphButton = new QPushButton(this);
     m_quitButton = new QPushButton(this);
     m_playButton = new QPushButton(this);
+    m_labelsButton = new QPushButton(this);
     m_hintLabel = new QLabel(this);
     m_functionNameLabel = new QLabel(this);
     for (QPushButton *button : findChildren<QPushButton *>())
@@ -146,6 +148,11 @@ void MainWindow::connectCommands()
     };
     for (const auto &[button, id] : buttons)
         connect(button, &QPushButton::clicked, m_commands->action(id), &QAction::trigger);
+    m_labelsButton->setCheckable(true);
+    connect(m_labelsButton, &QPushButton::clicked, m_commands->action(Id::Labels),
+            &QAction::setChecked);
+    connect(m_commands->action(Id::Labels), &QAction::toggled, m_labelsButton,
+            &QPushButton::setChecked);
 
     // Choosing the function in force draws its picture afresh all the same.
     connect(m_functionFrame, &ChoiceGroup::chosenAgain, m_drawingArea,
@@ -254,7 +261,9 @@ void MainWindow::showTurning(bool turning)
 
 Figure MainWindow::picture() const
 {
-    return Figure::of(*m_drawingArea, m_lesson.function(), m_lesson.angle());
+    Figure figure = Figure::of(*m_drawingArea, m_lesson.function(), m_lesson.angle());
+    figure.setLabels(ConstructionView::labelReadings(m_lesson));
+    return figure;
 }
 
 Figure MainWindow::graphPicture() const
@@ -262,7 +271,9 @@ Figure MainWindow::graphPicture() const
     const QSize size = m_graphWindow ? m_graphWindow->figureRect().size()
                                      : QSize(GraphWindow::kDefaultWidth,
                                              GraphWindow::kDefaultHeight);
-    return Figure::ofGraph(size, m_lesson.function(), m_lesson.angle());
+    Figure figure = Figure::ofGraph(size, m_lesson.function(), m_lesson.angle());
+    figure.setLabels(ConstructionView::labelReadings(m_lesson));
+    return figure;
 }
 
 void MainWindow::restorePlacement()
@@ -341,6 +352,7 @@ void MainWindow::end()
 {
     m_turning->stop();
     WindowSizing::savePlacement(*this);
+    SavedChoices::save(m_lesson);
     if (PasswordDialog *dialog = findChild<PasswordDialog *>())
         dialog->hide();
     if (m_graphWindow)

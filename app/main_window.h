@@ -112,6 +112,7 @@ private:
     QPushButton *m_graphButton = nullptr;
     QPushButton *m_quitButton = nullptr;
     QPushButton *m_playButton = nullptr;
+    QPushButton *m_labelsButton = nullptr;
     QLabel *m_hintLabel = nullptr;
     QLabel *m_functionNameLabel = nullptr;
     GraphWindow *m_graphWindow = nullptr;

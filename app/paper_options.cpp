@@ -62,7 +62,9 @@ PaperOptions::PaperOptions()
     , m_title(QStringLiteral("title"),
               QStringLiteral("The worksheet's title; 三角関数の作図 if not given."),
               QStringLiteral("text"))
-    , m_labels(QStringLiteral("labels"), QStringLiteral("Labels on the worksheet's figures."))
+    , m_labels(QStringLiteral("labels"),
+               QStringLiteral("Draw the figures' labels (O, 1, P, the angle's arc and the rest), "
+                              "without the values."))
     , m_mono(QStringLiteral("mono"),
              QStringLiteral("Black only, the lines told apart by weight and dash."))
     , m_lineWidth(QStringLiteral("line-width"),
@@ -95,7 +97,7 @@ bool PaperOptions::worksheetAsked(const QCommandLineParser &parser) const
 
 std::optional<QString> PaperOptions::worksheetOnlyGiven(const QCommandLineParser &parser) const
 {
-    for (const QCommandLineOption &option : {m_angles, m_answers, m_title, m_labels}) {
+    for (const QCommandLineOption &option : {m_angles, m_answers, m_title}) {
         if (parser.isSet(option))
             return option.names().constFirst();
     }

@@ -27,6 +27,8 @@ public:
     std::optional<QString> worksheetOnlyGiven(const QCommandLineParser &parser) const;
     // The ink --mono and --line-width ask for; nothing, and the complaint, for a bad weight.
     std::optional<FigureInk> ink(const QCommandLineParser &parser, QString *complaint) const;
+    // --labels, which --export takes as well as --worksheet.
+    const QCommandLineOption &labelsOption() const { return m_labels; }
 
     // Judges every value, then writes the worksheet whole; the exit status. Complaints go
     // through `complain`, one line each.

@@ -143,6 +143,16 @@ EventCase upArrowCase(const char *name, const char *what, const char *function, 
     };
 }
 
+// The same case with the figure's labels on: each step erases the marks and draws them again
+// with the arm, as a lesson with 「ラベル」 on does.
+EventCase withLabels(EventCase c, const char *name, const char *what)
+{
+    c.name = name;
+    c.what = what;
+    c.setUp = [setUp = c.setUp](ShownWindow &f) { return f.click("labelsButton") && setUp(f); };
+    return c;
+}
+
 EventCase scrollCase(const char *name, const char *what, const char *function, Function flag,
                      const char *angleText, qint16 angle)
 {
@@ -213,6 +223,10 @@ std::vector<EventCase> &eventCases()
                     Function::Sine, "30", 30),
         upArrowCase("up_arrow_tan89", "up arrow in the angle box, tan 89 deg", "tangentButton",
                     Function::Tangent, "89", 89),
+        withLabels(upArrowCase("", "", "sineButton", Function::Sine, "30", 30),
+                   "up_arrow_sin30_labels", "up arrow in the angle box, sin 30 deg, labels on"),
+        withLabels(upArrowCase("", "", "tangentButton", Function::Tangent, "89", 89),
+                   "up_arrow_tan89_labels", "up arrow in the angle box, tan 89 deg, labels on"),
         scrollCase("scroll_sin30", "scroll bar step, sin 30 deg", "sineButton", Function::Sine,
                    "30", 30),
         scrollCase("scroll_tan89", "scroll bar step, tan 89 deg", "tangentButton",

@@ -45,6 +45,13 @@ ConstructionView::ConstructionView(Lesson *lesson, Turning *turning, QWidget *pa
             });
     connect(m_lesson, &Lesson::angleChanged, this, &ConstructionView::maintainGraph);
     connect(m_lesson, &Lesson::functionChanged, this, &ConstructionView::drawAfresh);
+    connect(m_lesson, &Lesson::labelsShownChanged, this, &ConstructionView::maintainLabels);
+    for (const auto changed : {&Lesson::valuesShownChanged, &Lesson::exactValuesShownChanged}) {
+        connect(m_lesson, changed, this, [this] {
+            if (m_lesson->labelsShown())
+                maintainLabels();
+        });
+    }
     connect(m_turning, &Turning::stepped, this, &ConstructionView::followGuideLines);
     setAccessibleDescription(describe(m_lesson->function(), m_lesson->angle()));
 }
@@ -59,9 +66,24 @@ QString ConstructionView::describe(Function function, qint16 angle)
     return tr("%1、角度 %2 度").arg(facts(function).trConstructionName()).arg(angle);
 }
 
+Constructions::LabelReadings ConstructionView::labelReadings(const Lesson &lesson)
+{
+    if (!lesson.labelsShown())
+        return std::nullopt;
+    return Labels::Readings{lesson.valuesShown(), lesson.exactValuesShown()};
+}
+
 void ConstructionView::maintainGraph()
 {
-    m_constructions.draw(*this, m_lesson->function(), m_lesson->angle());
+    m_constructions.draw(*this, m_lesson->function(), m_lesson->angle(),
+                         labelReadings(*m_lesson));
+}
+
+void ConstructionView::maintainLabels()
+{
+    // The old labels' white may have crossed the guide lines: they are drawn again over it.
+    maintainGraph();
+    followGuideLines();
 }
 
 void ConstructionView::drawAfresh()

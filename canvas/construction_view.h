@@ -32,8 +32,11 @@ public:
     // the values to it while they are shown and the area has the keyboard.
     static QString describe(Function function, qint16 angle);
 
-    // Draws the construction of the lesson: the old arm erased, the new one drawn.
+    // Draws the construction of the lesson: the old arm erased, the new one drawn, and the
+    // labels while the lesson shows them.
     void maintainGraph();
+    // What the labels say of the values, or nothing while the labels are off.
+    static Constructions::LabelReadings labelReadings(const Lesson &lesson);
     // The construction afresh on a cleared area, as a change of function draws it.
     void drawAfresh();
     // The guide lines drawn again at their stored place, and the construction over them.
@@ -71,6 +74,7 @@ private:
     void dragArmTo(float x, float y);
     void cancelDrag();
     void followGuideLines();
+    void maintainLabels();
     void paintFocusFrame();
 
     Lesson *m_lesson;

@@ -1,22 +1,31 @@
 #pragma once
 
+#include "labels.h"
 #include "tangent.h"
 #include "unit_circle.h"
 #include "lesson/function.h"
 
+#include <optional>
+
 // The one place that picks the construction for a function. Each construction remembers the
-// angle it last drew, so that it can erase that arm before drawing the new one.
+// angle it last drew, so that it can erase that arm before drawing the new one; the labels,
+// when asked for, remember what they drew in the same way and go on last.
 class Constructions
 {
 public:
-    void draw(Pen &pen, Function function, qint16 angle);
+    using LabelReadings = std::optional<Labels::Readings>;
+
+    void draw(Pen &pen, Function function, qint16 angle, LabelReadings labels = std::nullopt);
     // The picture of a function on an empty page: no erasing, and no angle remembered.
-    static void drawPicture(Pen &pen, Function function, qint16 angle);
+    static void drawPicture(Pen &pen, Function function, qint16 angle,
+                            LabelReadings labels = std::nullopt);
 
     const UnitCircle &unitCircle() const { return m_unitCircle; }
     const Tangent &tangent() const { return m_tangent; }
+    const Labels &labels() const { return m_labels; }
 
 private:
     UnitCircle m_unitCircle;
     Tangent m_tangent;
+    Labels m_labels;
 };

@@ -1,5 +1,7 @@
 #include "lesson.h"
 
+#include "trig/exact_value.h"
+
 Lesson::Lesson(QObject *parent)
     : QObject(parent)
 {
@@ -10,8 +12,14 @@ bool Lesson::setAngle(int degrees)
     if (!isAngle(degrees))
         return false;
     if (degrees != m_angle) {
+        // The exact forms end before anyone hears of the new angle, so that no view shows
+        // them at an angle they were not chosen for; their own signal follows.
+        const bool exactEnded = m_exactValuesShown;
+        m_exactValuesShown = false;
         m_angle = qint16(degrees);
         emit angleChanged(m_angle);
+        if (exactEnded)
+            emit exactValuesShownChanged(false);
     }
     return true;
 }
@@ -41,6 +49,30 @@ void Lesson::setValuesShown(bool shown)
 {
     if (shown == m_valuesShown)
         return;
+    const bool exactEnded = !shown && m_exactValuesShown;
+    if (exactEnded)
+        m_exactValuesShown = false;
     m_valuesShown = shown;
     emit valuesShownChanged(shown);
+    if (exactEnded)
+        emit exactValuesShownChanged(false);
+}
+
+bool Lesson::setExactValuesShown(bool shown)
+{
+    if (shown && (!m_valuesShown || !ExactValue::forms(m_angle)))
+        return false;
+    if (shown != m_exactValuesShown) {
+        m_exactValuesShown = shown;
+        emit exactValuesShownChanged(shown);
+    }
+    return true;
+}
+
+void Lesson::setLabelsShown(bool shown)
+{
+    if (shown == m_labelsShown)
+        return;
+    m_labelsShown = shown;
+    emit labelsShownChanged(shown);
 }

@@ -33,11 +33,11 @@ ReadoutPanel::ReadoutPanel(Lesson *lesson, QWidget *picture, QWidget *parent)
         maintainValues();
         describeForAccessibility();
     });
+    connect(m_lesson, &Lesson::exactValuesShownChanged, this, &ReadoutPanel::maintainValues);
 }
 
 void ReadoutPanel::onAngleChanged()
 {
-    m_exactValues = false;
     maintainValues();
     describeForAccessibility();
 }
@@ -48,8 +48,7 @@ void ReadoutPanel::maintainValues()
     const bool shown = m_lesson->valuesShown();
     const double a = AngleMath::radians(angle);
     const std::optional<ExactValue::Forms> exact = ExactValue::forms(angle);
-    if (!shown || !exact)
-        m_exactValues = false;
+    const bool exactShown = m_lesson->exactValuesShown();
     for (const Function function : kFunctions) {
         const bool undefined = function == Function::Tangent && AngleMath::isUpright(angle);
         const QString decimal = undefined ? kUndefinedValue.toString()
@@ -63,7 +62,7 @@ void ReadoutPanel::maintainValues()
             }
         }
         QLabel *label = m_values[int(function)];
-        label->setText(!shown ? QString() : m_exactValues ? exactForm : decimal);
+        label->setText(!shown ? QString() : exactShown ? exactForm : decimal);
         // A screen reader hears which value a label holds, in both forms where there are two,
         // and nothing of it while locked.
         QString name = facts(function).trValueName();
@@ -131,10 +130,7 @@ bool ReadoutPanel::eventFilter(QObject *watched, QEvent *event)
 void ReadoutPanel::onValueClicked()
 {
     // Only the values of a multiple of 15 degrees have exact forms, and only shown ones turn.
-    if (!m_lesson->valuesShown() || !ExactValue::forms(m_lesson->angle()))
-        return;
-    m_exactValues = !m_exactValues;
-    maintainValues();
+    m_lesson->setExactValuesShown(!m_lesson->exactValuesShown());
 }
 
 void ReadoutPanel::toggleValues()

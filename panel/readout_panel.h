@@ -58,8 +58,6 @@ private:
     PasswordLock m_lock;
     PasswordDialog *m_passwordDialog = nullptr;
     double m_layoutScale = 1.0;
-    // The values show their exact forms (√3/2) instead of decimals; a change of angle ends it.
-    bool m_exactValues = false;
     // The control whose description carries the values while they are shown.
     QPointer<QWidget> m_valuesAnnouncedOn;
     QLabel *m_captions[std::size(kFunctions)] = {};

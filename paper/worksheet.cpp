@@ -191,10 +191,8 @@ void Worksheet::drawCell(QPainter &painter, int index, const Item &item) const
 void Worksheet::drawFigure(QPainter &painter, const QRectF &square, qint16 angle,
                            bool labels) const
 {
-    // The construction the drawing area would show, its origin in the square's centre.
-    // `labels`: whether the figure is to carry the construction's labels; the construction
-    // draws none yet.
-    Q_UNUSED(labels)
+    // The construction the drawing area would show, its origin in the square's centre; its
+    // labels, when asked for, say nothing of the values, which are the boxes' to hold.
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(square.center() * kPerMm);
@@ -203,6 +201,8 @@ void Worksheet::drawFigure(QPainter &painter, const QRectF &square, qint16 angle
     FigureInk ink = m_options.ink;
     ink.weight *= kSheetWeight;
     PainterPen pen(painter, gothicFont(GothicFace::Proportional, kLetterPoints), ink);
-    Constructions::drawPicture(pen, m_options.function, angle);
+    Constructions::drawPicture(pen, m_options.function, angle,
+                               labels ? Constructions::LabelReadings(Labels::Readings{})
+                                      : std::nullopt);
     painter.restore();
 }

@@ -24,7 +24,8 @@ inline constexpr QRgb kTangentAxes = qRgb(0, 0, 0);
 inline constexpr QRgb kArm = qRgb(255, 0, 0);
 inline constexpr QRgb kValueLine = qRgb(0, 0, 240);
 inline constexpr QRgb kGuideLine = qRgb(0, 240, 15);
-inline constexpr QRgb kPrint = qRgb(0, 0, 0); // the axes' letters
+inline constexpr QRgb kPrint = qRgb(0, 0, 0); // the axes' letters and the labels
+inline constexpr QRgb kAngleArc = kArm;        // the angle's arc at O, in the arm's red
 
 // The graph window's figure; its other parts take the drawing's colours above.
 inline constexpr QRgb kGraphGrid = qRgb(226, 226, 226);  // the light lines behind the curve

@@ -140,6 +140,7 @@ DrawingSurface::Stamp DrawingSurface::renderText(const QString &text) const
 
     Stamp stamp;
     stamp.box = logical;
+    stamp.size = QSizeF(metrics.horizontalAdvance(text), metrics.height());
     for (int y = 0; y < mask.height(); ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(mask.constScanLine(y));
         for (int x = 0; x < mask.width(); ++x) {
@@ -150,24 +151,37 @@ DrawingSurface::Stamp DrawingSurface::renderText(const QString &text) const
     return stamp;
 }
 
-void DrawingSurface::Print(const QString &text)
+const DrawingSurface::Stamp &DrawingSurface::stampOf(const QString &text)
 {
-    ensureImage();
-    // Text is drawn without antialiasing, so it is a set of black pixels: each text is laid
-    // out once for the font and resolution and then stamped; a change of either clears the
-    // stamps.
+    // Text is drawn without antialiasing, so it is a set of pixels: each text is laid out once
+    // for the font and resolution and then stamped; a change of either clears the stamps.
+    // Stamped again in white, the same text at the same place is gone.
     auto found = m_stamps.constFind(text);
     if (found == m_stamps.constEnd()) {
         if (m_stamps.size() >= 64)
             m_stamps.clear();
         found = m_stamps.insert(text, renderText(text));
     }
+    return *found;
+}
+
+QSizeF DrawingSurface::textSize(const QString &text)
+{
+    ensureImage();
+    // The font grows with the layout scale and the twips do not: the size in twips stays.
+    return stampOf(text).size * (Twips::kPerPixel / m_imageScale);
+}
+
+void DrawingSurface::Print(const QString &text)
+{
+    ensureImage();
+    const Stamp &found = stampOf(text);
     const QPoint origin(deviceX(currentX()), deviceY(currentY()));
     beginShape();
-    for (const QPoint &offset : found->pixels)
-        plot(origin.x() + offset.x(), origin.y() + offset.y(), 1, Colours::kPrint);
+    for (const QPoint &offset : found.pixels)
+        plot(origin.x() + offset.x(), origin.y() + offset.y(), 1, textColour());
 
-    const QSize box = (found->box * m_dpr).toSize();
+    const QSize box = (found.box * m_dpr).toSize();
     touch(QRect(origin, box).adjusted(-2, -2, 2, 2));
 }
 

@@ -30,6 +30,7 @@ public:
     void Circle(float x, float y, float radius, QRgb colour) override;
     void Cls();
     void Print(const QString &text) override;
+    QSizeF textSize(const QString &text) override;
 
     float scaleLeft() const { return m_scaleLeft; }
     void setScaleLeft(float left) { m_scaleLeft = left; }
@@ -67,8 +68,10 @@ private:
     struct Stamp {
         QList<QPoint> pixels; // device pixels from the text's top-left corner
         QSizeF box;           // the area a change is reported for, in logical pixels
+        QSizeF size;          // the text's advance and line height, in logical pixels
     };
     Stamp renderText(const QString &text) const;
+    const Stamp &stampOf(const QString &text);
 
     int deviceX(float x) const;
     int deviceY(float y) const;

@@ -85,8 +85,14 @@ void PainterPen::Circle(float x, float y, float radius, QRgb colour)
 
 void PainterPen::Print(const QString &text)
 {
-    const int grey = qGray(Colours::kPrint);
-    m_painter.setPen(m_ink.mono ? QColor(grey, grey, grey) : QColor::fromRgb(Colours::kPrint));
+    const int grey = qGray(textColour());
+    m_painter.setPen(m_ink.mono ? QColor(grey, grey, grey) : QColor::fromRgb(textColour()));
     m_painter.setFont(m_font);
     m_painter.drawText(QPointF(currentX(), currentY() + m_ascent), text);
+}
+
+QSizeF PainterPen::textSize(const QString &text)
+{
+    const QFontMetricsF metrics(m_font);
+    return QSizeF(metrics.horizontalAdvance(text), metrics.height());
 }

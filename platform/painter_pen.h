@@ -22,6 +22,7 @@ public:
     void Line(float x1, float y1, float x2, float y2, QRgb colour) override;
     void Circle(float x, float y, float radius, QRgb colour) override;
     void Print(const QString &text) override;
+    QSizeF textSize(const QString &text) override;
 
 private:
     QPen pen(QRgb colour) const;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "colours.h"
+
 #include <QRgb>
+#include <QSizeF>
 #include <QString>
 #include <QtGlobal>
 
@@ -18,8 +21,10 @@ public:
 
     virtual void Line(float x1, float y1, float x2, float y2, QRgb colour) = 0;
     virtual void Circle(float x, float y, float radius, QRgb colour) = 0;
-    // The text with its top-left corner at (currentX, currentY).
+    // The text with its top-left corner at (currentX, currentY), in the text colour.
     virtual void Print(const QString &text) = 0;
+    // The box Print fills with the text, in twips: its advance and the font's line height.
+    virtual QSizeF textSize(const QString &text) = 0;
 
     DrawStyle drawStyle() const { return m_drawStyle; }
     void setDrawStyle(DrawStyle style) { m_drawStyle = style; }
@@ -29,6 +34,9 @@ public:
     void setCurrentX(float x) { m_currentX = x; }
     float currentY() const { return m_currentY; }
     void setCurrentY(float y) { m_currentY = y; }
+    // Text printed again in the paper's white is gone, as a line is.
+    QRgb textColour() const { return m_textColour; }
+    void setTextColour(QRgb colour) { m_textColour = colour; }
 
 protected:
     Pen() = default;
@@ -43,4 +51,5 @@ private:
     int m_drawWidth = 1;
     float m_currentX = 0;
     float m_currentY = 0;
+    QRgb m_textColour = Colours::kPrint;
 };

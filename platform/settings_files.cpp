@@ -71,6 +71,13 @@ QString SettingsFiles::placementFile()
                            + QStringLiteral("/window.ini"));
 }
 
+QString SettingsFiles::choicesFile()
+{
+    return QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                           + QLatin1Char('/') + QLatin1String(kOrganisation)
+                           + QStringLiteral("/choices.ini"));
+}
+
 SettingsFiles::Contents SettingsFiles::read(const QString &path)
 {
     Contents result;

@@ -34,6 +34,10 @@ public:
     // Where the window's size and place are kept: $XDG_STATE_HOME (else ~/.local/state)
     // /Amberlin/window.ini.
     static QString placementFile();
+    // The user's choices of what the figure shows (the labels): a file of their own in the
+    // user's settings folder, $XDG_CONFIG_HOME (else ~/.config)/Amberlin/choices.ini, beside
+    // the file that may hold the teacher's digest and never that file.
+    static QString choicesFile();
 
     // Reads a regular file of at most kMaxFileBytes without ever waiting: a FIFO, a device or
     // a folder in the file's place is found by its type before anything is read, and the

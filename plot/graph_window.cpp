@@ -2,6 +2,7 @@
 
 #include "lesson/function_table.h"
 
+#include "graph_labels.h"
 #include "graph_picture.h"
 #include "graph_placement.h"
 #include "lesson/lesson.h"
@@ -34,6 +35,7 @@ GraphWindow::GraphWindow(Lesson *lesson, QWidget *parent)
 
     connect(m_lesson, &Lesson::angleChanged, this, &GraphWindow::onLessonChanged);
     connect(m_lesson, &Lesson::functionChanged, this, &GraphWindow::onLessonChanged);
+    connect(m_lesson, &Lesson::labelsShownChanged, this, qOverload<>(&GraphWindow::update));
     m_shownFunction = m_lesson->function();
     m_shownAngle = m_lesson->angle();
     setAccessibleDescription(describe(m_shownFunction, m_shownAngle));
@@ -146,6 +148,8 @@ void GraphWindow::paintEvent(QPaintEvent *event)
     painter.setClipping(false);
     painter.translate(figure.topLeft());
     drawGraphOverlay(painter, area, function, angle);
+    if (m_lesson->labelsShown())
+        drawGraphLabels(painter, area, function, angle);
 }
 
 void GraphWindow::onLessonChanged()

@@ -132,7 +132,7 @@ void TestAccessibility::everyControlHasAJapaneseName_data()
           "guideVerticalButton", "guideHorizontalButton", "sineButton", "cosineButton", "tangentButton", "drawingArea",
           "sineCaption", "cosineCaption", "tangentCaption", "sineValue", "cosineValue", "tangentValue", "showHideButton",
           "thetaLabel", "angleBox", "degreeSign", "angleScrollBar", "resetButton", "quitButton", "playButton", "hintLabel",
-          "functionNameLabel"})
+          "functionNameLabel", "labelsButton"})
         QTest::newRow(control) << QString::fromLatin1(control);
 }
 
@@ -217,6 +217,7 @@ void TestAccessibility::namesBeginWithWhatIsShown_data()
         {"tangentCaption", u"tanθ ="},    {"thetaLabel", u"θ="},
         {"degreeSign", u"°"},             {"functionNameLabel", u"sin(正弦)"},
         {"hintLabel", u"図の上で右クリック：補助線切替"},
+        {"labelsButton", u"ラベル"},
     };
     for (const auto &row : rows)
         QTest::newRow(row.control) << QString::fromLatin1(row.control)

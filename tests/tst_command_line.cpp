@@ -69,6 +69,8 @@ private slots:
     void exports();
     void refusesBadWords_data();
     void refusesBadWords();
+    void labelsAreDrawn_data();
+    void labelsAreDrawn();
     void helpAndVersion();
     void unwritableFileGivesTheReason();
     void refusesWhatIsNotARegularFile_data();
@@ -118,6 +120,9 @@ void TestCommandLine::exports_data()
     QTest::newRow("png at the smallest scale")
         << QStringList{"--export", "m.png", "--scale", "0.1"} << "m.png" << QSize(39, 44)
         << QString();
+    QTest::newRow("labels as png")
+        << QStringList{"--export", "l.png", "--labels", "--function", "tan"} << "l.png"
+        << QSize(770, 882) << QString();
     QTest::newRow("svg ignores the scale")
         << QStringList{"--export", "n.svg", "--scale", "3"} << "n.svg" << QSize()
         << QStringLiteral("正弦の作図 0°");
@@ -215,6 +220,12 @@ void TestCommandLine::refusesBadWords_data()
                                   << "amberlin: --export is given more than once.";
     QTest::newRow("angle twice") << QStringList{"--export", "a.png", "--angle", "1", "--angle=2"}
                                  << "amberlin: --angle is given more than once.";
+    QTest::newRow("labels without export") << QStringList{"--labels"}
+                                           << "amberlin: --labels is used only with --export.";
+    QTest::newRow("labels given a value") << QStringList{"--export", "a.png", "--labels=no"}
+                                          << "amberlin: Unexpected value after '--labels'.";
+    QTest::newRow("labels twice") << QStringList{"--export", "a.png", "--labels", "--labels"}
+                                  << "amberlin: --labels is given more than once.";
     QTest::newRow("graph twice") << QStringList{"--export", "a.png", "--graph", "--graph"}
                                  << "amberlin: --graph is given more than once.";
     QTest::newRow("newline and escape in a value")
@@ -238,6 +249,43 @@ void TestCommandLine::refusesBadWords()
     // Nothing is written.
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList());
+}
+
+void TestCommandLine::labelsAreDrawn_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("bare");     // the page's texts without --labels
+    QTest::addColumn<QString>("labelled"); // and with it: letters, never the values
+    QTest::newRow("sine") << QStringList{"--angle", "30"} << "xy"
+                          << QStringLiteral("xyO1\u22121""1\u22121Psin θθP(cos θ, sin θ)");
+    QTest::newRow("tangent past a turn")
+        << QStringList{"--angle", "-390", "--function", "tan"} << "xy"
+        << QStringLiteral("xyO1\u22121""1\u22121APTtan θθ = \u22121回転 \u2212 30°P(cos θ, sin θ)");
+}
+
+void TestCommandLine::labelsAreDrawn()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, bare);
+    QFETCH(QString, labelled);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const auto texts = [&](const QStringList &more) {
+        const Run run = runProgram(QStringList{"--export", "p.svg"} + arguments + more, dir.path());
+        QFile written(dir.filePath(QStringLiteral("p.svg")));
+        QString all;
+        if (run.status != 0 || !written.open(QIODevice::ReadOnly))
+            return all;
+        QXmlStreamReader xml(written.readAll());
+        while (!xml.atEnd()) {
+            if (xml.readNext() == QXmlStreamReader::StartElement
+                && xml.name() == QLatin1String("text"))
+                all += xml.readElementText();
+        }
+        return all;
+    };
+    QCOMPARE(texts({}), bare);
+    QCOMPARE(texts({QStringLiteral("--labels")}), labelled);
 }
 
 void TestCommandLine::helpAndVersion()

@@ -15,6 +15,10 @@ private slots:
     void turnByStopsAtTheLimits();
     void signalsOnlyOnChange();
     void guideModeCycle();
+    void labelsSignalOnlyOnChange();
+    void exactValues_data();
+    void exactValues();
+    void exactValuesEndBeforeTheNewAngleIsHeard();
 };
 
 void TestLesson::startsAtZeroSineNoLinesLocked()
@@ -24,6 +28,8 @@ void TestLesson::startsAtZeroSineNoLinesLocked()
     QCOMPARE(lesson.function(), Function::Sine);
     QCOMPARE(lesson.guideMode(), GuideMode::None);
     QVERIFY(!lesson.valuesShown());
+    QVERIFY(!lesson.exactValuesShown());
+    QVERIFY(!lesson.labelsShown());
 }
 
 void TestLesson::setAngle_data()
@@ -106,6 +112,68 @@ void TestLesson::guideModeCycle()
     QCOMPARE(next(GuideMode::Cross), GuideMode::Vertical);
     QCOMPARE(next(GuideMode::Vertical), GuideMode::Horizontal);
     QCOMPARE(next(GuideMode::Horizontal), GuideMode::None);
+}
+
+void TestLesson::labelsSignalOnlyOnChange()
+{
+    Lesson lesson;
+    QSignalSpy labels(&lesson, &Lesson::labelsShownChanged);
+    lesson.setLabelsShown(false);
+    QCOMPARE(labels.count(), 0);
+    lesson.setLabelsShown(true);
+    lesson.setLabelsShown(true);
+    QCOMPARE(labels.count(), 1);
+    QCOMPARE(labels.takeFirst().at(0).toBool(), true);
+    QVERIFY(lesson.labelsShown());
+}
+
+void TestLesson::exactValues_data()
+{
+    QTest::addColumn<int>("angle");
+    QTest::addColumn<bool>("valuesShown");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("shown, a multiple of 15") << 30 << true << true;
+    QTest::newRow("shown, several turns on") << 765 << true << true;
+    QTest::newRow("shown, no exact forms") << 31 << true << false;
+    QTest::newRow("hidden") << 30 << false << false;
+}
+
+void TestLesson::exactValues()
+{
+    QFETCH(int, angle);
+    QFETCH(bool, valuesShown);
+    QFETCH(bool, taken);
+    Lesson lesson;
+    lesson.setAngle(angle);
+    lesson.setValuesShown(valuesShown);
+    QSignalSpy exact(&lesson, &Lesson::exactValuesShownChanged);
+    QCOMPARE(lesson.setExactValuesShown(true), taken);
+    QCOMPARE(lesson.exactValuesShown(), taken);
+    QCOMPARE(exact.count(), taken ? 1 : 0);
+    // Hiding the values ends them.
+    lesson.setValuesShown(false);
+    QVERIFY(!lesson.exactValuesShown());
+    QCOMPARE(exact.count(), taken ? 2 : 0);
+}
+
+void TestLesson::exactValuesEndBeforeTheNewAngleIsHeard()
+{
+    Lesson lesson;
+    lesson.setAngle(45);
+    lesson.setValuesShown(true);
+    QVERIFY(lesson.setExactValuesShown(true));
+    QStringList heard;
+    connect(&lesson, &Lesson::angleChanged, &lesson, [&] {
+        heard << QStringLiteral("angle, exact %1").arg(lesson.exactValuesShown());
+    });
+    connect(&lesson, &Lesson::exactValuesShownChanged, &lesson,
+            [&](bool shown) { heard << QStringLiteral("exact %1").arg(shown); });
+    lesson.setAngle(60);
+    QCOMPARE(heard, (QStringList{"angle, exact 0", "exact 0"}));
+    // An unchanged angle ends nothing.
+    QVERIFY(lesson.setExactValuesShown(true));
+    lesson.setAngle(60);
+    QVERIFY(lesson.exactValuesShown());
 }
 
 QTEST_GUILESS_MAIN(TestLesson)

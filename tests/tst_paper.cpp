@@ -110,13 +110,20 @@ void TestPaper::readsBack_data()
     QTest::addColumn<int>("pages");
     QTest::addColumn<QStringList>("shown");
     QTest::addColumn<QStringList>("absent");
-    const QStringList blank = {"1/2", "√", "0.", "なし"};
+    const QStringList blank = {"1/2", "√", "0.", "なし", "P(cos θ"};
     QTest::newRow("one angle, blank")
         << QStringList{"--angles", "30"} << 1
         << QStringList{"三角関数の作図", "名前", "θ = 30°", "sin θ", "cos θ", "tan θ"} << blank;
     QTest::newRow("one angle, the key")
         << QStringList{"--angles", "30", "--answers"} << 1
         << QStringList{"θ = 30°", "1/2", "√3/2", "√3/3"} << QStringList{"0."};
+    QTest::newRow("labels, without the values")
+        << QStringList{"--angles", "150", "--labels"} << 1
+        << QStringList{"θ = 150°", "P(cos θ, sin θ)", "sin θ"}
+        << QStringList{"0.", "√3", "= ("};
+    QTest::newRow("labels on the key, the values in the boxes only")
+        << QStringList{"--angles", "150", "--labels", "--answers"} << 1
+        << QStringList{"P(cos θ, sin θ)", "−√3/2", "1/2"} << QStringList{"= ("};
     QTest::newRow("every form, blank, titled")
         << QStringList{"--angles", "30,135,-45,π/6,2π/3", "--title", "小テスト 第3回"} << 1
         << QStringList{"小テスト 第3回", "名前", "θ = 135°", "θ = -45°", "θ = π/6", "θ = 2π/3"}

@@ -2,11 +2,12 @@
 
 #include "app/main_window.h"
 
-void drawClean(DrawingSurface &surface, Function function, qint16 angle)
+void drawClean(DrawingSurface &surface, Function function, qint16 angle,
+               Constructions::LabelReadings labels)
 {
     surface.Cls();
     Constructions constructions;
-    constructions.draw(surface, function, angle);
+    constructions.draw(surface, function, angle, labels);
 }
 
 void likeWindow(DrawingSurface &surface, const DrawingSurface &like)
@@ -22,7 +23,8 @@ QImage cleanPicture(const MainWindow &window)
 {
     DrawingSurface surface;
     likeWindow(surface, *window.drawingArea());
-    drawClean(surface, window.lesson()->function(), window.lesson()->angle());
+    drawClean(surface, window.lesson()->function(), window.lesson()->angle(),
+              ConstructionView::labelReadings(*window.lesson()));
     return surface.image();
 }
 
@@ -34,10 +36,13 @@ CleanPictures::CleanPictures(const MainWindow &window)
 const QImage &CleanPictures::of(const MainWindow &window)
 {
     const Lesson &lesson = *window.lesson();
-    if (!m_drawn || lesson.function() != m_function || lesson.angle() != m_angle) {
+    const Constructions::LabelReadings labels = ConstructionView::labelReadings(lesson);
+    if (!m_drawn || lesson.function() != m_function || lesson.angle() != m_angle
+        || labels != m_labels) {
         m_function = lesson.function();
         m_angle = lesson.angle();
-        drawClean(m_surface, m_function, m_angle);
+        m_labels = labels;
+        drawClean(m_surface, m_function, m_angle, m_labels);
         m_drawn = true;
     }
     return m_surface.image();

@@ -8,9 +8,10 @@
 
 class MainWindow;
 
-// Draws a picture afresh on a blank area of the same size and scale: what the drawing area
-// must show when no guide lines are on it.
-void drawClean(DrawingSurface &surface, Function function, qint16 angle);
+// Draws a picture afresh on a blank area of the same size and scale, with the labels when
+// they are asked for: what the drawing area must show when no guide lines are on it.
+void drawClean(DrawingSurface &surface, Function function, qint16 angle,
+               Constructions::LabelReadings labels = std::nullopt);
 // A blank area set up like the window's.
 void likeWindow(DrawingSurface &surface, const DrawingSurface &like);
 QImage cleanPicture(const MainWindow &window);
@@ -29,4 +30,5 @@ private:
     bool m_drawn = false;
     Function m_function = Function::Sine;
     qint16 m_angle = 0;
+    Constructions::LabelReadings m_labels;
 };

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "lesson/function.h"
+
+#include <QCoreApplication>
+#include <QList>
+#include <QPointF>
+#include <QRgb>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+
+class Pen;
+
+// The textbook's marks on a construction: O, 1 and −1 where the circle crosses the axes, P on
+// the circle, what the blue line reads at its foot, A and T for the tangent, the angle's arc
+// with θ beside it, and P's coordinates in the area's top-left corner. Where each mark goes
+// is pure geometry in the construction's twips; the size of a text is the pen's business, so
+// a text is placed by an anchor: the point `at` is that corner or edge of its box.
+//
+// On the drawing area the marks obey the lines' erase rule: what was drawn is remembered and
+// drawn again in white before the construction is drawn again, and the marks go on last.
+class Labels
+{
+    Q_DECLARE_TR_FUNCTIONS(Labels)
+
+public:
+    // What the marks may say of the values: nothing but letters while the values are hidden.
+    struct Readings {
+        bool valuesShown = false;
+        bool exactForms = false; // the values' exact forms (√3/2) rather than decimals
+        bool operator==(const Readings &) const = default;
+    };
+    struct Text {
+        QString text;
+        QPointF at;
+        Qt::Alignment anchor; // which of the box's edges lie on `at`
+        bool operator==(const Text &) const = default;
+    };
+    struct Segment {
+        QPointF from;
+        QPointF to;
+        bool operator==(const Segment &) const = default;
+    };
+    struct Marks {
+        QList<Text> texts;
+        QList<Segment> arc; // the angle's arc at O, a chain of short lines
+        bool operator==(const Marks &) const = default;
+    };
+
+    // The arc's radius and the step of its chain, in twips and degrees.
+    static constexpr float kUnitCircleArcRadius = 330;
+    static constexpr float kTangentArcRadius = 250;
+    static constexpr int kArcStepDegrees = 5;
+
+    static Marks marks(Function function, qint16 angle, Readings readings);
+    // 「P(cos θ, sin θ)」, and under it the values while they are shown: 「= (0.8660, 0.5000)」
+    // or 「= (√3/2, 1/2)」.
+    static QStringList coordinates(qint16 angle, Readings readings);
+    // The top-left corner of a text's box of this size anchored at `at`.
+    static QPointF topLeft(QPointF at, Qt::Alignment anchor, QSizeF size);
+
+    // Draws the marks alone, on any pen, in their colours.
+    static void drawMarks(Pen &pen, const Marks &marks);
+    // Erases the marks drawn last that are not among the ones about to be drawn.
+    void erase(Pen &pen, const Marks &next);
+    // Draws the marks and remembers them for the next erase.
+    void draw(Pen &pen, const Marks &marks);
+
+    const Marks &drawn() const { return m_drawn; }
+
+private:
+    static void drawMarks(Pen &pen, const Marks &marks, QRgb textColour, QRgb arcColour);
+
+    Marks m_drawn;
+};

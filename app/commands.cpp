@@ -54,6 +54,8 @@ const std::vector<Row> &rows()
     {Commands::Id::LeaveFullScreen, "leaveFullScreenAction",
      QT_TRANSLATE_NOOP("Commands", "全画面の終了"), {QKeySequence(Qt::Key_Escape)},
      Scope::Window},
+    {Commands::Id::Arrange, "arrangeAction", QT_TRANSLATE_NOOP("Commands", "並べる"),
+     {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G)}, Scope::Window},
     {Commands::Id::Quit, "quitAction", QT_TRANSLATE_NOOP("Commands", "終了"), {}, Scope::Window},
     };
     return table;

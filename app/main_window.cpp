@@ -4,6 +4,7 @@
 #include "figure.h"
 #include "figure_output.h"
 #include "program_icon.h"
+#include "window_arrangement.h"
 #include "window_sizing.h"
 #include "canvas/construction_view.h"
 #include "hand/turning.h"
@@ -23,6 +24,7 @@
 #include "platform/twip_layout.h"
 #include "platform/twips.h"
 #include "platform/layout_scale.h"
+#include "plot/graph_header.h"
 #include "plot/graph_window.h"
 #include "readout/password_dialog.h"
 
@@ -104,6 +106,7 @@ void MainWindow::buildRooms()
     m_graphButton = new QPushButton(this);
     m_quitButton = new QPushButton(this);
     m_playButton = new QPushButton(this);
+    m_arrangeButton = new QPushButton(this);
     m_hintLabel = new QLabel(this);
     m_functionNameLabel = new QLabel(this);
     for (QPushButton *button : findChildren<QPushButton *>())
@@ -135,12 +138,14 @@ void MainWindow::connectCommands()
     on(Id::ResetSize, [this] { WindowSizing::resizeToScale(*this, 1.0); });
     on(Id::FullScreen, [this] { WindowSizing::toggleFullScreen(*this); });
     on(Id::LeaveFullScreen, [this] { WindowSizing::leaveFullScreen(*this); });
+    on(Id::Arrange, [this] { arrangeWindows(); });
     on(Id::Quit, [this] { onQuit(); });
     m_commands->addTo(this, m_drawingArea);
 
     const std::pair<QPushButton *, Id> buttons[] = {
         {m_angleFrame->resetButton(), Id::Reset}, {m_valueFrame->showHideButton(), Id::ShowHide},
         {m_graphButton, Id::Graph}, {m_quitButton, Id::Quit}, {m_playButton, Id::Play},
+        {m_arrangeButton, Id::Arrange},
     };
     for (const auto &[button, id] : buttons)
         connect(button, &QPushButton::clicked, m_commands->action(id), &QAction::trigger);
@@ -216,6 +221,14 @@ GraphWindow *MainWindow::graphWindow()
                                Figure::kCopyScale * m_graphWindow->devicePixelRatioF(),
                                m_graphWindow, m_messageBox);
         });
+        // The graph window's row: the same actions as this window's buttons.
+        for (const Function function : kFunctions)
+            m_graphWindow->header()->addButton(m_commands->functionAction(function));
+        // 「ラベル」 joins the row here, bound to the labels action.
+        m_graphWindow->header()->addButton(m_commands->action(Commands::Id::Play));
+        QAction *fullScreen = Commands::makeFor(Commands::Id::FullScreen, m_graphWindow);
+        connect(fullScreen, &QAction::triggered, this,
+                [this] { WindowSizing::toggleFullScreen(*m_graphWindow); });
     }
     return m_graphWindow;
 }
@@ -225,6 +238,11 @@ void MainWindow::showGraph()
     graphWindow()->showBeside(this, {m_angleFrame, m_valueFrame, m_functionFrame,
                                      m_guideModeGroup, m_graphButton, m_playButton,
                                      m_quitButton});
+}
+
+void MainWindow::arrangeWindows()
+{
+    WindowArrangement::sideBySide(*this, *graphWindow());
 }
 
 bool MainWindow::turning() const
@@ -245,6 +263,7 @@ void MainWindow::showTurning(bool turning)
 {
     m_playButton->setText(tr(turning ? kStopCaption : kPlayCaption));
     m_playButton->setAccessibleName(tr(turning ? kStopName : kPlayName));
+    m_commands->action(Commands::Id::Play)->setText(m_playButton->text());
 }
 
 Figure MainWindow::picture() const

@@ -20,11 +20,13 @@
 
 namespace {
 
-// A move with the left button held and the modifiers given, as the window system sends it.
-void dragMove(QWidget *widget, QPoint at, Qt::KeyboardModifiers modifiers)
+// A move with the left button held, or none, and the modifiers given, as the window system
+// sends it.
+void dragMove(QWidget *widget, QPointF at, Qt::KeyboardModifiers modifiers,
+              Qt::MouseButtons held = Qt::LeftButton)
 {
-    QMouseEvent move(QEvent::MouseMove, QPointF(at), widget->mapToGlobal(QPointF(at)),
-                     Qt::NoButton, Qt::LeftButton, modifiers);
+    QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at),
+                     Qt::NoButton, held, modifiers);
     QApplication::sendEvent(widget, &move);
 }
 
@@ -37,10 +39,19 @@ GraphWindow *openGraph(WindowFixture &f)
     return graph;
 }
 
-// A point of the figure in the window's own pixels.
-QPoint inWindow(const GraphWindow *graph, QPointF inFigure)
+// A point of the figure in the window's own pixels, as a fine pointer gives it.
+QPointF inWindow(const GraphWindow *graph, QPointF inFigure)
 {
-    return (inFigure + QPointF(graph->figureRect().topLeft())).toPoint();
+    return inFigure + QPointF(graph->figureRect().topLeft());
+}
+
+// A press or release of the left button there.
+void pointerButton(QWidget *widget, QEvent::Type type, QPointF at)
+{
+    QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
 }
 
 GraphGeometry::Layout layoutOf(const GraphWindow *graph, const Lesson &lesson)
@@ -70,6 +81,7 @@ private slots:
     void curveDraggedAlongTheAxis();
     void circlePointTurnedLikeTheArm();
     void shiftSnapsTheMainWindowsArm();
+    void trueScaleDrawsARadianAsTheRadius();
     void f11FullScreen();
     void arrangeSideBySide();
 };
@@ -205,10 +217,10 @@ void TestGraphLesson::curveDraggedAlongTheAxis()
     GraphWindow *graph = openGraph(f);
     QVERIFY(graph);
     const GraphGeometry::Layout l = layoutOf(graph, f.lesson());
-    const QPoint press = inWindow(graph, l.toPlot(0, GraphGeometry::value(function, 0)));
-    QTest::mouseMove(graph, press);
+    const QPointF press = inWindow(graph, l.toPlot(0, GraphGeometry::value(function, 0)));
+    dragMove(graph, press, Qt::NoModifier, Qt::NoButton);
     QCOMPARE(graph->cursor().shape(), Qt::OpenHandCursor);
-    QTest::mousePress(graph, Qt::LeftButton, {}, press);
+    pointerButton(graph, QEvent::MouseButtonPress, press);
     QVERIFY(graph->pointTaken());
     // The pointer goes along and somewhat off the θ axis: only its θ counts.
     dragMove(graph, inWindow(graph, l.toPlot(theta / 2, 0.3)),
@@ -218,7 +230,7 @@ void TestGraphLesson::curveDraggedAlongTheAxis()
     QCOMPARE(int(f.lesson().angle()), angle);
     QCOMPARE(f.angleBox()->text().trimmed(), QString::number(angle));
     QCOMPARE(graph->cursor().shape(), Qt::ClosedHandCursor);
-    QTest::mouseRelease(graph, Qt::LeftButton, {}, inWindow(graph, l.toPlot(theta, -0.4)));
+    pointerButton(graph, QEvent::MouseButtonRelease, inWindow(graph, l.toPlot(theta, -0.4)));
     QVERIFY(!graph->pointTaken());
 }
 
@@ -234,10 +246,10 @@ void TestGraphLesson::circlePointTurnedLikeTheArm()
         return inWindow(graph, l.toCircle(units * std::cos(a), units * std::sin(a)));
     };
     // Away from the arm nothing is taken.
-    QTest::mousePress(graph, Qt::LeftButton, {}, at(200, 1));
+    pointerButton(graph, QEvent::MouseButtonPress, at(200, 1));
     QVERIFY(!graph->pointTaken());
-    QTest::mouseRelease(graph, Qt::LeftButton, {}, at(200, 1));
-    QTest::mousePress(graph, Qt::LeftButton, {}, at(30, 1));
+    pointerButton(graph, QEvent::MouseButtonRelease, at(200, 1));
+    pointerButton(graph, QEvent::MouseButtonPress, at(30, 1));
     QVERIFY(graph->pointTaken());
     // Round past a whole turn, as the arm counts on.
     for (const int direction : {90, 180, 270, 340})
@@ -247,7 +259,7 @@ void TestGraphLesson::circlePointTurnedLikeTheArm()
     QCOMPARE(int(f.lesson().angle()), 380);
     dragMove(graph, at(37, 1.2), Qt::ShiftModifier);
     QCOMPARE(int(f.lesson().angle()), 390);
-    QTest::mouseRelease(graph, Qt::LeftButton, {}, at(37, 1.2));
+    pointerButton(graph, QEvent::MouseButtonRelease, at(37, 1.2));
     QVERIFY(!graph->pointTaken());
 }
 
@@ -271,6 +283,54 @@ void TestGraphLesson::shiftSnapsTheMainWindowsArm()
     dragMove(f.graph(), toward(37, 2800), Qt::NoModifier);
     QCOMPARE(int(f.lesson().angle()), 37);
     QTest::mouseRelease(f.graph(), Qt::LeftButton, {}, toward(37, 2800));
+}
+
+void TestGraphLesson::trueScaleDrawsARadianAsTheRadius()
+{
+    Lesson lesson;
+    lesson.setAngle(60);
+    GraphWindow graph(&lesson);
+    graph.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&graph));
+    QToolButton *button = rowButton(&graph, "trueScaleAction");
+    QVERIFY(button);
+    QCOMPARE(button->text(), QStringLiteral("実寸"));
+    QVERIFY(!graph.trueScale());
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(graph.trueScale());
+    // The red point on the curve stands where the true scale's layout puts sin 60°.
+    const QRect figure = graph.figureRect();
+    const GraphGeometry::Layout l = GraphGeometry::layout(
+        QRectF(QPointF(0, 0), QSizeF(figure.size())), Function::Sine, 60, true);
+    QCOMPARE(l.range.first, 0);
+    QCOMPARE(l.range.last, 360);
+    const QImage image = graph.grab(figure).toImage();
+    const double ratio = image.devicePixelRatio();
+    double sx = 0, sy = 0;
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = int(l.plotLeft * ratio); x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (qRed(p) > 200 && qGreen(p) < 60 && qBlue(p) < 60) {
+                sx += (x + 0.5) / ratio;
+                sy += (y + 0.5) / ratio;
+                ++n;
+            }
+        }
+    }
+    QVERIFY(n > 0);
+    const QPointF expected = l.toPlot(60, std::sin(std::numbers::pi / 3));
+    QVERIFY2(std::abs(sx / n - expected.x()) < 1 && std::abs(sy / n - expected.y()) < 1,
+             qPrintable(QStringLiteral("(%1, %2) against (%3, %4)")
+                            .arg(sx / n).arg(sy / n).arg(expected.x()).arg(expected.y())));
+    // The curve's point dragged in true scale follows the pointer's θ on that axis.
+    const QPointF press = inWindow(&graph, l.toPlot(60, 0));
+    pointerButton(&graph, QEvent::MouseButtonPress, press);
+    dragMove(&graph, inWindow(&graph, l.toPlot(180, 0)), Qt::NoModifier);
+    QCOMPARE(int(lesson.angle()), 180);
+    pointerButton(&graph, QEvent::MouseButtonRelease, inWindow(&graph, l.toPlot(180, 0)));
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(!graph.trueScale());
 }
 
 void TestGraphLesson::f11FullScreen()

@@ -1,8 +1,10 @@
+#include "lesson/function_table.h"
 #include "lesson/lesson.h"
 #include "plot/graph_geometry.h"
 #include "plot/graph_picture.h"
 #include "plot/graph_header.h"
 #include "plot/graph_window.h"
+#include "trig/value_format.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -18,6 +20,7 @@
 
 #include <cmath>
 #include <memory>
+#include <numbers>
 
 namespace {
 
@@ -86,6 +89,20 @@ QImage picture(Function function, int angle, QSize size = {900, 485}, double rat
     QPainter painter(&image);
     drawGraph(painter, QRectF(QPointF(0, 0), size), function, qint16(angle));
     return image;
+}
+
+// Everything an interface and its descendants tell assistive technology: names, descriptions,
+// values.
+QStringList textsOf(QAccessibleInterface *node)
+{
+    QStringList texts;
+    for (const auto kind : {QAccessible::Name, QAccessible::Description, QAccessible::Value}) {
+        if (const QString text = node->text(kind); !text.isEmpty())
+            texts << text;
+    }
+    for (int i = 0; i < node->childCount(); ++i)
+        texts << textsOf(node->child(i));
+    return texts;
 }
 
 // The window's own figure, painted through its buffers, below the band of its controls.
@@ -173,15 +190,23 @@ private slots:
         lesson.setFunction(function);
         lesson.setAngle(angle);
         QCOMPARE(w.accessibleDescription(), text);
-        // Shown or locked, no value reaches the description or anything else the window
-        // tells assistive technology: the only figures are the angle's.
+        // Shown or locked, no value reaches the description; locked, nothing the window
+        // tells assistive technology holds the value, whose only place is the reading above
+        // the figure, while the values are shown.
+        const double a = angle * std::numbers::pi / 180;
+        const QString value = function == Function::Tangent && (angle - 90) % 180 == 0
+                                  ? QStringLiteral("××")
+                                  : formatValue(facts(function).value(a));
         for (const bool shown : {false, true}) {
             lesson.setValuesShown(shown);
             QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(&w);
             QCOMPARE(spoken->text(QAccessible::Name), QStringLiteral("三角関数のグラフ"));
             QCOMPARE(spoken->text(QAccessible::Description), text);
             QCOMPARE(spoken->text(QAccessible::Value), QString());
-            QCOMPARE(spoken->childCount(), 0);
+            const QStringList told = textsOf(spoken);
+            QCOMPARE(told.filter(value).size(), shown ? 1 : 0);
+            if (shown)
+                QVERIFY(told.contains(GraphHeader::valueText(lesson)));
         }
     }
 
@@ -538,6 +563,10 @@ private slots:
         // corner of the paper around it are painted through the window's own paint.
         w.resize(window);
         QCOMPARE(w.size(), window);
+        // The window takes its size, and lays out the band of its controls, as it is first
+        // rendered.
+        QImage first(1, 1, QImage::Format_RGB32);
+        w.render(&first, QPoint(), QRegion(0, 0, 1, 1));
         // Centred below the band of the window's controls.
         const int band = w.header()->height();
         QVERIFY(band > 0);

@@ -1,5 +1,7 @@
 #include "journey.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 #include <QThread>
 
@@ -78,6 +80,7 @@ private slots:
         QVERIFY2(waitForWindow(caption, true), "no window 「三角関数のグラフ」 after the button");
         const QRect graph = findWindow(caption)->geometry;
         const QRect screen(0, 0, 1366, 768);
+        QCOMPARE(QGuiApplication::primaryScreen()->geometry(), screen);
         QVERIFY2(screen.contains(graph), "the graph window is partly off the screen");
         for (const QRect &control : controlsOnScreen()) {
             QVERIFY2(!graph.intersects(control),

@@ -3,6 +3,7 @@
 #include "commands.h"
 #include "figure.h"
 #include "figure_output.h"
+#include "graph_window_commands.h"
 #include "program_icon.h"
 #include "window_arrangement.h"
 #include "window_sizing.h"
@@ -24,7 +25,6 @@
 #include "platform/twip_layout.h"
 #include "platform/twips.h"
 #include "platform/layout_scale.h"
-#include "plot/graph_header.h"
 #include "plot/graph_window.h"
 #include "readout/password_dialog.h"
 
@@ -221,14 +221,7 @@ GraphWindow *MainWindow::graphWindow()
                                Figure::kCopyScale * m_graphWindow->devicePixelRatioF(),
                                m_graphWindow, m_messageBox);
         });
-        // The graph window's row: the same actions as this window's buttons.
-        for (const Function function : kFunctions)
-            m_graphWindow->header()->addButton(m_commands->functionAction(function));
-        // 「ラベル」 joins the row here, bound to the labels action.
-        m_graphWindow->header()->addButton(m_commands->action(Commands::Id::Play));
-        QAction *fullScreen = Commands::makeFor(Commands::Id::FullScreen, m_graphWindow);
-        connect(fullScreen, &QAction::triggered, this,
-                [this] { WindowSizing::toggleFullScreen(*m_graphWindow); });
+        GraphWindowCommands::attach(*m_graphWindow, *m_commands);
     }
     return m_graphWindow;
 }

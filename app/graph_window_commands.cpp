@@ -1,0 +1,25 @@
+#include "graph_window_commands.h"
+
+#include "commands.h"
+#include "window_sizing.h"
+#include "plot/graph_header.h"
+#include "plot/graph_window.h"
+
+#include <QAction>
+
+namespace GraphWindowCommands {
+
+void attach(GraphWindow &graph, const Commands &commands)
+{
+    GraphHeader *row = graph.header();
+    for (const Function function : kFunctions)
+        row->addButton(commands.functionAction(function));
+    // 「ラベル」 joins the row here, between the functions and 「回転」, bound to the labels
+    // action.
+    row->addButton(commands.action(Commands::Id::Play));
+    QAction *fullScreen = Commands::makeFor(Commands::Id::FullScreen, &graph);
+    QObject::connect(fullScreen, &QAction::triggered, &graph,
+                     [&graph] { WindowSizing::toggleFullScreen(graph); });
+}
+
+} // namespace GraphWindowCommands

@@ -3,17 +3,21 @@
 #include "commands.h"
 #include "window_sizing.h"
 #include "plot/graph_header.h"
+#include "lesson/function_table.h"
 #include "plot/graph_window.h"
 
 #include <QAction>
+#include <QToolButton>
 
 namespace GraphWindowCommands {
 
 void attach(GraphWindow &graph, const Commands &commands)
 {
     GraphHeader *row = graph.header();
+    // The functions' buttons are heard as the main window's are.
     for (const Function function : kFunctions)
-        row->addButton(commands.functionAction(function));
+        row->addButton(commands.functionAction(function))
+            ->setAccessibleName(facts(function).trButtonName());
     // 「ラベル」 joins the row here, between the functions and 「回転」, bound to the labels
     // action.
     row->addButton(commands.action(Commands::Id::Play));

@@ -51,9 +51,11 @@ GraphHeader::GraphHeader(Lesson *lesson, QWidget *parent)
     showReading();
 }
 
-void GraphHeader::addButton(QAction *action)
+QToolButton *GraphHeader::addButton(QAction *action)
 {
-    m_buttons->insertWidget(m_buttons->count() - m_viewButtons, makeButton(action));
+    QToolButton *button = makeButton(action);
+    m_buttons->insertWidget(m_buttons->count() - m_viewButtons, button);
+    return button;
 }
 
 void GraphHeader::addViewButton(QAction *action)

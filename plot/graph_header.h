@@ -25,7 +25,7 @@ public:
 
     // A button for the action at the end of the row: it shows the action's text, checked
     // state and enabled state, and triggers it.
-    void addButton(QAction *action);
+    QToolButton *addButton(QAction *action);
     // A button for a choice of the window's own view, after the lesson's buttons.
     void addViewButton(QAction *action);
 

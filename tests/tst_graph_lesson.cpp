@@ -103,6 +103,7 @@ void TestGraphLesson::rowHoldsTheMainWindowsActions()
                                  QStringLiteral("Tan"), QStringLiteral("回転"),
                                  QStringLiteral("実寸")}));
     QVERIFY(buttons.last()->isCheckable());
+    QCOMPARE(buttons.at(0)->accessibleName(), QStringLiteral("Sin（正弦、サインの作図）"));
     // Chosen in the graph window, the function is chosen in both.
     QTest::mouseClick(buttons.at(2), Qt::LeftButton);
     QCOMPARE(f.lesson().function(), Function::Tangent);

@@ -58,6 +58,8 @@ const std::vector<Row> &rows()
      Scope::Window},
     {Commands::Id::Print, "printAction", QT_TRANSLATE_NOOP("Commands", "印刷"),
      {QKeySequence(QKeySequence::Print)}, Scope::Window},
+    {Commands::Id::Arrange, "arrangeAction", QT_TRANSLATE_NOOP("Commands", "並べる"),
+     {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G)}, Scope::Window},
     {Commands::Id::Quit, "quitAction", QT_TRANSLATE_NOOP("Commands", "終了"), {}, Scope::Window},
     };
     return table;

@@ -35,6 +35,7 @@ public:
         FullScreen,
         LeaveFullScreen,
         Print,
+        Arrange,
         Quit,
     };
 

@@ -4,8 +4,10 @@
 #include "figure.h"
 #include "figure_output.h"
 #include "figure_printer.h"
+#include "graph_window_commands.h"
 #include "program_icon.h"
 #include "saved_choices.h"
+#include "window_arrangement.h"
 #include "window_sizing.h"
 #include "canvas/construction_view.h"
 #include "hand/turning.h"
@@ -107,6 +109,7 @@ void MainWindow::buildRooms()
     m_quitButton = new QPushButton(this);
     m_playButton = new QPushButton(this);
     m_labelsButton = new QPushButton(this);
+    m_arrangeButton = new QPushButton(this);
     m_hintLabel = new QLabel(this);
     m_functionNameLabel = new QLabel(this);
     for (QPushButton *button : findChildren<QPushButton *>())
@@ -139,12 +142,14 @@ void MainWindow::connectCommands()
     on(Id::ResetSize, [this] { WindowSizing::resizeToScale(*this, 1.0); });
     on(Id::FullScreen, [this] { WindowSizing::toggleFullScreen(*this); });
     on(Id::LeaveFullScreen, [this] { WindowSizing::leaveFullScreen(*this); });
+    on(Id::Arrange, [this] { arrangeWindows(); });
     on(Id::Quit, [this] { onQuit(); });
     m_commands->addTo(this, m_drawingArea);
 
     const std::pair<QPushButton *, Id> buttons[] = {
         {m_angleFrame->resetButton(), Id::Reset}, {m_valueFrame->showHideButton(), Id::ShowHide},
         {m_graphButton, Id::Graph}, {m_quitButton, Id::Quit}, {m_playButton, Id::Play},
+        {m_arrangeButton, Id::Arrange},
     };
     for (const auto &[button, id] : buttons)
         connect(button, &QPushButton::clicked, m_commands->action(id), &QAction::trigger);
@@ -228,6 +233,7 @@ GraphWindow *MainWindow::graphWindow()
         QAction *print = Commands::makeFor(Commands::Id::Print, m_graphWindow);
         connect(print, &QAction::triggered, this,
                 [this] { FigurePrinter::open(graphPicture(), m_graphWindow); });
+        GraphWindowCommands::attach(*m_graphWindow, *m_commands);
     }
     return m_graphWindow;
 }
@@ -237,6 +243,11 @@ void MainWindow::showGraph()
     graphWindow()->showBeside(this, {m_angleFrame, m_valueFrame, m_functionFrame,
                                      m_guideModeGroup, m_graphButton, m_playButton,
                                      m_quitButton});
+}
+
+void MainWindow::arrangeWindows()
+{
+    WindowArrangement::sideBySide(*this, *graphWindow());
 }
 
 bool MainWindow::turning() const
@@ -257,6 +268,7 @@ void MainWindow::showTurning(bool turning)
 {
     m_playButton->setText(tr(turning ? kStopCaption : kPlayCaption));
     m_playButton->setAccessibleName(tr(turning ? kStopName : kPlayName));
+    m_commands->action(Commands::Id::Play)->setText(m_playButton->text());
 }
 
 Figure MainWindow::picture() const

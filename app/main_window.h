@@ -48,6 +48,8 @@ public:
     GraphWindow *graphWindow();
     // Opens the graph window beside this one, or brings it forward.
     void showGraph();
+    // 「並べる」: this window and the graph window side by side, filling the screen.
+    void arrangeWindows();
     // The angle turning by itself, started and stopped by 回転 or Space.
     bool turning() const;
 
@@ -113,6 +115,7 @@ private:
     QPushButton *m_quitButton = nullptr;
     QPushButton *m_playButton = nullptr;
     QPushButton *m_labelsButton = nullptr;
+    QPushButton *m_arrangeButton = nullptr;
     QLabel *m_hintLabel = nullptr;
     QLabel *m_functionNameLabel = nullptr;
     GraphWindow *m_graphWindow = nullptr;

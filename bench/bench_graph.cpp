@@ -32,11 +32,12 @@ void deliverPendingRepaint()
 }
 
 void runGraphStep(benchmark::State &state, const char *name, const char *what,
-                  Function function, qint16 angle)
+                  Function function, qint16 angle, bool valuesShown)
 {
     Lesson lesson;
     lesson.setFunction(function);
     lesson.setAngle(angle);
+    lesson.setValuesShown(valuesShown);
     GraphWindow graph(&lesson);
     QWidget empty;
     empty.resize(graph.size());
@@ -100,16 +101,23 @@ void registerGraphBenchmarks()
         const char *what;
         Function function;
         qint16 angle;
+        // The reading above the figure shows the value as well as θ, both changing each step.
+        bool valuesShown = false;
     };
     static const Case cases[] = {
         {"graph_step_sin30", "angle step, graph window, sin 30 deg", Function::Sine, 30},
         {"graph_step_tan60", "angle step, graph window, tan 60 deg", Function::Tangent, 60},
         {"graph_step_cos700", "angle step, graph window, cos 700 deg", Function::Cosine, 700},
+        {"graph_step_sin30_values", "angle step, graph window, sin 30 deg, values shown",
+         Function::Sine, 30, true},
+        {"graph_step_cos120_values", "angle step, graph window, cos 120 deg, values shown",
+         Function::Cosine, 120, true},
     };
     for (const Case &c : cases) {
         benchmark::RegisterBenchmark(c.name,
                                      [c](benchmark::State &s) {
-                                         runGraphStep(s, c.name, c.what, c.function, c.angle);
+                                         runGraphStep(s, c.name, c.what, c.function, c.angle,
+                                                      c.valuesShown);
                                      })
             ->UseManualTime()
             ->Unit(benchmark::kMicrosecond);

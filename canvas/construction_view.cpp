@@ -1,6 +1,7 @@
 #include "construction_view.h"
 
 #include "hand/arm_reach.h"
+#include "trig/angle_snap.h"
 #include "hand/turning.h"
 #include "lesson/function_table.h"
 #include "lesson/lesson.h"
@@ -32,8 +33,8 @@ ConstructionView::ConstructionView(Lesson *lesson, Turning *turning, QWidget *pa
 
     connect(this, &DrawingSurface::paintNeeded, this, &ConstructionView::maintainGraph);
     connect(this, &DrawingSurface::mouseMoved, this,
-            [this](Qt::MouseButtons buttons, Qt::KeyboardModifiers, float x, float y) {
-                onMouseMove(buttons, x, y);
+            [this](Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, float x, float y) {
+                onMouseMove(buttons, modifiers, x, y);
             });
     connect(this, &DrawingSurface::mousePressed, this,
             [this](Qt::MouseButton button, Qt::KeyboardModifiers, float x, float y) {
@@ -197,14 +198,15 @@ void ConstructionView::showPointerAt(float x, float y)
     showPointer(armAt(x, y) ? Qt::OpenHandCursor : Qt::CrossCursor);
 }
 
-void ConstructionView::onMouseMove(Qt::MouseButtons buttons, float x, float y)
+void ConstructionView::onMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers,
+                                   float x, float y)
 {
     // A release that never came (the grab taken away by another window) lets the arm go.
     if (m_drag && !(buttons & Qt::LeftButton))
         m_drag.reset();
     if (m_drag) {
         showPointer(Qt::ClosedHandCursor);
-        dragArmTo(x, y);
+        dragArmTo(x, y, modifiers & Qt::ShiftModifier);
     } else {
         showPointerAt(x, y);
     }
@@ -235,14 +237,14 @@ void ConstructionView::onMouseUp(Qt::MouseButton button, float x, float y)
     showPointerAt(x, y);
 }
 
-void ConstructionView::dragArmTo(float x, float y)
+void ConstructionView::dragArmTo(float x, float y, bool snapped)
 {
     // Nothing turns until the pointer has gone the platform's drag distance: a click on the
     // arm changes nothing.
     if (const auto angle = m_drag->moveTo(QPointF(x, y), QApplication::startDragDistance(),
                                           layoutScale())) {
         m_turning->stop();
-        m_lesson->setAngle(*angle);
+        m_lesson->setAngle(snapped ? AngleSnap::nearest(*angle) : *angle);
     }
 }
 

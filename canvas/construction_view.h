@@ -63,7 +63,7 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
-    void onMouseMove(Qt::MouseButtons buttons, float x, float y);
+    void onMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, float x, float y);
     void onMouseDown(Qt::MouseButton button, float x, float y);
     void onMouseUp(Qt::MouseButton button, float x, float y);
     void turnBy(int degrees);
@@ -71,7 +71,8 @@ private:
     bool armAt(float x, float y) const;
     void showPointer(Qt::CursorShape shape);
     void showPointerAt(float x, float y);
-    void dragArmTo(float x, float y);
+    // With Shift down the angle goes to the nearest multiple of 15°.
+    void dragArmTo(float x, float y, bool snapped);
     void cancelDrag();
     void followGuideLines();
     void maintainLabels();

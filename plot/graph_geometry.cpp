@@ -65,6 +65,21 @@ ThetaRange thetaRange(qint16 angle)
     return {first, first + span};
 }
 
+ThetaRange trueScaleRange(qint16 angle)
+{
+    int first = 0;
+    if (angle > 0)
+        first = kTurn * ((angle - 1) / kTurn);
+    else if (angle < 0)
+        first = -kTurn * ((-int(angle) - 1) / kTurn) - kTurn;
+    return {first, first + kTurn};
+}
+
+ThetaRange viewRange(qint16 angle, bool trueScale)
+{
+    return trueScale ? trueScaleRange(angle) : thetaRange(angle);
+}
+
 double reach(Function function)
 {
     return function == Function::Tangent ? kTangentReach : kTrigReach;
@@ -155,11 +170,11 @@ QPolygonF Layout::toPlot(const QPolygonF &graphPoints) const
     return points;
 }
 
-Layout layout(const QRectF &area, Function function, qint16 angle)
+Layout layout(const QRectF &area, Function function, qint16 angle, bool trueScale)
 {
     Layout l;
     l.area = area;
-    l.range = thetaRange(angle);
+    l.range = viewRange(angle, trueScale);
     l.yReach = reach(function);
     l.scale = std::min(area.width() / Layout::kDefaultWidth,
                        area.height() / Layout::kDefaultHeight);
@@ -177,12 +192,19 @@ Layout layout(const QRectF &area, Function function, qint16 angle)
     const double height = std::max(0.0, area.height() - above - below);
     const double panelWidth = std::max(0.0, Layout::kCircleShare * area.width() - left);
     l.unit = std::min(height / (2 * l.yReach), panelWidth / (2 * Layout::kCircleReach));
+    const double turn = 2 * std::numbers::pi; // a turn in radians, and so in units
+    if (trueScale) {
+        l.unit = std::min(height / (2 * l.yReach),
+                          std::max(0.0, area.width() - left - right - scaleGap)
+                              / (2 * Layout::kCircleReach + turn));
+    }
 
     const double plotHeight = 2 * l.yReach * l.unit;
     l.centre = QPointF(area.left() + left + Layout::kCircleReach * l.unit,
                        area.top() + above + (height - plotHeight) / 2 + l.yReach * l.unit);
     l.plotLeft = l.centre.x() + Layout::kCircleReach * l.unit + scaleGap;
-    l.plotRight = std::max(l.plotLeft + 1, area.right() - right);
+    l.plotRight = trueScale ? l.plotLeft + std::max(1.0, turn * l.unit)
+                            : std::max(l.plotLeft + 1, area.right() - right);
     return l;
 }
 
@@ -202,7 +224,7 @@ QList<QRectF> movingParts(const Layout &l, Function function, qint16 angle)
     }
     const double x = l.toPlot(angle, 0).x();
     parts.append(QRectF(QPointF(x - reach, l.top() - reach), QPointF(x + reach, l.bottom() + reach)));
-    if (function != Function::Cosine && pointInView(function, angle)) {
+    if (pointInView(function, angle)) {
         const double y = l.toPlot(angle, value(function, angle)).y();
         parts.append(QRectF(QPointF(l.centre.x(), y - reach), QPointF(x + reach, y + reach)));
     }

@@ -40,6 +40,13 @@ struct ThetaRange {
 // bring the angle into view.
 ThetaRange thetaRange(qint16 angle);
 
+// In true scale (「実寸」) the θ axis shows one turn: 0° to 360° at 0°, then the turn the angle
+// is in, counted so that a whole turn's end stays in its own turn (360° is in 0° to 360°,
+// −360° in −360° to 0°), so that the trace is never empty at the end of a turn.
+ThetaRange trueScaleRange(qint16 angle);
+// The range in view for the angle, in true scale or not.
+ThetaRange viewRange(qint16 angle, bool trueScale);
+
 // How far the y axis reaches each way for the function: 1.2 or 4.2.
 double reach(Function function);
 
@@ -119,7 +126,10 @@ struct Layout {
     }
 };
 
-Layout layout(const QRectF &area, Function function, qint16 angle);
+// In true scale one radian on the θ axis is as long as the circle's radius (a degree is
+// unit·π/180 pixels), so that the arc on the circle and the distance along the axis are the
+// same length; the circle is made small enough for a whole turn of the axis to fit.
+Layout layout(const QRectF &area, Function function, qint16 angle, bool trueScale = false);
 
 // How far, at scale 1, a mark that moves with the angle reaches beyond its geometric line or
 // point: the point's radius and outline, the trace's half width, the lines' antialiasing.

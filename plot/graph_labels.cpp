@@ -37,9 +37,10 @@ void drawCentred(QPainter &painter, QPointF at, const QString &text)
 
 } // namespace
 
-void drawGraphLabels(QPainter &painter, const QRectF &area, Function function, qint16 angle)
+void drawGraphLabels(QPainter &painter, const QRectF &area, Function function, qint16 angle,
+                     bool trueScale)
 {
-    const GraphGeometry::Layout l = GraphGeometry::layout(area, function, angle);
+    const GraphGeometry::Layout l = GraphGeometry::layout(area, function, angle, trueScale);
     if (l.unit <= 0)
         return;
     painter.save();

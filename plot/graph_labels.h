@@ -12,4 +12,6 @@ class QRectF;
 // point, A at (1, 0) for the tangent (T is the figure's own), and the angle's arc with the
 // θ beside it. Everything stays within the circle's square,
 // the part of the figure that is repainted when the angle moves.
-void drawGraphLabels(QPainter &painter, const QRectF &area, Function function, qint16 angle);
+// In true scale the circle is where 「実寸」 puts it.
+void drawGraphLabels(QPainter &painter, const QRectF &area, Function function, qint16 angle,
+                     bool trueScale = false);

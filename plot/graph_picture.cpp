@@ -93,10 +93,10 @@ class GraphPainter
 {
 public:
     GraphPainter(QPainter &painter, const QRectF &area, Function function, qint16 angle,
-                 FigureInk ink = {})
+                 FigureInk ink, bool trueScale)
         : m_p(painter)
         , m_crisp(painter)
-        , m_l(GraphGeometry::layout(area, function, angle))
+        , m_l(GraphGeometry::layout(area, function, angle, trueScale))
         , m_function(function)
         , m_angle(angle)
         , m_ink(ink)
@@ -303,16 +303,30 @@ private:
         m_p.drawLine(m_l.toPlot(m_angle, 0), m_l.toPlot(m_angle, y));
     }
 
-    // The dotted line that carries a height on the circle's side across to the curve.
+    // The dotted line that carries a height on the circle's side across to the curve. The
+    // cosine is a length along the x axis: a dotted quarter turn about the centre first stands
+    // it up on the vertical axis, whence it is carried across as the sine is.
     void drawCarryLine()
     {
-        if (m_function == Function::Cosine || !GraphGeometry::pointInView(m_function, m_angle))
+        if (!GraphGeometry::pointInView(m_function, m_angle))
             return;
         const double y = GraphGeometry::value(m_function, m_angle);
-        const double fromX = m_function == Function::Sine
-                                 ? std::cos(AngleMath::radians(m_angle))
-                                 : 1.0;
+        double fromX = 1.0;
         m_p.setPen(patterned(Colours::kAxes, s(kGuideWidth), {1.5, 2.5}));
+        switch (m_function) {
+        case Function::Sine:
+            fromX = std::cos(AngleMath::radians(m_angle));
+            break;
+        case Function::Cosine: {
+            const double r = std::abs(y);
+            fromX = 0;
+            m_p.drawArc(QRectF(m_l.toCircle(-r, r), m_l.toCircle(r, -r)), y >= 0 ? 0 : 180 * 16,
+                        90 * 16);
+            break;
+        }
+        case Function::Tangent:
+            break;
+        }
         m_p.drawLine(m_l.toCircle(fromX, y), m_l.toPlot(m_angle, y));
     }
 
@@ -395,10 +409,11 @@ private:
 
 } // namespace
 
-void drawGraph(QPainter &painter, const QRectF &area, Function function, qint16 angle, FigureInk ink)
+void drawGraph(QPainter &painter, const QRectF &area, Function function, qint16 angle,
+               FigureInk ink, bool trueScale)
 {
     painter.save();
-    GraphPainter picture(painter, area, function, angle, ink);
+    GraphPainter picture(painter, area, function, angle, ink, trueScale);
     picture.drawBackdrop(false);
     picture.drawTrace();
     picture.drawOverlay();
@@ -406,16 +421,17 @@ void drawGraph(QPainter &painter, const QRectF &area, Function function, qint16 
 }
 
 void drawGraphBackdrop(QPainter &painter, const QRectF &area, Function function, qint16 angle,
-                       bool traced)
+                       bool traced, bool trueScale)
 {
     painter.save();
-    GraphPainter(painter, area, function, angle).drawBackdrop(traced);
+    GraphPainter(painter, area, function, angle, {}, trueScale).drawBackdrop(traced);
     painter.restore();
 }
 
-void drawGraphOverlay(QPainter &painter, const QRectF &area, Function function, qint16 angle)
+void drawGraphOverlay(QPainter &painter, const QRectF &area, Function function, qint16 angle,
+                      bool trueScale)
 {
     painter.save();
-    GraphPainter(painter, area, function, angle).drawOverlay();
+    GraphPainter(painter, area, function, angle, {}, trueScale).drawOverlay();
     painter.restore();
 }

@@ -12,16 +12,18 @@ class QRectF;
 // of the function over θ at the right, the traced path and the current point — drawn from
 // the state alone into an area of any painter: the window, an image, an SVG file or a
 // printer. The area is filled with paper first; the painter's state is left as it was. Mono ink
-// draws it in black and greys for paper.
+// draws it in black and greys for paper. In true scale (「実寸」) a radian on the θ axis is as
+// long as the circle's radius.
 void drawGraph(QPainter &painter, const QRectF &area, Function function, qint16 angle,
-               FigureInk ink = {});
+               FigureInk ink = {}, bool trueScale = false);
 
 // The same figure in two layers, for a view that keeps the first in a buffer. The backdrop
-// depends only on the area, the function and the view's turns (thetaRange(angle)): paper,
+// depends only on the area, the function and the view's turns (viewRange(angle, trueScale)): paper,
 // grid, axes, labels, the circle, the curve and the tangent's asymptotes; `traced` draws the
 // whole curve in the trace's blue as well, so that the part of it over the trace's span is
 // the trace. The overlay is what moves with the angle: the arm, the values and the point.
 // drawGraph() is the backdrop, the trace, then the overlay.
 void drawGraphBackdrop(QPainter &painter, const QRectF &area, Function function, qint16 angle,
-                       bool traced);
-void drawGraphOverlay(QPainter &painter, const QRectF &area, Function function, qint16 angle);
+                       bool traced, bool trueScale = false);
+void drawGraphOverlay(QPainter &painter, const QRectF &area, Function function, qint16 angle,
+                      bool trueScale = false);

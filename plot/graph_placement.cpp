@@ -1,5 +1,7 @@
 #include "graph_placement.h"
 
+#include "platform/layout_scale.h"
+
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -91,6 +93,63 @@ QRect place(const QRect &available, const QRect &mainFrame, const QRect &control
                         clamped(mainFrame.top(), available.top(),
                                 available.bottom() + 1 - size.height())),
                  size);
+}
+
+QRect place(const QList<QRect> &screens, const QRect &mainFrame, const QRect &controls,
+            QSize preferred, QSize minimum)
+{
+    if (screens.isEmpty())
+        return QRect(mainFrame.topLeft(), preferred.expandedTo(minimum));
+    qsizetype home = 0;
+    for (qsizetype i = 0; i < screens.size(); ++i) {
+        if (screens[i].contains(mainFrame.center())) {
+            home = i;
+            break;
+        }
+    }
+    const QRect there = place(screens[home], mainFrame, controls, preferred, minimum);
+    const QRect keepClear = controls.isEmpty() ? mainFrame : controls;
+    if (!there.intersects(keepClear))
+        return there;
+    // Even the minimum finds no room beside the controls here: another screen, the first with
+    // room for the minimum, against its edge nearest the main window.
+    for (qsizetype i = 0; i < screens.size(); ++i) {
+        const QRect &other = screens[i];
+        if (i == home || other.width() < minimum.width() || other.height() < minimum.height())
+            continue;
+        const QSize size = preferred.expandedTo(minimum).boundedTo(other.size());
+        const bool leftOfMain = other.center().x() < mainFrame.center().x();
+        const int x = leftOfMain ? other.right() + 1 - size.width() : other.left();
+        const int y = clamped(mainFrame.top(), other.top(), other.bottom() + 1 - size.height());
+        return QRect(QPoint(x, y), size);
+    }
+    return there;
+}
+
+SideBySide sideBySide(const QRect &available, QSize mainMargins, QSize graphMinimumFrame)
+{
+    SideBySide result;
+    const QSize room(available.width() / 2 - mainMargins.width(),
+                     available.height() - mainMargins.height());
+    result.mainScale = std::max(1.0, LayoutScale::largestWithin(room));
+    // The full height: a window limited by the width shows its contents centred in it.
+    result.mainFrame = QRect(available.topLeft(),
+                             QSize(LayoutScale::sizeAt(result.mainScale).width()
+                                       + mainMargins.width(),
+                                   available.height()));
+    // The graph window takes the rest. On a screen too narrow for both it keeps its minimum
+    // at the left and the main window goes to the right edge, so that the graph window covers
+    // part of the drawing area, never the controls down the main window's right side.
+    const int rest = available.right() - result.mainFrame.right();
+    if (rest >= graphMinimumFrame.width()) {
+        result.graphFrame = QRect(QPoint(result.mainFrame.right() + 1, available.top()),
+                                  QSize(rest, available.height()));
+    } else {
+        result.mainFrame.moveRight(available.right());
+        result.graphFrame = QRect(available.topLeft(),
+                                  QSize(graphMinimumFrame.width(), available.height()));
+    }
+    return result;
 }
 
 } // namespace GraphPlacement

@@ -2,6 +2,7 @@
 
 #include "lesson/function_table.h"
 
+#include "graph_header.h"
 #include "graph_labels.h"
 #include "graph_picture.h"
 #include "graph_placement.h"
@@ -10,10 +11,14 @@
 #include "platform/screen_bounds.h"
 #include "platform/size_caches.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
+#include <QGuiApplication>
 #include <QScreen>
 
 #include <algorithm>
@@ -22,6 +27,8 @@
 GraphWindow::GraphWindow(Lesson *lesson, QWidget *parent)
     : QWidget(parent, Qt::Window)
     , m_lesson(lesson)
+    , m_header(new GraphHeader(lesson, this))
+    , m_trueScaleAction(new QAction(tr("実寸"), this))
 {
     setObjectName(QStringLiteral("graphWindow"));
     setWindowTitle(QStringLiteral("三角関数のグラフ"));
@@ -32,6 +39,14 @@ GraphWindow::GraphWindow(Lesson *lesson, QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(kMinimumWidth, kMinimumHeight);
     resize(kDefaultWidth, kDefaultHeight);
+    m_trueScaleAction->setObjectName(QStringLiteral("trueScaleAction"));
+    m_trueScaleAction->setCheckable(true);
+    m_trueScaleAction->setToolTip(tr("実寸（θ軸の1ラジアンを円の半径と同じ長さに）"));
+    connect(m_trueScaleAction, &QAction::toggled, this, qOverload<>(&GraphWindow::update));
+    m_header->addViewButton(m_trueScaleAction);
+    placeHeader();
+    // The pointer's shape shows where the points can be taken.
+    setMouseTracking(true);
 
     connect(m_lesson, &Lesson::angleChanged, this, &GraphWindow::onLessonChanged);
     connect(m_lesson, &Lesson::functionChanged, this, &GraphWindow::onLessonChanged);
@@ -65,9 +80,14 @@ void GraphWindow::showBeside(QWidget *mainWindow, const QList<QWidget *> &contro
             keepClear |= QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
         if (m_placedSize.isValid() && size() != m_placedSize)
             m_preferredSize = size();
-        const QRect frame = GraphPlacement::place(
-            main->screen()->availableGeometry(), main->frameGeometry(), keepClear,
-            m_preferredSize + margins, minimumSize() + margins);
+        QList<QRect> screens{main->screen()->availableGeometry()};
+        for (const QScreen *other : QGuiApplication::screens()) {
+            if (other != main->screen())
+                screens.append(other->availableGeometry());
+        }
+        const QRect frame = GraphPlacement::place(screens, main->frameGeometry(), keepClear,
+                                                  m_preferredSize + margins,
+                                                  minimumSize() + margins);
         resize(frame.size() - margins);
         move(frame.topLeft());
         m_placedSize = size();
@@ -79,13 +99,86 @@ void GraphWindow::showBeside(QWidget *mainWindow, const QList<QWidget *> &contro
 
 QRect GraphWindow::figureRect() const
 {
-    return ScreenBounds::centred(rect(), ScreenBounds::holding(ScreenBounds::sizes()));
+    // Controls above the figure take their height from the top here, and only here.
+    const QRect below = rect().adjusted(0, m_header->height(), 0, 0);
+    return ScreenBounds::centred(below, ScreenBounds::holding(ScreenBounds::sizes()));
+}
+
+void GraphWindow::placeHeader()
+{
+    m_header->fitTo(size());
+    m_header->setGeometry(0, 0, width(), m_header->sizeHint().height());
+}
+
+void GraphWindow::resizeEvent(QResizeEvent *event)
+{
+    placeHeader();
+    QWidget::resizeEvent(event);
+}
+
+bool GraphWindow::trueScale() const
+{
+    return m_trueScaleAction->isChecked();
+}
+
+GraphGeometry::Layout GraphWindow::currentLayout() const
+{
+    return GraphGeometry::layout(QRect(QPoint(0, 0), figureRect().size()), m_lesson->function(),
+                                 m_lesson->angle(), trueScale());
+}
+
+void GraphWindow::showPointerAt(QPointF inFigure)
+{
+    const bool over = GraphDrag::handleAt(currentLayout(), m_lesson->function(),
+                                          m_lesson->angle(), inFigure)
+                      != GraphDrag::Handle::None;
+    const Qt::CursorShape shape = m_drag ? Qt::ClosedHandCursor
+                                         : over ? Qt::OpenHandCursor : Qt::ArrowCursor;
+    if (cursor().shape() != shape)
+        setCursor(shape);
+}
+
+void GraphWindow::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return QWidget::mousePressEvent(event);
+    const QPointF at = event->position() - figureRect().topLeft();
+    const GraphGeometry::Layout layout = currentLayout();
+    const GraphDrag::Handle handle = GraphDrag::handleAt(layout, m_lesson->function(),
+                                                         m_lesson->angle(), at);
+    // A press away from both points does nothing.
+    if (handle != GraphDrag::Handle::None)
+        m_drag.emplace(handle, layout, m_lesson->angle(), at);
+    showPointerAt(at);
+}
+
+void GraphWindow::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPointF at = event->position() - figureRect().topLeft();
+    // A release that never came (the grab taken away by another window) lets the point go.
+    if (m_drag && !(event->buttons() & Qt::LeftButton))
+        m_drag.reset();
+    if (m_drag) {
+        if (const auto angle = m_drag->moveTo(at, event->modifiers() & Qt::ShiftModifier,
+                                              QApplication::startDragDistance())) {
+            m_lesson->setAngle(*angle);
+        }
+    }
+    showPointerAt(at);
+}
+
+void GraphWindow::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_drag.reset();
+    showPointerAt(event->position() - figureRect().topLeft());
 }
 
 void GraphWindow::updateBuffers()
 {
     const Function function = m_lesson->function();
-    const GraphGeometry::ThetaRange range = GraphGeometry::thetaRange(m_lesson->angle());
+    const GraphGeometry::ThetaRange range = GraphGeometry::viewRange(m_lesson->angle(),
+                                                                     trueScale());
     const qreal ratio = devicePixelRatioF();
     const QSize size = figureRect().size();
     if (!m_backdrop.isNull() && m_bufferSize == size && m_bufferRatio == ratio
@@ -97,7 +190,7 @@ void GraphWindow::updateBuffers()
         buffer->setDevicePixelRatio(ratio);
         QPainter painter(buffer);
         drawGraphBackdrop(painter, QRect(QPoint(0, 0), size), function, m_lesson->angle(),
-                          buffer == &m_traced);
+                          buffer == &m_traced, trueScale());
     }
     m_bufferSize = size;
     m_bufferRatio = ratio;
@@ -115,7 +208,8 @@ void GraphWindow::paintEvent(QPaintEvent *event)
 
     // The trace is the traced curve over the span travelled: its columns, whole device pixels
     // wide, copied from the traced buffer. Below, everything is in the figure's coordinates.
-    const GraphGeometry::Layout layout = GraphGeometry::layout(area, function, angle);
+    const GraphGeometry::Layout layout = GraphGeometry::layout(area, function, angle,
+                                                               trueScale());
     const GraphGeometry::Span span = GraphGeometry::traceSpan(angle, layout.range);
     QRectF trace;
     if (!span.isEmpty()) {
@@ -147,9 +241,9 @@ void GraphWindow::paintEvent(QPaintEvent *event)
     }
     painter.setClipping(false);
     painter.translate(figure.topLeft());
-    drawGraphOverlay(painter, area, function, angle);
+    drawGraphOverlay(painter, area, function, angle, trueScale());
     if (m_lesson->labelsShown())
-        drawGraphLabels(painter, area, function, angle);
+        drawGraphLabels(painter, area, function, angle, trueScale());
 }
 
 void GraphWindow::onLessonChanged()
@@ -158,13 +252,14 @@ void GraphWindow::onLessonChanged()
     const qint16 angle = m_lesson->angle();
     setAccessibleDescription(describe(function, angle));
     if (function != m_shownFunction
-        || GraphGeometry::thetaRange(angle) != GraphGeometry::thetaRange(m_shownAngle)) {
+        || GraphGeometry::viewRange(angle, trueScale())
+               != GraphGeometry::viewRange(m_shownAngle, trueScale())) {
         update();
     } else {
         // Within the same view only the moving parts change, before and after.
         const QRect figure = figureRect();
         const GraphGeometry::Layout layout = GraphGeometry::layout(
-            QRect(QPoint(0, 0), figure.size()), function, angle);
+            QRect(QPoint(0, 0), figure.size()), function, angle, trueScale());
         QRegion dirty(GraphGeometry::traceChange(layout, m_shownAngle, angle).toAlignedRect());
         for (qint16 shown : {m_shownAngle, angle}) {
             for (const QRectF &part : GraphGeometry::movingParts(layout, function, shown))

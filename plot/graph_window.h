@@ -1,12 +1,17 @@
 #pragma once
 
 #include "lesson/function.h"
+#include "plot/graph_drag.h"
 #include "plot/graph_geometry.h"
 
 #include <QPixmap>
 #include <QWidget>
 
+#include <optional>
+
+class GraphHeader;
 class Lesson;
+class QAction;
 
 // The second window, 「三角関数のグラフ」: the figure of drawGraph() at the window's size,
 // drawn again from the lesson on every paint and repainted on every change of the angle or
@@ -35,9 +40,16 @@ public:
     // already, raises and activates it where it stands.
     void showBeside(QWidget *mainWindow, const QList<QWidget *> &controls = {});
 
-    // Where the figure lies in the window: all of it, or, in a window larger than every
-    // screen, the size of the largest screen at its centre, with paper around it.
+    // Where the figure lies in the window: all of it below the header, or, in a window larger
+    // than every screen, the size of the largest screen at its centre, with paper around it.
     QRect figureRect() const;
+    // The band above the figure: the row of buttons and the reading of θ and the value.
+    GraphHeader *header() const { return m_header; }
+    // 「実寸」: the θ axis drawn with a radian as long as the circle's radius.
+    QAction *trueScaleAction() const { return m_trueScaleAction; }
+    bool trueScale() const;
+    // The point on the circle or on the curve is in the pointer's hand.
+    bool pointTaken() const { return m_drag.has_value(); }
     // The size of each buffer in device pixels: the figure's at the screen's resolution, once
     // painted.
     QSize bufferSize() const { return m_backdrop.size(); }
@@ -53,12 +65,24 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     void onLessonChanged();
     void updateBuffers();
+    // The figure's layout as it stands, in the figure's own coordinates.
+    GraphGeometry::Layout currentLayout() const;
+    void showPointerAt(QPointF inFigure);
+    void placeHeader();
 
     Lesson *m_lesson;
+    GraphHeader *m_header;
+    QAction *m_trueScaleAction;
+    // The point in hand, from a press on it until the release.
+    std::optional<GraphDrag> m_drag;
     // The size it opens at: its first, or the one the user last gave it; not the one it was
     // made smaller to for want of room.
     QSize m_preferredSize{kDefaultWidth, kDefaultHeight};

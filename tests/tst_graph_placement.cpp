@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 // Frame sizes: the graph window's first and smallest sizes and the main window's first size,
@@ -26,6 +28,10 @@ class TestGraphPlacement : public QObject
 private slots:
     void place_data();
     void place();
+    void placeOnScreens_data();
+    void placeOnScreens();
+    void sideBySide_data();
+    void sideBySide();
 };
 
 void TestGraphPlacement::place_data()
@@ -103,6 +109,15 @@ void TestGraphPlacement::place_data()
     QTest::newRow("screen with an offset")
         << QRect(1920, 30, 1920, 1050) << QRect(1950, 40, 600, 500) << QRect() << kPreferred
         << QRect(2558, 40, 904, 489);
+    // A school laptop, 1366 x 768, the main window centred: 378 pixels either side, 132 rows
+    // below; the right first.
+    QTest::newRow("1366x768 centred: right, narrower")
+        << QRect(0, 0, 1366, 768) << main({386, 139}) << controlsOf({386, 139}) << kPreferred
+        << QRect(988, 139, 378, 489);
+    // 764 x 489 at the right against 1366 x 271 below.
+    QTest::newRow("1366x768 at the top left: right, narrower")
+        << QRect(0, 0, 1366, 768) << main({0, 0}) << controlsOf({0, 0}) << kPreferred
+        << QRect(602, 0, 764, 489);
     // 492 x 600 at the right against 800 x 292 below.
     QTest::newRow("graph larger than the screen")
         << QRect(0, 0, 800, 600) << QRect(0, 0, 300, 300) << QRect() << QSize(1004, 704)
@@ -129,6 +144,105 @@ void TestGraphPlacement::place()
     const bool roomForTheMinimum = QTest::currentDataTag()
                                    != QByteArray("640x480 full screen: the minimum on the screen");
     QCOMPARE(placed.intersects(controls.isEmpty() ? mainFrame : controls), !roomForTheMinimum);
+}
+
+void TestGraphPlacement::placeOnScreens_data()
+{
+    QTest::addColumn<QList<QRect>>("screens");
+    QTest::addColumn<QRect>("mainFrame");
+    QTest::addColumn<QRect>("controls");
+    QTest::addColumn<QRect>("graph");
+
+    const QRect fullHd(0, 0, 1920, 1080);
+    const QRect laptopRight(1920, 0, 1366, 768);
+    // On the laptop at the right of a 1920 x 1080 screen, centred there: as on the laptop
+    // alone, 378 pixels at its right, not across into the other screen at its left.
+    QTest::newRow("two screens, main on the second: beside it there")
+        << QList<QRect>{fullHd, laptopRight} << QRect(2306, 139, 594, 489)
+        << controlsOf({2306, 139}) << QRect(2908, 139, 378, 489);
+    QTest::newRow("two screens, main on the first: beside it there")
+        << QList<QRect>{fullHd, laptopRight} << QRect(100, 50, 594, 489)
+        << controlsOf({100, 50}) << QRect(702, 50, 904, 489);
+    // 1280 x 1024 and a second screen: below on its own screen, lower, as with one.
+    QTest::newRow("two screens, 1280x1024 centred: below, on its own screen")
+        << QList<QRect>{QRect(0, 0, 1280, 1024), QRect(1280, 0, 1920, 1080)}
+        << QRect(343, 267, 594, 489) << controlsOf({343, 267}) << QRect(343, 764, 904, 260);
+    // Full screen on 640 x 480: no room for the minimum beside the controls; the other
+    // screen, at its edge nearest the main window, level with its top.
+    QTest::newRow("two screens, no room on the main window's: the other")
+        << QList<QRect>{QRect(0, 0, 640, 480), QRect(640, 0, 1920, 1080)}
+        << QRect(0, 0, 640, 480) << QRect(300, 10, 330, 460) << QRect(640, 0, 904, 489);
+    QTest::newRow("two screens, the other at the left")
+        << QList<QRect>{QRect(1920, 0, 640, 480), fullHd}
+        << QRect(1920, 0, 640, 480) << QRect(2220, 10, 330, 460) << QRect(1016, 0, 904, 489);
+}
+
+void TestGraphPlacement::placeOnScreens()
+{
+    QFETCH(QList<QRect>, screens);
+    QFETCH(QRect, mainFrame);
+    QFETCH(QRect, controls);
+    QFETCH(QRect, graph);
+    const QRect placed = GraphPlacement::place(screens, mainFrame, controls, kPreferred,
+                                               kMinimum);
+    QCOMPARE(placed, graph);
+    // Wholly on one screen, and clear of the controls.
+    QVERIFY(std::any_of(screens.begin(), screens.end(),
+                        [&](const QRect &screen) { return screen.contains(placed); }));
+    QVERIFY(!placed.intersects(controls));
+}
+
+void TestGraphPlacement::sideBySide_data()
+{
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QRect>("mainFrame");
+    QTest::addColumn<QRect>("graphFrame");
+    QTest::addColumn<double>("scale");
+
+    // Frames of 2 pixels all round. The main window takes half the width less its frame, at
+    // the scale of that width (590 at scale 1), where the height allows more.
+    QTest::newRow("1920x1080: halves")
+        << QRect(0, 0, 1920, 1080) << QRect(0, 0, 960, 1080) << QRect(960, 0, 960, 1080)
+        << 956.0 / 590;
+    QTest::newRow("1366x768: halves")
+        << QRect(0, 0, 1366, 768) << QRect(0, 0, 683, 768) << QRect(683, 0, 683, 768)
+        << 679.0 / 590;
+    QTest::newRow("1280x1024: halves")
+        << QRect(0, 0, 1280, 1024) << QRect(0, 0, 640, 1024) << QRect(640, 0, 640, 1024)
+        << 636.0 / 590;
+    // Half of 1024 is less than the main window's first size: it keeps that, and the graph
+    // window the 430 pixels left.
+    QTest::newRow("1024x768: the main window's first size")
+        << QRect(0, 0, 1024, 768) << QRect(0, 0, 594, 768) << QRect(594, 0, 430, 768) << 1.0;
+    // A wide, low screen: the height sets the scale, 476 / 485.
+    QTest::newRow("2560x480 low: the height sets the scale")
+        << QRect(0, 0, 2560, 480) << QRect(0, 0, 594, 480) << QRect(594, 0, 1966, 480) << 1.0;
+    QTest::newRow("3200x1080: the height sets the scale")
+        << QRect(0, 0, 3200, 1080) << QRect(0, 0, 1313, 1080) << QRect(1313, 0, 1887, 1080)
+        << 1076.0 / 485;
+    // The second of two screens, with a panel at its top.
+    QTest::newRow("second screen 1366x768 below a panel")
+        << QRect(1920, 24, 1366, 744) << QRect(1920, 24, 683, 744) << QRect(2603, 24, 683, 744)
+        << 679.0 / 590;
+    // Too narrow for both: the graph window's minimum at the left, over the drawing area, the
+    // main window against the right edge.
+    QTest::newRow("800x600: the graph window's minimum at the left")
+        << QRect(0, 0, 800, 600) << QRect(206, 0, 594, 600) << QRect(0, 0, 364, 600) << 1.0;
+}
+
+void TestGraphPlacement::sideBySide()
+{
+    QFETCH(QRect, available);
+    QFETCH(QRect, mainFrame);
+    QFETCH(QRect, graphFrame);
+    QFETCH(double, scale);
+    const GraphPlacement::SideBySide frames = GraphPlacement::sideBySide(available, QSize(4, 4),
+                                                                         kMinimum);
+    QCOMPARE(frames.mainFrame, mainFrame);
+    QCOMPARE(frames.graphFrame, graphFrame);
+    QCOMPARE(frames.mainScale, scale);
+    QVERIFY(available.contains(frames.mainFrame));
+    QVERIFY(available.contains(frames.graphFrame));
 }
 
 QTEST_GUILESS_MAIN(TestGraphPlacement)

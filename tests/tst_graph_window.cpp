@@ -1,7 +1,10 @@
+#include "lesson/function_table.h"
 #include "lesson/lesson.h"
 #include "plot/graph_geometry.h"
 #include "plot/graph_picture.h"
+#include "plot/graph_header.h"
 #include "plot/graph_window.h"
+#include "trig/value_format.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -17,6 +20,7 @@
 
 #include <cmath>
 #include <memory>
+#include <numbers>
 
 namespace {
 
@@ -87,14 +91,34 @@ QImage picture(Function function, int angle, QSize size = {900, 485}, double rat
     return image;
 }
 
-// The window's own picture, painted through its buffers.
+// Everything an interface and its descendants tell assistive technology: names, descriptions,
+// values.
+QStringList textsOf(QAccessibleInterface *node)
+{
+    QStringList texts;
+    for (const auto kind : {QAccessible::Name, QAccessible::Description, QAccessible::Value}) {
+        if (const QString text = node->text(kind); !text.isEmpty())
+            texts << text;
+    }
+    for (int i = 0; i < node->childCount(); ++i)
+        texts << textsOf(node->child(i));
+    return texts;
+}
+
+// The window's own figure, painted through its buffers, below the band of its controls.
 QImage windowPicture(Function function, int angle)
 {
     Lesson lesson;
     lesson.setFunction(function);
     lesson.setAngle(angle);
     GraphWindow w(&lesson);
-    return w.grab().toImage();
+    return w.grab(w.figureRect()).toImage();
+}
+
+// The area of a figure's image, in its logical pixels.
+QRectF areaOf(const QImage &image)
+{
+    return QRectF(QPointF(0, 0), QSizeF(image.size()) / image.devicePixelRatio());
 }
 
 enum class Ink { Trace, Curve };
@@ -166,15 +190,23 @@ private slots:
         lesson.setFunction(function);
         lesson.setAngle(angle);
         QCOMPARE(w.accessibleDescription(), text);
-        // Shown or locked, no value reaches the description or anything else the window
-        // tells assistive technology: the only figures are the angle's.
+        // Shown or locked, no value reaches the description; locked, nothing the window
+        // tells assistive technology holds the value, whose only place is the reading above
+        // the figure, while the values are shown.
+        const double a = angle * std::numbers::pi / 180;
+        const QString value = function == Function::Tangent && (angle - 90) % 180 == 0
+                                  ? QStringLiteral("××")
+                                  : formatValue(facts(function).value(a));
         for (const bool shown : {false, true}) {
             lesson.setValuesShown(shown);
             QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(&w);
             QCOMPARE(spoken->text(QAccessible::Name), QStringLiteral("三角関数のグラフ"));
             QCOMPARE(spoken->text(QAccessible::Description), text);
             QCOMPARE(spoken->text(QAccessible::Value), QString());
-            QCOMPARE(spoken->childCount(), 0);
+            const QStringList told = textsOf(spoken);
+            QCOMPARE(told.filter(value).size(), shown ? 1 : 0);
+            if (shown)
+                QVERIFY(told.contains(GraphHeader::valueText(lesson)));
         }
     }
 
@@ -195,9 +227,10 @@ private slots:
         QTRY_VERIFY(paints.count > before);
         QCOMPARE(w.accessibleDescription(), QStringLiteral("正接のグラフ、θ = 31°"));
         // The window shows the new state: its point stands at tan 31° over the θ axis.
-        const GraphGeometry::Layout l = GraphGeometry::layout(w.rect(), Function::Tangent, 31);
+        const GraphGeometry::Layout l = GraphGeometry::layout(
+            QRect(QPoint(0, 0), w.figureRect().size()), Function::Tangent, 31);
         QPointF centre;
-        QVERIFY(redCentre(w.grab().toImage(), l.plotLeft, &centre));
+        QVERIFY(redCentre(w.grab(w.figureRect()).toImage(), l.plotLeft, &centre));
         QVERIFY(std::abs((l.centre.y() - centre.y()) / l.unit - expected(Function::Tangent, 31))
                 < 0.5 / l.unit);
     }
@@ -251,7 +284,7 @@ private slots:
         QFETCH(double, ratio);
         const QImage image = ratio > 0 ? picture(function, angle, {900, 485}, ratio)
                                        : windowPicture(function, angle);
-        const GraphGeometry::Layout l = GraphGeometry::layout(QRectF(0, 0, 900, 485), function,
+        const GraphGeometry::Layout l = GraphGeometry::layout(areaOf(image), function,
                                                               qint16(angle));
         QPointF centre;
         QVERIFY(redCentre(image, l.plotLeft, &centre));
@@ -272,8 +305,8 @@ private slots:
         QTest::newRow("sine 30") << Function::Sine << 30 << true;
         QTest::newRow("sine -150") << Function::Sine << -150 << true;
         QTest::newRow("tangent 60") << Function::Tangent << 60 << true;
-        QTest::newRow("cosine 60: point only") << Function::Cosine << 60 << false;
-        QTest::newRow("cosine -120: point only") << Function::Cosine << -120 << false;
+        QTest::newRow("cosine 60: stood up, then carried") << Function::Cosine << 60 << true;
+        QTest::newRow("cosine -120: stood up, then carried") << Function::Cosine << -120 << true;
     }
     void carryLine()
     {
@@ -312,7 +345,7 @@ private slots:
         QFETCH(int, travelled);
         QFETCH(int, ahead);
         const QImage image = windowPicture(function, angle);
-        const GraphGeometry::Layout l = GraphGeometry::layout(QRectF(0, 0, 900, 485), function,
+        const GraphGeometry::Layout l = GraphGeometry::layout(areaOf(image), function,
                                                               qint16(angle));
         QVERIFY(inked(image, l.toPlot(travelled, expected(function, travelled)), Ink::Trace));
         QVERIFY(inked(image, l.toPlot(ahead, expected(function, ahead)), Ink::Curve));
@@ -530,8 +563,15 @@ private slots:
         // corner of the paper around it are painted through the window's own paint.
         w.resize(window);
         QCOMPARE(w.size(), window);
+        // The window takes its size, and lays out the band of its controls, as it is first
+        // rendered.
+        QImage first(1, 1, QImage::Format_RGB32);
+        w.render(&first, QPoint(), QRegion(0, 0, 1, 1));
+        // Centred below the band of the window's controls.
+        const int band = w.header()->height();
+        QVERIFY(band > 0);
         const QRect figure(QPoint((window.width() - largest.width()) / 2,
-                                  (window.height() - largest.height()) / 2),
+                                  band + (window.height() - band - largest.height()) / 2),
                            largest);
         const qreal ratio = w.devicePixelRatioF();
         QImage shown(largest * ratio, QImage::Format_RGB32);
@@ -552,7 +592,7 @@ private slots:
         QImage corner(QSize(64, 64) * ratio, QImage::Format_RGB32);
         corner.setDevicePixelRatio(ratio);
         corner.fill(Qt::black);
-        w.render(&corner, QPoint(), QRegion(0, 0, 64, 64));
+        w.render(&corner, QPoint(), QRegion(0, window.height() - 64, 64, 64));
         QImage paper(corner.size(), QImage::Format_RGB32);
         paper.setDevicePixelRatio(ratio);
         paper.fill(Qt::white);

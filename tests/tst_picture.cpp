@@ -707,13 +707,17 @@ void TestPicture::graphWindowCopiesAndSavesItsFigure()
     graph->showBeside(&f.window);
     QVERIFY(QTest::qWaitForWindowExposed(graph));
     graph->resize(640, 360);
+    // The figure, below the band of the window's controls.
+    const QSize figure = graph->figureRect().size();
+    QCOMPARE(figure.width(), 640);
+    QVERIFY(figure.height() < 360);
 
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(graph, Qt::Key_C, Qt::ControlModifier);
     const QImage copy = QGuiApplication::clipboard()->image();
-    QCOMPARE(copy.size(), QSize(640, 360) * graph->devicePixelRatioF() * 2);
+    QCOMPARE(copy.size(), figure * graph->devicePixelRatioF() * 2);
     QCOMPARE(copy.convertToFormat(QImage::Format_RGB32),
-             Figure::ofGraph(QSize(640, 360), Function::Sine, 120)
+             Figure::ofGraph(figure, Function::Sine, 120)
                  .toImage(2 * graph->devicePixelRatioF()));
 
     QTest::keyClick(graph, Qt::Key_S, Qt::ControlModifier);
@@ -729,7 +733,7 @@ void TestPicture::graphWindowCopiesAndSavesItsFigure()
     QFile file(dir.filePath(QStringLiteral("graph.svg")));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const Svg svg = parseSvg(file.readAll());
-    QCOMPARE(svg.viewBox, QRectF(0, 0, 640, 360));
+    QCOMPARE(svg.viewBox, QRectF(QPointF(0, 0), QSizeF(figure)));
     QCOMPARE(svg.title, GraphWindow::describe(Function::Sine, 120));
     graph->close();
 }

@@ -56,8 +56,11 @@ bool VirtualScreen::start(QString *error)
     }
     // Everything the child needs is made before the fork.
     const QByteArray fd = QByteArray::number(fds[1]);
+    // A journey may ask for a screen of another size, "1366x768".
+    const QByteArray size = qEnvironmentVariable("AMBERLIN_E2E_SCREEN", QStringLiteral("1920x1080"))
+                                .toLatin1() + "x24";
     const char *const argv[] = {"Xvfb", "-displayfd", fd.constData(), "-screen", "0",
-                                "1920x1080x24", "-dpi", "96", "-nolisten", "tcp", "-noreset",
+                                size.constData(), "-dpi", "96", "-nolisten", "tcp", "-noreset",
                                 nullptr};
     const pid_t parent = getpid();
     const pid_t pid = fork();

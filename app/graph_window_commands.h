@@ -1,0 +1,13 @@
+#pragma once
+
+class Commands;
+class GraphWindow;
+
+// The main window's commands in the graph window: its row of buttons bound to the same actions
+// (the functions, 「回転」/「停止」), so that the two windows stay in step, and F11, full screen
+// for the graph window alone.
+namespace GraphWindowCommands {
+
+void attach(GraphWindow &graph, const Commands &commands);
+
+} // namespace GraphWindowCommands

@@ -1,0 +1,117 @@
+#include "graph_header.h"
+
+#include "lesson/function_table.h"
+#include "lesson/lesson.h"
+#include "platform/colours.h"
+#include "platform/gothic_font.h"
+#include "trig/angle_math.h"
+#include "trig/radian_text.h"
+#include "trig/value_format.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+
+#include <algorithm>
+
+GraphHeader::GraphHeader(Lesson *lesson, QWidget *parent)
+    : QWidget(parent)
+    , m_lesson(lesson)
+    , m_buttons(new QHBoxLayout)
+    , m_angle(new QLabel(this))
+    , m_value(new QLabel(this))
+{
+    setObjectName(QStringLiteral("graphHeader"));
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(Colours::kPaper));
+    palette.setColor(QPalette::WindowText, QColor(Colours::kText));
+    setPalette(palette);
+
+    m_angle->setObjectName(QStringLiteral("graphAngleReading"));
+    m_value->setObjectName(QStringLiteral("graphValueReading"));
+    for (QLabel *label : {m_angle, m_value})
+        label->setTextInteractionFlags(Qt::NoTextInteraction);
+
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(8, 4, 8, 4);
+    row->setSpacing(16);
+    m_buttons->setSpacing(4);
+    row->addLayout(m_buttons);
+    row->addSpacing(8);
+    row->addWidget(m_angle);
+    row->addStretch(1);
+    row->addWidget(m_value);
+
+    connect(m_lesson, &Lesson::angleChanged, this, &GraphHeader::showReading);
+    connect(m_lesson, &Lesson::functionChanged, this, &GraphHeader::showReading);
+    connect(m_lesson, &Lesson::valuesShownChanged, this, &GraphHeader::showReading);
+    fitTo(QSize(900, 485));
+    showReading();
+}
+
+QToolButton *GraphHeader::addButton(QAction *action)
+{
+    QToolButton *button = makeButton(action);
+    m_buttons->insertWidget(m_buttons->count() - m_viewButtons, button);
+    return button;
+}
+
+void GraphHeader::addViewButton(QAction *action)
+{
+    m_buttons->addWidget(makeButton(action));
+    ++m_viewButtons;
+}
+
+QToolButton *GraphHeader::makeButton(QAction *action)
+{
+    auto *button = new QToolButton(this);
+    button->setDefaultAction(action);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setObjectName(action->objectName().isEmpty()
+                              ? QString()
+                              : QStringLiteral("graph_") + action->objectName());
+    button->setFont(m_buttonFont);
+    return button;
+}
+
+void GraphHeader::fitTo(QSize windowSize)
+{
+    // A thirtieth of the width on a wide window, a fourteenth of the height on a low one.
+    const int pixels = std::max(kMinimumTextPixels,
+                                std::min(windowSize.width() / 30, windowSize.height() / 14));
+    QFont font = gothicFont(GothicFace::Proportional, 12, true);
+    font.setPixelSize(pixels);
+    m_angle->setFont(font);
+    m_value->setFont(font);
+    QFont buttonFont = gothicFont(GothicFace::Proportional, 12);
+    buttonFont.setPixelSize(std::max(13, pixels / 2));
+    m_buttonFont = buttonFont;
+    for (QToolButton *button : findChildren<QToolButton *>())
+        button->setFont(buttonFont);
+}
+
+QString GraphHeader::angleText(qint16 angle)
+{
+    // "= π/6 rad" is the main window's radian label, said the same way here.
+    return tr("θ = %1° %2").arg(angle).arg(RadianText::label(angle));
+}
+
+QString GraphHeader::valueText(const Lesson &lesson)
+{
+    if (!lesson.valuesShown())
+        return QString();
+    const Function function = lesson.function();
+    const qint16 angle = lesson.angle();
+    const QString value = function == Function::Tangent && AngleMath::isUpright(angle)
+                              ? kUndefinedValue.toString()
+                              : formatValue(facts(function).value(AngleMath::radians(angle)));
+    return tr("%1 = %2").arg(QString::fromUtf8(facts(function).symbol), value);
+}
+
+void GraphHeader::showReading()
+{
+    m_angle->setText(angleText(m_lesson->angle()));
+    m_value->setText(valueText(*m_lesson));
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QFont>
+#include <QWidget>
+
+class Lesson;
+class QAction;
+class QHBoxLayout;
+class QLabel;
+class QToolButton;
+
+// The band across the top of the graph window: a small row of buttons, each bound to one of the
+// main window's own actions (the functions, 「回転」/「停止」), so that both windows stay in
+// step; and, large enough to be read from the back of a room, the angle in degrees and radians
+// and, while the values are shown, the function's value.
+class GraphHeader : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The reading's type never goes below this, in pixels.
+    static constexpr int kMinimumTextPixels = 20;
+
+    explicit GraphHeader(Lesson *lesson, QWidget *parent = nullptr);
+
+    // A button for the action at the end of the row: it shows the action's text, checked
+    // state and enabled state, and triggers it.
+    QToolButton *addButton(QAction *action);
+    // A button for a choice of the window's own view, after the lesson's buttons.
+    void addViewButton(QAction *action);
+
+    // The reading's type for a window of the size: larger as the window grows.
+    void fitTo(QSize windowSize);
+
+    // What the reading shows: 「θ = 30° = π/6 rad」, and 「sinθ = 0.5000」 while the values are
+    // shown.
+    static QString angleText(qint16 angle);
+    static QString valueText(const Lesson &lesson);
+
+    QLabel *angleLabel() const { return m_angle; }
+    QLabel *valueLabel() const { return m_value; }
+
+private:
+    void showReading();
+    QToolButton *makeButton(QAction *action);
+
+    Lesson *m_lesson;
+    QHBoxLayout *m_buttons;
+    int m_viewButtons = 0;
+    QFont m_buttonFont;
+    QLabel *m_angle;
+    QLabel *m_value;
+};

@@ -54,6 +54,8 @@ const std::vector<Row> &rows()
     {Commands::Id::LeaveFullScreen, "leaveFullScreenAction",
      QT_TRANSLATE_NOOP("Commands", "全画面の終了"), {QKeySequence(Qt::Key_Escape)},
      Scope::Window},
+    {Commands::Id::Practice, "practiceAction", QT_TRANSLATE_NOOP("Commands", "練習"),
+     {QKeySequence(Qt::CTRL | Qt::Key_R)}, Scope::Window},
     {Commands::Id::Quit, "quitAction", QT_TRANSLATE_NOOP("Commands", "終了"), {}, Scope::Window},
     };
     return table;
@@ -84,6 +86,7 @@ Commands::Commands(Lesson *lesson, QObject *parent)
     for (const Row &each : rows())
         m_actions[size_t(each.id)] = make(each, this);
     action(Id::LeaveFullScreen)->setEnabled(false);
+    action(Id::Practice)->setCheckable(true);
 
     for (const Function function : kFunctions) {
         auto *choose = new QAction(QLatin1String(facts(function).buttonCaption), m_functions);

@@ -33,6 +33,7 @@ public:
         ResetSize,
         FullScreen,
         LeaveFullScreen,
+        Practice,
         Quit,
     };
 

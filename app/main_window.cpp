@@ -106,6 +106,7 @@ void MainWindow::buildRooms()
     m_playButton = new QPushButton(this);
     m_hintLabel = new QLabel(this);
     m_functionNameLabel = new QLabel(this);
+    m_practiceButton = new QPushButton(this);
     for (QPushButton *button : findChildren<QPushButton *>())
         button->setAutoDefault(false);
 }
@@ -136,11 +137,13 @@ void MainWindow::connectCommands()
     on(Id::FullScreen, [this] { WindowSizing::toggleFullScreen(*this); });
     on(Id::LeaveFullScreen, [this] { WindowSizing::leaveFullScreen(*this); });
     on(Id::Quit, [this] { onQuit(); });
+    makePractice();
     m_commands->addTo(this, m_drawingArea);
 
     const std::pair<QPushButton *, Id> buttons[] = {
         {m_angleFrame->resetButton(), Id::Reset}, {m_valueFrame->showHideButton(), Id::ShowHide},
         {m_graphButton, Id::Graph}, {m_quitButton, Id::Quit}, {m_playButton, Id::Play},
+        {m_practiceButton, Id::Practice},
     };
     for (const auto &[button, id] : buttons)
         connect(button, &QPushButton::clicked, m_commands->action(id), &QAction::trigger);

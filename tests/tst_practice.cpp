@@ -172,6 +172,8 @@ void TestPractice::answersRightAndWrongWithoutLeaking()
                  AnswerCheck::rightForm(second, function, AngleSet::Special));
     }
     QVERIFY(!f.label("sineValue")->isVisible());
+    // The check finds the values where they are.
+    QVERIFY(!leakOfValues().isEmpty());
     f.click("showHideButton");
     QVERIFY(!f.lesson().valuesShown());
     for (const Function function : kFunctions)
@@ -250,6 +252,10 @@ void TestPractice::keepsTheQuestionsAngle()
     }
     QVERIFY(f.window.commands()->action(Commands::Id::Reset)->isEnabled());
     QVERIFY(!f.graph()->accessibleDescription().contains(QStringLiteral("練習")));
+    // The same press takes the arm now.
+    QTest::mousePress(f.graph(), Qt::LeftButton, {}, arm);
+    QVERIFY(f.window.armTaken());
+    QTest::mouseRelease(f.graph(), Qt::LeftButton, {}, arm);
 }
 
 void TestPractice::roundEndsWithScoreAndMissedFirst()

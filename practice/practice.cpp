@@ -158,6 +158,15 @@ void Practice::check()
         }
         news << functionWord(function) + QStringLiteral(" ") + stateText(function);
     }
+    if (!unreadable && news.isEmpty()) {
+        // Enter with every open box empty.
+        emit refused();
+        QWidget *focused = m_sheet->box(Function::Sine)->window()->focusWidget();
+        if (focused)
+            QToolTip::showText(focused->mapToGlobal(QPoint(0, focused->height())),
+                               tr("答えを書いてから Enter を押してください。"), focused);
+        news << tr("答えを書いてから Enter を押してください。");
+    }
     if (unreadable) {
         // What was typed stays, to be corrected.
         emit refused();
@@ -210,16 +219,13 @@ void Practice::settle(Function function, bool right)
     m_sheet->mark(function)->setAccessibleName(right ? tr("正解") : tr("不正解"));
     if (!right)
         m_sheet->box(function)->clear();
-    showAnswers();
+    revealOrWithhold();
 }
 
-void Practice::showAnswers()
+void Practice::revealOrWithhold()
 {
-    if (!m_round || m_round->finished())
-        return;
     // Only while the values are shown, or when the teacher lets answers show.
     const bool allowed = m_parts.lesson->valuesShown() || m_values.showAnswers;
-    bool changed = false;
     for (const Function function : kFunctions) {
         Answer &answer = m_answers[int(function)];
         QLineEdit *box = m_sheet->box(function);
@@ -227,19 +233,24 @@ void Practice::showAnswers()
             answer.state = State::Revealed;
             box->setText(AnswerCheck::rightForm(m_round->angle(), function, m_round->set()));
             box->setCursorPosition(0);
-            changed = true;
         } else if (answer.state == State::Revealed && !allowed) {
             answer.state = State::Withheld;
             box->clear();
-            changed = true;
         }
     }
-    if (changed)
-        describeSheet(QString());
+}
+
+void Practice::showAnswers()
+{
+    if (!m_round || m_round->finished())
+        return;
+    revealOrWithhold();
+    // Always, not only on a change: the readout takes the values' description off the focused
+    // box when they are hidden, and the question goes back on it here.
+    describeSheet(QString());
     // The readout describes the drawing area afresh when the values are shown or hidden.
     if (m_locked)
-        m_parts.drawingArea->setAccessibleDescription(
-            m_savedAreaDescription + tr("。練習の問題に答えている間は、角度を変えられません"));
+        m_parts.drawingArea->setAccessibleDescription(m_savedAreaDescription + areaNote());
 }
 
 void Practice::next()
@@ -290,8 +301,7 @@ void Practice::lockQuestionControls(bool locked)
             action->setEnabled(false);
         }
         m_savedAreaDescription = m_parts.drawingArea->accessibleDescription();
-        m_parts.drawingArea->setAccessibleDescription(
-            m_savedAreaDescription + tr("。練習の問題に答えている間は、角度を変えられません"));
+        m_parts.drawingArea->setAccessibleDescription(m_savedAreaDescription + areaNote());
     } else {
         for (qsizetype i = 0; i < m_parts.controls.size(); ++i) {
             m_parts.controls[i]->setEnabled(true);
@@ -315,6 +325,11 @@ void Practice::onAngleChanged()
             emit refused();
         }
     });
+}
+
+QString Practice::areaNote()
+{
+    return tr("。練習の問題に答えている間は、角度を変えられません");
 }
 
 QString Practice::question(Function function) const

@@ -93,7 +93,11 @@ private:
     // After answers were checked or given up: the controls freed once all are settled, the
     // keyboard to the first open box unless it is to stay, and the news told.
     void conclude(QStringList news, bool stayInPlace);
+    // A missed answer's right value in its box while the values are shown or the teacher
+    // allows it, and out of it otherwise; showAnswers also tells the change.
+    void revealOrWithhold();
     void showAnswers();
+    static QString areaNote();
     void lockQuestionControls(bool locked);
     void onAngleChanged();
     void describeSheet(const QString &news);

@@ -194,6 +194,12 @@ void TestPractice::answersRightAndWrongWithoutLeaking()
 void TestPractice::refusesWhatCannotBeRead()
 {
     WindowFixture &f = *m_fixture;
+    // Enter with nothing typed.
+    enter(Function::Sine);
+    QCOMPARE(f.beeper->beeps, 1);
+    QVERIFY(box(Function::Sine)->accessibleDescription().startsWith(
+        QStringLiteral("答えを書いてから Enter を押してください")));
+    f.beeper->beeps = 0;
     type(box(Function::Sine), QStringLiteral("abc"));
     type(box(Function::Cosine), QStringLiteral("(1"));
     enter(Function::Cosine);

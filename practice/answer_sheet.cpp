@@ -3,6 +3,7 @@
 #include "lesson/function_table.h"
 #include "panel/readout_panel.h"
 #include "platform/colours.h"
+#include "platform/default_font_scope.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -20,11 +21,15 @@ AnswerSheet::AnswerSheet(ReadoutPanel *readout)
     : QObject(readout)
     , m_readout(readout)
 {
+    // Made in the readout's Gothic face, so that no other face is loaded for them.
+    const DefaultFontScope gothicWhileMade(readout->font());
     for (const Function function : kFunctions) {
         auto *box = new QLineEdit(readout);
         box->setObjectName(QLatin1String(kBoxNames[int(function)]));
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         box->setMaxLength(40);
+        // Out of the Tab order while hidden.
+        box->setFocusPolicy(Qt::NoFocus);
         QPalette palette = box->palette();
         palette.setColor(QPalette::Base, QColor(Colours::kValueBack));
         palette.setColor(QPalette::Text, QColor(Colours::kValueText));
@@ -43,6 +48,7 @@ AnswerSheet::AnswerSheet(ReadoutPanel *readout)
     m_answerButton = new QPushButton(readout);
     m_answerButton->setObjectName(QStringLiteral("answerButton"));
     m_answerButton->setAutoDefault(false);
+    m_answerButton->setFocusPolicy(Qt::NoFocus);
     m_answerButton->hide();
     readout->showHideButton()->installEventFilter(this);
 
@@ -59,9 +65,11 @@ void AnswerSheet::setShown(bool shown)
     for (const Function function : kFunctions) {
         m_readout->valueLabel(function)->setVisible(!shown);
         box(function)->setVisible(shown);
+        box(function)->setFocusPolicy(shown ? Qt::StrongFocus : Qt::NoFocus);
         mark(function)->setVisible(shown);
     }
     m_answerButton->setVisible(shown);
+    m_answerButton->setFocusPolicy(shown ? Qt::StrongFocus : Qt::NoFocus);
 }
 
 bool AnswerSheet::eventFilter(QObject *watched, QEvent *event)

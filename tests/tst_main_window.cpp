@@ -277,7 +277,7 @@ void TestMainWindow::focusOrder()
     const char *order[] = {"quitButton", "angleBox", "drawingArea", "sineButton", "cosineButton",
                            "tangentButton", "resetButton", "guideNoneButton", "guideCrossButton",
                            "guideVerticalButton", "guideHorizontalButton", "angleScrollBar", "showHideButton",
-                           "graphButton", "playButton", "quitButton"};
+                           "graphButton", "playButton", "practiceButton", "quitButton"};
     QWidget *current = f.child(order[0]);
     for (size_t i = 1; i < std::size(order); ++i) {
         QWidget *next = current->nextInFocusChain();

@@ -115,10 +115,11 @@ private slots:
 
     void unlockWithThePassword()
     {
-        // From the drawing area back past the angle box, the quit button, the play button and
-        // the graph button to show/hide.
+        // From the drawing area back past the angle box, the quit button, the practice button,
+        // the play button and the graph button to show/hide.
         keys({QStringLiteral("shift+Tab"), QStringLiteral("shift+Tab"), QStringLiteral("shift+Tab"),
-              QStringLiteral("shift+Tab"), QStringLiteral("shift+Tab"), QStringLiteral("space")});
+              QStringLiteral("shift+Tab"), QStringLiteral("shift+Tab"), QStringLiteral("shift+Tab"),
+              QStringLiteral("space")});
         QVERIFY2(waitForWindow(kPasswordCaption, true), "the password dialog did not open");
         const TopLevel dialog = *findWindow(kPasswordCaption);
         awaitFocus(dialog.id);
@@ -142,10 +143,10 @@ private slots:
 
     void quitWithTheConfirmation()
     {
-        // After show/hide, the graph button and the play button, Tab comes round to the quit
-        // button.
+        // After show/hide, the graph button, the play button and the practice button, Tab
+        // comes round to the quit button.
         keys({QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
-              QStringLiteral("space")});
+              QStringLiteral("Tab"), QStringLiteral("space")});
         QVERIFY2(waitForWindow(kQuitCaption, true), "no quit box");
         const TopLevel box = *findWindow(kQuitCaption);
         awaitFocus(box.id);

@@ -60,6 +60,8 @@ const std::vector<Row> &rows()
      {QKeySequence(QKeySequence::Print)}, Scope::Window},
     {Commands::Id::Arrange, "arrangeAction", QT_TRANSLATE_NOOP("Commands", "並べる"),
      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G)}, Scope::Window},
+    {Commands::Id::Practice, "practiceAction", QT_TRANSLATE_NOOP("Commands", "練習"),
+     {QKeySequence(Qt::CTRL | Qt::Key_R)}, Scope::Window},
     {Commands::Id::Quit, "quitAction", QT_TRANSLATE_NOOP("Commands", "終了"), {}, Scope::Window},
     };
     return table;
@@ -95,6 +97,7 @@ Commands::Commands(Lesson *lesson, QObject *parent)
     labels->setChecked(lesson->labelsShown());
     connect(labels, &QAction::toggled, lesson, &Lesson::setLabelsShown);
     connect(lesson, &Lesson::labelsShownChanged, labels, &QAction::setChecked);
+    action(Id::Practice)->setCheckable(true);
 
     for (const Function function : kFunctions) {
         auto *choose = new QAction(QLatin1String(facts(function).buttonCaption), m_functions);

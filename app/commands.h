@@ -36,6 +36,7 @@ public:
         LeaveFullScreen,
         Print,
         Arrange,
+        Practice,
         Quit,
     };
 

@@ -112,6 +112,7 @@ void MainWindow::buildRooms()
     m_arrangeButton = new QPushButton(this);
     m_hintLabel = new QLabel(this);
     m_functionNameLabel = new QLabel(this);
+    m_practiceButton = new QPushButton(this);
     for (QPushButton *button : findChildren<QPushButton *>())
         button->setAutoDefault(false);
 }
@@ -144,12 +145,14 @@ void MainWindow::connectCommands()
     on(Id::LeaveFullScreen, [this] { WindowSizing::leaveFullScreen(*this); });
     on(Id::Arrange, [this] { arrangeWindows(); });
     on(Id::Quit, [this] { onQuit(); });
+    makePractice();
     m_commands->addTo(this, m_drawingArea);
 
     const std::pair<QPushButton *, Id> buttons[] = {
         {m_angleFrame->resetButton(), Id::Reset}, {m_valueFrame->showHideButton(), Id::ShowHide},
         {m_graphButton, Id::Graph}, {m_quitButton, Id::Quit}, {m_playButton, Id::Play},
         {m_arrangeButton, Id::Arrange},
+        {m_practiceButton, Id::Practice},
     };
     for (const auto &[button, id] : buttons)
         connect(button, &QPushButton::clicked, m_commands->action(id), &QAction::trigger);

@@ -17,6 +17,7 @@ class GuideLines;
 class MessageBox;
 class PasswordDialog;
 class Figure;
+class Practice;
 class QLabel;
 class QPushButton;
 class ReadoutPanel;
@@ -37,6 +38,7 @@ public:
     Lesson *lesson() { return &m_lesson; }
     const Lesson *lesson() const { return &m_lesson; }
     Commands *commands() const { return m_commands; }
+    Practice *practice() const { return m_practice; }
 
     ConstructionView *drawingArea() const { return m_drawingArea; }
     const GuideLines &guideLines() const;
@@ -89,6 +91,8 @@ private:
     void buildRooms();
     void layOut();
     void connectCommands();
+    // 練習 and its button, in app/main_window_practice.cpp.
+    void makePractice();
     void onScaleChanged(double scale);
     void showFunctionName();
     void onPlay();
@@ -118,5 +122,7 @@ private:
     QPushButton *m_arrangeButton = nullptr;
     QLabel *m_hintLabel = nullptr;
     QLabel *m_functionNameLabel = nullptr;
+    QPushButton *m_practiceButton = nullptr;
+    Practice *m_practice = nullptr;
     GraphWindow *m_graphWindow = nullptr;
 };

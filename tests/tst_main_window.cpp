@@ -278,7 +278,7 @@ void TestMainWindow::focusOrder()
                            "tangentButton", "resetButton", "guideNoneButton", "guideCrossButton",
                            "guideVerticalButton", "guideHorizontalButton", "angleScrollBar", "showHideButton",
                            "graphButton", "playButton", "labelsButton", "arrangeButton",
-                           "quitButton"};
+                           "practiceButton", "quitButton"};
     QWidget *current = f.child(order[0]);
     for (size_t i = 1; i < std::size(order); ++i) {
         QWidget *next = current->nextInFocusChain();

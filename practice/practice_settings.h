@@ -1,0 +1,54 @@
+#pragma once
+
+#include "practice/angle_set.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdio>
+#include <optional>
+
+// The teacher's settings for practice, read from the same files as the password and in the
+// same order: a key in the system-wide settings decides, and the user's files are then not
+// read for it; otherwise the user's settings; otherwise the default.
+//
+//   [practice]
+//   angles=special        ; or fifteen, fifteenWide, whole
+//   showAnswers=false     ; true: a missed answer shows while the values are locked
+//
+// A file that holds a key but cannot be read or understood, a key given twice or a value not
+// in the list keeps the safe default for that key (the special angles; answers hidden while
+// locked), and is told once on standard error. The files are read afresh at each round.
+class PracticeSettings
+{
+public:
+    static constexpr const char *kAnglesKey = "practice/angles";
+    static constexpr const char *kShowAnswersKey = "practice/showAnswers";
+
+    struct Values {
+        AngleSet angles = AngleSet::Special;
+        bool showAnswers = false;
+    };
+
+    // The session's files (SettingsFiles).
+    PracticeSettings();
+    PracticeSettings(QStringList systemFiles, QStringList userFiles, std::FILE *errors = stderr);
+
+    Values read() const;
+
+private:
+    struct Found {
+        QString file;
+        QString text;
+    };
+    // The text of a key from the first file that has it, or nothing; a problem is told and
+    // yields nothing too, so that no file after it decides.
+    std::optional<Found> lookUp(const QString &key) const;
+    void tell(const QString &file, const QString &key, const QString &problem) const;
+
+    QStringList m_systemFiles;
+    QStringList m_userFiles;
+    std::FILE *m_errors = stderr;
+    // What has been told, so that each problem is told once.
+    mutable QStringList m_told;
+};

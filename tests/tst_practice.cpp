@@ -1,0 +1,336 @@
+#include "app/commands.h"
+#include "lesson/function_table.h"
+#include "practice/answer_check.h"
+#include "practice/answer_sheet.h"
+#include "practice/practice.h"
+#include "support/window_fixture.h"
+#include "trig/angle_math.h"
+#include "trig/exact_value.h"
+#include "trig/value_format.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QInputMethodEvent>
+#include <QTest>
+
+#include <cmath>
+
+using State = Practice::State;
+
+// A round in the real window with the values locked: right, wrong, given up, refused.
+class TestPractice : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void answersRightAndWrongWithoutLeaking();
+    void refusesWhatCannotBeRead();
+    void keepsTheQuestionsAngle();
+    void roundEndsWithScoreAndMissedFirst();
+    void ctrlREndsAndRestores();
+
+private:
+    Practice *practice() const { return m_fixture->window.practice(); }
+    QLineEdit *box(Function function) const { return practice()->sheet()->box(function); }
+    qint16 angle() const { return practice()->round()->angle(); }
+    // Types as a user does: ASCII as keys, the rest as the input method commits it.
+    void type(QLineEdit *target, const QString &text) const;
+    void enter(Function function) const { QTest::keyClick(box(function), Qt::Key_Return); }
+    // Every text, accessible name, description and tool tip of every widget holding any of
+    // the values of the question's angle, or nothing.
+    QString leakOfValues() const;
+
+    std::unique_ptr<WindowFixture> m_fixture;
+};
+
+void TestPractice::init()
+{
+    m_fixture = std::make_unique<WindowFixture>();
+    practice()->setSeed(2024);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::ControlModifier);
+    QVERIFY(practice()->practising());
+}
+
+void TestPractice::cleanup()
+{
+    m_fixture.reset();
+    QCOMPARE(QApplication::topLevelWidgets().size(), 0);
+}
+
+void TestPractice::type(QLineEdit *target, const QString &text) const
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(target, c.toLatin1());
+        } else {
+            QInputMethodEvent commit;
+            commit.setCommitString(QString(c));
+            QApplication::sendEvent(target, &commit);
+        }
+    }
+}
+
+QString TestPractice::leakOfValues() const
+{
+    // The forms of the answers, both exact and decimal; whole numbers are left out, being in
+    // every window's texts anyway.
+    QStringList values;
+    const double radians = AngleMath::radians(angle());
+    for (const Function function : kFunctions) {
+        values << AnswerCheck::rightForm(angle(), function, AngleSet::Special);
+        if (!(function == Function::Tangent && AngleMath::isUpright(angle())))
+            values << formatValue(facts(function).value(radians));
+    }
+    values.removeIf([](const QString &value) {
+        return value.size() <= 2 || value == kUndefinedValue;
+    });
+    for (QWidget *widget : QApplication::allWidgets()) {
+        QStringList texts = {widget->accessibleName(), widget->accessibleDescription(),
+                             widget->toolTip(), widget->windowTitle()};
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            texts << label->text();
+        if (auto *edit = qobject_cast<QLineEdit *>(widget))
+            texts << edit->text();
+        if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            texts << button->text();
+        if (auto *frame = qobject_cast<QGroupBox *>(widget))
+            texts << frame->title();
+        for (const QString &text : std::as_const(texts)) {
+            for (const QString &value : std::as_const(values)) {
+                if (text.contains(value))
+                    return widget->objectName() + QStringLiteral(": ") + text;
+            }
+        }
+    }
+    return QString();
+}
+
+void TestPractice::answersRightAndWrongWithoutLeaking()
+{
+    WindowFixture &f = *m_fixture;
+    QVERIFY(!f.lesson().valuesShown());
+    QVERIFY(f.child<QAbstractButton>("practiceButton")->isChecked());
+    QCOMPARE(f.lesson().angle(), angle());
+    QVERIFY(box(Function::Sine)->isVisible());
+    QVERIFY(!f.label("sineValue")->isVisible());
+    QVERIFY(box(Function::Sine)->hasFocus());
+    QCOMPARE(box(Function::Sine)->accessibleDescription(),
+             QStringLiteral("θ = %1度。sin θ の値は？").arg(angle()));
+    QCOMPARE(leakOfValues(), QString());
+
+    // The first question answered right, Tab from box to box; "√" arrives as typed.
+    for (const Function function : kFunctions) {
+        QLineEdit *target = box(function);
+        QVERIFY(target->hasFocus());
+        type(target, AnswerCheck::rightForm(angle(), function, AngleSet::Special));
+        if (function != Function::Tangent)
+            QTest::keyClick(target, Qt::Key_Tab);
+    }
+    enter(Function::Tangent);
+    for (const Function function : kFunctions) {
+        QCOMPARE(practice()->state(function), State::Right);
+        QCOMPARE(practice()->sheet()->mark(function)->text(), QStringLiteral("○"));
+    }
+    QCOMPARE(f.beeper->beeps, 0);
+    QCOMPARE(practice()->sheet()->answerButton()->text(), QStringLiteral("次へ"));
+    QVERIFY(f.angleBox()->isEnabled());
+    enter(Function::Tangent);
+    QCOMPARE(practice()->round()->current(), 1);
+    QCOMPARE(practice()->round()->rightCount(), 1);
+
+    // The second wrong twice: × and nothing more while locked.
+    const qint16 second = angle();
+    QCOMPARE(f.lesson().angle(), second);
+    QVERIFY(!f.angleBox()->isEnabled());
+    for (const Function function : kFunctions)
+        type(box(function), QStringLiteral("7"));
+    enter(Function::Sine);
+    for (const Function function : kFunctions) {
+        QCOMPARE(practice()->state(function), State::Open);
+        QCOMPARE(practice()->sheet()->mark(function)->text(), QStringLiteral("×"));
+        QCOMPARE(box(function)->text(), QStringLiteral("7"));
+    }
+    QVERIFY(box(Function::Sine)->accessibleDescription().contains(QStringLiteral("もう一度")));
+    enter(Function::Sine);
+    for (const Function function : kFunctions) {
+        QCOMPARE(practice()->state(function), State::Withheld);
+        QCOMPARE(box(function)->text(), QString());
+    }
+    QCOMPARE(leakOfValues(), QString());
+
+    // The teacher's password shows the right values in their exact forms; hiding them again
+    // takes them away.
+    f.unlock();
+    QVERIFY(f.lesson().valuesShown());
+    for (const Function function : kFunctions) {
+        QCOMPARE(practice()->state(function), State::Revealed);
+        QCOMPARE(box(function)->text(),
+                 AnswerCheck::rightForm(second, function, AngleSet::Special));
+    }
+    QVERIFY(!f.label("sineValue")->isVisible());
+    // The check finds the values where they are.
+    QVERIFY(!leakOfValues().isEmpty());
+    f.click("showHideButton");
+    QVERIFY(!f.lesson().valuesShown());
+    for (const Function function : kFunctions)
+        QCOMPARE(practice()->state(function), State::Withheld);
+    QCOMPARE(leakOfValues(), QString());
+
+    // The third given up with 「答え」: still nothing while locked.
+    enter(Function::Sine);
+    QCOMPARE(practice()->round()->current(), 2);
+    QCOMPARE(practice()->sheet()->answerButton()->text(), QStringLiteral("答え"));
+    QTest::mouseClick(practice()->sheet()->answerButton(), Qt::LeftButton);
+    for (const Function function : kFunctions)
+        QCOMPARE(practice()->state(function), State::Withheld);
+    QCOMPARE(leakOfValues(), QString());
+    QCOMPARE(f.beeper->beeps, 0);
+}
+
+void TestPractice::refusesWhatCannotBeRead()
+{
+    WindowFixture &f = *m_fixture;
+    // Enter with nothing typed.
+    enter(Function::Sine);
+    QCOMPARE(f.beeper->beeps, 1);
+    QVERIFY(box(Function::Sine)->accessibleDescription().startsWith(
+        QStringLiteral("答えを書いてから Enter を押してください")));
+    f.beeper->beeps = 0;
+    type(box(Function::Sine), QStringLiteral("abc"));
+    type(box(Function::Cosine), QStringLiteral("(1"));
+    enter(Function::Cosine);
+    QCOMPARE(f.beeper->beeps, 1);
+    // Both stay as typed, the first of them has the keyboard and says why.
+    QCOMPARE(box(Function::Sine)->text(), QStringLiteral("abc"));
+    QCOMPARE(box(Function::Cosine)->text(), QStringLiteral("(1"));
+    QCOMPARE(practice()->state(Function::Sine), State::Open);
+    QCOMPARE(practice()->sheet()->mark(Function::Sine)->text(), QString());
+    QVERIFY(box(Function::Sine)->hasFocus());
+    QVERIFY(box(Function::Sine)->accessibleDescription().startsWith(QStringLiteral("読めない答えです")));
+}
+
+void TestPractice::keepsTheQuestionsAngle()
+{
+    WindowFixture &f = *m_fixture;
+    const qint16 asked = angle();
+    const QString note = QStringLiteral("練習の問題に答えている間は使えません");
+    for (const char *name : {"angleBox", "angleScrollBar", "resetButton", "playButton",
+                             "functionFrame"}) {
+        QVERIFY2(!f.child(name)->isEnabled(), name);
+        QCOMPARE(f.child(name)->accessibleDescription(), note);
+    }
+    QVERIFY(!f.window.commands()->action(Commands::Id::Reset)->isEnabled());
+    QVERIFY(!f.window.commands()->action(Commands::Id::Play)->isEnabled());
+    QVERIFY(f.graph()->accessibleDescription().endsWith(
+        QStringLiteral("練習の問題に答えている間は、角度を変えられません")));
+    // The labels' neighbours stay usable: the graph and the values' button.
+    QVERIFY(f.child("graphButton")->isEnabled());
+    QVERIFY(f.child("showHideButton")->isEnabled());
+
+    // The drawing area's keys do not turn the angle, and its arm cannot be taken.
+    f.graph()->setFocus();
+    QTest::keyClick(f.graph(), Qt::Key_Right);
+    QTest::keyClick(f.graph(), Qt::Key_PageUp);
+    QCOMPARE(f.lesson().angle(), asked);
+    QCOMPARE(f.beeper->beeps, 2);
+    const double a = AngleMath::radians(asked);
+    const QPoint arm = f.graphPoint(float(1500 * std::cos(a)), float(-1500 * std::sin(a)));
+    QTest::mousePress(f.graph(), Qt::LeftButton, {}, arm);
+    QTest::mouseMove(f.graph(), arm + QPoint(0, 40));
+    QTest::mouseRelease(f.graph(), Qt::LeftButton, {}, arm + QPoint(0, 40));
+    QCOMPARE(f.lesson().angle(), asked);
+    QVERIFY(!f.window.armTaken());
+
+    // Another window that turns the angle is turned back, with a beep.
+    f.lesson().setAngle(asked + 1);
+    QTRY_COMPARE(f.lesson().angle(), asked);
+    QCOMPARE(f.beeper->beeps, 3);
+
+    // Once every answer is settled the controls are free again, with their own descriptions.
+    QTest::mouseClick(practice()->sheet()->answerButton(), Qt::LeftButton);
+    for (const char *name : {"angleBox", "angleScrollBar", "resetButton", "playButton"}) {
+        QVERIFY2(f.child(name)->isEnabled(), name);
+        QCOMPARE(f.child(name)->accessibleDescription(), QString());
+    }
+    QVERIFY(f.window.commands()->action(Commands::Id::Reset)->isEnabled());
+    QVERIFY(!f.graph()->accessibleDescription().contains(QStringLiteral("練習")));
+    // The same press takes the arm now.
+    QTest::mousePress(f.graph(), Qt::LeftButton, {}, arm);
+    QVERIFY(f.window.armTaken());
+    QTest::mouseRelease(f.graph(), Qt::LeftButton, {}, arm);
+}
+
+void TestPractice::roundEndsWithScoreAndMissedFirst()
+{
+    WindowFixture &f = *m_fixture;
+    QList<qint16> missed;
+    f.box->answer = true;
+    for (int question = 0; question < 10; ++question) {
+        if (question % 3 == 0) {
+            missed << angle();
+            QTest::mouseClick(practice()->sheet()->answerButton(), Qt::LeftButton);
+        } else {
+            for (const Function function : kFunctions)
+                type(box(function), AnswerCheck::rightForm(angle(), function, AngleSet::Special));
+            enter(Function::Sine);
+        }
+        QCOMPARE(f.box->calls, 0);
+        enter(Function::Sine);
+    }
+    QCOMPARE(f.box->calls, 1);
+    QCOMPARE(f.box->title, QStringLiteral("練習の結果"));
+    QStringList degrees;
+    for (const qint16 each : missed)
+        degrees << QStringLiteral("%1度").arg(each);
+    QCOMPARE(f.box->question, QStringLiteral("10問中 6問正解\nまちがえた角度：%1\n\n"
+                                             "まちがえた角度から、もう一度練習しますか？")
+                                  .arg(degrees.join(QStringLiteral("、"))));
+
+    // Accepted: a new round, the missed angles first, the first of them asked.
+    QVERIFY(practice()->practising());
+    QCOMPARE(practice()->round()->current(), 0);
+    QCOMPARE(practice()->round()->angles().mid(0, missed.size()), missed);
+    QCOMPARE(f.lesson().angle(), missed.first());
+    QVERIFY(box(Function::Sine)->hasFocus());
+    QCOMPARE(box(Function::Sine)->text(), QString());
+
+    // Declined: practice ends, and so does the button's check.
+    f.box->answer = false;
+    for (int question = 0; question < 10; ++question) {
+        QTest::mouseClick(practice()->sheet()->answerButton(), Qt::LeftButton);
+        enter(Function::Sine);
+    }
+    QCOMPARE(f.box->calls, 2);
+    QVERIFY(f.box->question.startsWith(QStringLiteral("10問中 0問正解\n")));
+    QVERIFY(!practice()->practising());
+    QVERIFY(!f.child<QAbstractButton>("practiceButton")->isChecked());
+    QVERIFY(f.label("sineValue")->isVisible());
+}
+
+void TestPractice::ctrlREndsAndRestores()
+{
+    WindowFixture &f = *m_fixture;
+    type(box(Function::Sine), QStringLiteral("1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::ControlModifier);
+    QVERIFY(!practice()->practising());
+    QVERIFY(!f.child<QAbstractButton>("practiceButton")->isChecked());
+    for (const Function function : kFunctions) {
+        QVERIFY(!box(function)->isVisible());
+        QVERIFY(f.label(function == Function::Sine ? "sineValue"
+                        : function == Function::Cosine ? "cosineValue"
+                                                        : "tangentValue")
+                    ->isVisible());
+    }
+    QVERIFY(f.angleBox()->isEnabled());
+    QCOMPARE(f.angleBox()->accessibleDescription(), QString());
+    QVERIFY(f.window.commands()->action(Commands::Id::Play)->isEnabled());
+    QCOMPARE(f.graph()->accessibleDescription(),
+             ConstructionView::describe(f.lesson().function(), f.lesson().angle()));
+}
+
+QTEST_MAIN(TestPractice)
+#include "tst_practice.moc"

@@ -4,6 +4,7 @@
 #include "lesson/lesson.h"
 #include "plot/graph_window.h"
 #include "figure.h"
+#include "wave_options.h"
 #include "platform/drawing_surface.h"
 #include "trig/angle_text.h"
 #include "trig/radian_text.h"
@@ -140,6 +141,8 @@ int run(int &argc, char **argv)
         QStringLiteral("graph"),
         QStringLiteral("The graph window's figure instead of the construction."));
     parser.addOptions({exportOption, functionOption, angleOption, graphOption, scaleOption});
+    const QList<QCommandLineOption> waveOptions = WaveOptions::options();
+    parser.addOptions(waveOptions);
 
     if (!parser.parse(arguments)) {
         complain(parser.errorText());
@@ -148,7 +151,8 @@ int run(int &argc, char **argv)
     // An option given twice is a mistake in the script, not a choice of the last one.
     const QStringList given = parser.optionNames();
     for (const QCommandLineOption &option :
-         {exportOption, functionOption, angleOption, graphOption, scaleOption}) {
+         QList<QCommandLineOption>{exportOption, functionOption, angleOption, graphOption,
+                                   scaleOption} + waveOptions) {
         if (given.count(option.names().constFirst()) > 1) {
             complain(QStringLiteral("--%1 is given more than once.")
                          .arg(option.names().constFirst()));
@@ -168,7 +172,8 @@ int run(int &argc, char **argv)
     }
     if (!parser.isSet(exportOption)) {
         for (const QCommandLineOption &option :
-             {functionOption, angleOption, graphOption, scaleOption}) {
+             QList<QCommandLineOption>{functionOption, angleOption, graphOption, scaleOption}
+                 + waveOptions) {
             if (parser.isSet(option)) {
                 complain(QStringLiteral("--%1 is used only with --export.")
                              .arg(option.names().constFirst()));
@@ -248,6 +253,13 @@ int run(int &argc, char **argv)
         return kUsageError;
     }
 
+    GraphOptions graphOptions;
+    if (QString message; !WaveOptions::read(parser, parser.isSet(graphOption), &graphOptions,
+                                            &message)) {
+        complain(message);
+        return kUsageError;
+    }
+
     // Only a regular file is replaced: a named pipe or a device (also behind a symbolic link)
     // would be swapped for a file of the same name.
     const QFileInfo target(job.fileName);
@@ -265,7 +277,7 @@ int run(int &argc, char **argv)
     const Figure picture =
         parser.isSet(graphOption)
             ? Figure::ofGraph(QSize(GraphWindow::kDefaultWidth, GraphWindow::kDefaultHeight),
-                              job.function, job.angle)
+                              job.function, job.angle, graphOptions)
             : Figure::ofConstruction(job.function, job.angle);
     QString reason;
     if (!picture.save(job.fileName, job.format, job.scale, &reason)) {

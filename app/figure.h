@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lesson/function.h"
+#include "plot/graph_picture.h"
 
 #include <QByteArray>
 #include <QFont>
@@ -34,7 +35,9 @@ public:
     // The construction as the drawing area shows it at its first size, without a window.
     static Figure ofConstruction(Function function, qint16 angle);
     // The graph window's figure at a size in logical pixels.
-    static Figure ofGraph(const QSize &size, Function function, qint16 angle);
+    // With options, the wave and the functions side by side the window shows.
+    static Figure ofGraph(const QSize &size, Function function, qint16 angle,
+                          const GraphOptions &options = {});
 
     // By the file name's extension, in any case; nothing for any other.
     static std::optional<Format> formatOf(const QString &fileName);
@@ -73,4 +76,5 @@ private:
     QFont m_font;
     Function m_function;
     qint16 m_angle;
+    GraphOptions m_graphOptions;
 };

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "lesson/function.h"
+#include "plot/wave.h"
 
+#include <QList>
 #include <QtGlobal>
 
 class QPainter;
@@ -11,7 +13,14 @@ class QRectF;
 // of the function over θ at the right, the traced path and the current point — drawn from
 // the state alone into an area of any painter: the window, an image, an SVG file or a
 // printer. The area is filled with paper first; the painter's state is left as it was.
-void drawGraph(QPainter &painter, const QRectF &area, Function function, qint16 angle);
+// The options move the curve as y = a·f(bθ + c) + d and draw other functions beside it.
+struct GraphOptions {
+    Wave wave;
+    QList<Function> alongside; // the chosen function among them is drawn once, as itself
+    friend bool operator==(const GraphOptions &, const GraphOptions &) = default;
+};
+void drawGraph(QPainter &painter, const QRectF &area, Function function, qint16 angle,
+               const GraphOptions &options = {});
 
 // The same figure in two layers, for a view that keeps the first in a buffer. The backdrop
 // depends only on the area, the function and the view's turns (thetaRange(angle)): paper,
@@ -20,5 +29,6 @@ void drawGraph(QPainter &painter, const QRectF &area, Function function, qint16 
 // the trace. The overlay is what moves with the angle: the arm, the values and the point.
 // drawGraph() is the backdrop, the trace, then the overlay.
 void drawGraphBackdrop(QPainter &painter, const QRectF &area, Function function, qint16 angle,
-                       bool traced);
-void drawGraphOverlay(QPainter &painter, const QRectF &area, Function function, qint16 angle);
+                       bool traced, const GraphOptions &options = {});
+void drawGraphOverlay(QPainter &painter, const QRectF &area, Function function, qint16 angle,
+                      const GraphOptions &options = {});

@@ -8,11 +8,13 @@
 #include "platform/colours.h"
 #include "platform/screen_bounds.h"
 #include "platform/size_caches.h"
+#include "plot/wave_panel.h"
 
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QScreen>
 
 #include <algorithm>
@@ -31,6 +33,15 @@ GraphWindow::GraphWindow(Lesson *lesson, QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(kMinimumWidth, kMinimumHeight);
     resize(kDefaultWidth, kDefaultHeight);
+
+    // The wave's panel under the figure, which keeps the rest.
+    m_wavePanel = new WavePanel(m_lesson, this);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addStretch(1);
+    column->addWidget(m_wavePanel);
+    connect(m_wavePanel, &WavePanel::changed, this, qOverload<>(&QWidget::update));
+    connect(m_wavePanel, &WavePanel::refused, this, &GraphWindow::refused);
 
     connect(m_lesson, &Lesson::angleChanged, this, &GraphWindow::onLessonChanged);
     connect(m_lesson, &Lesson::functionChanged, this, &GraphWindow::onLessonChanged);
@@ -77,17 +88,26 @@ void GraphWindow::showBeside(QWidget *mainWindow, const QList<QWidget *> &contro
 
 QRect GraphWindow::figureRect() const
 {
-    return ScreenBounds::centred(rect(), ScreenBounds::holding(ScreenBounds::sizes()));
+    const QRect above = rect().adjusted(0, 0, 0, -m_wavePanel->sizeHint().height());
+    return ScreenBounds::centred(above, ScreenBounds::holding(ScreenBounds::sizes()));
+}
+
+const GraphOptions &GraphWindow::options() const
+{
+    return m_wavePanel->options();
 }
 
 void GraphWindow::updateBuffers()
 {
     const Function function = m_lesson->function();
-    const GraphGeometry::ThetaRange range = GraphGeometry::thetaRange(m_lesson->angle());
+    const GraphOptions &options = m_wavePanel->options();
+    const GraphGeometry::ThetaRange range =
+        GraphGeometry::thetaRange(m_lesson->angle(), options.wave);
     const qreal ratio = devicePixelRatioF();
     const QSize size = figureRect().size();
     if (!m_backdrop.isNull() && m_bufferSize == size && m_bufferRatio == ratio
-        && m_bufferFunction == function && m_bufferRange == range) {
+        && m_bufferFunction == function && m_bufferRange == range
+        && m_bufferOptions == options) {
         return;
     }
     for (QPixmap *buffer : {&m_backdrop, &m_traced}) {
@@ -95,12 +115,13 @@ void GraphWindow::updateBuffers()
         buffer->setDevicePixelRatio(ratio);
         QPainter painter(buffer);
         drawGraphBackdrop(painter, QRect(QPoint(0, 0), size), function, m_lesson->angle(),
-                          buffer == &m_traced);
+                          buffer == &m_traced, options);
     }
     m_bufferSize = size;
     m_bufferRatio = ratio;
     m_bufferFunction = function;
     m_bufferRange = range;
+    m_bufferOptions = options;
 }
 
 void GraphWindow::paintEvent(QPaintEvent *event)
@@ -113,7 +134,9 @@ void GraphWindow::paintEvent(QPaintEvent *event)
 
     // The trace is the traced curve over the span travelled: its columns, whole device pixels
     // wide, copied from the traced buffer. Below, everything is in the figure's coordinates.
-    const GraphGeometry::Layout layout = GraphGeometry::layout(area, function, angle);
+    const GraphOptions &options = m_wavePanel->options();
+    const GraphGeometry::Layout layout = GraphGeometry::layout(area, function, angle,
+                                                               options.wave);
     const GraphGeometry::Span span = GraphGeometry::traceSpan(angle, layout.range);
     QRectF trace;
     if (!span.isEmpty()) {
@@ -145,7 +168,7 @@ void GraphWindow::paintEvent(QPaintEvent *event)
     }
     painter.setClipping(false);
     painter.translate(figure.topLeft());
-    drawGraphOverlay(painter, area, function, angle);
+    drawGraphOverlay(painter, area, function, angle, options);
 }
 
 void GraphWindow::onLessonChanged()
@@ -153,14 +176,15 @@ void GraphWindow::onLessonChanged()
     const Function function = m_lesson->function();
     const qint16 angle = m_lesson->angle();
     setAccessibleDescription(describe(function, angle));
+    const Wave &wave = m_wavePanel->options().wave;
     if (function != m_shownFunction
-        || GraphGeometry::thetaRange(angle) != GraphGeometry::thetaRange(m_shownAngle)) {
+        || GraphGeometry::thetaRange(angle, wave) != GraphGeometry::thetaRange(m_shownAngle, wave)) {
         update();
     } else {
         // Within the same view only the moving parts change, before and after.
         const QRect figure = figureRect();
         const GraphGeometry::Layout layout = GraphGeometry::layout(
-            QRect(QPoint(0, 0), figure.size()), function, angle);
+            QRect(QPoint(0, 0), figure.size()), function, angle, wave);
         QRegion dirty(GraphGeometry::traceChange(layout, m_shownAngle, angle).toAlignedRect());
         for (qint16 shown : {m_shownAngle, angle}) {
             for (const QRectF &part : GraphGeometry::movingParts(layout, function, shown))

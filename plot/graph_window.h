@@ -2,11 +2,13 @@
 
 #include "lesson/function.h"
 #include "plot/graph_geometry.h"
+#include "plot/graph_picture.h"
 
 #include <QPixmap>
 #include <QWidget>
 
 class Lesson;
+class WavePanel;
 
 // The second window, 「三角関数のグラフ」: the figure of drawGraph() at the window's size,
 // drawn again from the lesson on every paint and repainted on every change of the angle or
@@ -35,9 +37,13 @@ public:
     // already, raises and activates it where it stands.
     void showBeside(QWidget *mainWindow, const QList<QWidget *> &controls = {});
 
-    // Where the figure lies in the window: all of it, or, in a window larger than every
-    // screen, the size of the largest screen at its centre, with paper around it.
+    // Where the figure lies in the window: all of it above the wave's panel, or, in a window
+    // larger than every screen, the size of the largest screen at its centre, with paper
+    // around it.
     QRect figureRect() const;
+    // The wave's parameters and the functions side by side, set in the panel under the figure.
+    WavePanel *wavePanel() const { return m_wavePanel; }
+    const GraphOptions &options() const;
     // The size of each buffer in device pixels: the figure's at the screen's resolution, once
     // painted.
     QSize bufferSize() const { return m_backdrop.size(); }
@@ -50,6 +56,10 @@ public:
     static QPoint besidePosition(const QRect &mainFrame, const QSize &frameSize,
                                  const QRect &available);
 
+signals:
+    // A value of the wave's panel was refused: the owner beeps.
+    void refused();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void hideEvent(QHideEvent *event) override;
@@ -59,6 +69,7 @@ private:
     void updateBuffers();
 
     Lesson *m_lesson;
+    WavePanel *m_wavePanel = nullptr;
     // The size it opens at: its first, or the one the user last gave it; not the one it was
     // made smaller to for want of room.
     QSize m_preferredSize{kDefaultWidth, kDefaultHeight};
@@ -76,4 +87,5 @@ private:
     qreal m_bufferRatio = 0;
     Function m_bufferFunction = Function::Sine;
     GraphGeometry::ThetaRange m_bufferRange;
+    GraphOptions m_bufferOptions;
 };

@@ -216,10 +216,10 @@ Layout layout(const QRectF &area, Function function, qint16 angle, const Wave &w
                        area.height() / Layout::kDefaultHeight);
     l.labelPixels = Layout::kLabelPixels * l.scale;
 
-    // Above the plot, room for half the top label; below it, two lines of labels under the
-    // θ axis's marks.
+    // Above the plot, a line for the formula and room for half the top label; below it, two
+    // lines of labels under the θ axis's marks.
     const double label = l.labelPixels;
-    const double above = label;
+    const double above = Layout::kFormulaLines * label;
     const double below = 3.4 * label;
     const double left = label;
     const double right = 1.8 * label;

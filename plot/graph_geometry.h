@@ -100,6 +100,8 @@ struct Layout {
     static constexpr double kDefaultWidth = 900;
     static constexpr double kDefaultHeight = 485;
     static constexpr double kLabelPixels = 14; // the labels' type at scale 1
+    // Label heights above the plot: the formula's line over half the top label.
+    static constexpr double kFormulaLines = 2.3;
     // The circle's panel reaches this many units either side of its centre: the circle,
     // the tangent line x = 1 and the room for its letter T.
     static constexpr double kCircleReach = 1.35;

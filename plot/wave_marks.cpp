@@ -297,20 +297,21 @@ void WaveMarks::drawLegend()
     const QFontMetricsF metrics(m_p.font());
     const double line = metrics.height();
     const bool swatches = curves.size() > 1;
-    QPointF at(m_l.plotLeft + 2.2 * line, m_l.top() + s(2));
+    // In one line above the plot, from over the y scale on; side by side, each formula
+    // after a sample of its curve.
+    QPointF at(m_l.plotLeft - 3 * line, m_l.area.top() + 0.15 * m_l.labelPixels);
     for (Function function : curves) {
         const QRgb ink = function == m_function ? Colours::kAxes : colour(function);
-        double x = at.x();
         if (swatches) {
-            m_p.fillRect(QRectF(x - s(2), at.y(), s(kSwatch + 6), line), QColor(Colours::kPaper));
             m_p.setPen(markPen(ink, s(2.5)));
-            m_p.drawLine(QPointF(x, at.y() + line / 2), QPointF(x + s(kSwatch), at.y() + line / 2));
-            x += s(kSwatch + 6);
+            m_p.drawLine(QPointF(at.x(), at.y() + line / 2),
+                         QPointF(at.x() + s(kSwatch), at.y() + line / 2));
+            at.rx() += s(kSwatch + 6);
         }
         m_p.setPen(QColor(ink));
-        label(QPointF(x, at.y()), Qt::AlignLeft | Qt::AlignTop,
-              WaveText::formula(function, m_l.wave));
-        at.ry() += line;
+        const QString formula = WaveText::formula(function, m_l.wave);
+        label(at, Qt::AlignLeft | Qt::AlignTop, formula);
+        at.rx() += metrics.horizontalAdvance(formula) + 2 * line;
     }
 }
 

@@ -197,6 +197,11 @@ void WavePanel::reset()
 
 void WavePanel::accept(Wave::Parameter parameter, double value)
 {
+    // Leaving a box finishes its editing too: the same value again changes nothing.
+    if (m_options.wave.get(parameter) == value) {
+        showValues();
+        return;
+    }
     m_options.wave.set(parameter, value);
     m_message->clear();
     box(parameter)->setAccessibleDescription(WaveText::formula(m_lesson->function(),

@@ -2,6 +2,7 @@
 #include "plot/graph_geometry.h"
 #include "plot/graph_picture.h"
 #include "plot/graph_window.h"
+#include "plot/wave_panel.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -87,14 +88,14 @@ QImage picture(Function function, int angle, QSize size = {900, 485}, double rat
     return image;
 }
 
-// The window's own picture, painted through its buffers.
+// The window's own figure, painted through its buffers, without the wave's panel under it.
 QImage windowPicture(Function function, int angle)
 {
     Lesson lesson;
     lesson.setFunction(function);
     lesson.setAngle(angle);
     GraphWindow w(&lesson);
-    return w.grab().toImage();
+    return w.grab(w.figureRect()).toImage();
 }
 
 enum class Ink { Trace, Curve };
@@ -174,7 +175,9 @@ private slots:
             QCOMPARE(spoken->text(QAccessible::Name), QStringLiteral("三角関数のグラフ"));
             QCOMPARE(spoken->text(QAccessible::Description), text);
             QCOMPARE(spoken->text(QAccessible::Value), QString());
-            QCOMPARE(spoken->childCount(), 0);
+            // The window's only child is the wave's panel, which holds no value either.
+            QCOMPARE(spoken->childCount(), 1);
+            QCOMPARE(spoken->child(0)->object(), w.wavePanel());
         }
     }
 
@@ -195,9 +198,9 @@ private slots:
         QTRY_VERIFY(paints.count > before);
         QCOMPARE(w.accessibleDescription(), QStringLiteral("正接のグラフ、θ = 31°"));
         // The window shows the new state: its point stands at tan 31° over the θ axis.
-        const GraphGeometry::Layout l = GraphGeometry::layout(w.rect(), Function::Tangent, 31);
+        const GraphGeometry::Layout l = GraphGeometry::layout(w.figureRect(), Function::Tangent, 31);
         QPointF centre;
-        QVERIFY(redCentre(w.grab().toImage(), l.plotLeft, &centre));
+        QVERIFY(redCentre(w.grab(w.figureRect()).toImage(), l.plotLeft, &centre));
         QVERIFY(std::abs((l.centre.y() - centre.y()) / l.unit - expected(Function::Tangent, 31))
                 < 0.5 / l.unit);
     }
@@ -251,8 +254,8 @@ private slots:
         QFETCH(double, ratio);
         const QImage image = ratio > 0 ? picture(function, angle, {900, 485}, ratio)
                                        : windowPicture(function, angle);
-        const GraphGeometry::Layout l = GraphGeometry::layout(QRectF(0, 0, 900, 485), function,
-                                                              qint16(angle));
+        const GraphGeometry::Layout l = GraphGeometry::layout(
+            QRectF(QPointF(0, 0), image.deviceIndependentSize()), function, qint16(angle));
         QPointF centre;
         QVERIFY(redCentre(image, l.plotLeft, &centre));
         // Its height over the θ axis is the value in units, its place along it the angle.
@@ -312,8 +315,8 @@ private slots:
         QFETCH(int, travelled);
         QFETCH(int, ahead);
         const QImage image = windowPicture(function, angle);
-        const GraphGeometry::Layout l = GraphGeometry::layout(QRectF(0, 0, 900, 485), function,
-                                                              qint16(angle));
+        const GraphGeometry::Layout l = GraphGeometry::layout(
+            QRectF(QPointF(0, 0), image.deviceIndependentSize()), function, qint16(angle));
         QVERIFY(inked(image, l.toPlot(travelled, expected(function, travelled)), Ink::Trace));
         QVERIFY(inked(image, l.toPlot(ahead, expected(function, ahead)), Ink::Curve));
     }
@@ -530,8 +533,10 @@ private slots:
         // corner of the paper around it are painted through the window's own paint.
         w.resize(window);
         QCOMPARE(w.size(), window);
+        // Centred over the wave's panel.
+        const int panel = w.wavePanel()->sizeHint().height();
         const QRect figure(QPoint((window.width() - largest.width()) / 2,
-                                  (window.height() - largest.height()) / 2),
+                                  (window.height() - panel - largest.height()) / 2),
                            largest);
         const qreal ratio = w.devicePixelRatioF();
         QImage shown(largest * ratio, QImage::Format_RGB32);

@@ -5,6 +5,7 @@
 #include "platform/layout_scale.h"
 #include "plot/graph_picture.h"
 #include "plot/graph_window.h"
+#include "plot/wave_panel.h"
 #include "support/window_fixture.h"
 
 #include <QAction>
@@ -708,9 +709,12 @@ void TestPicture::graphWindowCopiesAndSavesItsFigure()
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(graph, Qt::Key_C, Qt::ControlModifier);
     const QImage copy = QGuiApplication::clipboard()->image();
-    QCOMPARE(copy.size(), QSize(640, 360) * graph->devicePixelRatioF() * 2);
+    // The figure, above the wave's panel.
+    const QSize figure = graph->figureRect().size();
+    QCOMPARE(figure, QSize(640, 360 - graph->wavePanel()->height()));
+    QCOMPARE(copy.size(), figure * graph->devicePixelRatioF() * 2);
     QCOMPARE(copy.convertToFormat(QImage::Format_RGB32),
-             Figure::ofGraph(QSize(640, 360), Function::Sine, 120)
+             Figure::ofGraph(figure, Function::Sine, 120)
                  .toImage(2 * graph->devicePixelRatioF()));
 
     QTest::keyClick(graph, Qt::Key_S, Qt::ControlModifier);
@@ -726,7 +730,7 @@ void TestPicture::graphWindowCopiesAndSavesItsFigure()
     QFile file(dir.filePath(QStringLiteral("graph.svg")));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const Svg svg = parseSvg(file.readAll());
-    QCOMPARE(svg.viewBox, QRectF(0, 0, 640, 360));
+    QCOMPARE(svg.viewBox, QRectF(QPointF(0, 0), figure));
     QCOMPARE(svg.title, GraphWindow::describe(Function::Sine, 120));
     graph->close();
 }

@@ -91,6 +91,8 @@ WavePanel::WavePanel(Lesson *lesson, QWidget *parent)
     m_message->setObjectName(QStringLiteral("waveMessage"));
     row->addWidget(m_message, 1);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // Opaque, so that a box's blinking cursor repaints the panel and never the figure above.
+    setAutoFillBackground(true);
 
     connect(m_lesson, &Lesson::functionChanged, this, &WavePanel::showAlongside);
     showValues();

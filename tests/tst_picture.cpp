@@ -3,6 +3,8 @@
 #include "construction/unit_circle.h"
 #include "platform/gothic_font.h"
 #include "platform/layout_scale.h"
+#include "lesson/function_table.h"
+#include "plot/graph_geometry.h"
 #include "plot/graph_picture.h"
 #include "plot/graph_window.h"
 #include "plot/wave_panel.h"
@@ -18,6 +20,8 @@
 #include <QTest>
 #include <QTransform>
 #include <QXmlStreamReader>
+
+#include <algorithm>
 
 #include <cerrno>
 #include <cmath>
@@ -262,6 +266,7 @@ private slots:
     void graphIsTheWindowsFigure_data();
     void graphIsTheWindowsFigure();
     void graphWindowCopiesAndSavesItsFigure();
+    void waveCurvesStayPathsInTheSvg();
     void hugeGraphWindowCopiesTheFigureItShows();
 };
 
@@ -766,6 +771,46 @@ void TestPicture::withoutAWindowAsTheWindowShows()
                              function, qint16(angle))
                  .toSvg(),
              graph.toSvg());
+}
+
+void TestPicture::waveCurvesStayPathsInTheSvg()
+{
+    // y = 2 sin(2θ − π/3) + 1 with the cosine beside it: each curve one vector line of the
+    // page, its points on the wave, and the formulas as text.
+    GraphOptions options;
+    options.wave = Wave{2, 2, -std::numbers::pi / 3, 1};
+    options.alongside = {Function::Cosine};
+    const QSize size(GraphWindow::kDefaultWidth, GraphWindow::kDefaultHeight);
+    const Svg svg = parseSvg(Figure::ofGraph(size, Function::Sine, 30, options).toSvg());
+    const GraphGeometry::Layout l = GraphGeometry::layout(QRectF(QPointF(0, 0), size),
+                                                          Function::Sine, 30, options.wave);
+    const auto onWave = [&](const Shape &shape, Function function) {
+        if (shape.kind != QLatin1String("line") || shape.points.size() < 100)
+            return false;
+        for (const QPointF &p : shape.points) {
+            const double theta = l.range.first + (p.x() - l.plotLeft) / l.degreeWidth();
+            const double y = (l.centre.y() - p.y()) / l.yUnit;
+            if (std::abs(y - options.wave.value(function, theta)) > 0.02)
+                return false;
+        }
+        return true;
+    };
+    QStringList strokes;
+    for (Function function : {Function::Sine, Function::Cosine}) {
+        const auto found = std::find_if(svg.shapes.begin(), svg.shapes.end(),
+                                        [&](const Shape &shape) { return onWave(shape, function); });
+        QVERIFY2(found != svg.shapes.end(), facts(function).option);
+        strokes.append(found->stroke);
+    }
+    QCOMPARE_NE(strokes[0], strokes[1]);
+    QStringList texts;
+    for (const Shape &shape : svg.shapes) {
+        if (shape.kind == QLatin1String("text"))
+            texts.append(shape.text);
+    }
+    QVERIFY(texts.contains(QStringLiteral("y = 2 sin(2θ − π/3) + 1")));
+    QVERIFY(texts.contains(QStringLiteral("y = 2 cos(2θ − π/3) + 1")));
+    QVERIFY(texts.contains(QStringLiteral("周期 π")));
 }
 
 QTEST_MAIN(TestPicture)

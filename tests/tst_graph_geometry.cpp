@@ -263,16 +263,17 @@ private slots:
 
     void defaultLayout()
     {
-        // 900 × 485 at scale 1: labels of 14 px; 14 above the plot, 47.6 below it, 14 at the
-        // left and 25.2 at the right. The circle's panel, 2.7 units wide, fills 40% of the
-        // width less the margin: 346 px; the height would allow 423.4 / 2.4 = 176.4.
+        // 900 × 485 at scale 1: labels of 14 px; 32.2 above the plot (the formula's line and
+        // half the top label), 47.6 below it, 14 at the left and 25.2 at the right. The
+        // circle's panel, 2.7 units wide, fills 40% of the width less the margin: 346 px; the
+        // height would allow 405.2 / 2.4 = 168.8.
         const Layout l = layout(QRectF(0, 0, 900, 485), Function::Sine, 30);
         const double unit = 346 / 2.7;
         QCOMPARE(l.scale, 1.0);
         QCOMPARE(l.labelPixels, 14.0);
         QVERIFY(near(l.unit, unit));
         QVERIFY(near(l.centre.x(), 14 + 1.35 * unit));
-        QVERIFY(near(l.centre.y(), 14 + 423.4 / 2));
+        QVERIFY(near(l.centre.y(), 32.2 + 405.2 / 2));
         QVERIFY(near(l.plotLeft, 14 + 2.7 * unit + 42));
         QVERIFY(near(l.plotRight, 900 - 25.2));
         QCOMPARE(l.range, (ThetaRange{-360, 360}));
@@ -286,10 +287,10 @@ private slots:
 
     void tangentLayout()
     {
-        // The height bounds the unit: 423.4 px for 8.4 units.
+        // The height bounds the unit: 405.2 px for 8.4 units.
         const Layout l = layout(QRectF(0, 0, 900, 485), Function::Tangent, 0);
-        QVERIFY(near(l.unit, 423.4 / 8.4));
-        QVERIFY(near(l.top(), 14));
+        QVERIFY(near(l.unit, 405.2 / 8.4));
+        QVERIFY(near(l.top(), 32.2));
         QVERIFY(near(l.bottom(), 485 - 47.6));
     }
 

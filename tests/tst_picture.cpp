@@ -803,10 +803,11 @@ void TestPicture::waveCurvesStayPathsInTheSvg()
         strokes.append(found->stroke);
     }
     QCOMPARE_NE(strokes[0], strokes[1]);
-    QStringList texts;
+    // A label is written in runs of one font each, one text element per run, in order.
+    QString texts;
     for (const Shape &shape : svg.shapes) {
         if (shape.kind == QLatin1String("text"))
-            texts.append(shape.text);
+            texts += shape.text;
     }
     QVERIFY(texts.contains(QStringLiteral("y = 2 sin(2θ − π/3) + 1")));
     QVERIFY(texts.contains(QStringLiteral("y = 2 cos(2θ − π/3) + 1")));

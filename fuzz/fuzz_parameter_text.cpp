@@ -57,8 +57,13 @@ void check(const QString &text)
         if (expected != withPi.has_value())
             fail("pi read unlike RadianText::degrees", text, withPi ? *withPi : NAN,
                  degrees ? *degrees : NAN);
-        if (withPi && *withPi != *degrees * std::numbers::pi / 180.0)
-            fail("pi read to another value", text, *withPi, *degrees);
+        if (withPi) {
+            const double product = *degrees * std::numbers::pi;
+            const double radians = std::isfinite(product) ? product / 180.0
+                                                          : *degrees / 180.0 * std::numbers::pi;
+            if (*withPi != radians)
+                fail("pi read to another value", text, *withPi, radians);
+        }
     } else if (plain.has_value() != withPi.has_value() || (plain && *plain != *withPi)) {
         fail("allowing pi changes a text without it", text, withPi ? *withPi : NAN,
              plain ? *plain : NAN);

@@ -44,6 +44,8 @@ void TestParameterText::reads_data()
     QTest::newRow("full-width pi letters") << "ｐｉ／４" << true << pi / 4;
     QTest::newRow("minus sign before pi") << "\u2212π/4" << true << -pi / 4;
     QTest::newRow("coefficient") << "3π/2" << true << 3 * pi / 2;
+    // Its degrees are finite, their product with π is not: still read, divided first.
+    QTest::newRow("largest radians") << "0.1e308π/31" << true << 1e307 / 31 * pi;
 }
 
 void TestParameterText::reads()

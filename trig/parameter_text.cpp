@@ -17,7 +17,10 @@ std::optional<double> read(QStringView text, bool allowPi)
         const std::optional<double> degrees = RadianText::degrees(text);
         if (!degrees || !std::isfinite(*degrees))
             return std::nullopt;
-        return *degrees * std::numbers::pi / 180.0;
+        // Times pi first, as the angle box turns degrees to radians; divided first only where
+        // the product would overflow, so that every finite angle has its radians.
+        const double product = *degrees * std::numbers::pi;
+        return std::isfinite(product) ? product / 180.0 : *degrees / 180.0 * std::numbers::pi;
     }
     const std::string normalised = NumberText::normalised(text);
     size_t i = 0;

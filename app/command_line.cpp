@@ -5,6 +5,7 @@
 #include "plot/graph_window.h"
 #include "figure.h"
 #include "paper_options.h"
+#include "wave_options.h"
 #include "platform/drawing_surface.h"
 #include "trig/angle_text.h"
 #include "trig/radian_text.h"
@@ -154,6 +155,8 @@ int run(int &argc, char **argv)
     // The paper options hold --labels, which --export takes too.
     const PaperOptions paper;
     parser.addOptions(paper.all());
+    const QList<QCommandLineOption> waveOptions = WaveOptions::options();
+    parser.addOptions(waveOptions);
 
     if (!parser.parse(arguments)) {
         complain(parser.errorText());
@@ -162,7 +165,8 @@ int run(int &argc, char **argv)
     // An option given twice is a mistake in the script, not a choice of the last one.
     const QStringList given = parser.optionNames();
     for (const QCommandLineOption &option :
-         {exportOption, functionOption, angleOption, graphOption, scaleOption}) {
+         QList<QCommandLineOption>{exportOption, functionOption, angleOption, graphOption,
+                                   scaleOption} + waveOptions) {
         if (given.count(option.names().constFirst()) > 1) {
             complain(QStringLiteral("--%1 is given more than once.")
                          .arg(option.names().constFirst()));
@@ -192,7 +196,9 @@ int run(int &argc, char **argv)
     }
     if (!parser.isSet(exportOption)) {
         for (const QCommandLineOption &option :
-             {functionOption, angleOption, graphOption, scaleOption, paper.labelsOption()}) {
+             QList<QCommandLineOption>{functionOption, angleOption, graphOption, scaleOption,
+                                       paper.labelsOption()}
+                 + waveOptions) {
             if (parser.isSet(option)) {
                 complain(QStringLiteral("--%1 is used only with --export.")
                              .arg(option.names().constFirst()));
@@ -278,6 +284,13 @@ int run(int &argc, char **argv)
         return kUsageError;
     }
 
+    GraphOptions graphOptions;
+    if (QString message; !WaveOptions::read(parser, parser.isSet(graphOption), &graphOptions,
+                                            &message)) {
+        complain(message);
+        return kUsageError;
+    }
+
     // Only a regular file is replaced: a named pipe or a device (also behind a symbolic link)
     // would be swapped for a file of the same name.
     const QFileInfo target(job.fileName);
@@ -295,7 +308,7 @@ int run(int &argc, char **argv)
     Figure picture =
         parser.isSet(graphOption)
             ? Figure::ofGraph(QSize(GraphWindow::kDefaultWidth, GraphWindow::kDefaultHeight),
-                              job.function, job.angle)
+                              job.function, job.angle, graphOptions)
             : Figure::ofConstruction(job.function, job.angle);
     picture.setInk(*ink);
     picture.setLabels(labelsAsked(parser, paper));

@@ -75,10 +75,13 @@ Figure::Figure(Kind kind, const QRectF &page, qreal unitsPerPixel, qreal unitsPe
 {
 }
 
-Figure Figure::ofGraph(const QSize &size, Function function, qint16 angle)
+Figure Figure::ofGraph(const QSize &size, Function function, qint16 angle,
+                       const GraphOptions &options)
 {
-    return Figure(Kind::Graph, QRectF(QPointF(0, 0), size), 1, kPixelsPerInch, QFont(),
-                   function, angle);
+    Figure figure(Kind::Graph, QRectF(QPointF(0, 0), size), 1, kPixelsPerInch, QFont(),
+                  function, angle);
+    figure.m_graphOptions = options;
+    return figure;
 }
 
 QString Figure::title() const
@@ -142,9 +145,9 @@ QSize Figure::logicalSize() const
 void Figure::draw(QPainter &painter) const
 {
     if (m_kind == Kind::Graph) {
-        drawGraph(painter, m_page, m_function, m_angle, m_ink);
+        drawGraph(painter, m_page, m_function, m_angle, m_graphOptions, m_ink);
         if (m_labels)
-            drawGraphLabels(painter, m_page, m_function, m_angle);
+            drawGraphLabels(painter, m_page, m_function, m_angle, m_graphOptions);
         return;
     }
     PainterPen pen(painter, m_font, m_ink);

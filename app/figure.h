@@ -3,6 +3,7 @@
 #include "construction/constructions.h"
 #include "lesson/function.h"
 #include "platform/figure_ink.h"
+#include "plot/graph_picture.h"
 
 #include <QByteArray>
 #include <QFont>
@@ -38,7 +39,9 @@ public:
     // The construction as the drawing area shows it at its first size, without a window.
     static Figure ofConstruction(Function function, qint16 angle);
     // The graph window's figure at a size in logical pixels.
-    static Figure ofGraph(const QSize &size, Function function, qint16 angle);
+    // With options, the wave and the functions side by side the window shows.
+    static Figure ofGraph(const QSize &size, Function function, qint16 angle,
+                          const GraphOptions &options = {});
 
     // By the file name's extension, in any case; nothing for any other.
     static std::optional<Format> formatOf(const QString &fileName);
@@ -95,4 +98,5 @@ private:
     qint16 m_angle;
     FigureInk m_ink;
     Constructions::LabelReadings m_labels;
+    GraphOptions m_graphOptions;
 };

@@ -220,6 +220,7 @@ GraphWindow *MainWindow::graphWindow()
 {
     if (!m_graphWindow) {
         m_graphWindow = new GraphWindow(&m_lesson, this);
+        connect(m_graphWindow, &GraphWindow::refused, this, &MainWindow::beep);
         // The graph's figure is drawn at the window's size: twice the device's resolution is
         // twice its pixel ratio.
         QAction *copy = Commands::makeFor(Commands::Id::Copy, m_graphWindow);
@@ -286,7 +287,8 @@ Figure MainWindow::graphPicture() const
     const QSize size = m_graphWindow ? m_graphWindow->figureRect().size()
                                      : QSize(GraphWindow::kDefaultWidth,
                                              GraphWindow::kDefaultHeight);
-    Figure figure = Figure::ofGraph(size, m_lesson.function(), m_lesson.angle());
+    Figure figure = Figure::ofGraph(size, m_lesson.function(), m_lesson.angle(),
+                                    m_graphWindow ? m_graphWindow->options() : GraphOptions{});
     figure.setLabels(ConstructionView::labelReadings(m_lesson));
     return figure;
 }

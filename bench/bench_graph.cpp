@@ -10,9 +10,12 @@
 
 #include "lesson/lesson.h"
 #include "plot/graph_window.h"
+#include "plot/wave_panel.h"
 
 #include <QCoreApplication>
 #include <QTest>
+
+#include <numbers>
 
 namespace Bench {
 
@@ -32,13 +35,16 @@ void deliverPendingRepaint()
 }
 
 void runGraphStep(benchmark::State &state, const char *name, const char *what,
-                  Function function, qint16 angle, bool valuesShown)
+                  Function function, qint16 angle, bool valuesShown, bool labelsShown,
+                  const GraphOptions &options)
 {
     Lesson lesson;
     lesson.setFunction(function);
     lesson.setAngle(angle);
     lesson.setValuesShown(valuesShown);
+    lesson.setLabelsShown(labelsShown);
     GraphWindow graph(&lesson);
+    graph.wavePanel()->setOptions(options);
     QWidget empty;
     empty.resize(graph.size());
     graph.show();
@@ -103,8 +109,13 @@ void registerGraphBenchmarks()
         qint16 angle;
         // The reading above the figure shows the value as well as θ, both changing each step.
         bool valuesShown = false;
+        bool labelsShown = false;
+        GraphOptions options;
     };
-    static const Case cases[] = {
+    // y = 2 sin(2θ − π/3) + 1 with the cosine beside it; y = tan(θ/2 + π/4) − 1.
+    const GraphOptions wave{{2, 2, -std::numbers::pi / 3, 1}, {Function::Cosine}};
+    const GraphOptions tangentWave{{1, 0.5, std::numbers::pi / 4, -1}, {}};
+    const Case cases[] = {
         {"graph_step_sin30", "angle step, graph window, sin 30 deg", Function::Sine, 30},
         {"graph_step_tan60", "angle step, graph window, tan 60 deg", Function::Tangent, 60},
         {"graph_step_cos700", "angle step, graph window, cos 700 deg", Function::Cosine, 700},
@@ -112,12 +123,18 @@ void registerGraphBenchmarks()
          Function::Sine, 30, true},
         {"graph_step_cos120_values", "angle step, graph window, cos 120 deg, values shown",
          Function::Cosine, 120, true},
+        {"graph_step_sin30_labels", "angle step, graph window, sin 30 deg, labels on",
+         Function::Sine, 30, false, true},
+        {"graph_step_wave_sin30", "angle step, graph window, 2sin(2θ-π/3)+1 and cos, 30 deg",
+         Function::Sine, 30, false, false, wave},
+        {"graph_step_wave_tan60", "angle step, graph window, tan(θ/2+π/4)-1, 60 deg",
+         Function::Tangent, 60, false, false, tangentWave},
     };
     for (const Case &c : cases) {
         benchmark::RegisterBenchmark(c.name,
                                      [c](benchmark::State &s) {
                                          runGraphStep(s, c.name, c.what, c.function, c.angle,
-                                                      c.valuesShown);
+                                                      c.valuesShown, c.labelsShown, c.options);
                                      })
             ->UseManualTime()
             ->Unit(benchmark::kMicrosecond);

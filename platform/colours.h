@@ -30,5 +30,11 @@ inline constexpr QRgb kAngleArc = kArm;        // the angle's arc at O, in the a
 // The graph window's figure; its other parts take the drawing's colours above.
 inline constexpr QRgb kGraphGrid = qRgb(226, 226, 226);  // the light lines behind the curve
 inline constexpr QRgb kGraphLabel = qRgb(64, 64, 64);    // the scales' figures
+inline constexpr QRgb kWaveBase = qRgb(190, 190, 190);   // y = f(θ) under a moved wave
+inline constexpr QRgb kWaveMark = qRgb(0, 110, 150);     // midline, period, amplitude, shift
+// The curves drawn side by side, each in its own colour; the chosen one stays black.
+inline constexpr QRgb kAlongsideSine = qRgb(210, 90, 0);
+inline constexpr QRgb kAlongsideCosine = qRgb(0, 140, 60);
+inline constexpr QRgb kAlongsideTangent = qRgb(140, 40, 180);
 
 } // namespace Colours

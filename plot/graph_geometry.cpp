@@ -14,34 +14,50 @@ namespace GraphGeometry {
 
 namespace {
 
-// Whole turns, rounded up, needed to cover a distance in degrees.
-int turnsToCover(int degrees)
+// A view's unit, with the steps of its labels and ticks: the first whose unit holds the period.
+struct ViewStep {
+    int unit;
+    int labelStep;
+    int tickStep;
+};
+constexpr ViewStep kViewSteps[] = {
+    {45, 15, 5},     {60, 15, 5},      {90, 30, 10},     {120, 30, 10},    {180, 45, 15},
+    {270, 90, 30},   {360, 90, 30},    {540, 90, 30},    {720, 180, 60},   {1080, 270, 90},
+    {1440, 360, 120}, {2160, 540, 180}, {2880, 720, 240}, {3600, 900, 300},
+};
+
+const ViewStep &viewStep(const Wave &wave)
 {
-    return (degrees + kTurn - 1) / kTurn;
+    // The tangent's period is half the others': its view is the same as theirs, four periods.
+    const double period = wave.periodDegrees(Function::Sine);
+    for (const ViewStep &step : kViewSteps) {
+        if (period <= step.unit + 1e-9)
+            return step;
+    }
+    return kViewSteps[std::size(kViewSteps) - 1];
 }
 
-// Where tangent branch k, the one through 180°k, meets the edge ±4.2: 180k ± atan(4.2) in
-// degrees.
-double branchEnd(double k, double side)
+double sampleStep(Function function, const Wave &wave)
 {
-    return 180.0 * k + side * std::atan(kTangentReach) * 180.0 / std::numbers::pi;
+    const double step = function == Function::Tangent ? kTangentSampleStep : kSampleStep;
+    return step * viewStep(wave).unit / kTurn;
 }
 
 // Samples from lo to hi (lo < hi): both ends, and the multiples of the step between them, so
 // that a trace drawn over the curve passes through the curve's own points.
-QPolygonF sampled(Function function, double lo, double hi)
+QPolygonF sampled(Function function, double lo, double hi, const Wave &wave, double reach)
 {
-    const double step = function == Function::Tangent ? kTangentSampleStep : kSampleStep;
+    const double step = sampleStep(function, wave);
     QPolygonF points;
-    points.append({lo, value(function, lo)});
+    points.append({lo, wave.value(function, lo)});
     for (double k = std::floor(lo / step) + 1; k * step < hi; ++k)
-        points.append({k * step, value(function, k * step)});
-    points.append({hi, value(function, hi)});
+        points.append({k * step, wave.value(function, k * step)});
+    points.append({hi, wave.value(function, hi)});
     if (function == Function::Tangent) {
         // The ends of a branch are computed to lie on the edge; rounding must not take them
         // past it.
         for (QPointF &p : points)
-            p.setY(std::clamp(p.y(), -kTangentReach, kTangentReach));
+            p.setY(std::clamp(p.y(), -reach, reach));
     }
     return points;
 }
@@ -54,15 +70,9 @@ QPolygonF reversed(QPolygonF points)
 
 } // namespace
 
-ThetaRange thetaRange(qint16 angle)
+int viewUnit(const Wave &wave)
 {
-    const int span = kShownTurns * kTurn;
-    int first = -kTurn;
-    if (angle > first + span)
-        first += turnsToCover(angle - (first + span)) * kTurn;
-    else if (angle < first)
-        first -= turnsToCover(first - angle) * kTurn;
-    return {first, first + span};
+    return viewStep(wave).unit;
 }
 
 ThetaRange trueScaleRange(qint16 angle)
@@ -75,14 +85,35 @@ ThetaRange trueScaleRange(qint16 angle)
     return {first, first + kTurn};
 }
 
-ThetaRange viewRange(qint16 angle, bool trueScale)
+ThetaRange viewRange(qint16 angle, bool trueScale, const Wave &wave)
 {
-    return trueScale ? trueScaleRange(angle) : thetaRange(angle);
+    return trueScale ? trueScaleRange(angle) : thetaRange(angle, wave);
 }
 
-double reach(Function function)
+ThetaRange thetaRange(qint16 angle, const Wave &wave)
 {
-    return function == Function::Tangent ? kTangentReach : kTrigReach;
+    const ViewStep &step = viewStep(wave);
+    const int unit = step.unit;
+    const int span = kShownTurns * unit;
+    int first = -unit;
+    const auto unitsToCover = [unit](int degrees) { return (degrees + unit - 1) / unit; };
+    if (angle > first + span)
+        first += unitsToCover(angle - (first + span)) * unit;
+    else if (angle < first)
+        first -= unitsToCover(first - angle) * unit;
+    return {first, first + span, step.labelStep, step.tickStep};
+}
+
+double reach(Function function, const Wave &wave)
+{
+    if (function == Function::Tangent)
+        return kTangentReach + std::abs(wave.d);
+    return kTrigReach * std::max(1.0, wave.amplitude() + std::abs(wave.d));
+}
+
+int yStep(double reach)
+{
+    return reach <= 5 ? 1 : reach <= 12 ? 2 : 5;
 }
 
 double value(Function function, double theta)
@@ -96,9 +127,12 @@ bool isDefined(Function function, qint16 angle)
     return function != Function::Tangent || !AngleMath::isUpright(angle);
 }
 
-bool pointInView(Function function, qint16 angle)
+bool pointInView(Function function, qint16 angle, const Wave &wave)
 {
-    return isDefined(function, angle) && std::abs(value(function, angle)) <= reach(function);
+    if (wave.isPlain())
+        return isDefined(function, angle) && std::abs(value(function, angle)) <= reach(function);
+    return wave.isDefined(function, angle)
+           && std::abs(wave.value(function, angle)) <= reach(function, wave);
 }
 
 QList<int> asymptotes(const ThetaRange &range)
@@ -110,22 +144,37 @@ QList<int> asymptotes(const ThetaRange &range)
     return thetas;
 }
 
-QList<QPolygonF> curvePieces(Function function, double from, double to)
+QList<QPolygonF> curvePieces(Function function, double from, double to, const Wave &wave)
 {
     const double lo = std::min(from, to);
     const double hi = std::max(from, to);
+    const double edge = reach(function, wave);
     QList<QPolygonF> pieces;
     if (!(lo < hi))
         return pieces;
     if (function != Function::Tangent) {
-        pieces.append(sampled(function, lo, hi));
+        pieces.append(sampled(function, lo, hi, wave, edge));
     } else {
-        for (double k = std::floor(lo / 180.0) - 1; branchEnd(k, -1) < hi; ++k) {
-            const double start = std::max(lo, branchEnd(k, -1));
-            const double end = std::min(hi, branchEnd(k, 1));
+        // Branch k runs over the circle's angles u from 180°k − 90° to 180°k + 90°; within
+        // the view a·tan u + d lies between −edge and edge, that is tan u between these two.
+        const double t1 = (-edge - wave.d) / wave.a;
+        const double t2 = (edge - wave.d) / wave.a;
+        const double uLow = std::atan(std::min(t1, t2)) * 180.0 / std::numbers::pi;
+        const double uHigh = std::atan(std::max(t1, t2)) * 180.0 / std::numbers::pi;
+        const double cDegrees = wave.circleDegrees(0);
+        const double u1 = wave.circleDegrees(lo);
+        const double u2 = wave.circleDegrees(hi);
+        for (double k = std::floor(std::min(u1, u2) / 180.0) - 1;
+             180.0 * k - 90.0 < std::max(u1, u2); ++k) {
+            const double e1 = (180.0 * k + uLow - cDegrees) / wave.b;
+            const double e2 = (180.0 * k + uHigh - cDegrees) / wave.b;
+            const double start = std::max(lo, std::min(e1, e2));
+            const double end = std::min(hi, std::max(e1, e2));
             if (start < end)
-                pieces.append(sampled(function, start, end));
+                pieces.append(sampled(function, start, end, wave, edge));
         }
+        if (wave.b < 0)
+            std::reverse(pieces.begin(), pieces.end());
     }
     if (from > to) {
         std::reverse(pieces.begin(), pieces.end());
@@ -141,13 +190,14 @@ Span traceSpan(qint16 angle, const ThetaRange &range)
             double(std::min(std::max(0, int(angle)), range.last))};
 }
 
-QList<QPolygonF> tracePieces(Function function, qint16 angle, const ThetaRange &range)
+QList<QPolygonF> tracePieces(Function function, qint16 angle, const ThetaRange &range,
+                             const Wave &wave)
 {
     const Span span = traceSpan(angle, range);
     if (span.isEmpty())
         return {};
-    return angle > 0 ? curvePieces(function, span.lo, span.hi)
-                     : curvePieces(function, span.hi, span.lo);
+    return angle > 0 ? curvePieces(function, span.lo, span.hi, wave)
+                     : curvePieces(function, span.hi, span.lo, wave);
 }
 
 QString degreeLabel(int theta)
@@ -170,20 +220,22 @@ QPolygonF Layout::toPlot(const QPolygonF &graphPoints) const
     return points;
 }
 
-Layout layout(const QRectF &area, Function function, qint16 angle, bool trueScale)
+Layout layout(const QRectF &area, Function function, qint16 angle, const Wave &wave,
+              bool trueScale)
 {
     Layout l;
     l.area = area;
-    l.range = viewRange(angle, trueScale);
+    l.range = viewRange(angle, trueScale, wave);
     l.yReach = reach(function);
+    l.wave = wave;
     l.scale = std::min(area.width() / Layout::kDefaultWidth,
                        area.height() / Layout::kDefaultHeight);
     l.labelPixels = Layout::kLabelPixels * l.scale;
 
-    // Above the plot, room for half the top label; below it, two lines of labels under the
-    // θ axis's marks.
+    // Above the plot, a line for the formula and room for half the top label; below it, two
+    // lines of labels under the θ axis's marks.
     const double label = l.labelPixels;
-    const double above = label;
+    const double above = Layout::kFormulaLines * label;
     const double below = 3.4 * label;
     const double left = label;
     const double right = 1.8 * label;
@@ -203,6 +255,13 @@ Layout layout(const QRectF &area, Function function, qint16 angle, bool trueScal
     l.centre = QPointF(area.left() + left + Layout::kCircleReach * l.unit,
                        area.top() + above + (height - plotHeight) / 2 + l.yReach * l.unit);
     l.plotLeft = l.centre.x() + Layout::kCircleReach * l.unit + scaleGap;
+    // The circle keeps its size; a wave that reaches further is drawn in the same height.
+    l.yUnit = l.unit;
+    if (const double waveReach = reach(function, wave); waveReach != l.yReach) {
+        l.yUnit = l.unit * l.yReach / waveReach;
+        l.yReach = waveReach;
+    }
+    l.yStep = yStep(l.yReach);
     l.plotRight = trueScale ? l.plotLeft + std::max(1.0, turn * l.unit)
                             : std::max(l.plotLeft + 1, area.right() - right);
     return l;
@@ -224,8 +283,8 @@ QList<QRectF> movingParts(const Layout &l, Function function, qint16 angle)
     }
     const double x = l.toPlot(angle, 0).x();
     parts.append(QRectF(QPointF(x - reach, l.top() - reach), QPointF(x + reach, l.bottom() + reach)));
-    if (pointInView(function, angle)) {
-        const double y = l.toPlot(angle, value(function, angle)).y();
+    if (l.wave.keepsHeight() && pointInView(function, angle, l.wave)) {
+        const double y = l.toPlot(angle, l.wave.value(function, angle)).y();
         parts.append(QRectF(QPointF(l.centre.x(), y - reach), QPointF(x + reach, y + reach)));
     }
     return parts;

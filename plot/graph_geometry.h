@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lesson/function.h"
+#include "plot/wave.h"
 
 #include <QList>
 #include <QPointF>
@@ -31,24 +32,35 @@ inline constexpr double kTangentSampleStep = 0.25;
 struct ThetaRange {
     int first = -kTurn;
     int last = kTurn;
+    // Degrees between labelled ticks and between ticks: 90° and 30° over two turns, closer
+    // or wider as the view follows a wave's period.
+    int labelStep = kLabelStep;
+    int tickStep = kTickStep;
 
     bool contains(double theta) const { return theta >= first && theta <= last; }
     friend bool operator==(const ThetaRange &, const ThetaRange &) = default;
 };
 
 // −360° to 360° while the angle is within them; beyond, moved by the fewest whole turns that
-// bring the angle into view.
-ThetaRange thetaRange(qint16 angle);
+// bring the angle into view. For a wave the turn is the view's unit instead: the wave's period
+// rounded up to a width whose ticks fall on whole degrees, so that at least two periods and
+// the angle are in view.
+ThetaRange thetaRange(qint16 angle, const Wave &wave = {});
+// The view's unit, half its width, in degrees: 360° for the plain functions.
+int viewUnit(const Wave &wave);
 
 // In true scale (「実寸」) the θ axis shows one turn: 0° to 360° at 0°, then the turn the angle
 // is in, counted so that a whole turn's end stays in its own turn (360° is in 0° to 360°,
 // −360° in −360° to 0°), so that the trace is never empty at the end of a turn.
 ThetaRange trueScaleRange(qint16 angle);
 // The range in view for the angle, in true scale or not.
-ThetaRange viewRange(qint16 angle, bool trueScale);
+ThetaRange viewRange(qint16 angle, bool trueScale, const Wave &wave = {});
 
-// How far the y axis reaches each way for the function: 1.2 or 4.2.
-double reach(Function function);
+// How far the y axis reaches each way for the function: 1.2 or 4.2, and for a wave as far as
+// its curve and the plain curve reach, with the same room to spare.
+double reach(Function function, const Wave &wave = {});
+// The step between the y axis's labelled units: 1, or more when the reach is large.
+int yStep(double reach);
 
 // The function's value at theta degrees, with π taken as the program takes it.
 double value(Function function, double theta);
@@ -57,7 +69,7 @@ double value(Function function, double theta);
 bool isDefined(Function function, qint16 angle);
 
 // The point (θ, value) of the angle, when it is defined and within the y axis's reach.
-bool pointInView(Function function, qint16 angle);
+bool pointInView(Function function, qint16 angle, const Wave &wave = {});
 
 // The tangent's asymptotes 90° + 180°k within the range, left to right.
 QList<int> asymptotes(const ThetaRange &range);
@@ -66,7 +78,8 @@ QList<int> asymptotes(const ThetaRange &range);
 // `to`), clipped to the y axis's reach. Sine and cosine give one piece; the tangent gives a
 // piece for each branch that meets the interval, each ending exactly on the edge ±4.2 where
 // the branch leaves the view, so that no piece ever joins +∞ to −∞.
-QList<QPolygonF> curvePieces(Function function, double from, double to);
+// With a wave, the curve of a·f(bθ + c) + d, its tangent branches between its own asymptotes.
+QList<QPolygonF> curvePieces(Function function, double from, double to, const Wave &wave = {});
 
 // The θ interval the point has travelled from 0° to the angle, as far as it lies within the
 // range; empty at 0°. The trace is the curve over it, whatever the function.
@@ -79,7 +92,8 @@ Span traceSpan(qint16 angle, const ThetaRange &range);
 
 // The path the point has travelled from 0° to the angle, in the sense it travelled, as far
 // as it lies within the range.
-QList<QPolygonF> tracePieces(Function function, qint16 angle, const ThetaRange &range);
+QList<QPolygonF> tracePieces(Function function, qint16 angle, const ThetaRange &range,
+                             const Wave &wave = {});
 
 // The θ axis's label of a degree: "90°", "0°", "−180°" (a true minus sign).
 QString degreeLabel(int theta);
@@ -93,6 +107,8 @@ struct Layout {
     static constexpr double kDefaultWidth = 900;
     static constexpr double kDefaultHeight = 485;
     static constexpr double kLabelPixels = 14; // the labels' type at scale 1
+    // Label heights above the plot: the formula's line over half the top label.
+    static constexpr double kFormulaLines = 2.3;
     // The circle's panel reaches this many units either side of its centre: the circle,
     // the tangent line x = 1 and the room for its letter T.
     static constexpr double kCircleReach = 1.35;
@@ -108,15 +124,21 @@ struct Layout {
     double plotRight = 0;     // x of its last
     ThetaRange range;
     double yReach = kTrigReach;
+    // The wave drawn, and the plot's own pixels per unit of y: the circle's unit while the
+    // wave reaches no further than the plain curve, less when the plot must hold more units
+    // in the same height.
+    Wave wave;
+    double yUnit = 0;
+    int yStep = 1;
 
-    double top() const { return centre.y() - yReach * unit; }
-    double bottom() const { return centre.y() + yReach * unit; }
+    double top() const { return centre.y() - yReach * yUnit; }
+    double bottom() const { return centre.y() + yReach * yUnit; }
     double degreeWidth() const { return (plotRight - plotLeft) / (range.last - range.first); }
 
     // A point of the curve's plot.
     QPointF toPlot(double theta, double y) const
     {
-        return {plotLeft + (theta - range.first) * degreeWidth(), centre.y() - y * unit};
+        return {plotLeft + (theta - range.first) * degreeWidth(), centre.y() - y * yUnit};
     }
     QPolygonF toPlot(const QPolygonF &graphPoints) const;
     // A point of the circle's plane, y up.
@@ -129,7 +151,8 @@ struct Layout {
 // In true scale one radian on the θ axis is as long as the circle's radius (a degree is
 // unit·π/180 pixels), so that the arc on the circle and the distance along the axis are the
 // same length; the circle is made small enough for a whole turn of the axis to fit.
-Layout layout(const QRectF &area, Function function, qint16 angle, bool trueScale = false);
+Layout layout(const QRectF &area, Function function, qint16 angle, const Wave &wave = {},
+              bool trueScale = false);
 
 // How far, at scale 1, a mark that moves with the angle reaches beyond its geometric line or
 // point: the point's radius and outline, the trace's half width, the lines' antialiasing.

@@ -9,6 +9,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -38,9 +39,10 @@ void drawCentred(QPainter &painter, QPointF at, const QString &text)
 } // namespace
 
 void drawGraphLabels(QPainter &painter, const QRectF &area, Function function, qint16 angle,
-                     bool trueScale)
+                     const GraphOptions &options)
 {
-    const GraphGeometry::Layout l = GraphGeometry::layout(area, function, angle, trueScale);
+    const GraphGeometry::Layout l =
+        GraphGeometry::layout(area, function, angle, options.wave, options.trueScale);
     if (l.unit <= 0)
         return;
     painter.save();
@@ -50,7 +52,9 @@ void drawGraphLabels(QPainter &painter, const QRectF &area, Function function, q
     const double line = QFontMetricsF(painter.font()).height();
 
     // The arc from the positive x axis, the last turn's part of the angle.
-    const int sweep = TurnText::arcSweep(angle);
+    const double circleDegrees = options.wave.circleDegrees(angle);
+    const int sweep = TurnText::arcSweep(qint16(std::clamp(std::round(circleDegrees), -32768.0,
+                                                           32767.0)));
     if (sweep != 0) {
         QPen arc(QColor(Colours::kAngleArc), kArcWidth * l.scale);
         painter.setPen(arc);
@@ -59,11 +63,12 @@ void drawGraphLabels(QPainter &painter, const QRectF &area, Function function, q
         painter.setPen(QColor(Colours::kText));
         const double middle = sweep % 360 == 0 ? 45 : sweep / 2.0;
         // θ alone: the circle is small beside the curve, whose θ axis shows the turns.
-        drawCentred(painter, onCircle(l, kAngleTextRadius, middle), QStringLiteral("θ"));
+        if (options.wave.isPlain())
+            drawCentred(painter, onCircle(l, kAngleTextRadius, middle), QStringLiteral("θ"));
     }
     painter.setPen(QColor(Colours::kText));
     drawCentred(painter, l.centre + QPointF(-0.6 * line, 0.6 * line), QStringLiteral("O"));
-    drawCentred(painter, onCircle(l, kPRadius, double(angle) - kPBehindDegrees),
+    drawCentred(painter, onCircle(l, kPRadius, circleDegrees - kPBehindDegrees),
                 QStringLiteral("P"));
     if (function == Function::Tangent)
         drawCentred(painter, l.toCircle(1, 0) + QPointF(0.6 * line, 0.6 * line),

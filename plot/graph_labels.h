@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lesson/function.h"
+#include "plot/graph_picture.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -12,6 +13,7 @@ class QRectF;
 // point, A at (1, 0) for the tangent (T is the figure's own), and the angle's arc with the
 // θ beside it. Everything stays within the circle's square,
 // the part of the figure that is repainted when the angle moves.
-// In true scale the circle is where 「実寸」 puts it.
+// The circle is where the options put it (「実寸」), and with a wave the arm and the arc are at
+// the circle's own angle bθ + c, which the θ alone would misname.
 void drawGraphLabels(QPainter &painter, const QRectF &area, Function function, qint16 angle,
-                     bool trueScale = false);
+                     const GraphOptions &options = {});

@@ -1,6 +1,7 @@
 #include "graph_picture.h"
 
 #include "graph_geometry.h"
+#include "wave_marks.h"
 #include "platform/colours.h"
 #include "platform/gothic_font.h"
 #include "trig/angle_math.h"
@@ -9,6 +10,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <numbers>
 
 using GraphGeometry::Layout;
 
@@ -93,13 +95,14 @@ class GraphPainter
 {
 public:
     GraphPainter(QPainter &painter, const QRectF &area, Function function, qint16 angle,
-                 FigureInk ink, bool trueScale)
+                 const GraphOptions &options, FigureInk ink = {})
         : m_p(painter)
         , m_crisp(painter)
-        , m_l(GraphGeometry::layout(area, function, angle, trueScale))
+        , m_l(GraphGeometry::layout(area, function, angle, options.wave, options.trueScale))
         , m_function(function)
         , m_angle(angle)
         , m_ink(ink)
+        , m_marks(painter, m_l, function, options.alongside)
     {
     }
 
@@ -114,12 +117,18 @@ public:
         drawAxes();
         drawLabels();
         drawCircle();
+        m_marks.drawBehind();
         drawCurve();
         if (traced)
-            drawTrace(GraphGeometry::curvePieces(m_function, m_l.range.first, m_l.range.last));
+            drawTrace(GraphGeometry::curvePieces(m_function, m_l.range.first, m_l.range.last,
+                                                 m_l.wave));
+        m_marks.drawAbove();
     }
 
-    void drawTrace() { drawTrace(GraphGeometry::tracePieces(m_function, m_angle, m_l.range)); }
+    void drawTrace()
+    {
+        drawTrace(GraphGeometry::tracePieces(m_function, m_angle, m_l.range, m_l.wave));
+    }
 
     void drawOverlay()
     {
@@ -130,6 +139,7 @@ public:
         drawValueSegment();
         drawCarryLine();
         drawArm();
+        m_marks.drawPoints(m_angle);
         drawPoint();
     }
 
@@ -183,12 +193,12 @@ private:
     {
         const double width = m_crisp.width(s(kGridWidth));
         m_p.setPen(solid(Colours::kGraphGrid, width));
-        for (int u = -int(m_l.yReach); u <= int(m_l.yReach); ++u) {
+        for (int u : units()) {
             if (u != 0)
                 horizontal(m_l.toPlot(0, u).y(), m_l.plotLeft, m_l.plotRight, width);
         }
         for (int theta = m_l.range.first; theta <= m_l.range.last;
-             theta += GraphGeometry::kLabelStep) {
+             theta += m_l.range.labelStep) {
             vertical(m_l.toPlot(theta, 0).x(), m_l.top(), m_l.bottom(), width);
         }
         // The circle's own square of grid, to the same units.
@@ -214,11 +224,11 @@ private:
             vertical(m_l.toPlot(0, 0).x(), m_l.top(), m_l.bottom(), width);
 
         for (int theta = m_l.range.first; theta <= m_l.range.last;
-             theta += GraphGeometry::kTickStep) {
-            const double half = s(theta % GraphGeometry::kLabelStep == 0 ? kMajorTick : kMinorTick);
+             theta += m_l.range.tickStep) {
+            const double half = s(theta % m_l.range.labelStep == 0 ? kMajorTick : kMinorTick);
             vertical(m_l.toPlot(theta, 0).x(), axisY - half, axisY + half, width);
         }
-        for (int u = -int(m_l.yReach); u <= int(m_l.yReach); ++u) {
+        for (int u : units()) {
             const double y = m_l.toPlot(0, u).y();
             horizontal(y, m_l.plotLeft - s(kMajorTick), m_l.plotLeft, width);
         }
@@ -228,7 +238,7 @@ private:
             m_p.setPen(solid(Colours::kTangentAxes, width));
             vertical(m_l.toCircle(1, 0).x(), m_l.top(), m_l.bottom(), width);
             m_p.setPen(patterned(Colours::kAxes, width, {5, 4}));
-            for (int theta : GraphGeometry::asymptotes(m_l.range))
+            for (double theta : m_l.wave.asymptotes(m_l.range.first, m_l.range.last))
                 vertical(m_l.toPlot(theta, 0).x(), m_l.top(), m_l.bottom(), width);
         }
     }
@@ -243,7 +253,7 @@ private:
         const double line = metrics.height();
         const double firstLine = m_l.bottom() + 0.5 * m_l.labelPixels;
         for (int theta = m_l.range.first; theta <= m_l.range.last;
-             theta += GraphGeometry::kLabelStep) {
+             theta += m_l.range.labelStep) {
             const double x = m_l.toPlot(theta, 0).x();
             const QRectF box(x - 3 * line, firstLine, 6 * line, line);
             m_p.drawText(box, Qt::AlignHCenter | Qt::AlignTop, GraphGeometry::degreeLabel(theta));
@@ -251,7 +261,7 @@ private:
                          GraphGeometry::radianLabel(theta));
         }
         // The whole units left of the y scale.
-        for (int u = -int(m_l.yReach); u <= int(m_l.yReach); ++u) {
+        for (int u : units()) {
             const double y = m_l.toPlot(0, u).y();
             const QRectF box(m_l.plotLeft - s(kMajorTick) - 4 * line, y - line / 2,
                              4 * line - 0.35 * m_l.labelPixels, line);
@@ -274,11 +284,29 @@ private:
         m_p.drawEllipse(m_l.centre, m_l.unit, m_l.unit);
     }
 
+    // The labelled units of the y axis, a multiple of the step.
+    QList<int> units() const
+    {
+        QList<int> list;
+        const int last = int(m_l.yReach) / m_l.yStep * m_l.yStep;
+        for (int u = -last; u <= last; u += m_l.yStep)
+            list.append(u);
+        return list;
+    }
+
     void drawCurve()
     {
+        if (!m_l.wave.isPlain()) {
+            // The curve the wave was made from, in light grey under it.
+            m_p.setPen(solid(Colours::kWaveBase, s(kCurveWidth)));
+            for (const QPolygonF &piece :
+                 GraphGeometry::curvePieces(m_function, m_l.range.first, m_l.range.last)) {
+                m_p.drawPolyline(m_l.toPlot(piece));
+            }
+        }
         m_p.setPen(solid(Colours::kAxes, s(kCurveWidth)));
-        for (const QPolygonF &piece : GraphGeometry::curvePieces(m_function, m_l.range.first,
-                                                                 m_l.range.last)) {
+        for (const QPolygonF &piece : GraphGeometry::curvePieces(
+                 m_function, m_l.range.first, m_l.range.last, m_l.wave)) {
             m_p.drawPolyline(m_l.toPlot(piece));
         }
     }
@@ -295,9 +323,9 @@ private:
     // The value as a segment from (θ, 0) up or down to the point, cut at the plot's edge.
     void drawValueSegment()
     {
-        if (!GraphGeometry::isDefined(m_function, m_angle))
+        if (!m_l.wave.isDefined(m_function, m_angle))
             return;
-        const double y = std::clamp(GraphGeometry::value(m_function, m_angle), -m_l.yReach,
+        const double y = std::clamp(m_l.wave.value(m_function, m_angle), -m_l.yReach,
                                     m_l.yReach);
         m_p.setPen(solid(Colours::kValueLine, s(kValueWidth)));
         m_p.drawLine(m_l.toPlot(m_angle, 0), m_l.toPlot(m_angle, y));
@@ -308,14 +336,16 @@ private:
     // it up on the vertical axis, whence it is carried across as the sine is.
     void drawCarryLine()
     {
-        if (!GraphGeometry::pointInView(m_function, m_angle))
+        // Only where the circle's height is the graph's: a moved or stretched wave has none
+        // to carry.
+        if (!m_l.wave.keepsHeight() || !GraphGeometry::pointInView(m_function, m_angle, m_l.wave))
             return;
-        const double y = GraphGeometry::value(m_function, m_angle);
+        const double y = m_l.wave.value(m_function, m_angle);
         double fromX = 1.0;
         m_p.setPen(patterned(Colours::kAxes, s(kGuideWidth), {1.5, 2.5}));
         switch (m_function) {
         case Function::Sine:
-            fromX = std::cos(AngleMath::radians(m_angle));
+            fromX = std::cos(circleRadians());
             break;
         case Function::Cosine: {
             const double r = std::abs(y);
@@ -332,18 +362,18 @@ private:
 
     void drawArm()
     {
-        const double c = std::cos(AngleMath::radians(m_angle));
-        const double sn = std::sin(AngleMath::radians(m_angle));
+        const double c = std::cos(circleRadians());
+        const double sn = std::sin(circleRadians());
         const QPointF origin = m_l.centre;
         const QPointF end = m_l.toCircle(c, sn);
 
         // The value on the circle's side, as the constructions show it.
         m_p.save();
-        m_p.setClipRect(QRectF(m_l.toCircle(-Layout::kCircleReach, m_l.yReach),
-                               m_l.toCircle(Layout::kCircleReach, -m_l.yReach)));
+        m_p.setClipRect(QRectF(QPointF(m_l.toCircle(-Layout::kCircleReach, 0).x(), m_l.top()),
+                               QPointF(m_l.toCircle(Layout::kCircleReach, 0).x(), m_l.bottom())));
         m_p.setPen(solid(Colours::kValueLine, s(kValueWidth)));
         const bool tangentShown = m_function == Function::Tangent
-                                  && GraphGeometry::isDefined(m_function, m_angle);
+                                  && m_l.wave.isDefined(m_function, m_angle);
         switch (m_function) {
         case Function::Sine:
             m_p.drawLine(m_l.toCircle(c, 0), end);
@@ -370,7 +400,10 @@ private:
         m_p.setPen(Qt::NoPen);
         m_p.setBrush(inked(Colours::kArm));
         m_p.drawEllipse(end, s(kMarkRadius), s(kMarkRadius));
-        if (tangentShown && GraphGeometry::pointInView(m_function, m_angle)) {
+        if (tangentShown
+            && (m_l.wave.isPlain()
+                    ? GraphGeometry::pointInView(m_function, m_angle)
+                    : std::abs(std::tan(circleRadians())) <= GraphGeometry::kTangentReach)) {
             const QPointF t = tangentPoint();
             m_p.drawEllipse(t, s(kMarkRadius), s(kMarkRadius));
             m_p.setPen(QColor(Colours::kText));
@@ -383,16 +416,25 @@ private:
         m_p.setBrush(Qt::NoBrush);
     }
 
+    // The arm's angle: bθ + c, θ itself for the plain graph.
+    double circleRadians() const
+    {
+        return m_l.wave.isPlain() ? AngleMath::radians(m_angle)
+                                  : m_l.wave.circleDegrees(m_angle) * std::numbers::pi / 180.0;
+    }
+
     QPointF tangentPoint() const
     {
-        return m_l.toCircle(1, GraphGeometry::value(Function::Tangent, m_angle));
+        return m_l.toCircle(1, m_l.wave.isPlain()
+                                   ? GraphGeometry::value(Function::Tangent, m_angle)
+                                   : std::tan(circleRadians()));
     }
 
     void drawPoint()
     {
-        if (!GraphGeometry::pointInView(m_function, m_angle))
+        if (!GraphGeometry::pointInView(m_function, m_angle, m_l.wave))
             return;
-        const QPointF at = m_l.toPlot(m_angle, GraphGeometry::value(m_function, m_angle));
+        const QPointF at = m_l.toPlot(m_angle, m_l.wave.value(m_function, m_angle));
         m_p.setPen(solid(Colours::kPaper, s(1.5)));
         m_p.setBrush(inked(Colours::kArm));
         m_p.drawEllipse(at, s(kPointRadius), s(kPointRadius));
@@ -405,15 +447,16 @@ private:
     Function m_function;
     qint16 m_angle;
     FigureInk m_ink;
+    WaveMarks m_marks;
 };
 
 } // namespace
 
 void drawGraph(QPainter &painter, const QRectF &area, Function function, qint16 angle,
-               FigureInk ink, bool trueScale)
+               const GraphOptions &options, FigureInk ink)
 {
     painter.save();
-    GraphPainter picture(painter, area, function, angle, ink, trueScale);
+    GraphPainter picture(painter, area, function, angle, options, ink);
     picture.drawBackdrop(false);
     picture.drawTrace();
     picture.drawOverlay();
@@ -421,17 +464,17 @@ void drawGraph(QPainter &painter, const QRectF &area, Function function, qint16 
 }
 
 void drawGraphBackdrop(QPainter &painter, const QRectF &area, Function function, qint16 angle,
-                       bool traced, bool trueScale)
+                       bool traced, const GraphOptions &options)
 {
     painter.save();
-    GraphPainter(painter, area, function, angle, {}, trueScale).drawBackdrop(traced);
+    GraphPainter(painter, area, function, angle, options).drawBackdrop(traced);
     painter.restore();
 }
 
 void drawGraphOverlay(QPainter &painter, const QRectF &area, Function function, qint16 angle,
-                      bool trueScale)
+                      const GraphOptions &options)
 {
     painter.save();
-    GraphPainter(painter, area, function, angle, {}, trueScale).drawOverlay();
+    GraphPainter(painter, area, function, angle, options).drawOverlay();
     painter.restore();
 }

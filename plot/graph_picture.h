@@ -2,7 +2,9 @@
 
 #include "lesson/function.h"
 #include "platform/figure_ink.h"
+#include "plot/wave.h"
 
+#include <QList>
 #include <QtGlobal>
 
 class QPainter;
@@ -11,19 +13,26 @@ class QRectF;
 // The whole figure of the graph window — the unit circle with its arm at the left, the curve
 // of the function over θ at the right, the traced path and the current point — drawn from
 // the state alone into an area of any painter: the window, an image, an SVG file or a
-// printer. The area is filled with paper first; the painter's state is left as it was. Mono ink
-// draws it in black and greys for paper. In true scale (「実寸」) a radian on the θ axis is as
-// long as the circle's radius.
+// printer. The area is filled with paper first; the painter's state is left as it was.
+// The options move the curve as y = a·f(bθ + c) + d, draw other functions beside it, and in
+// true scale (「実寸」) make a radian on the θ axis as long as the circle's radius. Mono ink
+// draws it in black and greys for paper.
+struct GraphOptions {
+    Wave wave;
+    QList<Function> alongside; // the chosen function among them is drawn once, as itself
+    bool trueScale = false;
+    friend bool operator==(const GraphOptions &, const GraphOptions &) = default;
+};
 void drawGraph(QPainter &painter, const QRectF &area, Function function, qint16 angle,
-               FigureInk ink = {}, bool trueScale = false);
+               const GraphOptions &options = {}, FigureInk ink = {});
 
 // The same figure in two layers, for a view that keeps the first in a buffer. The backdrop
-// depends only on the area, the function and the view's turns (viewRange(angle, trueScale)): paper,
+// depends only on the area, the function and the view's turns (viewRange(angle, trueScale, wave)): paper,
 // grid, axes, labels, the circle, the curve and the tangent's asymptotes; `traced` draws the
 // whole curve in the trace's blue as well, so that the part of it over the trace's span is
 // the trace. The overlay is what moves with the angle: the arm, the values and the point.
 // drawGraph() is the backdrop, the trace, then the overlay.
 void drawGraphBackdrop(QPainter &painter, const QRectF &area, Function function, qint16 angle,
-                       bool traced, bool trueScale = false);
+                       bool traced, const GraphOptions &options = {});
 void drawGraphOverlay(QPainter &painter, const QRectF &area, Function function, qint16 angle,
-                      bool trueScale = false);
+                      const GraphOptions &options = {});

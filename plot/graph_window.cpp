@@ -10,6 +10,7 @@
 #include "platform/colours.h"
 #include "platform/screen_bounds.h"
 #include "platform/size_caches.h"
+#include "plot/wave_panel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <QPainter>
 #include <QTimer>
 #include <QGuiApplication>
+#include <QVBoxLayout>
 #include <QScreen>
 
 #include <algorithm>
@@ -47,6 +49,15 @@ GraphWindow::GraphWindow(Lesson *lesson, QWidget *parent)
     placeHeader();
     // The pointer's shape shows where the points can be taken.
     setMouseTracking(true);
+
+    // The wave's panel under the figure, which keeps the rest.
+    m_wavePanel = new WavePanel(m_lesson, this);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addStretch(1);
+    column->addWidget(m_wavePanel);
+    connect(m_wavePanel, &WavePanel::changed, this, qOverload<>(&QWidget::update));
+    connect(m_wavePanel, &WavePanel::refused, this, &GraphWindow::refused);
 
     connect(m_lesson, &Lesson::angleChanged, this, &GraphWindow::onLessonChanged);
     connect(m_lesson, &Lesson::functionChanged, this, &GraphWindow::onLessonChanged);
@@ -100,8 +111,9 @@ void GraphWindow::showBeside(QWidget *mainWindow, const QList<QWidget *> &contro
 QRect GraphWindow::figureRect() const
 {
     // Controls above the figure take their height from the top here, and only here.
-    const QRect below = rect().adjusted(0, m_header->height(), 0, 0);
-    return ScreenBounds::centred(below, ScreenBounds::holding(ScreenBounds::sizes()));
+    const QRect between =
+        rect().adjusted(0, m_header->height(), 0, -m_wavePanel->sizeHint().height());
+    return ScreenBounds::centred(between, ScreenBounds::holding(ScreenBounds::sizes()));
 }
 
 void GraphWindow::placeHeader()
@@ -124,7 +136,7 @@ bool GraphWindow::trueScale() const
 GraphGeometry::Layout GraphWindow::currentLayout() const
 {
     return GraphGeometry::layout(QRect(QPoint(0, 0), figureRect().size()), m_lesson->function(),
-                                 m_lesson->angle(), trueScale());
+                                 m_lesson->angle(), m_wavePanel->options().wave, trueScale());
 }
 
 void GraphWindow::showPointerAt(QPointF inFigure)
@@ -174,15 +186,24 @@ void GraphWindow::mouseReleaseEvent(QMouseEvent *event)
     showPointerAt(event->position() - figureRect().topLeft());
 }
 
+GraphOptions GraphWindow::options() const
+{
+    GraphOptions options = m_wavePanel->options();
+    options.trueScale = trueScale();
+    return options;
+}
+
 void GraphWindow::updateBuffers()
 {
     const Function function = m_lesson->function();
-    const GraphGeometry::ThetaRange range = GraphGeometry::viewRange(m_lesson->angle(),
-                                                                     trueScale());
+    const GraphOptions drawn = options();
+    const GraphGeometry::ThetaRange range =
+        GraphGeometry::viewRange(m_lesson->angle(), drawn.trueScale, drawn.wave);
     const qreal ratio = devicePixelRatioF();
     const QSize size = figureRect().size();
     if (!m_backdrop.isNull() && m_bufferSize == size && m_bufferRatio == ratio
-        && m_bufferFunction == function && m_bufferRange == range) {
+        && m_bufferFunction == function && m_bufferRange == range
+        && m_bufferOptions == drawn) {
         return;
     }
     for (QPixmap *buffer : {&m_backdrop, &m_traced}) {
@@ -190,12 +211,13 @@ void GraphWindow::updateBuffers()
         buffer->setDevicePixelRatio(ratio);
         QPainter painter(buffer);
         drawGraphBackdrop(painter, QRect(QPoint(0, 0), size), function, m_lesson->angle(),
-                          buffer == &m_traced, trueScale());
+                          buffer == &m_traced, drawn);
     }
     m_bufferSize = size;
     m_bufferRatio = ratio;
     m_bufferFunction = function;
     m_bufferRange = range;
+    m_bufferOptions = drawn;
 }
 
 void GraphWindow::paintEvent(QPaintEvent *event)
@@ -208,8 +230,9 @@ void GraphWindow::paintEvent(QPaintEvent *event)
 
     // The trace is the traced curve over the span travelled: its columns, whole device pixels
     // wide, copied from the traced buffer. Below, everything is in the figure's coordinates.
-    const GraphGeometry::Layout layout = GraphGeometry::layout(area, function, angle,
-                                                               trueScale());
+    const GraphOptions drawn = options();
+    const GraphGeometry::Layout layout =
+        GraphGeometry::layout(area, function, angle, drawn.wave, drawn.trueScale);
     const GraphGeometry::Span span = GraphGeometry::traceSpan(angle, layout.range);
     QRectF trace;
     if (!span.isEmpty()) {
@@ -241,9 +264,9 @@ void GraphWindow::paintEvent(QPaintEvent *event)
     }
     painter.setClipping(false);
     painter.translate(figure.topLeft());
-    drawGraphOverlay(painter, area, function, angle, trueScale());
+    drawGraphOverlay(painter, area, function, angle, drawn);
     if (m_lesson->labelsShown())
-        drawGraphLabels(painter, area, function, angle, trueScale());
+        drawGraphLabels(painter, area, function, angle, drawn);
 }
 
 void GraphWindow::onLessonChanged()
@@ -251,15 +274,16 @@ void GraphWindow::onLessonChanged()
     const Function function = m_lesson->function();
     const qint16 angle = m_lesson->angle();
     setAccessibleDescription(describe(function, angle));
+    const Wave &wave = m_wavePanel->options().wave;
     if (function != m_shownFunction
-        || GraphGeometry::viewRange(angle, trueScale())
-               != GraphGeometry::viewRange(m_shownAngle, trueScale())) {
+        || GraphGeometry::viewRange(angle, trueScale(), wave)
+               != GraphGeometry::viewRange(m_shownAngle, trueScale(), wave)) {
         update();
     } else {
         // Within the same view only the moving parts change, before and after.
         const QRect figure = figureRect();
         const GraphGeometry::Layout layout = GraphGeometry::layout(
-            QRect(QPoint(0, 0), figure.size()), function, angle, trueScale());
+            QRect(QPoint(0, 0), figure.size()), function, angle, wave, trueScale());
         QRegion dirty(GraphGeometry::traceChange(layout, m_shownAngle, angle).toAlignedRect());
         for (qint16 shown : {m_shownAngle, angle}) {
             for (const QRectF &part : GraphGeometry::movingParts(layout, function, shown))

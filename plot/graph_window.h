@@ -3,6 +3,7 @@
 #include "lesson/function.h"
 #include "plot/graph_drag.h"
 #include "plot/graph_geometry.h"
+#include "plot/graph_picture.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -12,6 +13,7 @@
 class GraphHeader;
 class Lesson;
 class QAction;
+class WavePanel;
 
 // The second window, 「三角関数のグラフ」: the figure of drawGraph() at the window's size,
 // drawn again from the lesson on every paint and repainted on every change of the angle or
@@ -40,8 +42,9 @@ public:
     // already, raises and activates it where it stands.
     void showBeside(QWidget *mainWindow, const QList<QWidget *> &controls = {});
 
-    // Where the figure lies in the window: all of it below the header, or, in a window larger
-    // than every screen, the size of the largest screen at its centre, with paper around it.
+    // Where the figure lies in the window: all of it between the header and the wave's panel,
+    // or, in a window larger than every screen, the size of the largest screen at its centre,
+    // with paper around it.
     QRect figureRect() const;
     // The band above the figure: the row of buttons and the reading of θ and the value.
     GraphHeader *header() const { return m_header; }
@@ -50,6 +53,10 @@ public:
     bool trueScale() const;
     // The point on the circle or on the curve is in the pointer's hand.
     bool pointTaken() const { return m_drag.has_value(); }
+    // The wave's parameters and the functions side by side, set in the panel under the figure.
+    WavePanel *wavePanel() const { return m_wavePanel; }
+    // What the figure is drawn with: the panel's wave and functions, and 「実寸」.
+    GraphOptions options() const;
     // The size of each buffer in device pixels: the figure's at the screen's resolution, once
     // painted.
     QSize bufferSize() const { return m_backdrop.size(); }
@@ -61,6 +68,10 @@ public:
     // screen's available area.
     static QPoint besidePosition(const QRect &mainFrame, const QSize &frameSize,
                                  const QRect &available);
+
+signals:
+    // A value of the wave's panel was refused: the owner beeps.
+    void refused();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -83,6 +94,7 @@ private:
     QAction *m_trueScaleAction;
     // The point in hand, from a press on it until the release.
     std::optional<GraphDrag> m_drag;
+    WavePanel *m_wavePanel = nullptr;
     // The size it opens at: its first, or the one the user last gave it; not the one it was
     // made smaller to for want of room.
     QSize m_preferredSize{kDefaultWidth, kDefaultHeight};
@@ -100,4 +112,5 @@ private:
     qreal m_bufferRatio = 0;
     Function m_bufferFunction = Function::Sine;
     GraphGeometry::ThetaRange m_bufferRange;
+    GraphOptions m_bufferOptions;
 };

@@ -123,6 +123,17 @@ void TestCommandLine::exports_data()
     QTest::newRow("labels as png")
         << QStringList{"--export", "l.png", "--labels", "--function", "tan"} << "l.png"
         << QSize(770, 882) << QString();
+    QTest::newRow("graph of a wave")
+        << QStringList{"--export", "w.png", "--graph", "--a", "2", "--b", "2", "--c", "-π/3",
+                       "--d", "1"}
+        << "w.png" << QSize(1800, 970) << QString();
+    QTest::newRow("graph of a wave, c with an equals sign")
+        << QStringList{"--export", "w.svg", "--graph", "--c=-2pi/3", "--a=-1/2", "--with", "cos"}
+        << "w.svg" << QSize() << QStringLiteral("正弦のグラフ、θ = 0°");
+    QTest::newRow("graph of the tangent with sine and cosine beside it")
+        << QStringList{"--export", "w.svg", "--graph", "--function", "tan", "--with",
+                       "sin,cos", "--b", "１／２"}
+        << "w.svg" << QSize() << QStringLiteral("正接のグラフ、θ = 0°");
     QTest::newRow("svg ignores the scale")
         << QStringList{"--export", "n.svg", "--scale", "3"} << "n.svg" << QSize()
         << QStringLiteral("正弦の作図 0°");
@@ -231,6 +242,31 @@ void TestCommandLine::refusesBadWords_data()
     QTest::newRow("newline and escape in a value")
         << QStringList{"--export", "a\nb\x1B.jpg"}
         << "amberlin: --export: 'a\\nb\\x1B.jpg' is neither a .png nor a .svg file.";
+    QTest::newRow("wave without the graph")
+        << QStringList{"--export", "a.png", "--a", "2"} << "amberlin: --a is used only with --graph.";
+    QTest::newRow("b of 0") << QStringList{"--export", "a.png", "--graph", "--b", "0"}
+                            << "amberlin: --b: b cannot be 0.";
+    QTest::newRow("a of minus 0") << QStringList{"--export", "a.png", "--graph", "--a=-0"}
+                                  << "amberlin: --a: a cannot be 0.";
+    QTest::newRow("a out of range") << QStringList{"--export", "a.png", "--graph", "--a", "11"}
+                                    << "amberlin: --a: '11' is out of range (-10 to 10).";
+    QTest::newRow("b too small") << QStringList{"--export", "a.png", "--graph", "--b", "1/20"}
+                                 << "amberlin: --b: '1/20' is out of range (its size from 0.1 "
+                                    "to 10).";
+    QTest::newRow("c out of range") << QStringList{"--export", "a.png", "--graph", "--c", "5π"}
+                                    << "amberlin: --c: '5π' is out of range (-4π to 4π).";
+    QTest::newRow("c unreadable") << QStringList{"--export", "a.png", "--graph", "--c", "π/"}
+                                  << "amberlin: --c: 'π/' is neither a number nor a multiple "
+                                     "of pi such as π/3.";
+    QTest::newRow("d with pi") << QStringList{"--export", "a.png", "--graph", "--d", "π"}
+                               << "amberlin: --d: 'π' is not a number or a fraction.";
+    QTest::newRow("d twice") << QStringList{"--export", "a.png", "--graph", "--d", "1", "--d=2"}
+                             << "amberlin: --d is given more than once.";
+    QTest::newRow("unknown function beside")
+        << QStringList{"--export", "a.png", "--graph", "--with", "cos,sec"}
+        << "amberlin: --with: unknown function 'sec' (sin, cos or tan).";
+    QTest::newRow("c without a value") << QStringList{"--export", "a.png", "--graph", "--c"}
+                                       << "amberlin: Missing value after '--c'.";
     QTest::newRow("tab in an unknown option")
         << QStringList{"--export", "a.png", "--col\tour"}
         << "amberlin: Unknown option 'col\\tour'.";

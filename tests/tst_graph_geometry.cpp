@@ -263,16 +263,17 @@ private slots:
 
     void defaultLayout()
     {
-        // 900 × 485 at scale 1: labels of 14 px; 14 above the plot, 47.6 below it, 14 at the
-        // left and 25.2 at the right. The circle's panel, 2.7 units wide, fills 40% of the
-        // width less the margin: 346 px; the height would allow 423.4 / 2.4 = 176.4.
+        // 900 × 485 at scale 1: labels of 14 px; 32.2 above the plot (the formula's line and
+        // half the top label), 47.6 below it, 14 at the left and 25.2 at the right. The
+        // circle's panel, 2.7 units wide, fills 40% of the width less the margin: 346 px; the
+        // height would allow 405.2 / 2.4 = 168.8.
         const Layout l = layout(QRectF(0, 0, 900, 485), Function::Sine, 30);
         const double unit = 346 / 2.7;
         QCOMPARE(l.scale, 1.0);
         QCOMPARE(l.labelPixels, 14.0);
         QVERIFY(near(l.unit, unit));
         QVERIFY(near(l.centre.x(), 14 + 1.35 * unit));
-        QVERIFY(near(l.centre.y(), 14 + 423.4 / 2));
+        QVERIFY(near(l.centre.y(), 32.2 + 405.2 / 2));
         QVERIFY(near(l.plotLeft, 14 + 2.7 * unit + 42));
         QVERIFY(near(l.plotRight, 900 - 25.2));
         QCOMPARE(l.range, (ThetaRange{-360, 360}));
@@ -286,10 +287,10 @@ private slots:
 
     void tangentLayout()
     {
-        // The height bounds the unit: 423.4 px for 8.4 units.
+        // The height bounds the unit: 405.2 px for 8.4 units.
         const Layout l = layout(QRectF(0, 0, 900, 485), Function::Tangent, 0);
-        QVERIFY(near(l.unit, 423.4 / 8.4));
-        QVERIFY(near(l.top(), 14));
+        QVERIFY(near(l.unit, 405.2 / 8.4));
+        QVERIFY(near(l.top(), 32.2));
         QVERIFY(near(l.bottom(), 485 - 47.6));
     }
 
@@ -327,6 +328,86 @@ private slots:
         QVERIFY(l.plotRight <= area.right());
         QVERIFY(l.top() >= area.top() + l.labelPixels / 2);
         QVERIFY(l.bottom() + 3 * l.labelPixels <= area.bottom());
+    }
+
+    // The view follows a wave's period: at least two periods and the angle in view, its ticks
+    // on whole degrees.
+    void rangeFollowsThePeriod_data()
+    {
+        QTest::addColumn<double>("b");
+        QTest::addColumn<int>("angle");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        QTest::addColumn<int>("labelStep");
+        QTest::addColumn<int>("tickStep");
+        QTest::newRow("plain") << 1.0 << 30 << -360 << 360 << 90 << 30;
+        QTest::newRow("b 2") << 2.0 << 30 << -180 << 180 << 45 << 15;
+        QTest::newRow("b 2, angle beyond") << 2.0 << 200 << 0 << 360 << 45 << 15;
+        QTest::newRow("b −3") << -3.0 << -130 << -240 << 0 << 30 << 10;
+        QTest::newRow("b a half") << 0.5 << 0 << -720 << 720 << 180 << 60;
+        QTest::newRow("b 10") << 10.0 << 100 << 45 << 135 << 15 << 5;
+        QTest::newRow("b 0.1") << 0.1 << -4000 << -7200 << 0 << 900 << 300;
+        QTest::newRow("b 3/4") << 0.75 << 0 << -540 << 540 << 90 << 30;
+    }
+    void rangeFollowsThePeriod()
+    {
+        QFETCH(double, b);
+        QFETCH(int, angle);
+        QFETCH(int, first);
+        QFETCH(int, last);
+        QFETCH(int, labelStep);
+        QFETCH(int, tickStep);
+        const Wave wave{1, b, 0, 0};
+        const GraphGeometry::ThetaRange range = GraphGeometry::thetaRange(qint16(angle), wave);
+        QCOMPARE(range, (GraphGeometry::ThetaRange{first, last, labelStep, tickStep}));
+        QVERIFY(range.contains(angle));
+        QVERIFY(range.last - range.first >= 2 * wave.periodDegrees(Function::Sine) - 1e-9);
+        QCOMPARE(range.first % labelStep, 0);
+        QCOMPARE(labelStep % tickStep, 0);
+    }
+
+    // The wave's tangent breaks at its own asymptotes, each branch ending on the edge of the
+    // view, which reaches |d| further.
+    void waveTangentBranches()
+    {
+        const Wave wave{2, 0.5, std::numbers::pi / 4, -1};
+        const double edge = GraphGeometry::reach(Function::Tangent, wave);
+        QCOMPARE(edge, GraphGeometry::kTangentReach + 1);
+        const QList<QPolygonF> pieces =
+            GraphGeometry::curvePieces(Function::Tangent, -720, 720, wave);
+        const QList<double> asymptotes = wave.asymptotes(-720, 720);
+        QCOMPARE(asymptotes, (QList<double>{-630, -270, 90, 450}));
+        QCOMPARE(pieces.size(), asymptotes.size() + 1);
+        for (qsizetype i = 0; i < pieces.size(); ++i) {
+            const QPolygonF &piece = pieces[i];
+            for (const QPointF &p : piece) {
+                QVERIFY(std::abs(p.y()) <= edge);
+                // No piece crosses an asymptote.
+                for (double theta : asymptotes)
+                    QVERIFY(!(piece.first().x() < theta && theta < piece.last().x()));
+            }
+            if (i > 0)
+                QVERIFY(std::abs(std::abs(piece.first().y()) - edge) < 1e-9);
+            if (i + 1 < pieces.size())
+                QVERIFY(std::abs(std::abs(piece.last().y()) - edge) < 1e-9);
+            // Every point lies on the wave.
+            const QPointF middle = piece[piece.size() / 2];
+            QVERIFY(std::abs(middle.y() - wave.value(Function::Tangent, middle.x())) < 1e-9);
+        }
+    }
+
+    // The plain wave draws exactly the function's own values, and the plot keeps the
+    // circle's unit.
+    void plainWaveIsThePlainCurve()
+    {
+        for (Function function : kFunctions) {
+            for (const QPolygonF &piece : GraphGeometry::curvePieces(function, -360, 360)) {
+                for (qsizetype i = 1; i + 1 < piece.size(); ++i)
+                    QCOMPARE(piece[i].y(), GraphGeometry::value(function, piece[i].x()));
+            }
+            QCOMPARE(GraphGeometry::layout(QRectF(0, 0, 900, 485), function, 30, Wave{}).yUnit,
+                     GraphGeometry::layout(QRectF(0, 0, 900, 485), function, 30).unit);
+        }
     }
 };
 

@@ -6,6 +6,7 @@
 #include "plot/graph_header.h"
 #include "plot/graph_placement.h"
 #include "plot/graph_window.h"
+#include "plot/wave_panel.h"
 #include "platform/twips.h"
 
 #include <QAction>
@@ -192,8 +193,10 @@ void TestGraphLesson::figureStandsBelowTheHeader()
     const QRect header = graph.header()->geometry();
     QCOMPARE(header.topLeft(), QPoint(0, 0));
     QCOMPARE(header.width(), graph.width());
-    QCOMPARE(graph.figureRect(), QRect(0, header.height(), graph.width(),
-                                       graph.height() - header.height()));
+    // Down to the wave's panel under it.
+    QCOMPARE(graph.figureRect(),
+             QRect(0, header.height(), graph.width(),
+                   graph.height() - header.height() - graph.wavePanel()->sizeHint().height()));
     // Readable from the back of a room: larger than the window's own type, and larger still
     // on a larger window.
     const int small = graph.header()->angleLabel()->font().pixelSize();
@@ -311,7 +314,7 @@ void TestGraphLesson::trueScaleDrawsARadianAsTheRadius()
     // The red point on the curve stands where the true scale's layout puts sin 60°.
     const QRect figure = graph.figureRect();
     const GraphGeometry::Layout l = GraphGeometry::layout(
-        QRectF(QPointF(0, 0), QSizeF(figure.size())), Function::Sine, 60, true);
+        QRectF(QPointF(0, 0), QSizeF(figure.size())), Function::Sine, 60, {}, true);
     QCOMPARE(l.range.first, 0);
     QCOMPARE(l.range.last, 360);
     const QImage image = graph.grab(figure).toImage();

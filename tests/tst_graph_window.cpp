@@ -5,6 +5,7 @@
 #include "plot/graph_header.h"
 #include "plot/graph_window.h"
 #include "trig/value_format.h"
+#include "plot/wave_panel.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -105,7 +106,8 @@ QStringList textsOf(QAccessibleInterface *node)
     return texts;
 }
 
-// The window's own figure, painted through its buffers, below the band of its controls.
+// The window's own figure, painted through its buffers, between the band of its controls
+// and the wave's panel.
 QImage windowPicture(Function function, int angle)
 {
     Lesson lesson;
@@ -207,6 +209,11 @@ private slots:
             QCOMPARE(told.filter(value).size(), shown ? 1 : 0);
             if (shown)
                 QVERIFY(told.contains(GraphHeader::valueText(lesson)));
+            // The wave's panel is among what is told, and holds no value either.
+            bool panelTold = false;
+            for (int i = 0; i < spoken->childCount(); ++i)
+                panelTold = panelTold || spoken->child(i)->object() == w.wavePanel();
+            QVERIFY(panelTold);
         }
     }
 
@@ -567,11 +574,12 @@ private slots:
         // rendered.
         QImage first(1, 1, QImage::Format_RGB32);
         w.render(&first, QPoint(), QRegion(0, 0, 1, 1));
-        // Centred below the band of the window's controls.
+        // Centred between the band of the window's controls and the wave's panel.
         const int band = w.header()->height();
         QVERIFY(band > 0);
+        const int panel = w.wavePanel()->sizeHint().height();
         const QRect figure(QPoint((window.width() - largest.width()) / 2,
-                                  band + (window.height() - band - largest.height()) / 2),
+                                  band + (window.height() - band - panel - largest.height()) / 2),
                            largest);
         const qreal ratio = w.devicePixelRatioF();
         QImage shown(largest * ratio, QImage::Format_RGB32);
@@ -588,11 +596,11 @@ private slots:
                 < 0.5 / l.unit);
         QVERIFY(std::abs(l.range.first + (centre.x() - l.plotLeft) / l.degreeWidth() - 120)
                 < 0.5 / l.degreeWidth());
-        // Plain paper around it.
         QImage corner(QSize(64, 64) * ratio, QImage::Format_RGB32);
         corner.setDevicePixelRatio(ratio);
         corner.fill(Qt::black);
-        w.render(&corner, QPoint(), QRegion(0, window.height() - 64, 64, 64));
+        // Plain paper around it: at the left, just below the band of controls.
+        w.render(&corner, QPoint(), QRegion(0, band, 64, 64));
         QImage paper(corner.size(), QImage::Format_RGB32);
         paper.setDevicePixelRatio(ratio);
         paper.fill(Qt::white);

@@ -3,8 +3,12 @@
 #include "construction/unit_circle.h"
 #include "platform/gothic_font.h"
 #include "platform/layout_scale.h"
+#include "lesson/function_table.h"
+#include "plot/graph_geometry.h"
 #include "plot/graph_picture.h"
+#include "plot/graph_header.h"
 #include "plot/graph_window.h"
+#include "plot/wave_panel.h"
 #include "support/window_fixture.h"
 
 #include <QAction>
@@ -17,6 +21,8 @@
 #include <QTest>
 #include <QTransform>
 #include <QXmlStreamReader>
+
+#include <algorithm>
 
 #include <cerrno>
 #include <cmath>
@@ -261,6 +267,7 @@ private slots:
     void graphIsTheWindowsFigure_data();
     void graphIsTheWindowsFigure();
     void graphWindowCopiesAndSavesItsFigure();
+    void waveCurvesStayPathsInTheSvg();
     void hugeGraphWindowCopiesTheFigureItShows();
 };
 
@@ -715,6 +722,8 @@ void TestPicture::graphWindowCopiesAndSavesItsFigure()
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(graph, Qt::Key_C, Qt::ControlModifier);
     const QImage copy = QGuiApplication::clipboard()->image();
+    // Between the band of the window's controls and the wave's panel.
+    QCOMPARE(figure.height(), 360 - graph->header()->height() - graph->wavePanel()->height());
     QCOMPARE(copy.size(), figure * graph->devicePixelRatioF() * 2);
     QCOMPARE(copy.convertToFormat(QImage::Format_RGB32),
              Figure::ofGraph(figure, Function::Sine, 120)
@@ -769,6 +778,47 @@ void TestPicture::withoutAWindowAsTheWindowShows()
                              function, qint16(angle))
                  .toSvg(),
              graph.toSvg());
+}
+
+void TestPicture::waveCurvesStayPathsInTheSvg()
+{
+    // y = 2 sin(2θ − π/3) + 1 with the cosine beside it: each curve one vector line of the
+    // page, its points on the wave, and the formulas as text.
+    GraphOptions options;
+    options.wave = Wave{2, 2, -std::numbers::pi / 3, 1};
+    options.alongside = {Function::Cosine};
+    const QSize size(GraphWindow::kDefaultWidth, GraphWindow::kDefaultHeight);
+    const Svg svg = parseSvg(Figure::ofGraph(size, Function::Sine, 30, options).toSvg());
+    const GraphGeometry::Layout l = GraphGeometry::layout(QRectF(QPointF(0, 0), size),
+                                                          Function::Sine, 30, options.wave);
+    const auto onWave = [&](const Shape &shape, Function function) {
+        if (shape.kind != QLatin1String("line") || shape.points.size() < 100)
+            return false;
+        for (const QPointF &p : shape.points) {
+            const double theta = l.range.first + (p.x() - l.plotLeft) / l.degreeWidth();
+            const double y = (l.centre.y() - p.y()) / l.yUnit;
+            if (std::abs(y - options.wave.value(function, theta)) > 0.02)
+                return false;
+        }
+        return true;
+    };
+    QStringList strokes;
+    for (Function function : {Function::Sine, Function::Cosine}) {
+        const auto found = std::find_if(svg.shapes.begin(), svg.shapes.end(),
+                                        [&](const Shape &shape) { return onWave(shape, function); });
+        QVERIFY2(found != svg.shapes.end(), facts(function).option);
+        strokes.append(found->stroke);
+    }
+    QCOMPARE_NE(strokes[0], strokes[1]);
+    // A label is written in runs of one font each, one text element per run, in order.
+    QString texts;
+    for (const Shape &shape : svg.shapes) {
+        if (shape.kind == QLatin1String("text"))
+            texts += shape.text;
+    }
+    QVERIFY(texts.contains(QStringLiteral("y = 2 sin(2θ − π/3) + 1")));
+    QVERIFY(texts.contains(QStringLiteral("y = 2 cos(2θ − π/3) + 1")));
+    QVERIFY(texts.contains(QStringLiteral("周期 π")));
 }
 
 QTEST_MAIN(TestPicture)

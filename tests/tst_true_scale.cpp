@@ -64,7 +64,7 @@ void TestTrueScale::radianAsLongAsTheRadius()
     QFETCH(QRectF, area);
     QFETCH(Function, function);
     QFETCH(int, angle);
-    const Layout l = layout(area, function, qint16(angle), true);
+    const Layout l = layout(area, function, qint16(angle), {}, true);
     QVERIFY(l.unit > 0);
     // A radian, 180/π degrees, along the axis is one unit, the radius, long.
     QCOMPARE(qRound64(l.degreeWidth() * 180 / std::numbers::pi * 1e9),
@@ -81,7 +81,7 @@ void TestTrueScale::radianAsLongAsTheRadius()
 void TestTrueScale::notInTrueScaleAsBefore()
 {
     const Layout plain = layout(QRectF(0, 0, 900, 485), Function::Sine, 30);
-    const Layout chosen = layout(QRectF(0, 0, 900, 485), Function::Sine, 30, false);
+    const Layout chosen = layout(QRectF(0, 0, 900, 485), Function::Sine, 30, {}, false);
     QCOMPARE(plain.plotRight, chosen.plotRight);
     QCOMPARE(plain.range, thetaRange(30));
     QCOMPARE(viewRange(30, false), thetaRange(30));

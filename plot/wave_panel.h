@@ -1,0 +1,68 @@
+#pragma once
+
+#include "lesson/function.h"
+#include "plot/graph_picture.h"
+#include "plot/wave.h"
+
+#include <QWidget>
+
+class Lesson;
+class ParameterBox;
+class QCheckBox;
+class QLabel;
+class QPushButton;
+
+// The graph window's row of the wave's parameters, under its figure: the boxes a, b, c and d
+// of y = a·f(bθ + c) + d (typed, or stepped by the arrow keys), 「元に戻す」, which puts the
+// plain curve back, and the functions drawn side by side. A value that cannot stand (0 for a
+// or b, out of range, unreadable) is refused: the box keeps its old value, the refusal is
+// written beside the boxes and becomes the box's accessible description, so that a screen
+// reader says it, and refused() asks for the beep.
+class WavePanel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // How far one arrow key moves each parameter: half a unit, and π/12 for c.
+    static constexpr double kStep = 0.5;
+    static constexpr double kAngleStep = 3.14159265358979323846 / 12;
+
+    // The lesson must outlive the panel.
+    explicit WavePanel(Lesson *lesson, QWidget *parent = nullptr);
+
+    const GraphOptions &options() const { return m_options; }
+    void setOptions(const GraphOptions &options);
+
+    ParameterBox *box(Wave::Parameter parameter) const;
+    QPushButton *resetButton() const { return m_reset; }
+    QCheckBox *alongsideBox(Function function) const;
+    // What the last refusal said, empty after a value was taken.
+    QString message() const;
+
+    // Takes the text as the parameter's value, or refuses it.
+    bool enter(Wave::Parameter parameter, const QString &text);
+    // Moves the parameter by one step up or down, passing over 0 where it may not stand.
+    bool step(Wave::Parameter parameter, int direction);
+    // a = b = 1, c = d = 0.
+    void reset();
+
+    // The refusal's words for a verdict or an unreadable text.
+    static QString refusal(Wave::Parameter parameter, Wave::Verdict verdict);
+
+signals:
+    void changed();
+    void refused();
+
+private:
+    void showValues();
+    void showAlongside();
+    void refuse(Wave::Parameter parameter, const QString &why);
+    void accept(Wave::Parameter parameter, double value);
+
+    Lesson *m_lesson;
+    GraphOptions m_options;
+    ParameterBox *m_boxes[4] = {};
+    QPushButton *m_reset = nullptr;
+    QCheckBox *m_alongside[3] = {};
+    QLabel *m_message = nullptr;
+};

@@ -1,0 +1,160 @@
+#include "wave_text.h"
+
+#include "lesson/function_table.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+#include <numbers>
+#include <optional>
+
+namespace WaveText {
+
+namespace {
+
+constexpr QChar kMinus(0x2212);
+constexpr QChar kPi(0x03C0);
+constexpr QChar kTheta(0x03B8);
+constexpr int kMaxDenominator = 12;
+
+struct Fraction {
+    long long numerator = 0; // carries the sign
+    long long denominator = 1;
+};
+
+// The fraction with the smallest denominator up to 12 that equals the value to within
+// rounding, if there is one.
+std::optional<Fraction> fractionOf(double value)
+{
+    if (!std::isfinite(value) || std::abs(value) > 1e9)
+        return std::nullopt;
+    for (long long q = 1; q <= kMaxDenominator; ++q) {
+        const double scaled = value * double(q);
+        const double whole = std::round(scaled);
+        if (std::abs(scaled - whole) < 1e-9 * std::max(1.0, std::abs(scaled)))
+            return Fraction{(long long)whole, q};
+    }
+    return std::nullopt;
+}
+
+QString decimal(double size)
+{
+    QString text = QString::number(size, 'f', 3);
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text;
+}
+
+// The magnitude alone, for a place where the sign is written apart.
+QString unsignedNumber(double value)
+{
+    return number(std::abs(value));
+}
+
+// The term after the first, with its sign as the operator: " + 1", " − π/3".
+QString signedTerm(double value, const QString &magnitude)
+{
+    return (value < 0 ? QStringLiteral(" ") + kMinus + QStringLiteral(" ")
+                      : QStringLiteral(" + "))
+           + magnitude;
+}
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("WaveText", text);
+}
+
+} // namespace
+
+QString number(double value)
+{
+    const QString sign = value < 0 ? QString(kMinus) : QString();
+    if (const auto f = fractionOf(std::abs(value))) {
+        if (f->denominator == 1)
+            return sign + QString::number(f->numerator);
+        return sign + QString::number(f->numerator) + QLatin1Char('/')
+               + QString::number(f->denominator);
+    }
+    return sign + decimal(std::abs(value));
+}
+
+QString radians(double value)
+{
+    if (value == 0)
+        return QStringLiteral("0");
+    const QString sign = value < 0 ? QString(kMinus) : QString();
+    if (const auto f = fractionOf(std::abs(value) / std::numbers::pi)) {
+        QString text = sign;
+        if (f->numerator != 1)
+            text += QString::number(f->numerator);
+        text += kPi;
+        if (f->denominator != 1)
+            text += QLatin1Char('/') + QString::number(f->denominator);
+        return text;
+    }
+    return sign + decimal(std::abs(value));
+}
+
+QString argument(const Wave &wave)
+{
+    // bθ: the coefficient before θ when whole ("2θ"), the denominator after it when a
+    // fraction ("θ/2", "3θ/2"), a decimal before it ("0.35θ"); 1 is not written.
+    QString text = wave.b < 0 ? QString(kMinus) : QString();
+    const double size = std::abs(wave.b);
+    if (const auto f = fractionOf(size)) {
+        if (f->numerator != 1)
+            text += QString::number(f->numerator);
+        text += kTheta;
+        if (f->denominator != 1)
+            text += QLatin1Char('/') + QString::number(f->denominator);
+    } else {
+        text += decimal(size) + kTheta;
+    }
+    if (wave.c != 0)
+        text += signedTerm(wave.c, radians(std::abs(wave.c)));
+    return text;
+}
+
+QString formula(Function function, const Wave &wave)
+{
+    QString text = QStringLiteral("y = ");
+    if (wave.a < 0)
+        text += kMinus;
+    const double size = std::abs(wave.a);
+    if (size != 1) {
+        const QString coefficient = unsignedNumber(size);
+        // A fraction before the function is put in brackets, so that "1/2 sin θ" is not read
+        // as 1 over 2 sin θ.
+        text += coefficient.contains(QLatin1Char('/'))
+                    ? QLatin1Char('(') + coefficient + QStringLiteral(") ")
+                    : coefficient + QLatin1Char(' ');
+    }
+    text += QLatin1String(facts(function).option);
+    const QString angle = argument(wave);
+    // Only a plain multiple of θ goes without brackets: "sin 2θ", but "sin(θ/2)", "sin(−θ)",
+    // "sin(2θ − π/3)".
+    const bool bare = wave.c == 0 && wave.b > 0 && !angle.contains(QLatin1Char('/'));
+    text += bare ? QLatin1Char(' ') + angle : QLatin1Char('(') + angle + QLatin1Char(')');
+    if (wave.d != 0)
+        text += signedTerm(wave.d, unsignedNumber(wave.d));
+    return text;
+}
+
+QString periodLabel(Function function, const Wave &wave)
+{
+    return tr("周期 %1").arg(radians(wave.periodDegrees(function) * std::numbers::pi / 180.0));
+}
+
+QString amplitudeLabel(const Wave &wave)
+{
+    return tr("振幅 %1").arg(number(wave.amplitude()));
+}
+
+QString shiftLabel(const Wave &wave)
+{
+    return tr("θ 方向に %1").arg(radians(wave.shiftDegrees() * std::numbers::pi / 180.0));
+}
+
+} // namespace WaveText

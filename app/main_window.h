@@ -15,6 +15,7 @@ class Commands;
 class GraphWindow;
 class GuideLines;
 class MessageBox;
+class Narrator;
 class PasswordDialog;
 class Figure;
 class QLabel;
@@ -80,9 +81,9 @@ private:
     static constexpr const char *kPlayCaption = QT_TRANSLATE_NOOP("MainWindow", "回転");
     static constexpr const char *kStopCaption = QT_TRANSLATE_NOOP("MainWindow", "停止");
     static constexpr const char *kPlayName =
-        QT_TRANSLATE_NOOP("MainWindow", "回転（角度の回転を始める）");
+        QT_TRANSLATE_NOOP("MainWindow", "回転、角度の回転を始める");
     static constexpr const char *kStopName =
-        QT_TRANSLATE_NOOP("MainWindow", "停止（角度の回転を止める）");
+        QT_TRANSLATE_NOOP("MainWindow", "停止、角度の回転を止める");
 
     void buildRooms();
     void layOut();
@@ -108,6 +109,7 @@ private:
     ChoiceGroup *m_functionFrame = nullptr;
     ConstructionView *m_drawingArea = nullptr;
     ReadoutPanel *m_valueFrame = nullptr;
+    Narrator *m_narrator = nullptr;
     AnglePanel *m_angleFrame = nullptr;
     QPushButton *m_graphButton = nullptr;
     QPushButton *m_quitButton = nullptr;

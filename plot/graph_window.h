@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <functional>
+
 class Lesson;
 
 // The second window, 「三角関数のグラフ」: the figure of drawGraph() at the window's size,
@@ -42,23 +44,32 @@ public:
     // painted.
     QSize bufferSize() const { return m_backdrop.size(); }
 
-    // What the window shows, for assistive technology: 「正弦のグラフ、θ = 30°」.
+    // What the window shows, as its title in an exported figure: 「正弦のグラフ、θ = 30°」.
     static QString describe(Function function, qint16 angle);
+    // While this answers true (the angle turning by itself), a change of angle is not put in
+    // the window's description: a screen reader would hear every step.
+    void setQuietWhile(std::function<bool()> quiet) { m_quiet = std::move(quiet); }
 
     // Where a window of the frame size goes beside the main window's frame, within the
     // screen's available area.
     static QPoint besidePosition(const QRect &mainFrame, const QSize &frameSize,
                                  const QRect &available);
 
+signals:
+    // A key asked to turn the angle beyond its range.
+    void refused();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void onLessonChanged();
     void updateBuffers();
 
     Lesson *m_lesson;
+    std::function<bool()> m_quiet;
     // The size it opens at: its first, or the one the user last gave it; not the one it was
     // made smaller to for want of room.
     QSize m_preferredSize{kDefaultWidth, kDefaultHeight};

@@ -15,6 +15,7 @@
 #include "panel/angle_box.h"
 #include "panel/angle_panel.h"
 #include "panel/choice_group.h"
+#include "panel/narrator.h"
 #include "panel/readout_panel.h"
 #include "platform/beeper.h"
 #include "platform/colours.h"
@@ -27,6 +28,7 @@
 #include "platform/twip_layout.h"
 #include "platform/twips.h"
 #include "platform/layout_scale.h"
+#include "plot/graph_speech.h"
 #include "plot/graph_window.h"
 #include "readout/password_dialog.h"
 
@@ -89,7 +91,6 @@ MainWindow::MainWindow(QWidget *parent)
     // sine picture afresh.
     m_valueFrame->maintainValues();
     m_drawingArea->maintainGraph();
-    m_valueFrame->describeForAccessibility();
     m_drawingArea->setScaleLeft(-m_drawingArea->scaleWidth() / 2);
     m_drawingArea->setScaleTop(-m_drawingArea->scaleHeight() / 2);
     m_quitButton->setFocus(Qt::OtherFocusReason);
@@ -103,7 +104,8 @@ void MainWindow::buildRooms()
     m_guideModeGroup = new ChoiceGroup(m_commands->guideModes(), this);
     m_functionFrame = new ChoiceGroup(m_commands->functions(), this);
     m_drawingArea = new ConstructionView(&m_lesson, m_turning, this);
-    m_valueFrame = new ReadoutPanel(&m_lesson, m_drawingArea, this);
+    m_valueFrame = new ReadoutPanel(&m_lesson, this);
+    m_narrator = new Narrator(&m_lesson, m_turning, m_drawingArea, this);
     m_angleFrame = new AnglePanel(&m_lesson, m_turning, this);
     m_graphButton = new QPushButton(this);
     m_quitButton = new QPushButton(this);
@@ -172,6 +174,9 @@ void MainWindow::connectCommands()
     connect(m_drawingArea, &ConstructionView::refused, this, &MainWindow::beep);
     connect(m_angleFrame, &AnglePanel::refused, this, &MainWindow::beep);
     connect(m_valueFrame, &ReadoutPanel::refused, this, &MainWindow::beep);
+    connect(m_drawingArea, &ConstructionView::refused, m_narrator, &Narrator::refuse);
+    connect(m_angleFrame, &AnglePanel::refused, m_narrator, &Narrator::refuse);
+    connect(m_valueFrame, &ReadoutPanel::refused, m_narrator, &Narrator::refusePassword);
 }
 
 void MainWindow::onScaleChanged(double scale)
@@ -238,6 +243,17 @@ GraphWindow *MainWindow::graphWindow()
         connect(print, &QAction::triggered, this,
                 [this] { FigurePrinter::open(graphPicture(), m_graphWindow); });
         GraphWindowCommands::attach(*m_graphWindow, *m_commands);
+        // Its figure has the drawing area's keys: Space and Home are the same commands.
+        connect(Commands::makeFor(Commands::Id::Play, m_graphWindow), &QAction::triggered, this,
+                &MainWindow::onPlay);
+        connect(Commands::makeFor(Commands::Id::Reset, m_graphWindow), &QAction::triggered,
+                m_commands->action(Commands::Id::Reset), &QAction::trigger);
+        connect(m_graphWindow, &GraphWindow::angleRefused, m_narrator, &Narrator::refuse);
+        m_graphWindow->setQuietWhile([this] { return m_turning->isTurning(); });
+        m_narrator->setDescriber(m_graphWindow, [this] {
+            return GraphSpeech::describe(m_lesson.function(), m_lesson.angle(),
+                                         m_lesson.valuesShown());
+        });
     }
     return m_graphWindow;
 }
@@ -270,8 +286,9 @@ void MainWindow::onPlay()
 
 void MainWindow::showTurning(bool turning)
 {
-    m_playButton->setText(tr(turning ? kStopCaption : kPlayCaption));
+    // The name first: the new caption is announced with the name in force.
     m_playButton->setAccessibleName(tr(turning ? kStopName : kPlayName));
+    m_playButton->setText(tr(turning ? kStopCaption : kPlayCaption));
     m_commands->action(Commands::Id::Play)->setText(m_playButton->text());
 }
 

@@ -15,6 +15,7 @@ class Commands;
 class GraphWindow;
 class GuideLines;
 class MessageBox;
+class Narrator;
 class PasswordDialog;
 class Figure;
 class Practice;
@@ -84,9 +85,9 @@ private:
     static constexpr const char *kPlayCaption = QT_TRANSLATE_NOOP("MainWindow", "回転");
     static constexpr const char *kStopCaption = QT_TRANSLATE_NOOP("MainWindow", "停止");
     static constexpr const char *kPlayName =
-        QT_TRANSLATE_NOOP("MainWindow", "回転（角度の回転を始める）");
+        QT_TRANSLATE_NOOP("MainWindow", "回転、角度の回転を始める");
     static constexpr const char *kStopName =
-        QT_TRANSLATE_NOOP("MainWindow", "停止（角度の回転を止める）");
+        QT_TRANSLATE_NOOP("MainWindow", "停止、角度の回転を止める");
 
     void buildRooms();
     void layOut();
@@ -114,6 +115,7 @@ private:
     ChoiceGroup *m_functionFrame = nullptr;
     ConstructionView *m_drawingArea = nullptr;
     ReadoutPanel *m_valueFrame = nullptr;
+    Narrator *m_narrator = nullptr;
     AnglePanel *m_angleFrame = nullptr;
     QPushButton *m_graphButton = nullptr;
     QPushButton *m_quitButton = nullptr;

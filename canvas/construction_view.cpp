@@ -54,17 +54,11 @@ ConstructionView::ConstructionView(Lesson *lesson, Turning *turning, QWidget *pa
         });
     }
     connect(m_turning, &Turning::stepped, this, &ConstructionView::followGuideLines);
-    setAccessibleDescription(describe(m_lesson->function(), m_lesson->angle()));
 }
 
 QFont ConstructionView::labelFont()
 {
     return gothicFont(GothicFace::Proportional, 9);
-}
-
-QString ConstructionView::describe(Function function, qint16 angle)
-{
-    return tr("%1、角度 %2 度").arg(facts(function).trConstructionName()).arg(angle);
 }
 
 Constructions::LabelReadings ConstructionView::labelReadings(const Lesson &lesson)
@@ -202,8 +196,10 @@ void ConstructionView::onMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifie
                                    float x, float y)
 {
     // A release that never came (the grab taken away by another window) lets the arm go.
-    if (m_drag && !(buttons & Qt::LeftButton))
+    if (m_drag && !(buttons & Qt::LeftButton)) {
         m_drag.reset();
+        emit armReleased();
+    }
     if (m_drag) {
         showPointer(Qt::ClosedHandCursor);
         dragArmTo(x, y, modifiers & Qt::ShiftModifier);
@@ -235,6 +231,7 @@ void ConstructionView::onMouseUp(Qt::MouseButton button, float x, float y)
         return;
     m_drag.reset();
     showPointerAt(x, y);
+    emit armReleased();
 }
 
 void ConstructionView::dragArmTo(float x, float y, bool snapped)
@@ -258,6 +255,7 @@ void ConstructionView::cancelDrag()
         m_lesson->setAngle(pressAngle);
         followGuideLines();
     }
+    emit armReleased();
 }
 
 QRect ConstructionView::focusFrameRect() const

@@ -28,10 +28,6 @@ public:
     // The lesson and the turning outlive the view.
     ConstructionView(Lesson *lesson, Turning *turning, QWidget *parent = nullptr);
 
-    // What the area shows, for a screen reader: 「正弦の作図、角度 30 度」. The readout adds
-    // the values to it while they are shown and the area has the keyboard.
-    static QString describe(Function function, qint16 angle);
-
     // Draws the construction of the lesson: the old arm erased, the new one drawn, and the
     // labels while the lesson shows them.
     void maintainGraph();
@@ -54,6 +50,8 @@ public:
 signals:
     // A key asked to turn the angle beyond its range.
     void refused();
+    // The arm taken in hand was let go, or the drag cancelled.
+    void armReleased();
 
 protected:
     bool event(QEvent *event) override;

@@ -1,23 +1,22 @@
 #include "readout_panel.h"
 
-#include "canvas/construction_view.h"
 #include "lesson/function_table.h"
 #include "lesson/lesson.h"
 #include "readout/password_dialog.h"
 #include "readout/value_label.h"
 #include "trig/angle_math.h"
 #include "trig/exact_value.h"
+#include "trig/spoken_text.h"
 #include "trig/value_format.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
 
-ReadoutPanel::ReadoutPanel(Lesson *lesson, QWidget *picture, QWidget *parent)
+ReadoutPanel::ReadoutPanel(Lesson *lesson, QWidget *parent)
     : QGroupBox(parent)
     , m_lesson(lesson)
-    , m_picture(picture)
 {
     for (QLabel *&caption : m_captions)
         caption = new QLabel(this);
@@ -28,18 +27,13 @@ ReadoutPanel::ReadoutPanel(Lesson *lesson, QWidget *picture, QWidget *parent)
     m_showHideButton = new QPushButton(this);
 
     connect(m_lesson, &Lesson::angleChanged, this, &ReadoutPanel::onAngleChanged);
-    connect(m_lesson, &Lesson::functionChanged, this, &ReadoutPanel::describeForAccessibility);
-    connect(m_lesson, &Lesson::valuesShownChanged, this, [this] {
-        maintainValues();
-        describeForAccessibility();
-    });
+    connect(m_lesson, &Lesson::valuesShownChanged, this, &ReadoutPanel::maintainValues);
     connect(m_lesson, &Lesson::exactValuesShownChanged, this, &ReadoutPanel::maintainValues);
 }
 
 void ReadoutPanel::onAngleChanged()
 {
     maintainValues();
-    describeForAccessibility();
 }
 
 void ReadoutPanel::maintainValues()
@@ -64,58 +58,18 @@ void ReadoutPanel::maintainValues()
         QLabel *label = m_values[int(function)];
         label->setText(!shown ? QString() : exactShown ? exactForm : decimal);
         // A screen reader hears which value a label holds, in both forms where there are two,
-        // and nothing of it while locked.
+        // in words, and nothing of it while locked.
         QString name = facts(function).trValueName();
         if (!shown)
-            name += tr("（非表示）");
+            name += tr("、非表示");
         else if (exact && exactForm != decimal)
-            name += QLatin1Char(' ') + decimal + QStringLiteral("、") + exactForm;
+            name += QLatin1Char(' ') + SpokenText::value(decimal) + QStringLiteral("、")
+                    + SpokenText::value(exactForm);
         else
-            name += QLatin1Char(' ') + decimal;
+            name += QLatin1Char(' ') + SpokenText::value(decimal);
         if (label->accessibleName() != name)
             label->setAccessibleName(name);
     }
-}
-
-QString ReadoutPanel::pictureDescription() const
-{
-    return ConstructionView::describe(m_lesson->function(), m_lesson->angle());
-}
-
-QString ReadoutPanel::valuesDescription() const
-{
-    // "sinθ 0.5000、cosθ 0.8660、tanθ 0.5774", after the picture.
-    QStringList parts = {pictureDescription()};
-    for (const Function function : kFunctions)
-        parts << QString::fromUtf8(facts(function).symbol) + QLatin1Char(' ')
-                     + m_values[int(function)]->text();
-    return parts.join(QStringLiteral("、"));
-}
-
-void ReadoutPanel::describeForAccessibility()
-{
-    const auto describe = [](QWidget *widget, const QString &description) {
-        if (widget->accessibleDescription() != description)
-            widget->setAccessibleDescription(description);
-    };
-    const auto plainDescription = [this](const QWidget *widget) {
-        return widget == m_picture ? pictureDescription() : QString();
-    };
-    // Qt has no announcement a screen reader speaks; a change of the description of the
-    // control that has the keyboard is spoken. So while the values are shown, that control's
-    // description carries them, and it changes with every angle and every function. Only
-    // one control carries them at a time, and none while they are hidden.
-    QWidget *focused = QApplication::focusWidget();
-    if (focused && focused->window() != window())
-        focused = nullptr;
-    QWidget *announcer = m_lesson->valuesShown() ? focused : nullptr;
-    if (m_valuesAnnouncedOn && m_valuesAnnouncedOn != announcer)
-        describe(m_valuesAnnouncedOn, plainDescription(m_valuesAnnouncedOn));
-    m_valuesAnnouncedOn = announcer;
-    if (announcer != m_picture)
-        describe(m_picture, pictureDescription());
-    if (announcer)
-        describe(announcer, valuesDescription());
 }
 
 bool ReadoutPanel::eventFilter(QObject *watched, QEvent *event)
@@ -164,6 +118,9 @@ void ReadoutPanel::setLayoutScale(double scale)
 
 void ReadoutPanel::onPasswordEntered(const QString &typed)
 {
+    // The dialog goes; the keyboard comes back to the main window, where the answer is heard,
+    // even where the window manager hands it to no window.
+    QTimer::singleShot(0, this, [this] { window()->activateWindow(); });
     if (m_lock.accepts(typed))
         m_lesson->setValuesShown(true);
     else

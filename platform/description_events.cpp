@@ -4,6 +4,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QGuiApplication>
 #include <QVariantMap>
 
 namespace {
@@ -11,6 +12,7 @@ namespace {
 // Whatever received the events before the filter: another handler, or none for the bridge.
 QAccessible::UpdateHandler g_next = nullptr;
 bool g_installed = false;
+bool g_quiet = false;
 
 // The name Qt's bridge gives its connection to the accessibility bus, the paths it gives the
 // objects on it, and the interface of the events it sends.
@@ -26,6 +28,28 @@ void DescriptionEvents::install()
         return;
     g_installed = true;
     g_next = QAccessible::installUpdateHandler(&filter);
+}
+
+void DescriptionEvents::setQuiet(bool quiet)
+{
+    g_quiet = quiet;
+}
+
+bool DescriptionEvents::isStepChatter(const QAccessibleEvent *event)
+{
+    switch (event->type()) {
+    case QAccessible::NameChanged:
+        return event->object() != QGuiApplication::focusObject();
+    case QAccessible::ValueChanged:
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+    case QAccessible::TextUpdated:
+    case QAccessible::TextCaretMoved:
+    case QAccessible::TextSelectionChanged:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void DescriptionEvents::forward(QAccessibleEvent *event)
@@ -53,15 +77,22 @@ bool DescriptionEvents::send(QAccessibleEvent *event)
                          + QString::number(QAccessible::uniqueId(control));
     QDBusMessage change = QDBusMessage::createSignal(path, QString::fromLatin1(kObjectEvents),
                                                      QStringLiteral("PropertyChange"));
-    change << QStringLiteral("accessible-description") << 0 << 0
-           << QVariant::fromValue(QDBusVariant(control->text(QAccessible::Description)))
+    // Orca 43 fails on a change of name that comes without its text, and says nothing.
+    const bool name = event->type() == QAccessible::NameChanged;
+    change << (name ? QStringLiteral("accessible-name") : QStringLiteral("accessible-description")) << 0 << 0
+           << QVariant::fromValue(QDBusVariant(
+                  control->text(name ? QAccessible::Name : QAccessible::Description)))
            << QVariant::fromValue(QVariantMap());
     return bus.send(change);
 }
 
 void DescriptionEvents::filter(QAccessibleEvent *event)
 {
-    if (event->type() == QAccessible::DescriptionChanged && QAccessible::isActive() && send(event))
+    if (g_quiet && isStepChatter(event))
+        return;
+    const bool carriesText = event->type() == QAccessible::DescriptionChanged
+                             || event->type() == QAccessible::NameChanged;
+    if (carriesText && QAccessible::isActive() && send(event))
         return;
     forward(event);
 }

@@ -4,7 +4,9 @@
 
 #include "graph_header.h"
 #include "graph_labels.h"
+#include "graph_keys.h"
 #include "graph_picture.h"
+#include "graph_speech.h"
 #include "graph_placement.h"
 #include "lesson/lesson.h"
 #include "platform/colours.h"
@@ -64,7 +66,16 @@ GraphWindow::GraphWindow(Lesson *lesson, QWidget *parent)
     connect(m_lesson, &Lesson::labelsShownChanged, this, qOverload<>(&GraphWindow::update));
     m_shownFunction = m_lesson->function();
     m_shownAngle = m_lesson->angle();
-    setAccessibleDescription(describe(m_shownFunction, m_shownAngle));
+    // The figure takes the keyboard, with the drawing area's keys.
+    setFocusPolicy(Qt::StrongFocus);
+    GraphKeys::addCloseKeys(this);
+    setFocus();
+    connect(m_lesson, &Lesson::valuesShownChanged, this, [this] {
+        setAccessibleDescription(GraphSpeech::describe(m_lesson->function(), m_lesson->angle(),
+                                                       m_lesson->valuesShown()));
+    });
+    setAccessibleDescription(GraphSpeech::describe(m_shownFunction, m_shownAngle,
+                                                   m_lesson->valuesShown()));
 }
 
 QString GraphWindow::describe(Function function, qint16 angle)
@@ -273,7 +284,9 @@ void GraphWindow::onLessonChanged()
 {
     const Function function = m_lesson->function();
     const qint16 angle = m_lesson->angle();
-    setAccessibleDescription(describe(function, angle));
+    const QString spoken = GraphSpeech::describe(function, angle, m_lesson->valuesShown());
+    if ((!m_quiet || !m_quiet()) && spoken != accessibleDescription())
+        setAccessibleDescription(spoken);
     const Wave &wave = m_wavePanel->options().wave;
     if (function != m_shownFunction
         || GraphGeometry::viewRange(angle, trueScale(), wave)
@@ -310,4 +323,15 @@ void GraphWindow::hideEvent(QHideEvent *event)
         destroy();
         SizeCaches::trimHeap();
     });
+}
+
+void GraphWindow::keyPressEvent(QKeyEvent *event)
+{
+    const GraphKeys::Step step = GraphKeys::turn(event, m_lesson);
+    if (step == GraphKeys::Step::Refused) {
+        emit refused();
+        emit angleRefused();
+    }
+    if (step == GraphKeys::Step::NotAStep)
+        QWidget::keyPressEvent(event);
 }

@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class GraphHeader;
@@ -61,8 +62,11 @@ public:
     // painted.
     QSize bufferSize() const { return m_backdrop.size(); }
 
-    // What the window shows, for assistive technology: 「正弦のグラフ、θ = 30°」.
+    // What the window shows, as its title in an exported figure: 「正弦のグラフ、θ = 30°」.
     static QString describe(Function function, qint16 angle);
+    // While this answers true (the angle turning by itself), a change of angle is not put in
+    // the window's description: a screen reader would hear every step.
+    void setQuietWhile(std::function<bool()> quiet) { m_quiet = std::move(quiet); }
 
     // Where a window of the frame size goes beside the main window's frame, within the
     // screen's available area.
@@ -70,8 +74,11 @@ public:
                                  const QRect &available);
 
 signals:
-    // A value of the wave's panel was refused: the owner beeps.
+    // A value of the wave's panel was refused (its box says why), or a key asked to turn the
+    // angle beyond its range: the owner beeps.
     void refused();
+    // The key's refusal alone, which a screen reader hears with the angle that stays.
+    void angleRefused();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -80,6 +87,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void onLessonChanged();
@@ -95,6 +103,7 @@ private:
     // The point in hand, from a press on it until the release.
     std::optional<GraphDrag> m_drag;
     WavePanel *m_wavePanel = nullptr;
+    std::function<bool()> m_quiet;
     // The size it opens at: its first, or the one the user last gave it; not the one it was
     // made smaller to for want of room.
     QSize m_preferredSize{kDefaultWidth, kDefaultHeight};

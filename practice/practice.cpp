@@ -2,6 +2,7 @@
 
 #include "lesson/function_table.h"
 #include "lesson/lesson.h"
+#include "panel/narrator.h"
 #include "panel/readout_panel.h"
 #include "practice/answer_check.h"
 #include "practice/answer_sheet.h"
@@ -250,7 +251,7 @@ void Practice::showAnswers()
     describeSheet(QString());
     // The readout describes the drawing area afresh when the values are shown or hidden.
     if (m_locked)
-        m_parts.drawingArea->setAccessibleDescription(m_savedAreaDescription + areaNote());
+        m_parts.drawingArea->setAccessibleDescription(areaDescription() + areaNote());
 }
 
 void Practice::next()
@@ -266,7 +267,7 @@ void Practice::next()
     const PracticeRound finished = *m_round;
     QStringList missed;
     for (const qint16 angle : finished.missed())
-        missed << PracticeSpeech::degrees(angle);
+        missed << tr("%1度").arg(angle);
     QString message = tr("%1問中 %2問正解").arg(finished.size()).arg(finished.rightCount());
     if (missed.isEmpty())
         message += QStringLiteral("\n") + tr("全問正解です。") + QStringLiteral("\n\n")
@@ -300,8 +301,7 @@ void Practice::lockQuestionControls(bool locked)
             m_savedEnabled << action->isEnabled();
             action->setEnabled(false);
         }
-        m_savedAreaDescription = m_parts.drawingArea->accessibleDescription();
-        m_parts.drawingArea->setAccessibleDescription(m_savedAreaDescription + areaNote());
+        m_parts.drawingArea->setAccessibleDescription(areaDescription() + areaNote());
     } else {
         for (qsizetype i = 0; i < m_parts.controls.size(); ++i) {
             m_parts.controls[i]->setEnabled(true);
@@ -309,7 +309,7 @@ void Practice::lockQuestionControls(bool locked)
         }
         for (qsizetype i = 0; i < m_parts.actions.size(); ++i)
             m_parts.actions[i]->setEnabled(m_savedEnabled.value(i, true));
-        m_parts.drawingArea->setAccessibleDescription(m_savedAreaDescription);
+        m_parts.drawingArea->setAccessibleDescription(areaDescription());
     }
 }
 
@@ -325,6 +325,13 @@ void Practice::onAngleChanged()
             emit refused();
         }
     });
+}
+
+QString Practice::areaDescription() const
+{
+    // What the area says of the lesson now, as the narrator says it.
+    const Lesson &lesson = *m_parts.lesson;
+    return Narrator::describe(lesson.function(), lesson.angle(), lesson.valuesShown());
 }
 
 QString Practice::areaNote()

@@ -96,6 +96,7 @@ private:
     // allows it, and out of it otherwise; showAnswers also tells the change.
     void revealOrWithhold();
     void showAnswers();
+    QString areaDescription() const;
     static QString areaNote();
     void lockQuestionControls(bool locked);
     void onAngleChanged();
@@ -117,5 +118,4 @@ private:
     // What the controls said and whether the actions were enabled before a question.
     QList<QString> m_savedDescriptions;
     QList<bool> m_savedEnabled;
-    QString m_savedAreaDescription;
 };

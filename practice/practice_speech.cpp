@@ -1,21 +1,17 @@
 #include "practice_speech.h"
 
-#include "trig/value_format.h"
-
-#include <QCoreApplication>
+#include "trig/spoken_text.h"
 
 namespace PracticeSpeech {
 
 QString degrees(qint16 angle)
 {
-    return QCoreApplication::translate("PracticeSpeech", "%1度").arg(angle);
+    return SpokenText::degrees(angle);
 }
 
 QString value(const QString &form)
 {
-    if (form == kUndefinedValue)
-        return QCoreApplication::translate("PracticeSpeech", "なし（定義されない）");
-    return form;
+    return SpokenText::value(form);
 }
 
 } // namespace PracticeSpeech

@@ -2,12 +2,11 @@
 
 #include <QString>
 
-// The two places where practice turns an angle or a value into what a screen reader says.
-// Every sentence practice speaks is built from these, so that a better spoken form (「2分の
-// ルート3」 for √3/2) changes here alone.
+// The two places where practice turns an angle or a value into what a screen reader says, in
+// words as a teacher reads them aloud (「2分のルート3」 for √3/2).
 namespace PracticeSpeech {
 
-// 「150度」, 「−30度」.
+// 「150度」, 「マイナス 30度」.
 QString degrees(qint16 angle);
 // A right value as the readout writes it ("√3/2", "××"), as it is to be heard.
 QString value(const QString &form);

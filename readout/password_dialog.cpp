@@ -68,7 +68,7 @@ PasswordDialog::PasswordDialog(QWidget *parent)
     }
     label->setBuddy(m_passwordBox);
     m_passwordBox->setAccessibleName(QStringLiteral("パスワード"));
-    m_okButton->setAccessibleName(QStringLiteral("OK（決定）"));
+    m_okButton->setAccessibleName(QStringLiteral("OK、決定"));
     m_cancelButton->setAccessibleName(QStringLiteral("キャンセル"));
     setTabOrder(m_passwordBox, m_okButton);
     setTabOrder(m_okButton, m_cancelButton);

@@ -1,9 +1,17 @@
 #include "support/window_fixture.h"
+#include "panel/narrator.h"
+#include "plot/graph_window.h"
+#include "readout/password_dialog.h"
+#include "trig/spoken_text.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -47,11 +55,15 @@ struct Heard {
     QString description;
 };
 std::vector<Heard> g_heard;
+// The changes of name, which a screen reader speaks for the control with the focus too.
+std::vector<Heard> g_named;
 
 void listen(QAccessibleEvent *event)
 {
     if (event->type() == QAccessible::DescriptionChanged)
         g_heard.push_back({event->object(), event->accessibleInterface()->text(QAccessible::Description)});
+    if (event->type() == QAccessible::NameChanged)
+        g_named.push_back({event->object(), event->accessibleInterface()->text(QAccessible::Name)});
 }
 
 // Takes the events while it lives, in place of whatever received them before, which gets
@@ -63,6 +75,7 @@ public:
     Listening()
     {
         g_heard.clear();
+        g_named.clear();
         m_before = QAccessible::installUpdateHandler(&listen);
     }
     ~Listening() { QAccessible::installUpdateHandler(m_before); }
@@ -80,8 +93,10 @@ void focus(WindowFixture &f, QWidget *control)
     QCOMPARE(QApplication::focusWidget(), control);
 }
 
+// As shown, and as said: the exact forms in words.
 const QStringList kValuesAt30 = {QStringLiteral("0.5000"), QStringLiteral("0.8660"),
-                                 QStringLiteral("0.5774")};
+                                 QStringLiteral("0.5774"), QStringLiteral("2分の1"),
+                                 QStringLiteral("2分のルート3"), QStringLiteral("3分のルート3")};
 
 bool holdsValue(const QString &text)
 {
@@ -116,6 +131,14 @@ private slots:
     void valuesAreHeardWhereTheFocusIs();
     void newFunctionIsHeardOnItsButton();
     void lockedChangesCarryNoValue();
+    void angleIsHeardWhileHidden_data();
+    void angleIsHeardWhileHidden();
+    void refusalIsHeard_data();
+    void refusalIsHeard();
+    void turningIsHeardSparingly();
+    void wrongPasswordIsHeard();
+    void guideModeChangeIsHeardAndKeepsTheTabStop();
+    void graphWindowIsHeard();
 };
 
 void TestAccessibility::initTestCase()
@@ -161,24 +184,23 @@ void TestAccessibility::drawingAreaDescribesThePicture()
 {
     WindowFixture f;
     QWidget *graph = f.graph();
-    QCOMPARE(accessibleText(graph, QAccessible::Description), QStringLiteral("正弦の作図、角度 0 度"));
+    QCOMPARE(accessibleText(graph, QAccessible::Description), QStringLiteral("正弦の作図、角度 0度、0 ラジアン"));
     f.enterAngle(QStringLiteral("30"));
-    QCOMPARE(accessibleText(graph, QAccessible::Description), QStringLiteral("正弦の作図、角度 30 度"));
+    QCOMPARE(accessibleText(graph, QAccessible::Description), QStringLiteral("正弦の作図、角度 30度、6分のパイ ラジアン"));
     f.click("cosineButton");
-    QCOMPARE(accessibleText(graph, QAccessible::Description), QStringLiteral("余弦の作図、角度 30 度"));
+    QCOMPARE(accessibleText(graph, QAccessible::Description), QStringLiteral("余弦の作図、角度 30度、6分のパイ ラジアン"));
     QTest::keyClick(f.child("angleScrollBar"), Qt::Key_End);
-    QCOMPARE(accessibleText(graph, QAccessible::Description), QStringLiteral("余弦の作図、角度 -720 度"));
+    QCOMPARE(accessibleText(graph, QAccessible::Description), QStringLiteral("余弦の作図、角度 マイナス 720度、マイナス 4パイ ラジアン"));
     f.click("tangentButton");
     f.click("resetButton");
-    QCOMPARE(accessibleText(graph, QAccessible::Description), QStringLiteral("正接の作図、角度 0 度"));
+    QCOMPARE(accessibleText(graph, QAccessible::Description), QStringLiteral("正接の作図、角度 0度、0 ラジアン"));
 }
 
 void TestAccessibility::lockedValuesStayHidden()
 {
     WindowFixture f;
     f.enterAngle(QStringLiteral("30"));
-    const QStringList values = {QStringLiteral("0.5000"), QStringLiteral("0.8660"),
-                                QStringLiteral("0.5774")};
+    const QStringList &values = kValuesAt30;
     auto revealed = [&] {
         QStringList texts;
         collectTexts(QAccessible::queryAccessibleInterface(&f.window), texts);
@@ -191,9 +213,11 @@ void TestAccessibility::lockedValuesStayHidden()
     QVERIFY(!revealed());
     f.unlock();
     QVERIFY(revealed());
-    // At 30 degrees the value has an exact form too, and a screen reader hears both.
+    // At 30 degrees the value has an exact form too, and a screen reader hears both, in words.
     QCOMPARE(accessibleText(f.child("sineValue"), QAccessible::Name),
-             QStringLiteral("正弦 sinθ の値 0.5000、1/2"));
+             QStringLiteral("正弦 sinθ の値 0.5000、2分の1"));
+    QCOMPARE(accessibleText(f.child("cosineValue"), QAccessible::Name),
+             QStringLiteral("余弦 cosθ の値 0.8660、2分のルート3"));
     f.click("showHideButton");
     QVERIFY(!revealed());
 }
@@ -235,7 +259,9 @@ void TestAccessibility::namesBeginWithWhatIsShown()
                                 : qobject_cast<QLabel *>(widget)->text();
     QCOMPARE(visible, shown);
     const QString name = accessibleText(widget, QAccessible::Name);
-    QVERIFY2(name.startsWith(shown), qPrintable(name));
+    // A slash is read aloud as 「スラッシュ」: the name has a blank in its place.
+    QVERIFY2(name.startsWith(QString(shown).replace(QLatin1Char('/'), QLatin1Char(' '))),
+             qPrintable(name));
 }
 
 void TestAccessibility::labelsAreHeardAsTheyRead()
@@ -254,7 +280,7 @@ void TestAccessibility::labelsAreHeardAsTheyRead()
     f.enterAngle(QStringLiteral("30"));
     f.unlock();
     QCOMPARE(accessibleText(f.child("cosineValue"), QAccessible::Name),
-             QStringLiteral("余弦 cosθ の値 0.8660、√3/2"));
+             QStringLiteral("余弦 cosθ の値 0.8660、2分のルート3"));
 }
 
 void TestAccessibility::chosenButtonsAreChecked_data()
@@ -388,7 +414,8 @@ void TestAccessibility::valuesAreHeardWhereTheFocusIs()
     QTest::keyClick(widget, Qt::Key(key));
     QCOMPARE(f.lesson().angle(), qint16(30));
     const QString expected =
-        QStringLiteral("正弦の作図、角度 30 度、sinθ 0.5000、cosθ 0.8660、tanθ 0.5774");
+        QStringLiteral("正弦の作図、角度 30度、6分のパイ ラジアン、サイン 2分の1、"
+                       "コサイン 2分のルート3、タンジェント 3分のルート3");
     QVERIFY(!g_heard.empty());
     QCOMPARE(g_heard.back().object, widget);
     QCOMPARE(g_heard.back().description, expected);
@@ -413,9 +440,10 @@ void TestAccessibility::newFunctionIsHeardOnItsButton()
     QVERIFY(!g_heard.empty());
     QCOMPARE(g_heard.back().object, cosine);
     QCOMPARE(g_heard.back().description,
-             QStringLiteral("余弦の作図、角度 30 度、sinθ 0.5000、cosθ 0.8660、tanθ 0.5774"));
-    // Only the control with the keyboard carries the values.
-    QCOMPARE(accessibleText(angleBox, QAccessible::Description), QString());
+             QStringLiteral("余弦の作図、角度 30度、6分のパイ ラジアン、サイン 2分の1、"
+                            "コサイン 2分のルート3、タンジェント 3分のルート3"));
+    // Only the control with the keyboard carries the values, once the focus has settled.
+    QTRY_COMPARE(accessibleText(angleBox, QAccessible::Description), QString());
 }
 
 void TestAccessibility::lockedChangesCarryNoValue()
@@ -433,7 +461,7 @@ void TestAccessibility::lockedChangesCarryNoValue()
         for (const Heard &heard : g_heard)
             QVERIFY2(!holdsValue(heard.description), qPrintable(heard.description));
         QCOMPARE(accessibleText(area, QAccessible::Description),
-                 QStringLiteral("正弦の作図、角度 30 度"));
+                 QStringLiteral("正弦の作図、角度 30度、6分のパイ ラジアン"));
     }
     f.unlock();
     focus(f, area);
@@ -453,6 +481,206 @@ void TestAccessibility::lockedChangesCarryNoValue()
             QVERIFY2(!holdsValue(heard.description), qPrintable(heard.description));
         QVERIFY(!g_heard.empty());
     }
+}
+
+void TestAccessibility::angleIsHeardWhileHidden_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("angle box up") << "angleBox" << int(Qt::Key_Up) << 29 << QString();
+    QTest::newRow("angle box down") << "angleBox" << int(Qt::Key_Down) << 31 << QString();
+    QTest::newRow("angle box enter") << "angleBox" << int(Qt::Key_Return) << 0 << "30";
+    QTest::newRow("scroll bar up") << "angleScrollBar" << int(Qt::Key_Up) << 29 << QString();
+    QTest::newRow("drawing area right") << "drawingArea" << int(Qt::Key_Right) << 29 << QString();
+}
+
+void TestAccessibility::angleIsHeardWhileHidden()
+{
+    QFETCH(QString, control);
+    QFETCH(int, key);
+    QFETCH(int, from);
+    QFETCH(QString, typed);
+    WindowFixture f;
+    f.child<QScrollBar>("angleScrollBar")->setValue(-from);
+    QCOMPARE(f.lesson().angle(), qint16(from));
+    QWidget *widget = f.child(qPrintable(control));
+    focus(f, widget);
+    if (!typed.isEmpty()) {
+        QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(widget, typed);
+    }
+    Listening listening;
+    QTest::keyClick(widget, Qt::Key(key));
+    QCOMPARE(f.lesson().angle(), qint16(30));
+    // The angle in degrees and radians, and nothing of the values.
+    QVERIFY(!g_heard.empty());
+    QCOMPARE(g_heard.back().object, widget);
+    QCOMPARE(g_heard.back().description, QStringLiteral("正弦の作図、角度 30度、6分のパイ ラジアン"));
+    for (const Heard &heard : g_heard)
+        QVERIFY2(!holdsValue(heard.description), qPrintable(heard.description));
+}
+
+void TestAccessibility::refusalIsHeard_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("key");
+    QTest::newRow("no finite number") << "angleBox" << 30 << "1e999" << int(Qt::Key_Return);
+    QTest::newRow("out of range") << "angleBox" << 30 << "40000" << int(Qt::Key_Return);
+    QTest::newRow("box at the top") << "angleBox" << 32767 << QString() << int(Qt::Key_Up);
+    QTest::newRow("area at the bottom") << "drawingArea" << -32768 << QString()
+                                        << int(Qt::Key_PageDown);
+}
+
+void TestAccessibility::refusalIsHeard()
+{
+    QFETCH(QString, control);
+    QFETCH(int, from);
+    QFETCH(QString, typed);
+    QFETCH(int, key);
+    WindowFixture f;
+    f.lesson().setAngle(from);
+    QWidget *widget = f.child(qPrintable(control));
+    focus(f, widget);
+    if (!typed.isEmpty()) {
+        QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(widget, typed);
+    }
+    Listening listening;
+    for (int twice = 1; twice <= 2; ++twice) {
+        QTest::keyClick(widget, Qt::Key(key));
+        QCOMPARE(f.beeper->beeps, twice);
+        QCOMPARE(f.lesson().angle(), qint16(from));
+        // Heard each time, the second as the first: the angle stays as it was.
+        QVERIFY(!g_heard.empty());
+        QCOMPARE(g_heard.back().object, widget);
+        QCOMPARE(g_heard.back().description,
+                 QStringLiteral("受け付けられません、角度 ") + SpokenText::degrees(from));
+    }
+}
+
+void TestAccessibility::turningIsHeardSparingly()
+{
+    WindowFixture f;
+    f.unlock();
+    QWidget *play = f.child("playButton");
+    focus(f, play);
+    Listening listening;
+    QTest::keyClick(play, Qt::Key_Space);
+    QVERIFY(f.window.turning());
+    // Three seconds of turning, 180 steps.
+    QTest::qWait(3000);
+    const std::vector<Heard> whileTurning = g_heard;
+    const std::vector<Heard> namedWhileTurning = g_named;
+    QTest::keyClick(play, Qt::Key_Space);
+    QVERIFY(!f.window.turning());
+    const int angle = f.lesson().angle();
+    QVERIFY2(angle >= 60, qPrintable(QString::number(angle)));
+
+    // On the button: 「回転中」, then the angle about every two seconds, nothing more.
+    QVERIFY(!whileTurning.empty());
+    QCOMPARE(whileTurning.front().description, QStringLiteral("回転中"));
+    QVERIFY2(whileTurning.size() <= 3, qPrintable(QString::number(whileTurning.size())));
+    static const QRegularExpression degrees(QStringLiteral("^\\d+度$"));
+    for (size_t i = 1; i < whileTurning.size(); ++i) {
+        QCOMPARE(whileTurning[i].object, play);
+        QVERIFY2(degrees.match(whileTurning[i].description).hasMatch(),
+                 qPrintable(whileTurning[i].description));
+    }
+    // The button's new name, with its text; nothing of the old one.
+    const auto onPlay = std::count_if(namedWhileTurning.begin(), namedWhileTurning.end(),
+                                      [play](const Heard &heard) { return heard.object == play; });
+    QVERIFY(onPlay >= 1);
+    for (const Heard &heard : namedWhileTurning) {
+        if (heard.object == play)
+            QCOMPARE(heard.description, QStringLiteral("停止、角度の回転を止める"));
+    }
+
+    // The stop says 「停止」 and where it stopped, values and all.
+    QCOMPARE(g_heard.back().object, play);
+    QCOMPARE(g_heard.back().description,
+             QStringLiteral("停止、正弦の作図、角度 %1、%2、%3")
+                 .arg(SpokenText::degrees(angle), SpokenText::radians(angle),
+                      Narrator::values(qint16(angle))));
+    QCOMPARE(g_named.back().description, QStringLiteral("回転、角度の回転を始める"));
+}
+
+void TestAccessibility::wrongPasswordIsHeard()
+{
+    WindowFixture f;
+    QWidget *showHide = f.child("showHideButton");
+    focus(f, showHide);
+    Listening listening;
+    QTest::keyClick(showHide, Qt::Key_Space);
+    PasswordDialog *dialog = f.window.passwordDialog();
+    QTRY_VERIFY(dialog->isVisible());
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    QTest::keyClicks(dialog->passwordBox(), QStringLiteral("wrong"));
+    QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("okButton")),
+                      Qt::LeftButton);
+    QCOMPARE(f.beeper->beeps, 1);
+    QVERIFY(!f.lesson().valuesShown());
+    // Once the keyboard is back in the main window, the news is said there.
+    f.window.activateWindow();
+    QTRY_VERIFY(!g_heard.empty() && g_heard.back().description == QStringLiteral("パスワードが違います"));
+    QVERIFY(QApplication::focusWidget());
+    QCOMPARE(QApplication::focusWidget()->window(), &f.window);
+    for (const Heard &heard : g_heard)
+        QVERIFY2(!heard.description.contains(QStringLiteral("wrong")), qPrintable(heard.description));
+}
+
+void TestAccessibility::guideModeChangeIsHeardAndKeepsTheTabStop()
+{
+    WindowFixture f;
+    QWidget *area = f.graph();
+    focus(f, area);
+    Listening listening;
+    QTest::keyClick(area, Qt::Key_F10, Qt::ShiftModifier);
+    QCOMPARE(f.lesson().guideMode(), GuideMode::Cross);
+    QVERIFY(!g_heard.empty());
+    QCOMPARE(g_heard.back().object, area);
+    QCOMPARE(g_heard.back().description, QStringLiteral("十字の補助線"));
+    // Tab comes to the chosen mode's button, from the button before the group.
+    QWidget *reset = f.child("resetButton");
+    focus(f, reset);
+    QTest::keyClick(reset, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.child("guideCrossButton"));
+}
+
+void TestAccessibility::graphWindowIsHeard()
+{
+    WindowFixture f;
+    f.lesson().setAngle(29);
+    f.click("graphButton");
+    GraphWindow *graph = f.window.graphWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(graph));
+    graph->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(graph));
+    // The figure has the keyboard, and says the function, the angle and the traced span.
+    QCOMPARE(QApplication::focusWidget(), graph);
+    Listening listening;
+    QTest::keyClick(graph, Qt::Key_Right);
+    QCOMPARE(f.lesson().angle(), qint16(30));
+    QVERIFY(!g_heard.empty());
+    QCOMPARE(g_heard.back().object, graph);
+    QCOMPARE(g_heard.back().description,
+             QStringLiteral("正弦のグラフ、角度 30度、6分のパイ ラジアン、0度から 30度までをたどる"));
+    f.unlock();
+    graph->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(graph));
+    QTest::keyClick(graph, Qt::Key_PageUp);
+    QTest::keyClick(graph, Qt::Key_PageUp);
+    QTest::keyClick(graph, Qt::Key_PageUp);
+    QCOMPARE(f.lesson().angle(), qint16(75));
+    QCOMPARE(g_heard.back().object, graph);
+    QCOMPARE(g_heard.back().description,
+             QStringLiteral("正弦のグラフ、角度 75度、12分の5パイ ラジアン、0度から 75度までをたどる、"
+                            "サイン 4分の ルート6 プラス ルート2"));
+    graph->close();
 }
 
 QTEST_MAIN(TestAccessibility)

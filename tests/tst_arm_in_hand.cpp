@@ -3,9 +3,11 @@
 
 #include "support/clean_pictures.h"
 #include "support/window_fixture.h"
+#include "plot/graph_speech.h"
 #include "plot/graph_window.h"
 
 #include <QAbstractEventDispatcher>
+#include <QApplication>
 #include <QPointingDevice>
 #include <QSignalSpy>
 #include <QTimer>
@@ -101,6 +103,7 @@ private slots:
     void escapeInFullScreenPutsTheAngleBackFirst();
     void valuesFollowTheDrag();
     void graphWindowFollows();
+    void dragIsHeardWhenItEnds();
     void fingerTurnsTheArm();
     void fingerAwayFromTheArmChangesNothing();
     void playTurnsAndStops();
@@ -297,14 +300,29 @@ void TestArmInHand::graphWindowFollows()
     GraphWindow *graph = f.window.graphWindow();
     QVERIFY(graph->isVisible());
     dragRound(f, 0, 40);
-    QCOMPARE(graph->accessibleDescription(), QStringLiteral("正弦のグラフ、θ = 40°"));
+    QCOMPARE(graph->accessibleDescription(), GraphSpeech::describe(Function::Sine, 40, false));
     QTest::mouseRelease(f.graph(), Qt::LeftButton, {}, toward(f, 40, kRound));
     f.click("playButton");
     QTRY_VERIFY(f.lesson().angle() >= 43);
     f.click("playButton");
+    // The graph window has the keyboard here: it says the stop, and its state.
+    QCOMPARE(QApplication::focusWidget(), graph);
     QCOMPARE(graph->accessibleDescription(),
-             QStringLiteral("正弦のグラフ、θ = %1°").arg(f.lesson().angle()));
+             QStringLiteral("停止、") + GraphSpeech::describe(Function::Sine, f.lesson().angle(), false));
     graph->close();
+}
+
+void TestArmInHand::dragIsHeardWhenItEnds()
+{
+    // A screen reader hears the drawing area's description change only when the arm is let go.
+    WindowFixture f;
+    f.graph()->setFocus();
+    dragRound(f, 0, 40);
+    QCOMPARE(f.lesson().angle(), qint16(40));
+    QCOMPARE(f.graph()->accessibleDescription(), QStringLiteral("正弦の作図、角度 0度、0 ラジアン"));
+    QTest::mouseRelease(f.graph(), Qt::LeftButton, {}, toward(f, 40, kRound));
+    QCOMPARE(f.graph()->accessibleDescription(),
+             QStringLiteral("正弦の作図、角度 40度、9分の2パイ ラジアン"));
 }
 
 void TestArmInHand::fingerTurnsTheArm()
@@ -339,16 +357,16 @@ void TestArmInHand::playTurnsAndStops()
     WindowFixture f;
     QCOMPARE(playButton(f)->text(), kPlay);
     QSignalSpy spy(&f.lesson(), &Lesson::angleChanged);
-    QCOMPARE(playButton(f)->accessibleName(), QStringLiteral("回転（角度の回転を始める）"));
+    QCOMPARE(playButton(f)->accessibleName(), QStringLiteral("回転、角度の回転を始める"));
     f.click("playButton");
     QVERIFY(f.window.turning());
     QCOMPARE(playButton(f)->text(), kStop);
-    QCOMPARE(playButton(f)->accessibleName(), QStringLiteral("停止（角度の回転を止める）"));
+    QCOMPARE(playButton(f)->accessibleName(), QStringLiteral("停止、角度の回転を止める"));
     QTRY_VERIFY(f.lesson().angle() >= 10);
     f.click("playButton");
     QVERIFY(!f.window.turning());
     QCOMPARE(playButton(f)->text(), kPlay);
-    QCOMPARE(playButton(f)->accessibleName(), QStringLiteral("回転（角度の回転を始める）"));
+    QCOMPARE(playButton(f)->accessibleName(), QStringLiteral("回転、角度の回転を始める"));
     // Counter-clockwise, a degree a step (late steps come together), and still once stopped.
     const QList<int> angles = anglesOf(spy);
     for (qsizetype i = 0; i < angles.size(); ++i)

@@ -105,7 +105,7 @@ void TestGraphLesson::rowHoldsTheMainWindowsActions()
                                  QStringLiteral("回転"), QStringLiteral("並べる"),
                                  QStringLiteral("実寸")}));
     QVERIFY(buttons.last()->isCheckable());
-    QCOMPARE(buttons.at(0)->accessibleName(), QStringLiteral("Sin（正弦、サインの作図）"));
+    QCOMPARE(buttons.at(0)->accessibleName(), QStringLiteral("Sin、正弦、サインの作図"));
     // Chosen in the graph window, the function is chosen in both.
     QTest::mouseClick(buttons.at(2), Qt::LeftButton);
     QCOMPARE(f.lesson().function(), Function::Tangent);

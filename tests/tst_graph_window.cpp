@@ -175,46 +175,126 @@ private slots:
         QTest::addColumn<Function>("function");
         QTest::addColumn<int>("angle");
         QTest::addColumn<QString>("text");
-        QTest::newRow("sine 30") << Function::Sine << 30 << QStringLiteral("正弦のグラフ、θ = 30°");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("sine 30") << Function::Sine << 30
+                                 << QStringLiteral("正弦のグラフ、角度 30度、6分のパイ ラジアン、"
+                                                   "0度から 30度までをたどる")
+                                 << QStringLiteral("、サイン 2分の1");
         QTest::newRow("cosine -45") << Function::Cosine << -45
-                                    << QStringLiteral("余弦のグラフ、θ = -45°");
+                                    << QStringLiteral("余弦のグラフ、角度 マイナス 45度、マイナス "
+                                                      "4分のパイ ラジアン、0度から マイナス 45度までをたどる")
+                                    << QStringLiteral("、コサイン 2分のルート2");
         QTest::newRow("tangent 90") << Function::Tangent << 90
-                                    << QStringLiteral("正接のグラフ、θ = 90°");
+                                    << QStringLiteral("正接のグラフ、角度 90度、2分のパイ ラジアン、"
+                                                      "0度から 90度までをたどる")
+                                    << QStringLiteral("、タンジェント 定義されない");
+        QTest::newRow("sine 31") << Function::Sine << 31
+                                 << QStringLiteral("正弦のグラフ、角度 31度、180分の31パイ ラジアン、"
+                                                   "0度から 31度までをたどる")
+                                 << QStringLiteral("、サイン 0.5150");
+        // Beyond the view the trace is said as far as it is drawn.
+        QTest::newRow("sine 400") << Function::Sine << 400
+                                  << QStringLiteral("正弦のグラフ、角度 400度、9分の20パイ ラジアン、"
+                                                    "0度から 400度までをたどる")
+                                  << QStringLiteral("、サイン 0.6428");
     }
     void description()
     {
         QFETCH(Function, function);
         QFETCH(int, angle);
         QFETCH(QString, text);
+        QFETCH(QString, value);
         Lesson lesson;
         GraphWindow w(&lesson);
-        QCOMPARE(w.accessibleDescription(), QStringLiteral("正弦のグラフ、θ = 0°"));
+        QCOMPARE(w.accessibleDescription(),
+                 QStringLiteral("正弦のグラフ、角度 0度、0 ラジアン"));
         lesson.setFunction(function);
         lesson.setAngle(angle);
         QCOMPARE(w.accessibleDescription(), text);
-        // Shown or locked, no value reaches the description; locked, nothing the window
-        // tells assistive technology holds the value, whose only place is the reading above
-        // the figure, while the values are shown.
+        // The value only while the values are shown: in words in the description and in figures
+        // in the reading above the figure; locked, nothing the window tells assistive
+        // technology holds it in either form.
         const double a = angle * std::numbers::pi / 180;
-        const QString value = function == Function::Tangent && (angle - 90) % 180 == 0
-                                  ? QStringLiteral("××")
-                                  : formatValue(facts(function).value(a));
+        const QString figures = function == Function::Tangent && (angle - 90) % 180 == 0
+                                    ? QStringLiteral("××")
+                                    : formatValue(facts(function).value(a));
         for (const bool shown : {false, true}) {
             lesson.setValuesShown(shown);
             QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(&w);
             QCOMPARE(spoken->text(QAccessible::Name), QStringLiteral("三角関数のグラフ"));
-            QCOMPARE(spoken->text(QAccessible::Description), text);
+            QCOMPARE(spoken->text(QAccessible::Description), shown ? text + value : text);
             QCOMPARE(spoken->text(QAccessible::Value), QString());
             const QStringList told = textsOf(spoken);
-            QCOMPARE(told.filter(value).size(), shown ? 1 : 0);
-            if (shown)
+            if (shown) {
                 QVERIFY(told.contains(GraphHeader::valueText(lesson)));
+            } else {
+                QCOMPARE(told.filter(figures).size(), 0);
+                QCOMPARE(told.filter(value.mid(1)).size(), 0);
+            }
             // The wave's panel is among what is told, and holds no value either.
             bool panelTold = false;
             for (int i = 0; i < spoken->childCount(); ++i)
                 panelTold = panelTold || spoken->child(i)->object() == w.wavePanel();
             QVERIFY(panelTold);
         }
+    }
+
+    void keys_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("left") << 30 << int(Qt::Key_Left) << 29 << false;
+        QTest::newRow("down") << 30 << int(Qt::Key_Down) << 29 << false;
+        QTest::newRow("right") << 30 << int(Qt::Key_Right) << 31 << false;
+        QTest::newRow("up") << 30 << int(Qt::Key_Up) << 31 << false;
+        QTest::newRow("page up") << 30 << int(Qt::Key_PageUp) << 45 << false;
+        QTest::newRow("page down") << 30 << int(Qt::Key_PageDown) << 15 << false;
+        QTest::newRow("up at the top") << 32767 << int(Qt::Key_Up) << 32767 << true;
+        QTest::newRow("page down near the bottom") << -32760 << int(Qt::Key_PageDown) << -32760
+                                                   << true;
+        QTest::newRow("a letter") << 30 << int(Qt::Key_A) << 30 << false;
+    }
+    void keys()
+    {
+        QFETCH(int, from);
+        QFETCH(int, key);
+        QFETCH(int, to);
+        QFETCH(bool, refused);
+        Lesson lesson;
+        lesson.setAngle(from);
+        GraphWindow w(&lesson);
+        QCOMPARE(w.focusPolicy(), Qt::StrongFocus);
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QCOMPARE(QApplication::focusWidget(), &w);
+        QSignalSpy refusals(&w, &GraphWindow::refused);
+        QTest::keyClick(&w, Qt::Key(key));
+        QCOMPARE(lesson.angle(), qint16(to));
+        QCOMPARE(refusals.count(), refused ? 1 : 0);
+    }
+
+    void closingKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("escape") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+        QTest::newRow("ctrl+w") << int(Qt::Key_W) << int(Qt::ControlModifier);
+    }
+    void closingKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        Lesson lesson;
+        GraphWindow w(&lesson);
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::keyClick(&w, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QVERIFY(!w.isVisible());
+        QCOMPARE(lesson.angle(), qint16(0));
     }
 
     void followsLesson()
@@ -232,7 +312,8 @@ private slots:
         before = paints.count;
         lesson.setFunction(Function::Tangent);
         QTRY_VERIFY(paints.count > before);
-        QCOMPARE(w.accessibleDescription(), QStringLiteral("正接のグラフ、θ = 31°"));
+        QCOMPARE(w.accessibleDescription(),
+                 QStringLiteral("正接のグラフ、角度 31度、180分の31パイ ラジアン、0度から 31度までをたどる"));
         // The window shows the new state: its point stands at tan 31° over the θ axis.
         const GraphGeometry::Layout l = GraphGeometry::layout(
             QRect(QPoint(0, 0), w.figureRect().size()), Function::Tangent, 31);

@@ -666,9 +666,24 @@ void TestMainWindow::graphWindowOpensBesideAndFollows()
 
     // It follows the lesson, whoever changes it.
     f.enterAngle(QStringLiteral("30"));
-    QCOMPARE(graph->accessibleDescription(), QStringLiteral("正弦のグラフ、θ = 30°"));
+    QCOMPARE(graph->accessibleDescription(),
+             QStringLiteral("正弦のグラフ、角度 30度、6分のパイ ラジアン、0度から 30度までをたどる"));
     f.click("tangentButton");
-    QCOMPARE(graph->accessibleDescription(), QStringLiteral("正接のグラフ、θ = 30°"));
+    QCOMPARE(graph->accessibleDescription(),
+             QStringLiteral("正接のグラフ、角度 30度、6分のパイ ラジアン、0度から 30度までをたどる"));
+
+    // Its figure has the drawing area's keys: Space turns and stops, Home goes back to 0.
+    graph->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(graph));
+    QCOMPARE(QApplication::focusWidget(), graph);
+    QTest::keyClick(graph, Qt::Key_Space);
+    QVERIFY(f.window.turning());
+    QTest::keyClick(graph, Qt::Key_Space);
+    QVERIFY(!f.window.turning());
+    QVERIFY(f.lesson().angle() >= 30);
+    QTest::keyClick(graph, Qt::Key_Home);
+    QCOMPARE(f.lesson().angle(), qint16(0));
+    QCOMPARE(f.angleBox()->text(), QStringLiteral("0"));
 
     // Closed by its own control it only goes away; opened again, it is the same window.
     graph->close();

@@ -1,5 +1,6 @@
 #include "app/commands.h"
 #include "lesson/function_table.h"
+#include "panel/narrator.h"
 #include "practice/answer_check.h"
 #include "practice/answer_sheet.h"
 #include "practice/practice.h"
@@ -329,7 +330,8 @@ void TestPractice::ctrlREndsAndRestores()
     QCOMPARE(f.angleBox()->accessibleDescription(), QString());
     QVERIFY(f.window.commands()->action(Commands::Id::Play)->isEnabled());
     QCOMPARE(f.graph()->accessibleDescription(),
-             ConstructionView::describe(f.lesson().function(), f.lesson().angle()));
+             Narrator::describe(f.lesson().function(), f.lesson().angle(),
+                                f.lesson().valuesShown()));
 }
 
 QTEST_MAIN(TestPractice)

@@ -1,4 +1,5 @@
 #include "support/window_fixture.h"
+#include "trig/spoken_text.h"
 #include "readout/password_lock.h"
 
 #include <QCryptographicHash>
@@ -355,9 +356,11 @@ void TestReadout::exactValues()
     f.click("cosineValue");
     for (int i = 0; i < 3; ++i) {
         QCOMPARE(f.label(names[i])->text(), exact[i]);
-        // A screen reader hears both forms while they are shown.
+        // A screen reader hears both forms while they are shown, each in words.
         const QString name = f.label(names[i])->accessibleName();
-        QVERIFY2(name.contains(exact[i]) && name.contains(decimal[i]), qPrintable(name));
+        QVERIFY2(name.contains(SpokenText::value(exact[i]))
+                     && name.contains(SpokenText::value(decimal[i])),
+                 qPrintable(name));
     }
     f.click("sineValue");
     for (int i = 0; i < 3; ++i)

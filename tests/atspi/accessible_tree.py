@@ -11,7 +11,7 @@ from atspi_session import (EventLog, check, click, descendants, find, find_progr
 # The values at 30 degrees, which no text may hold while they are locked.
 VALUES_AT_30 = ("0.5000", "0.8660", "0.5774")
 
-BUTTON_CAPTIONS = ("Sin", "Cos", "Tan", "通常", "水平線", "垂直線", "十字線", "表示/非表示",
+BUTTON_CAPTIONS = ("Sin", "Cos", "Tan", "通常", "水平線", "垂直線", "十字線", "表示 非表示",
                    "0に戻す", "終了", "グラフ", "回転")
 LABEL_TEXTS = ("sin(正弦)", "図の上で右クリック：補助線切替", "sinθ =", "cosθ =", "tanθ =",
                "θ=", "°")
@@ -111,31 +111,31 @@ def test():
           "the scroll bar runs from %r to %r" % (value.minimumValue, value.maximumValue))
     area = find(program, "the drawing area", name="作図領域")
     value.currentValue = 720
-    wait_until(lambda: area.description == "余弦の作図、角度 720 度",
+    wait_until(lambda: area.description == "余弦の作図、角度 720度、4パイ ラジアン",
                "720° after setting the scroll bar to 720")
     check(bar.queryValue().currentValue == 720, "the scroll bar reads %r at 720°"
           % bar.queryValue().currentValue)
-    angle_box = find(program, "the angle box", name="角度（度）")
+    angle_box = find(program, "the angle box", name="角度、度")
     check(angle_box.queryText().getText(0, -1).strip() == "720",
           "the angle box shows %r" % angle_box.queryText().getText(0, -1))
     value.currentValue = 30
-    wait_until(lambda: area.description == "余弦の作図、角度 30 度", "30° from the scroll bar")
+    wait_until(lambda: area.description == "余弦の作図、角度 30度、6分のパイ ラジアン", "30° from the scroll bar")
 
     # Locked: no name, description, text or value holds a value.
     check(leaked(program) is None, "locked, yet %s" % leaked(program))
 
     # Unlocked through the dialog: the values are heard in the labels.
-    press(button(program, "表示/非表示"))
+    press(button(program, "表示 非表示"))
     box = find(program, "the password box", role=pyatspi.ROLE_PASSWORD_TEXT)
     click(box)
     type_text("3.162")
-    click(find(program, "the OK button", role=pyatspi.ROLE_PUSH_BUTTON, name="OK（決定）"))
-    find(program, "the sine value", role=pyatspi.ROLE_LABEL, name="正弦 sinθ の値 0.5000、1/2")
-    find(program, "the cosine value", role=pyatspi.ROLE_LABEL, name="余弦 cosθ の値 0.8660、√3/2")
-    find(program, "the tangent value", role=pyatspi.ROLE_LABEL, name="正接 tanθ の値 0.5774、√3/3")
+    click(find(program, "the OK button", role=pyatspi.ROLE_PUSH_BUTTON, name="OK、決定"))
+    find(program, "the sine value", role=pyatspi.ROLE_LABEL, name="正弦 sinθ の値 0.5000、2分の1")
+    find(program, "the cosine value", role=pyatspi.ROLE_LABEL, name="余弦 cosθ の値 0.8660、2分のルート3")
+    find(program, "the tangent value", role=pyatspi.ROLE_LABEL, name="正接 tanθ の値 0.5774、3分のルート3")
 
     # Hidden again: nothing holds them.
-    press(button(program, "表示/非表示"))
+    press(button(program, "表示 非表示"))
     wait_until(lambda: leaked(program) is None, "the values to leave the tree", 5)
 
 

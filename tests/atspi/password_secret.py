@@ -37,7 +37,7 @@ def box_texts(box):
 def test():
     program = find_program()
     log = EventLog()
-    show_hide = find(program, "the show/hide button", name="表示/非表示（数値の表示・非表示）",
+    show_hide = find(program, "the show/hide button", name="表示 非表示、数値の表示の切り替え",
                      role=pyatspi.ROLE_PUSH_BUTTON)
 
     def open_dialog_and_type():
@@ -61,7 +61,7 @@ def test():
     click(find(program, "the cancel button", name="キャンセル", role=pyatspi.ROLE_PUSH_BUTTON))
     # Typed again and OK: the values show.
     open_dialog_and_type()
-    click(find(program, "the OK button", role=pyatspi.ROLE_PUSH_BUTTON, name="OK（決定）"))
+    click(find(program, "the OK button", role=pyatspi.ROLE_PUSH_BUTTON, name="OK、決定"))
     pump(1.0)
     log.close()
 

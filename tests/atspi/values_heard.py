@@ -9,7 +9,7 @@ from atspi_session import EventLog, check, click, find, find_program, key, pump,
 
 DESCRIPTION_CHANGED = "object:property-change:accessible-description"
 # Every value the readout shows on the way, none of which a locked program may say.
-VALUES = ("0.5000", "0.8660", "0.5774", "0.5150", "0.8572", "0.6009", "0.4848", "0.8746",
+VALUES = ("2分の1", "2分のルート3", "3分のルート3", "0.5000", "0.8660", "0.5774", "0.5150", "0.8572", "0.6009", "0.4848", "0.8746",
           "0.5543")
 
 
@@ -33,15 +33,15 @@ def test():
     pump(1.0)
     locked.close()
     heard = descriptions(locked)
-    check("正弦の作図、角度 2 度" in heard, "locked, the area's change was not heard: %r" % heard)
+    check("正弦の作図、角度 2度、90分のパイ ラジアン" in heard, "locked, the area's change was not heard: %r" % heard)
 
     # Unlocked through the dialog.
     click(find(program, "the show/hide button", role=pyatspi.ROLE_PUSH_BUTTON,
-               name="表示/非表示（数値の表示・非表示）"))
+               name="表示 非表示、数値の表示の切り替え"))
     box = find(program, "the password box", role=pyatspi.ROLE_PASSWORD_TEXT)
     click(box)
     type_text("3.162")
-    click(find(program, "the OK button", role=pyatspi.ROLE_PUSH_BUTTON, name="OK（決定）"))
+    click(find(program, "the OK button", role=pyatspi.ROLE_PUSH_BUTTON, name="OK、決定"))
     find(program, "the sine value at 2°", role=pyatspi.ROLE_LABEL, name="正弦 sinθ の値 0.0349")
 
     # Shown: the angle turned on the drawing area is heard there, values and all.
@@ -51,32 +51,34 @@ def test():
     key("Page_Up", "Page_Up")
     pump(1.0)
     heard = descriptions(shown, "作図領域")
-    check("正弦の作図、角度 30 度、sinθ 0.5000、cosθ 0.8660、tanθ 0.5774" in heard,
+    check(("正弦の作図、角度 30度、6分のパイ ラジアン、サイン 2分の1、コサイン 2分のルート3、"
+           "タンジェント 3分のルート3") in heard,
           "30° was not heard with its values: %r" % heard)
     key("Right")
     pump(1.0)
-    check("正弦の作図、角度 31 度、sinθ 0.5150、cosθ 0.8572、tanθ 0.6009"
-          in descriptions(shown, "作図領域"),
+    check("正弦の作図、角度 31度、180分の31パイ ラジアン、サイン 0.5150、コサイン 0.8572、"
+           "タンジェント 0.6009" in descriptions(shown, "作図領域"),
           "31° was not heard with its values: %r" % descriptions(shown))
     # A function chosen from the keyboard is heard on the function buttons: Tab reaches the
     # chosen one, the arrow chooses the next as the focus moves to it.
     key("Tab", "Down")
     pump(1.0)
     on_button = descriptions(shown, "Sin") + descriptions(shown, "Cos")
-    check("余弦の作図、角度 31 度、sinθ 0.5150、cosθ 0.8572、tanθ 0.6009" in on_button,
+    check(("余弦の作図、角度 31度、180分の31パイ ラジアン、サイン 0.5150、コサイン 0.8572、"
+           "タンジェント 0.6009") in on_button,
           "the cosine was not heard on its button: %r" % descriptions(shown))
     shown.close()
 
     # Hidden again: a change is still heard, without values.
     hidden = EventLog((DESCRIPTION_CHANGED,))
     click(find(program, "the show/hide button", role=pyatspi.ROLE_PUSH_BUTTON,
-               name="表示/非表示（数値の表示・非表示）"))
-    find(program, "the sine value hidden", role=pyatspi.ROLE_LABEL, name="正弦 sinθ の値（非表示）")
+               name="表示 非表示、数値の表示の切り替え"))
+    find(program, "the sine value hidden", role=pyatspi.ROLE_LABEL, name="正弦 sinθ の値、非表示")
     click(area)
     key("Left")
     pump(1.0)
     hidden.close()
-    check("余弦の作図、角度 30 度" in descriptions(hidden),
+    check("余弦の作図、角度 30度、6分のパイ ラジアン" in descriptions(hidden),
           "hidden, the change was not heard: %r" % descriptions(hidden))
 
     for log in (locked, hidden):

@@ -1,0 +1,197 @@
+#include "narrator.h"
+
+#include "canvas/construction_view.h"
+#include "hand/turning.h"
+#include "lesson/function_table.h"
+#include "lesson/lesson.h"
+#include "platform/description_events.h"
+#include "plot/graph_speech.h"
+#include "trig/spoken_text.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+#include <utility>
+
+Narrator::Narrator(Lesson *lesson, Turning *turning, ConstructionView *picture, QObject *parent)
+    : QObject(parent)
+    , m_lesson(lesson)
+    , m_turning(turning)
+    , m_picture(picture)
+    , m_turningUpdates(new QTimer(this))
+{
+    m_turningUpdates->setInterval(kTurningUpdateMs);
+    connect(m_turningUpdates, &QTimer::timeout, this, [this] {
+        announce(SpokenText::degrees(m_lesson->angle()));
+    });
+    connect(m_lesson, &Lesson::angleChanged, this, &Narrator::onChange);
+    connect(m_lesson, &Lesson::functionChanged, this, &Narrator::onChange);
+    connect(m_lesson, &Lesson::valuesShownChanged, this, &Narrator::onChange);
+    connect(m_turning, &Turning::turningChanged, this, &Narrator::onTurningChanged);
+    connect(m_picture, &ConstructionView::armReleased, this, [this] {
+        DescriptionEvents::setQuiet(m_turning->isTurning());
+        describeState();
+    });
+    connect(m_lesson, &Lesson::guideModeChanged, this, &Narrator::onGuideModeChanged);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+        // The control left behind gets its own description back, a moment later: a screen
+        // reader speaks a change of description while the control still has its focus, and
+        // this one is not news. The one arrived at says what it shows now, which it may not
+        // have said while the angle turned.
+        if (old && old == m_announcedOn) {
+            m_announcedOn = nullptr;
+            QTimer::singleShot(kRestoreDelayMs, this, [this, left = QPointer<QWidget>(old)] {
+                if (left && left != QApplication::focusWidget() && left != m_announcedOn)
+                    describe(left, ownDescription(left));
+            });
+        }
+        if (!now)
+            return;
+        if (now == m_picture || m_describers.contains(now))
+            describe(now, ownDescription(now));
+        if (!m_pending.isEmpty())
+            announce(std::exchange(m_pending, QString()));
+    });
+    describe(m_picture, ownDescription(m_picture));
+}
+
+QString Narrator::values(qint16 angle)
+{
+    QStringList parts;
+    for (const Function function : kFunctions)
+        parts << GraphSpeech::symbol(function) + QLatin1Char(' ')
+                     + GraphSpeech::value(function, angle);
+    return parts.join(QStringLiteral("、"));
+}
+
+QString Narrator::describe(Function function, qint16 angle, bool withValues)
+{
+    QString text = tr("%1、角度 %2、%3")
+                       .arg(facts(function).trConstructionName(), SpokenText::degrees(angle),
+                            SpokenText::radians(angle));
+    if (withValues)
+        text += QStringLiteral("、") + values(angle);
+    return text;
+}
+
+void Narrator::setDescriber(QWidget *widget, std::function<QString()> describer)
+{
+    m_describers.insert(widget, std::move(describer));
+    connect(widget, &QObject::destroyed, this, [this, widget] { m_describers.remove(widget); });
+}
+
+QString Narrator::ownDescription(QWidget *widget) const
+{
+    if (widget == m_picture)
+        return describe(m_lesson->function(), m_lesson->angle(), m_lesson->valuesShown());
+    if (const auto describer = m_describers.constFind(widget); describer != m_describers.cend())
+        return (*describer)();
+    return QString();
+}
+
+QString Narrator::stateOf(QWidget *widget) const
+{
+    if (m_describers.contains(widget))
+        return ownDescription(widget);
+    return describe(m_lesson->function(), m_lesson->angle(), m_lesson->valuesShown());
+}
+
+void Narrator::describe(QWidget *widget, const QString &text)
+{
+    if (widget->accessibleDescription() != text)
+        widget->setAccessibleDescription(text);
+}
+
+bool Narrator::quiet() const
+{
+    return m_turning->isTurning() || m_picture->armTaken();
+}
+
+void Narrator::onChange()
+{
+    if (quiet()) {
+        DescriptionEvents::setQuiet(true);
+        return;
+    }
+    describeState();
+}
+
+void Narrator::describeOthers(QWidget *focused)
+{
+    if (m_announcedOn && m_announcedOn != focused) {
+        describe(m_announcedOn, ownDescription(m_announcedOn));
+        m_announcedOn = nullptr;
+    }
+    if (focused != m_picture)
+        describe(m_picture, ownDescription(m_picture));
+    for (auto it = m_describers.cbegin(); it != m_describers.cend(); ++it) {
+        if (it.key() != focused)
+            describe(it.key(), it.value()());
+    }
+}
+
+void Narrator::describeState()
+{
+    QWidget *focused = QApplication::focusWidget();
+    describeOthers(focused);
+    if (!focused)
+        return;
+    describe(focused, stateOf(focused));
+    m_announcedOn = focused;
+}
+
+void Narrator::announce(const QString &text)
+{
+    QWidget *focused = QApplication::focusWidget();
+    if (focused && !focused->isVisible())
+        focused = nullptr;
+    if (m_announcedOn && m_announcedOn != focused)
+        describe(m_announcedOn, ownDescription(m_announcedOn));
+    m_announcedOn = focused;
+    if (!focused) {
+        m_pending = text;
+        return;
+    }
+    // The same text again would be no change, and nothing would be heard: a blank comes
+    // first, which a screen reader passes over.
+    if (focused->accessibleDescription() == text)
+        focused->setAccessibleDescription(QString());
+    focused->setAccessibleDescription(text);
+}
+
+void Narrator::onTurningChanged(bool turning)
+{
+    DescriptionEvents::setQuiet(turning);
+    if (turning) {
+        announce(tr("回転中"));
+        m_turningUpdates->start();
+        return;
+    }
+    m_turningUpdates->stop();
+    describeOthers(QApplication::focusWidget());
+    announce(tr("停止、") + stateOf(QApplication::focusWidget()));
+}
+
+void Narrator::refuse()
+{
+    announce(tr("受け付けられません、角度 %1").arg(SpokenText::degrees(m_lesson->angle())));
+}
+
+void Narrator::refusePassword()
+{
+    // The dialog is still in front while it reports the password; once it has gone, the
+    // keyboard comes back to the main window and the news is said there.
+    QTimer::singleShot(0, this, [this] { announce(tr("パスワードが違います")); });
+}
+
+void Narrator::onGuideModeChanged(GuideMode mode)
+{
+    static constexpr const char *kModes[] = {
+        QT_TR_NOOP("補助線なし"),
+        QT_TR_NOOP("十字の補助線"),
+        QT_TR_NOOP("垂直の補助線"),
+        QT_TR_NOOP("水平の補助線"),
+    };
+    announce(tr(kModes[int(mode)]));
+}

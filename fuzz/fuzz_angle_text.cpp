@@ -10,6 +10,7 @@
 // against nearbyint of that value and the 16-bit range, or, for a text that names pi, against
 // the radian form [sign][coefficient]pi[/denominator] cut out the same way.
 
+#include "fuzz_input.h"
 #include "trig/angle_text.h"
 #include "trig/radian_text.h"
 
@@ -304,14 +305,6 @@ void check(QStringView text)
     const Radians radians = expectedRadians(s);
     if (!radians.uncertain)
         checkRead(text, radians.degrees);
-}
-
-QString fromUtf16Bytes(const uint8_t *data, size_t size)
-{
-    QString text(qsizetype(size / 2), Qt::Uninitialized);
-    for (size_t k = 0; k < size / 2; ++k)
-        text[qsizetype(k)] = QChar(char16_t(data[2 * k] | (data[2 * k + 1] << 8)));
-    return text;
 }
 
 } // namespace

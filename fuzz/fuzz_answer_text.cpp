@@ -8,6 +8,7 @@
 // give exactly the value the reader gave; the value is finite; the decimal flag says whether
 // the written form has a point; and the written form read again gives itself and that value.
 
+#include "fuzz_input.h"
 #include "trig/answer_text.h"
 
 #include <QString>
@@ -135,14 +136,6 @@ void check(const QString &text)
     if (!again || again->written != reading->written || again->value != reading->value)
         fail("the written form does not read back as itself", text, reading->written,
              again ? again->value : NAN, reading->value);
-}
-
-QString fromUtf16Bytes(const uint8_t *data, size_t size)
-{
-    QString text(qsizetype(size / 2), Qt::Uninitialized);
-    for (size_t k = 0; k < size / 2; ++k)
-        text[qsizetype(k)] = QChar(char16_t(data[2 * k] | (data[2 * k + 1] << 8)));
-    return text;
 }
 
 } // namespace

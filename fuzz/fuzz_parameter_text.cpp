@@ -9,6 +9,7 @@
 // accepted one gives a formula. The first bytes also make a fraction, whose text as the
 // formula writes it reads back as the same number.
 
+#include "fuzz_input.h"
 #include "plot/wave.h"
 #include "plot/wave_text.h"
 #include "trig/parameter_text.h"
@@ -31,14 +32,6 @@ namespace {
                  "parameter text invariant broken: %s\n  got %.17g, expected %.17g\n  text: %s\n",
                  what, got, expected, text.toString().toUtf8().toHex(' ').constData());
     std::abort();
-}
-
-QString fromUtf16Bytes(const uint8_t *data, size_t size)
-{
-    QString text;
-    for (size_t i = 0; i + 1 < size; i += 2)
-        text.append(QChar(char16_t(data[i] | (data[i + 1] << 8))));
-    return text;
 }
 
 void check(const QString &text)

@@ -1,3 +1,4 @@
+#include "support/stream_text.h"
 #include "app/commands.h"
 #include "app/figure.h"
 #include "app/saved_choices.h"
@@ -45,14 +46,6 @@ void removeEntry(const QString &path)
         QDir(path).removeRecursively();
     else
         QFile::remove(path);
-}
-
-QString told(std::FILE *errors)
-{
-    std::rewind(errors);
-    char buffer[1024] = {};
-    const size_t got = std::fread(buffer, 1, sizeof buffer - 1, errors);
-    return QString::fromLocal8Bit(buffer, qsizetype(got));
 }
 
 } // namespace
@@ -272,7 +265,7 @@ void TestLabelsOnScreen::unsafeChoicesFileIsSkipped()
     // Returns at once, even for a FIFO with no writer; the labels stay off.
     SavedChoices::restore(lesson, errors);
     QVERIFY(!lesson.labelsShown());
-    const QString line = told(errors);
+    const QString line = streamText(errors);
     std::fclose(errors);
     if (said.isEmpty()) {
         QCOMPARE(line, QString());

@@ -1,3 +1,4 @@
+#include "support/stream_text.h"
 #include "platform/qt_translations.h"
 
 #include <QAction>
@@ -25,14 +26,6 @@ QStringList menuTexts(QLineEdit &box)
     return texts;
 }
 
-QString readAll(std::FILE *stream)
-{
-    std::rewind(stream);
-    char buffer[1024] = {};
-    const size_t got = std::fread(buffer, 1, sizeof buffer - 1, stream);
-    return QString::fromLocal8Bit(buffer, qsizetype(got));
-}
-
 } // namespace
 
 class TestQtTranslations : public QObject
@@ -52,7 +45,7 @@ void TestQtTranslations::missingTranslationsAreToldOnce()
     std::FILE *errors = std::tmpfile();
     QVERIFY(errors);
     QVERIFY(!QtTranslations::install(qApp, empty.path(), errors));
-    const QString told = readAll(errors);
+    const QString told = streamText(errors);
     std::fclose(errors);
     QCOMPARE(told, QStringLiteral("amberlin: %1/qt_ja.qm: cannot be loaded; Qt's own buttons and "
                                   "menus stay in English\n").arg(empty.path()));
@@ -65,7 +58,7 @@ void TestQtTranslations::qtsOwnTextsInJapanese()
     std::FILE *errors = std::tmpfile();
     QVERIFY(errors);
     QVERIFY(QtTranslations::install(qApp, QtTranslations::folder(), errors));
-    QCOMPARE(readAll(errors), QString());
+    QCOMPARE(streamText(errors), QString());
     std::fclose(errors);
 
     QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Save

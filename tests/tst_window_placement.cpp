@@ -1,3 +1,4 @@
+#include "support/stream_text.h"
 #include "app/window_placement.h"
 #include "platform/settings_files.h"
 
@@ -55,14 +56,6 @@ QByteArray readBytes(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QString told(std::FILE *errors)
-{
-    std::rewind(errors);
-    char buffer[1024] = {};
-    const size_t got = std::fread(buffer, 1, sizeof buffer - 1, errors);
-    return QString::fromLocal8Bit(buffer, qsizetype(got));
 }
 
 } // namespace
@@ -179,7 +172,7 @@ void TestWindowPlacement::roundTrip()
     QCOMPARE(file.value(QStringLiteral("window/screen")).toString(), screen);
 
     const std::optional<WindowPlacement> loaded = WindowPlacement::load(errors);
-    QCOMPARE(told(errors), QString());
+    QCOMPARE(streamText(errors), QString());
     std::fclose(errors);
     QVERIFY(loaded);
     QCOMPARE(loaded->geometry, geometry);
@@ -244,7 +237,7 @@ void TestWindowPlacement::unsafeFileIsSkipped()
     std::FILE *errors = std::tmpfile();
     QVERIFY(errors);
     QVERIFY(!WindowPlacement::load(errors));
-    const QString text = told(errors);
+    const QString text = streamText(errors);
     std::fclose(errors);
     QCOMPARE(text, QStringLiteral("amberlin: %1: %2; the window opens at its first size and place\n")
                        .arg(placementFile(), why));
@@ -289,7 +282,7 @@ void TestWindowPlacement::savingWhereNoFileCanBe()
     std::FILE *errors = std::tmpfile();
     QVERIFY(errors);
     const bool written = saved.save(errors);
-    const QString text = told(errors);
+    const QString text = streamText(errors);
     std::fclose(errors);
     QFile::remove(folder);
     QVERIFY(!written);

@@ -42,7 +42,10 @@ GraphDrag::Handle GraphDrag::handleAt(const GraphGeometry::Layout &layout, Funct
     // The arm from where it can be told from the others near the centre out to its point.
     const QPointF inner = layout.toCircle(ArmReach::kInnerUnits * std::cos(a),
                                           ArmReach::kInnerUnits * std::sin(a));
-    if (distanceToSegment(at, inner, end) <= grab)
+    // Where the wave turns the circle's arm to bθ + c, a direction on the circle no longer
+    // names one θ: only the curve's point is taken.
+    const bool armAtTheta = layout.wave.b == 1 && layout.wave.c == 0;
+    if (armAtTheta && distanceToSegment(at, inner, end) <= grab)
         return Handle::Circle;
 
     // The curve's point, or anywhere on its column over the plot, so that the tangent's
@@ -50,8 +53,8 @@ GraphDrag::Handle GraphDrag::handleAt(const GraphGeometry::Layout &layout, Funct
     if (!layout.range.contains(angle))
         return Handle::None;
     const double x = layout.toPlot(angle, 0).x();
-    if (GraphGeometry::pointInView(function, angle)
-        && QLineF(at, layout.toPlot(angle, GraphGeometry::value(function, angle))).length()
+    if (GraphGeometry::pointInView(function, angle, layout.wave)
+        && QLineF(at, layout.toPlot(angle, layout.wave.value(function, angle))).length()
                <= grab) {
         return Handle::Curve;
     }

@@ -1,4 +1,5 @@
 #include "plot/graph_drag.h"
+#include "plot/wave.h"
 
 #include <QTest>
 
@@ -35,6 +36,7 @@ private slots:
     void curveSlides_data();
     void curveSlides();
     void clickTakesButDoesNotMove();
+    void movedWaveTakesOnlyItsCurve();
 };
 
 void TestGraphDrag::handleAt_data()
@@ -182,6 +184,23 @@ void TestGraphDrag::clickTakesButDoesNotMove()
     GraphDrag arm(GraphDrag::Handle::Circle, l, 30, onCircle(l, 30));
     QCOMPARE(arm.moveTo(onCircle(l, 30) + QPointF(1, 1), false, 4), std::nullopt);
     QCOMPARE(arm.pressAngle(), qint16(30));
+}
+
+void TestGraphDrag::movedWaveTakesOnlyItsCurve()
+{
+    // y = 2 sin(2θ) + 1 at θ = 30: the arm stands at 60° on the circle, the point at 2·sin 60° + 1.
+    const Wave wave{2, 2, 0, 1};
+    const Layout l = GraphGeometry::layout(kArea, Function::Sine, 30, wave);
+    for (const double degrees : {30.0, 60.0})
+        QCOMPARE(GraphDrag::handleAt(l, Function::Sine, 30, onCircle(l, degrees)),
+                 GraphDrag::Handle::None);
+    // The point itself, off its column by 6 pixels and on the curve's height.
+    const QPointF point = l.toPlot(30, wave.value(Function::Sine, 30));
+    QCOMPARE(GraphDrag::handleAt(l, Function::Sine, 30, point + QPointF(6, -6)),
+             GraphDrag::Handle::Curve);
+    // Its drag follows the pointer's θ as for the plain curve.
+    GraphDrag drag(GraphDrag::Handle::Curve, l, 30, point);
+    QCOMPARE(drag.moveTo(l.toPlot(75, 0), false, 4), std::optional<qint16>(75));
 }
 
 QTEST_GUILESS_MAIN(TestGraphDrag)

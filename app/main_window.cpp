@@ -243,11 +243,11 @@ GraphWindow *MainWindow::graphWindow()
         connect(print, &QAction::triggered, this,
                 [this] { FigurePrinter::open(graphPicture(), m_graphWindow); });
         GraphWindowCommands::attach(*m_graphWindow, *m_commands);
-        // Its figure has the drawing area's keys: Space and Home are the same commands.
-        connect(Commands::makeFor(Commands::Id::Play, m_graphWindow), &QAction::triggered, this,
-                &MainWindow::onPlay);
-        connect(Commands::makeFor(Commands::Id::Reset, m_graphWindow), &QAction::triggered,
-                m_commands->action(Commands::Id::Reset), &QAction::trigger);
+        // Its figure has the drawing area's keys: Space and Home are the same commands, and
+        // do nothing while those are held (during a practice question).
+        for (const Commands::Id id : {Commands::Id::Play, Commands::Id::Reset})
+            connect(Commands::makeFor(id, m_graphWindow), &QAction::triggered,
+                    m_commands->action(id), &QAction::trigger);
         connect(m_graphWindow, &GraphWindow::angleRefused, m_narrator, &Narrator::refuse);
         m_graphWindow->setQuietWhile([this] { return m_turning->isTurning(); });
         m_narrator->setDescriber(m_graphWindow, [this] {

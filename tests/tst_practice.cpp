@@ -3,6 +3,7 @@
 #include "panel/narrator.h"
 #include "practice/answer_check.h"
 #include "practice/answer_sheet.h"
+#include "plot/graph_window.h"
 #include "practice/practice.h"
 #include "support/window_fixture.h"
 #include "trig/angle_math.h"
@@ -250,6 +251,21 @@ void TestPractice::keepsTheQuestionsAngle()
     f.lesson().setAngle(asked + 1);
     QTRY_COMPARE(f.lesson().angle(), asked);
     QCOMPARE(f.beeper->beeps, 3);
+
+    // The graph window's Space and Home are the same commands, held as they are.
+    f.click("graphButton");
+    GraphWindow *graphWindow = f.window.graphWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(graphWindow));
+    graphWindow->activateWindow();
+    QTRY_COMPARE(QApplication::focusWidget(), graphWindow);
+    QTest::keyClick(graphWindow, Qt::Key_Space);
+    QVERIFY(!f.window.turning());
+    QTest::keyClick(graphWindow, Qt::Key_Home);
+    QTest::qWait(50);
+    QCOMPARE(f.lesson().angle(), asked);
+    // Nothing moved, so nothing was put back with a beep.
+    QCOMPARE(f.beeper->beeps, 3);
+    graphWindow->close();
 
     // Once every answer is settled the controls are free again, with their own descriptions.
     QTest::mouseClick(practice()->sheet()->answerButton(), Qt::LeftButton);

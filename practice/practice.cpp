@@ -121,7 +121,7 @@ void Practice::ask()
         m_sheet->mark(function)->setAccessibleName(QString());
     }
     m_sheet->answerButton()->setText(tr("答え"));
-    m_sheet->answerButton()->setAccessibleName(tr("答え（正しい値を見る）"));
+    m_sheet->answerButton()->setAccessibleName(tr("答え、正しい値を見る"));
     lockQuestionControls(true);
     describeSheet(QString());
     m_sheet->box(Function::Sine)->setFocus(Qt::OtherFocusReason);
@@ -186,7 +186,7 @@ void Practice::conclude(QStringList news, bool stayInPlace)
     if (allSettled()) {
         lockQuestionControls(false);
         m_sheet->answerButton()->setText(tr("次へ"));
-        m_sheet->answerButton()->setAccessibleName(tr("次へ（次の問題）"));
+        m_sheet->answerButton()->setAccessibleName(tr("次へ、次の問題"));
         news << tr("Enter で次の問題へ進みます。");
     } else if (!stayInPlace) {
         focusFirstOpen();

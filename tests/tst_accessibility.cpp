@@ -241,7 +241,8 @@ void TestAccessibility::namesBeginWithWhatIsShown_data()
         {"tangentCaption", u"tanθ ="},    {"thetaLabel", u"θ="},
         {"degreeSign", u"°"},             {"functionNameLabel", u"sin(正弦)"},
         {"hintLabel", u"図の上で右クリック：補助線切替"},
-        {"labelsButton", u"ラベル"},
+        {"labelsButton", u"ラベル"},      {"arrangeButton", u"並べる"},
+        {"practiceButton", u"練習"},
     };
     for (const auto &row : rows)
         QTest::newRow(row.control) << QString::fromLatin1(row.control)
@@ -262,6 +263,9 @@ void TestAccessibility::namesBeginWithWhatIsShown()
     // A slash is read aloud as 「スラッシュ」: the name has a blank in its place.
     QVERIFY2(name.startsWith(QString(shown).replace(QLatin1Char('/'), QLatin1Char(' '))),
              qPrintable(name));
+    // Brackets are read 「カッコ … カッコトジ」 and 「・」 as 「ナカテン」: the hint follows a 「、」.
+    for (const QChar heardAsASign : {QChar(u'（'), QChar(u'）'), QChar(u'・')})
+        QVERIFY2(!name.contains(heardAsASign), qPrintable(name));
 }
 
 void TestAccessibility::labelsAreHeardAsTheyRead()

@@ -7,6 +7,7 @@
 #include "paper_options.h"
 #include "wave_options.h"
 #include "platform/drawing_surface.h"
+#include "platform/qt_translations.h"
 #include "trig/angle_text.h"
 #include "trig/radian_text.h"
 
@@ -19,6 +20,7 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -96,6 +98,59 @@ Constructions::LabelReadings labelsAsked(const QCommandLineParser &parser,
     return Labels::Readings{};
 }
 
+// --lang among the words, read before anything else: the language decides every text that
+// follows, the parser's own included.
+struct LanguageWords {
+    int given = 0;
+    // --lang as the last word, with no value after it.
+    bool missing = false;
+    // The value of the last --lang.
+    QString value;
+    // Any other word for the command line.
+    bool otherOptions = false;
+};
+
+LanguageWords languageWords(int argc, const char *const *argv)
+{
+    LanguageWords words;
+    for (int i = 1; i < argc; ++i) {
+        const char *word = argv[i];
+        if (std::strcmp(word, "--lang") == 0) {
+            ++words.given;
+            // As the parser reads it: the next word is the value, whatever it looks like.
+            if (i + 1 < argc)
+                words.value = QString::fromLocal8Bit(argv[++i]);
+            else
+                words.missing = true;
+        } else if (std::strncmp(word, "--lang=", 7) == 0) {
+            ++words.given;
+            words.value = QString::fromLocal8Bit(word + 7);
+        } else if (std::strncmp(word, "--", 2) == 0 || std::strcmp(word, "-h") == 0
+                   || std::strcmp(word, "-v") == 0 || std::strcmp(word, "-?") == 0) {
+            words.otherOptions = true;
+            // After a bare "--" the parser takes every word as an argument, --lang too.
+            if (std::strcmp(word, "--") == 0)
+                break;
+        }
+    }
+    return words;
+}
+
+// The language --lang names, when it is given once and names one.
+std::optional<Language> languageNamed(const LanguageWords &words)
+{
+    if (words.given != 1 || words.missing)
+        return std::nullopt;
+    return Languages::named(words.value);
+}
+
+// The translators of the run on the application: the command line's one line and nothing
+// else goes to standard error, so a missing catalogue of Qt's is not told.
+void installTranslators(QCoreApplication *application, Language language)
+{
+    QtTranslations::install(application, language, QtTranslations::folder(), nullptr);
+}
+
 } // namespace
 
 namespace CommandLine {
@@ -104,54 +159,105 @@ bool showsNoWindow(int argc, const char *const *argv)
 {
     // Qt's own options have a single dash; every option here but -h, -v and -? has two. The
     // program has always ignored other words, and still does.
-    for (int i = 1; i < argc; ++i) {
-        const char *word = argv[i];
-        if (std::strncmp(word, "--", 2) == 0 || std::strcmp(word, "-h") == 0
-            || std::strcmp(word, "-v") == 0 || std::strcmp(word, "-?") == 0)
-            return true;
-    }
-    return false;
+    const LanguageWords words = languageWords(argc, argv);
+    return words.otherOptions || (words.given > 0 && !languageNamed(words));
+}
+
+Language windowLanguage(int argc, const char *const *argv)
+{
+    return languageNamed(languageWords(argc, argv)).value_or(Languages::ofSystem());
 }
 
 int run(int &argc, char **argv)
 {
     qInstallMessageHandler(dropQtMessages);
-    // Judged before any application exists: a bad word costs no platform and no window.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.push_back(QString::fromLocal8Bit(argv[i]));
     QCoreApplication::setApplicationName(QFileInfo(arguments.constFirst()).fileName());
     QCoreApplication::setApplicationVersion(QStringLiteral(AMBERLIN_VERSION));
+
+    // The words are judged in an application without a platform, which the translators need:
+    // a bad word costs no display and no window. A drawing needs more, and gets an application
+    // of its own in place of this one, with the translators again.
+    const LanguageWords words = languageWords(argc, argv);
+    const std::optional<Language> named = languageNamed(words);
+    // A --lang refused is refused in the desktop's language.
+    const Language language = named.value_or(Languages::ofSystem());
+    std::optional<QCoreApplication> judging(std::in_place, argc, argv);
+    installTranslators(&*judging, language);
+    std::optional<QApplication> drawing;
+    const auto startDrawing = [&] {
+        judging.reset();
+        // No window is made and no display is needed; the fonts still want an application.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        drawing.emplace(argc, argv);
+        installTranslators(&*drawing, language);
+    };
+    if (words.given > 1) {
+        complain(QCoreApplication::translate("CommandLine", "--%1 が二度以上指定されています。")
+                     .arg(QStringLiteral("lang")));
+        return kUsageError;
+    }
+    // Without its value, --lang is refused by the parser, as any option is.
+    if (words.given == 1 && !words.missing && !named) {
+        complain(QCoreApplication::translate(
+                     "CommandLine", "--lang: '%1' はこのプログラムの言語ではありません（ja か en）。")
+                     .arg(words.value));
+        return kUsageError;
+    }
+
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Shows sine, cosine and tangent as constructions on the unit circle.\n"
-                       "With --export, writes the picture to a file and shows no window."));
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine", "正弦・余弦・正接を、単位円の上の作図で示します。\n"
+                       "--export を付けると、図をファイルに書き出し、ウィンドウは開きません。"));
+    // Qt's own help and version options have descriptions its Japanese catalogue lacks.
+    const QCommandLineOption help(
+        {QStringLiteral("h"), QStringLiteral("help")},
+        QCoreApplication::translate("CommandLine", "オプションの説明を表示します。"));
+    const QCommandLineOption helpAll(
+        QStringLiteral("help-all"),
+        QCoreApplication::translate("CommandLine", "Qt に固有のオプションも含めて、説明を表示します。"));
+    const QCommandLineOption version(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        QCoreApplication::translate("CommandLine", "バージョンを表示します。"));
+    parser.addOptions({help, helpAll, version});
     const QCommandLineOption exportOption(
         QStringLiteral("export"),
-        QStringLiteral("Write the picture to <file>, PNG or SVG by its extension."),
+        QCoreApplication::translate("CommandLine",
+                                    "図を <file> に書き出します。拡張子で PNG か SVG になります。"),
         QStringLiteral("file"));
     const QCommandLineOption functionOption(
-        QStringLiteral("function"), QStringLiteral("The construction: sin (the default), cos or tan."),
+        QStringLiteral("function"),
+        QCoreApplication::translate("CommandLine",
+                                    "作図の関数: sin（指定しなければこれ）、cos、tan のどれか。"),
         QStringLiteral("function"), QStringLiteral("sin"));
     const QCommandLineOption angleOption(
         QStringLiteral("angle"),
-        QStringLiteral("The angle in whole degrees, or in radians as a multiple of pi as the "
-                       "angle box reads it (π/6, 2pi/3); 0 if not given."),
+        QCoreApplication::translate("CommandLine",
+                                    "角度。整数の度数か、角度の欄と同じ読み方で π の倍数の"
+                                    "ラジアン（π/6、2pi/3）。指定しなければ 0。"),
         QStringLiteral("degrees"), QStringLiteral("0"));
     const QCommandLineOption scaleOption(
         QStringLiteral("scale"),
-        QStringLiteral("Size of a PNG against the screen's picture: from %1 up to %2, %3 "
-                       "if not given.")
+        QCoreApplication::translate("CommandLine",
+                                    "画面の図に対する PNG の大きさ: %1 から %2 まで。"
+                                    "指定しなければ %3。")
             .arg(kMinScale)
             .arg(kMaxScale)
             .arg(kDefaultScale),
         QStringLiteral("n"), QString::number(kDefaultScale));
     const QCommandLineOption graphOption(
         QStringLiteral("graph"),
-        QStringLiteral("The graph window's figure instead of the construction."));
-    parser.addOptions({exportOption, functionOption, angleOption, graphOption, scaleOption});
+        QCoreApplication::translate("CommandLine", "作図の代わりに、グラフのウィンドウの図を描きます。"));
+    const QCommandLineOption languageOption(
+        QStringLiteral("lang"),
+        QCoreApplication::translate("CommandLine",
+                                    "この実行の言語: ja（日本語）か en（英語）。"
+                                    "指定しなければデスクトップの言語。"),
+        QStringLiteral("language"));
+    parser.addOptions(
+        {exportOption, functionOption, angleOption, graphOption, scaleOption, languageOption});
     // The paper options hold --labels, which --export takes too.
     const PaperOptions paper;
     parser.addOptions(paper.all());
@@ -168,30 +274,32 @@ int run(int &argc, char **argv)
          QList<QCommandLineOption>{exportOption, functionOption, angleOption, graphOption,
                                    scaleOption} + waveOptions) {
         if (given.count(option.names().constFirst()) > 1) {
-            complain(QStringLiteral("--%1 is given more than once.")
+            complain(QCoreApplication::translate("CommandLine",
+                                                 "--%1 が二度以上指定されています。")
                          .arg(option.names().constFirst()));
             return kUsageError;
         }
     }
     if (const auto twice = paper.givenTwice(parser)) {
-        complain(QStringLiteral("--%1 is given more than once.").arg(*twice));
+        complain(QCoreApplication::translate("CommandLine", "--%1 が二度以上指定されています。")
+                     .arg(*twice));
         return kUsageError;
     }
-    if (parser.isSet(help) || parser.isSet(version)) {
-        const QCoreApplication app(argc, argv);
-        if (parser.isSet(help))
-            parser.showHelp(0);
+    if (parser.isSet(help) || parser.isSet(helpAll))
+        parser.showHelp(0);
+    if (parser.isSet(version))
         parser.showVersion();
-    }
     if (!parser.positionalArguments().isEmpty()) {
-        complain(QStringLiteral("unexpected argument '%1'.")
+        complain(QCoreApplication::translate("CommandLine", "'%1' は余計な引数です。")
                      .arg(parser.positionalArguments().constFirst()));
         return kUsageError;
     }
     if (paper.worksheetAsked(parser))
-        return paper.runWorksheet(argc, argv, parser, complain);
+        return paper.runWorksheet(parser, complain, startDrawing);
     if (const auto only = paper.worksheetOnlyGiven(parser)) {
-        complain(QStringLiteral("--%1 is used only with --worksheet.").arg(*only));
+        complain(QCoreApplication::translate("CommandLine",
+                                             "--%1 は --worksheet と一緒にだけ使えます。")
+                     .arg(*only));
         return kUsageError;
     }
     if (!parser.isSet(exportOption)) {
@@ -200,12 +308,14 @@ int run(int &argc, char **argv)
                                        paper.labelsOption()}
                  + waveOptions) {
             if (parser.isSet(option)) {
-                complain(QStringLiteral("--%1 is used only with --export.")
+                complain(QCoreApplication::translate("CommandLine",
+                                                     "--%1 は --export と一緒にだけ使えます。")
                              .arg(option.names().constFirst()));
                 return kUsageError;
             }
         }
-        complain(QStringLiteral("nothing to do: --export <file> is missing."));
+        complain(QCoreApplication::translate(
+            "CommandLine", "することがありません。--export <file> が指定されていません。"));
         return kUsageError;
     }
 
@@ -214,7 +324,8 @@ int run(int &argc, char **argv)
     job.fileName = parser.value(exportOption);
     const auto format = Figure::formatOf(job.fileName);
     if (!format) {
-        complain(QStringLiteral("--export: '%1' is neither a .png nor a .svg file.")
+        complain(QCoreApplication::translate(
+                     "CommandLine", "--export: '%1' は .png のファイルでも .svg のファイルでもありません。")
                      .arg(job.fileName));
         return kUsageError;
     }
@@ -223,7 +334,8 @@ int run(int &argc, char **argv)
     const QString functionName = parser.value(functionOption);
     const auto function = functionNamed(functionName);
     if (!function) {
-        complain(QStringLiteral("--function: unknown function '%1' (sin, cos or tan).")
+        complain(QCoreApplication::translate(
+                     "CommandLine", "--function: '%1' という関数はありません（sin、cos、tan のどれか）。")
                      .arg(functionName));
         return kUsageError;
     }
@@ -234,8 +346,9 @@ int run(int &argc, char **argv)
     if (RadianText::namesPi(angleText) || RadianText::holdsPiLookAlike(angleText)) {
         // Radians are read as the angle box reads them, rounded to whole degrees.
         if (!RadianText::degrees(angleText)) {
-            complain(QStringLiteral("--angle: '%1' is neither a whole number of degrees nor a "
-                                    "multiple of pi such as π/6.")
+            complain(QCoreApplication::translate(
+                         "CommandLine",
+                         "--angle: '%1' は整数の度数でも、π/6 のような π の倍数でもありません。")
                          .arg(angleText));
             return kUsageError;
         }
@@ -247,13 +360,15 @@ int run(int &argc, char **argv)
         bool isNumber = false;
         degrees = angleText.toLongLong(&isNumber);
         if (!isNumber) {
-            complain(QStringLiteral("--angle: '%1' is not a whole number of degrees.")
+            complain(QCoreApplication::translate("CommandLine",
+                                                 "--angle: '%1' は整数の度数ではありません。")
                          .arg(angleText));
             return kUsageError;
         }
     }
     if (!Lesson::isAngle(degrees)) {
-        complain(QStringLiteral("--angle: %1 is out of range (%2 to %3).")
+        complain(QCoreApplication::translate("CommandLine",
+                                             "--angle: %1 は範囲外です（%2 から %3 まで）。")
                      .arg(angleText)
                      .arg(Lesson::kMinAngle)
                      .arg(Lesson::kMaxAngle));
@@ -271,14 +386,15 @@ int run(int &argc, char **argv)
     bool isScale = false;
     job.scale = scaleText.toDouble(&isScale);
     if (!isScale || !std::isfinite(job.scale) || job.scale <= 0 || job.scale > kMaxScale) {
-        complain(QStringLiteral("--scale: '%1' is not a number above 0 and up to %2.")
+        complain(QCoreApplication::translate("CommandLine",
+                                             "--scale: '%1' は 0 より大きく %2 以下の数ではありません。")
                      .arg(scaleText)
                      .arg(kMaxScale));
         return kUsageError;
     }
     if (job.scale < kMinScale) {
-        complain(QStringLiteral("--scale: '%1' is too small to draw the figure (%2 at the "
-                                "least).")
+        complain(QCoreApplication::translate(
+                     "CommandLine", "--scale: '%1' では小さすぎて、図が描けません（%2 以上）。")
                      .arg(scaleText)
                      .arg(kMinScale));
         return kUsageError;
@@ -295,16 +411,15 @@ int run(int &argc, char **argv)
     // would be swapped for a file of the same name.
     const QFileInfo target(job.fileName);
     if (target.exists() && !target.isFile()) {
-        complain(QStringLiteral("--export: '%1' exists and is not a regular file.")
+        complain(QCoreApplication::translate(
+                     "CommandLine", "--export: '%1' はすでにあり、通常のファイルではありません。")
                      .arg(job.fileName));
         return kWriteError;
     }
 
     // Drawn from the function and the angle alone, on the page the window's drawing area or
-    // graph window has at its first size: the file holds what the window would show. No
-    // window is made and no display is needed; the fonts still want an application.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QApplication app(argc, argv);
+    // graph window has at its first size: the file holds what the window would show.
+    startDrawing();
     Figure picture =
         parser.isSet(graphOption)
             ? Figure::ofGraph(QSize(GraphWindow::kDefaultWidth, GraphWindow::kDefaultHeight),
@@ -314,7 +429,8 @@ int run(int &argc, char **argv)
     picture.setLabels(labelsAsked(parser, paper));
     QString reason;
     if (!picture.save(job.fileName, job.format, job.scale, &reason)) {
-        complain(QStringLiteral("cannot write '%1': %2").arg(job.fileName, reason));
+        complain(QCoreApplication::translate("CommandLine", "'%1' に書き込めません: %2")
+                     .arg(job.fileName, reason));
         return kWriteError;
     }
     return 0;

@@ -10,12 +10,13 @@ int main(int argc, char *argv[])
 {
     if (CommandLine::showsNoWindow(argc, argv))
         return CommandLine::run(argc, argv);
-    if (!DisplayCheck::checkDisplay())
+    const Language language = CommandLine::windowLanguage(argc, argv);
+    if (!DisplayCheck::checkDisplay(language))
         return 1;
-    DisplayCheck::watchPlatformStart();
+    DisplayCheck::watchPlatformStart(language);
     QApplication app(argc, argv);
     DisplayCheck::endPlatformWatch();
-    QtTranslations::install(&app);
+    QtTranslations::install(&app, language);
     QApplication::setStyle(QStringLiteral("Fusion"));
     // Lets the desktop match the window to its launcher entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.amberlin.Amberlin"));

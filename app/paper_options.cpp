@@ -9,7 +9,6 @@
 #include "trig/number_text.h"
 #include "trig/radian_text.h"
 
-#include <QApplication>
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -51,24 +50,23 @@ AngleProblem readAngle(const QString &item, qint16 *angle)
 
 PaperOptions::PaperOptions()
     : m_worksheet(QStringLiteral("worksheet"),
-                  QStringLiteral("Write an A4 worksheet of constructions to <file>, a PDF."),
+                  tr("作図の A4 のワークシートを、PDF の <file> に書き出します。"),
                   QStringLiteral("file"))
     , m_angles(QStringLiteral("angles"),
-               QStringLiteral("The worksheet's angles, separated by commas, each as --angle "
-                              "takes it: 30,135,-45,π/6,2π/3."),
+               tr("ワークシートの角度。コンマで区切り、それぞれ --angle と同じに書きます: "
+                  "30,135,-45,π/6,2π/3。"),
                QStringLiteral("list"))
-    , m_answers(QStringLiteral("answers"),
-                QStringLiteral("Fill the worksheet's boxes with the values: the key."))
+    , m_answers(QStringLiteral("answers"), tr("ワークシートの欄に値を書き入れます（解答用）。"))
+    // The worksheet's own default title, in the language of the run.
     , m_title(QStringLiteral("title"),
-              QStringLiteral("The worksheet's title; 三角関数の作図 if not given."),
+              tr("ワークシートの題名。指定しなければ「%1」。")
+                  .arg(QCoreApplication::translate("Worksheet", "三角関数の作図")),
               QStringLiteral("text"))
     , m_labels(QStringLiteral("labels"),
-               QStringLiteral("Draw the figures' labels (O, 1, P, the angle's arc and the rest), "
-                              "without the values."))
-    , m_mono(QStringLiteral("mono"),
-             QStringLiteral("Black only, the lines told apart by weight and dash."))
+               tr("図のラベル（O、1、P、角の弧など）を描きます。値は描きません。"))
+    , m_mono(QStringLiteral("mono"), tr("黒一色で描き、線は太さと破線で見分けます。"))
     , m_lineWidth(QStringLiteral("line-width"),
-                  QStringLiteral("The line weights times <n>, from %1 to %2; 1 if not given.")
+                  tr("線の太さを <n> 倍にします。%1 から %2 まで。指定しなければ 1。")
                       .arg(kMinLineWidth)
                       .arg(kMaxLineWidth),
                   QStringLiteral("n"), QStringLiteral("1"))
@@ -113,7 +111,7 @@ std::optional<FigureInk> PaperOptions::ink(const QCommandLineParser &parser, QSt
     ink.weight = text.toDouble(&isNumber);
     if (!isNumber || !std::isfinite(ink.weight) || ink.weight < kMinLineWidth
         || ink.weight > kMaxLineWidth) {
-        *complaint = QStringLiteral("--line-width: '%1' is not a number from %2 to %3.")
+        *complaint = tr("--line-width: '%1' は %2 から %3 までの数ではありません。")
                          .arg(text)
                          .arg(kMinLineWidth)
                          .arg(kMaxLineWidth);
@@ -122,8 +120,9 @@ std::optional<FigureInk> PaperOptions::ink(const QCommandLineParser &parser, QSt
     return ink;
 }
 
-int PaperOptions::runWorksheet(int &argc, char **argv, const QCommandLineParser &parser,
-                               void (*complain)(const QString &)) const
+int PaperOptions::runWorksheet(const QCommandLineParser &parser,
+                               void (*complain)(const QString &),
+                               const std::function<void()> &startDrawing) const
 {
     using CommandLine::kUsageError;
     using CommandLine::kWriteError;
@@ -131,26 +130,26 @@ int PaperOptions::runWorksheet(int &argc, char **argv, const QCommandLineParser 
     for (const QString &name : {QStringLiteral("export"), QStringLiteral("angle"),
                                 QStringLiteral("graph"), QStringLiteral("scale")}) {
         if (parser.isSet(name)) {
-            complain(QStringLiteral("--%1 cannot be used with --worksheet.").arg(name));
+            complain(tr("--%1 は --worksheet と一緒には使えません。").arg(name));
             return kUsageError;
         }
     }
     const QString fileName = parser.value(m_worksheet);
     if (QFileInfo(fileName).suffix().toLower() != QLatin1String("pdf")) {
-        complain(QStringLiteral("--worksheet: '%1' is not a .pdf file.").arg(fileName));
+        complain(tr("--worksheet: '%1' は .pdf のファイルではありません。").arg(fileName));
         return kUsageError;
     }
     Worksheet::Options options;
     const QString functionName = parser.value(QStringLiteral("function"));
     const auto function = functionNamed(functionName);
     if (!function) {
-        complain(QStringLiteral("--function: unknown function '%1' (sin, cos or tan).")
+        complain(tr("--function: '%1' という関数はありません（sin、cos、tan のどれか）。")
                      .arg(functionName));
         return kUsageError;
     }
     options.function = *function;
     if (!parser.isSet(m_angles)) {
-        complain(QStringLiteral("--worksheet: --angles <list> is missing."));
+        complain(tr("--worksheet: --angles <list> がありません。"));
         return kUsageError;
     }
     // Commas as a Japanese keyboard types them too.
@@ -164,12 +163,11 @@ int PaperOptions::runWorksheet(int &argc, char **argv, const QCommandLineParser 
             items.push_back({item.trimmed(), angle});
             continue;
         case AngleProblem::NotAnAngle:
-            complain(QStringLiteral("--angles: '%1' is neither a whole number of degrees nor a "
-                                    "multiple of pi such as π/6.")
+            complain(tr("--angles: '%1' は整数の度数でも、π/6 のような π の倍数でもありません。")
                          .arg(item));
             return kUsageError;
         case AngleProblem::OutOfRange:
-            complain(QStringLiteral("--angles: %1 is out of range (%2 to %3).")
+            complain(tr("--angles: %1 は範囲外です（%2 から %3 まで）。")
                          .arg(item)
                          .arg(Lesson::kMinAngle)
                          .arg(Lesson::kMaxAngle));
@@ -189,15 +187,14 @@ int PaperOptions::runWorksheet(int &argc, char **argv, const QCommandLineParser 
 
     const QFileInfo target(fileName);
     if (target.exists() && !target.isFile()) {
-        complain(QStringLiteral("--worksheet: '%1' exists and is not a regular file.")
+        complain(tr("--worksheet: '%1' はすでにあり、通常のファイルではありません。")
                      .arg(fileName));
         return kWriteError;
     }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QApplication app(argc, argv);
+    startDrawing();
     QString reason;
     if (!Figure::writeWhole(fileName, Worksheet(options, items).toPdf(), &reason)) {
-        complain(QStringLiteral("cannot write '%1': %2").arg(fileName, reason));
+        complain(tr("'%1' に書き込めません: %2").arg(fileName, reason));
         return kWriteError;
     }
     return 0;

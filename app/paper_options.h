@@ -3,9 +3,11 @@
 #include "platform/figure_ink.h"
 
 #include <QCommandLineOption>
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QCommandLineParser;
@@ -13,9 +15,12 @@ class QCommandLineParser;
 // The command line's options for paper: the worksheet
 //   --worksheet FILE.pdf --angles LIST [--function sin|cos|tan] [--labels] [--answers]
 //   [--title TEXT]
-// and the ink of a figure or worksheet, --mono and --line-width N.
+// and the ink of a figure or worksheet, --mono and --line-width N. Its help is made when it is,
+// so it is made after the translators are installed.
 class PaperOptions
 {
+    Q_DECLARE_TR_FUNCTIONS(PaperOptions)
+
 public:
     PaperOptions();
 
@@ -31,9 +36,10 @@ public:
     const QCommandLineOption &labelsOption() const { return m_labels; }
 
     // Judges every value, then writes the worksheet whole; the exit status. Complaints go
-    // through `complain`, one line each.
-    int runWorksheet(int &argc, char **argv, const QCommandLineParser &parser,
-                     void (*complain)(const QString &)) const;
+    // through `complain`, one line each; `startDrawing` makes the application the drawing
+    // needs, once every value is good.
+    int runWorksheet(const QCommandLineParser &parser, void (*complain)(const QString &),
+                     const std::function<void()> &startDrawing) const;
 
     // The weights --line-width accepts.
     static constexpr double kMinLineWidth = 0.25;

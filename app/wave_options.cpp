@@ -4,6 +4,7 @@
 #include "trig/parameter_text.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 namespace WaveOptions {
 
@@ -17,16 +18,27 @@ struct Row {
 
 constexpr Row kRows[] = {
     {"a", Wave::Parameter::A,
-     "With --graph, a of y = a·f(bθ+c)+d: a number or a fraction (2, -0.5, 1/2), not 0, "
-     "from -10 to 10; 1 if not given."},
+     QT_TRANSLATE_NOOP("WaveOptions",
+                       "--graph と使います。y = a·f(bθ+c)+d の a: 数か分数（2、-0.5、1/2）で、"
+                       "0 以外の -10 から 10 まで。指定しなければ 1。")},
     {"b", Wave::Parameter::B,
-     "With --graph, b: a number or a fraction whose size is from 0.1 to 10; 1 if not given."},
+     QT_TRANSLATE_NOOP("WaveOptions",
+                       "--graph と使います。b: 数か分数で、大きさが 0.1 から 10 まで。"
+                       "指定しなければ 1。")},
     {"c", Wave::Parameter::C,
-     "With --graph, c in radians: a number, or a multiple of pi (π/3, -2pi/3), from -4π to "
-     "4π; 0 if not given. A value with a leading minus may be given as --c=-π/3 or --c -π/3."},
+     QT_TRANSLATE_NOOP("WaveOptions",
+                       "--graph と使います。c はラジアンで: 数か π の倍数（π/3、-2pi/3）で、"
+                       "-4π から 4π まで。指定しなければ 0。マイナスで始まる値は --c=-π/3 "
+                       "または --c -π/3 と書けます。")},
     {"d", Wave::Parameter::D,
-     "With --graph, d: a number or a fraction from -10 to 10; 0 if not given."},
+     QT_TRANSLATE_NOOP("WaveOptions",
+                       "--graph と使います。d: 数か分数で、-10 から 10 まで。指定しなければ 0。")},
 };
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("WaveOptions", text);
+}
 
 } // namespace
 
@@ -34,13 +46,15 @@ QList<QCommandLineOption> options()
 {
     QList<QCommandLineOption> list;
     for (const Row &row : kRows) {
-        list.append(QCommandLineOption(QLatin1String(row.name), QLatin1String(row.help),
+        list.append(QCommandLineOption(QLatin1String(row.name), translated(row.help),
                                        QStringLiteral("value")));
     }
     list.append(QCommandLineOption(
         QStringLiteral("with"),
-        QStringLiteral("With --graph, other functions drawn beside the chosen one: sin, cos or "
-                       "tan, several parted by commas (cos,tan)."),
+        QCoreApplication::translate("WaveOptions",
+                                    "--graph と使います。選んだ関数と並べて描くほかの関数: "
+                                    "sin、cos、tan のどれか。いくつかならコンマで区切ります"
+                                    "（cos,tan）。"),
         QStringLiteral("functions")));
     return list;
 }
@@ -50,7 +64,8 @@ bool read(const QCommandLineParser &parser, bool graph, GraphOptions *options, Q
     const QList<QCommandLineOption> all = WaveOptions::options();
     for (const QCommandLineOption &option : all) {
         if (parser.isSet(option) && !graph) {
-            *message = QStringLiteral("--%1 is used only with --graph.")
+            *message = QCoreApplication::translate("WaveOptions",
+                                                   "--%1 は --graph と一緒にだけ使えます。")
                            .arg(option.names().constFirst());
             return false;
         }
@@ -64,10 +79,12 @@ bool read(const QCommandLineParser &parser, bool graph, GraphOptions *options, Q
             ParameterText::read(text, row.parameter == Wave::Parameter::C);
         if (!value) {
             *message = row.parameter == Wave::Parameter::C
-                           ? QStringLiteral("--c: '%1' is neither a number nor a multiple of pi "
-                                            "such as π/3.")
+                           ? QCoreApplication::translate(
+                                 "WaveOptions",
+                                 "--c: '%1' は数でも、π/3 のような π の倍数でもありません。")
                                  .arg(text)
-                           : QStringLiteral("--%1: '%2' is not a number or a fraction.")
+                           : QCoreApplication::translate(
+                                 "WaveOptions", "--%1: '%2' は数でも分数でもありません。")
                                  .arg(name, text);
             return false;
         }
@@ -75,16 +92,22 @@ bool read(const QCommandLineParser &parser, bool graph, GraphOptions *options, Q
         case Wave::Verdict::Accepted:
             break;
         case Wave::Verdict::Zero:
-            *message = QStringLiteral("--%1: %1 cannot be 0.").arg(name);
+            *message =
+                QCoreApplication::translate("WaveOptions", "--%1: %1 を 0 にはできません。")
+                    .arg(name);
             return false;
         case Wave::Verdict::OutOfRange:
             *message = row.parameter == Wave::Parameter::B
-                           ? QStringLiteral("--b: '%1' is out of range (its size from 0.1 to "
-                                            "10).")
+                           ? QCoreApplication::translate(
+                                 "WaveOptions",
+                                 "--b: '%1' は範囲外です（大きさは 0.1 から 10 まで）。")
                                  .arg(text)
                        : row.parameter == Wave::Parameter::C
-                           ? QStringLiteral("--c: '%1' is out of range (-4π to 4π).").arg(text)
-                           : QStringLiteral("--%1: '%2' is out of range (-10 to 10).")
+                           ? QCoreApplication::translate(
+                                 "WaveOptions", "--c: '%1' は範囲外です（-4π から 4π まで）。")
+                                 .arg(text)
+                           : QCoreApplication::translate(
+                                 "WaveOptions", "--%1: '%2' は範囲外です（-10 から 10 まで）。")
                                  .arg(name, text);
             return false;
         }
@@ -95,7 +118,9 @@ bool read(const QCommandLineParser &parser, bool graph, GraphOptions *options, Q
         for (const QString &word : text.split(QLatin1Char(','))) {
             const auto function = functionNamed(word.trimmed());
             if (!function) {
-                *message = QStringLiteral("--with: unknown function '%1' (sin, cos or tan).")
+                *message = QCoreApplication::translate(
+                               "WaveOptions",
+                               "--with: '%1' という関数はありません（sin、cos、tan のどれか）。")
                                .arg(word);
                 return false;
             }

@@ -1,5 +1,7 @@
 #include "display_check.h"
 
+#include <QCoreApplication>
+#include <QTranslator>
 #include <QtGlobal>
 
 #include <cstdio>
@@ -18,6 +20,12 @@ bool isSet(const char *value)
 int g_standardError = -1;
 std::FILE *g_heldBack = nullptr;
 QtMessageHandler g_previousHandler = nullptr;
+// The line for a toolkit that gives up, made before it starts: the message handler that
+// writes it must not translate, nor make anything, while the toolkit is failing.
+QByteArray g_notOpenedLine;
+
+// The program's name stays as it is typed, in either language.
+constexpr char kProgram[] = "amberlin: ";
 
 void restoreStandardError()
 {
@@ -33,7 +41,7 @@ void watchMessages(QtMsgType type, const QMessageLogContext &context, const QStr
 {
     if (type == QtFatalMsg) {
         restoreStandardError();
-        std::fputs(DisplayCheck::kDisplayNotOpenedMessage, stderr);
+        std::fputs(g_notOpenedLine.constData(), stderr);
         // Nothing has been made that needs ending, and the half-made application must not be.
         std::_Exit(1);
     }
@@ -48,17 +56,39 @@ bool DisplayCheck::displayFound(const char *platform, const char *x11Display,
     return isSet(platform) || isSet(x11Display) || isSet(waylandDisplay);
 }
 
-bool DisplayCheck::checkDisplay()
+QByteArray DisplayCheck::message(Problem problem, Language language)
+{
+    const char *text =
+        problem == Problem::NoDisplay
+            ? QT_TRANSLATE_NOOP("DisplayCheck", "ディスプレイが見つかりません。DISPLAY も "
+                                                "WAYLAND_DISPLAY も設定されていません")
+            : QT_TRANSLATE_NOOP("DisplayCheck", "ディスプレイを開けません。DISPLAY、"
+                                                "WAYLAND_DISPLAY、QT_QPA_PLATFORM を"
+                                                "確かめてください");
+    // Japanese is the source; the line stays in it should the catalogue not be read.
+    QString line = QString::fromUtf8(text);
+    QTranslator translator;
+    if (language != Language::Japanese
+        && translator.load(QStringLiteral(":/i18n/amberlin_%1.qm").arg(Languages::code(language)))) {
+        const QString translated = translator.translate("DisplayCheck", text);
+        if (!translated.isEmpty())
+            line = translated;
+    }
+    return kProgram + line.toLocal8Bit() + '\n';
+}
+
+bool DisplayCheck::checkDisplay(Language language)
 {
     if (displayFound(std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"),
                      std::getenv("WAYLAND_DISPLAY")))
         return true;
-    std::fputs(kNoDisplayMessage, stderr);
+    std::fputs(message(Problem::NoDisplay, language).constData(), stderr);
     return false;
 }
 
-void DisplayCheck::watchPlatformStart()
+void DisplayCheck::watchPlatformStart(Language language)
 {
+    g_notOpenedLine = message(Problem::NotOpened, language);
     g_previousHandler = qInstallMessageHandler(watchMessages);
     std::fflush(stderr);
     // The libraries under the toolkit (libwayland, xcb) write to the descriptor themselves,

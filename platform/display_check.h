@@ -1,6 +1,8 @@
 #pragma once
 
-#include <QtGlobal>
+#include "language.h"
+
+#include <QByteArray>
 
 // Whether the program has a display to open its window on, asked before the application object
 // is made: without one the window toolkit gives up with an abort and advice to reinstall it.
@@ -11,32 +13,28 @@ namespace DisplayCheck {
 // not set.
 bool displayFound(const char *platform, const char *x11Display, const char *waylandDisplay);
 
-// One line for standard error, in Japanese and English, with its newline. Both lines below are
-// said before there is an application, and so before any translation can be loaded: each
-// carries both languages, and is marked for the translators all the same.
-inline constexpr char kNoDisplayMessage[] = QT_TRANSLATE_NOOP(
-    "DisplayCheck",
-    "amberlin: ディスプレイが見つかりません。DISPLAY も WAYLAND_DISPLAY も設定されていません"
-    " / no display found: neither DISPLAY nor WAYLAND_DISPLAY is set\n");
+enum class Problem {
+    // No display named at all.
+    NoDisplay,
+    // A display or platform named but not opened: DISPLAY naming no X server, WAYLAND_DISPLAY
+    // no compositor, QT_QPA_PLATFORM no platform there is.
+    NotOpened,
+};
 
-// One line for standard error, in Japanese and English, with its newline, when a display or
-// platform is named but cannot be opened: DISPLAY naming no X server, WAYLAND_DISPLAY no
-// compositor, QT_QPA_PLATFORM no platform there is.
-inline constexpr char kDisplayNotOpenedMessage[] = QT_TRANSLATE_NOOP(
-    "DisplayCheck",
-    "amberlin: ディスプレイを開けません。DISPLAY、WAYLAND_DISPLAY、QT_QPA_PLATFORM を確かめて"
-    "ください / cannot open a display: check DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM\n");
+// The one line for standard error, with its newline, in the language. It is said before there
+// is an application to install translators on, so the program's catalogue is read here.
+QByteArray message(Problem problem, Language language);
 
 // Looks at this process's environment; when no display is found, says so on standard error
-// and gives false.
-bool checkDisplay();
+// in the language and gives false.
+bool checkDisplay(Language language);
 
 // Around the making of the application: the window toolkit gives up on a display it cannot
 // open with several lines, its own and those of the libraries under it, advice to reinstall
 // and an abort. Between these two calls standard error is held back; should the toolkit give
-// up, kDisplayNotOpenedMessage alone is written and the program ends with status 1. Once the
-// application is made, what was held back is written out as it came.
-void watchPlatformStart();
+// up, the NotOpened line alone is written, in the language, and the program ends with status
+// 1. Once the application is made, what was held back is written out as it came.
+void watchPlatformStart(Language language);
 void endPlatformWatch();
 
 } // namespace DisplayCheck

@@ -25,12 +25,26 @@ struct Run {
     QByteArray err;
 };
 
+// The desktop's language as the script's environment gives it: English by LANGUAGE over
+// whatever locale the tests run in, Japanese by LANG alone, and the C locale, which the
+// program takes for Japanese.
+enum class Desktop { English, Japanese, C };
+
 Run runProgram(const QStringList &arguments, const QString &folder,
-               const std::function<void()> &inChild = {})
+               Desktop desktop = Desktop::English, const std::function<void()> &inChild = {})
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
         environment.remove(QLatin1String(name));
+    if (desktop == Desktop::English) {
+        environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
+    } else {
+        for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+            environment.remove(QLatin1String(name));
+        environment.insert(QStringLiteral("LANG"), desktop == Desktop::Japanese
+                                                       ? QStringLiteral("ja_JP.UTF-8")
+                                                       : QStringLiteral("C"));
+    }
     QProcess process;
     process.setProcessEnvironment(environment);
     if (inChild)
@@ -60,6 +74,8 @@ QString svgTitle(const QByteArray &data)
 
 } // namespace
 
+Q_DECLARE_METATYPE(Desktop)
+
 class TestCommandLine : public QObject
 {
     Q_OBJECT
@@ -72,6 +88,10 @@ private slots:
     void labelsAreDrawn_data();
     void labelsAreDrawn();
     void helpAndVersion();
+    void speaksTheLanguageOfTheRun_data();
+    void speaksTheLanguageOfTheRun();
+    void helpInTheLanguageOfTheRun_data();
+    void helpInTheLanguageOfTheRun();
     void unwritableFileGivesTheReason();
     void refusesWhatIsNotARegularFile_data();
     void refusesWhatIsNotARegularFile();
@@ -147,7 +167,8 @@ void TestCommandLine::exports()
     QFETCH(QString, svgTitle);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const Run run = runProgram(arguments, dir.path());
+    // The titles are the figures' Japanese ones.
+    const Run run = runProgram(arguments, dir.path(), Desktop::Japanese);
     QCOMPARE(run.status, 0);
     QCOMPARE(run.err, QByteArray());
     QCOMPARE(run.out, QByteArray());
@@ -307,7 +328,8 @@ void TestCommandLine::labelsAreDrawn()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const auto texts = [&](const QStringList &more) {
-        const Run run = runProgram(QStringList{"--export", "p.svg"} + arguments + more, dir.path());
+        const Run run = runProgram(QStringList{"--export", "p.svg"} + arguments + more, dir.path(),
+                                   Desktop::Japanese);
         QFile written(dir.filePath(QStringLiteral("p.svg")));
         QString all;
         if (run.status != 0 || !written.open(QIODevice::ReadOnly))
@@ -339,6 +361,141 @@ void TestCommandLine::helpAndVersion()
     for (const char *option : {"--export <file>", "--function <function>", "--angle <degrees>",
                                "--graph", "--scale <n>", "--version"})
         QVERIFY2(help.out.contains(option), option);
+}
+
+void TestCommandLine::speaksTheLanguageOfTheRun_data()
+{
+    // The desktop's language, or --lang's; a refused --lang in the desktop's. With no display
+    // and only --lang, the window is asked for, and the check for a display answers.
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Desktop>("desktop");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");
+    const auto row = [](const char *name, const QStringList &arguments, Desktop desktop,
+                        int status, const QString &message) {
+        QTest::newRow(name) << arguments << desktop << status << message;
+    };
+    const QString notWhole = QStringLiteral("amberlin: --angle: 'abc' は整数の度数ではありません。");
+    row("ja: angle not a number", {"--export", "a.png", "--angle", "abc"}, Desktop::Japanese, 2,
+        notWhole);
+    row("C: angle not a number", {"--export", "a.png", "--angle", "abc"}, Desktop::C, 2,
+        notWhole);
+    row("ja: angle out of range", {"--export", "a.png", "--angle", "32768"}, Desktop::Japanese, 2,
+        "amberlin: --angle: 32768 は範囲外です（-32768 から 32767 まで）。");
+    row("ja: Qt's unknown option", {"--export", "a.png", "--colour", "red"}, Desktop::Japanese,
+        2, "amberlin: 'colour' は未知のオプションです。");
+    row("C: Qt's missing value", {"--export"}, Desktop::C, 2,
+        "amberlin: '--export' の後の値が欠けています。");
+    row("ja: word left over", {"--export", "a.png", "b.png"}, Desktop::Japanese, 2,
+        "amberlin: 'b.png' は余計な引数です。");
+    row("C: export twice", {"--export", "a.png", "--export", "b.png"}, Desktop::C, 2,
+        "amberlin: --export が二度以上指定されています。");
+    row("ja: nothing to do", {"--mono"}, Desktop::Japanese, 2,
+        "amberlin: することがありません。--export <file> が指定されていません。");
+    row("ja: scale too small", {"--export", "a.png", "--scale", "0.05"}, Desktop::Japanese, 2,
+        "amberlin: --scale: '0.05' では小さすぎて、図が描けません（0.1 以上）。");
+    row("ja: wave's b of 0", {"--export", "a.png", "--graph", "--b", "0"}, Desktop::Japanese, 2,
+        "amberlin: --b: b を 0 にはできません。");
+    row("C: wave without the graph", {"--export", "a.png", "--with", "cos"}, Desktop::C, 2,
+        "amberlin: --with は --graph と一緒にだけ使えます。");
+    row("ja: worksheet not a pdf", {"--worksheet", "w.png", "--angles", "30"}, Desktop::Japanese,
+        2, "amberlin: --worksheet: 'w.png' は .pdf のファイルではありません。");
+    row("C: line width too heavy", {"--export", "a.svg", "--line-width", "9"}, Desktop::C, 2,
+        "amberlin: --line-width: '9' は 0.25 から 8 までの数ではありません。");
+    row("en by --lang on a Japanese desktop",
+        {"--lang", "en", "--export", "a.png", "--angle", "abc"}, Desktop::Japanese, 2, "amberlin: --angle: 'abc' is not a whole number of degrees.");
+    row("en by --lang, Qt's own text", {"--export", "a.png", "--colour", "red", "--lang=en"},
+        Desktop::C, 2, "amberlin: Unknown option 'colour'.");
+    row("ja by --lang on an English desktop", {"--lang=ja", "--export", "a.jpg"},
+        Desktop::English, 2,
+        "amberlin: --export: 'a.jpg' は .png のファイルでも .svg のファイルでもありません。");
+    row("ja: lang fr", {"--lang", "fr"}, Desktop::Japanese, 2,
+        "amberlin: --lang: 'fr' はこのプログラムの言語ではありません（ja か en）。");
+    row("en: lang fr beside an export", {"--export", "a.png", "--lang", "fr"}, Desktop::English,
+        2, "amberlin: --lang: 'fr' is not a language of this program (ja or en).");
+    row("C: lang in capitals", {"--lang=EN"}, Desktop::C, 2,
+        "amberlin: --lang: 'EN' はこのプログラムの言語ではありません（ja か en）。");
+    row("en: lang empty", {"--lang="}, Desktop::English, 2,
+        "amberlin: --lang: '' is not a language of this program (ja or en).");
+    row("C: lang without a value", {"--lang"}, Desktop::C, 2,
+        "amberlin: '--lang' の後の値が欠けています。");
+    row("en: lang without a value after an export", {"--export", "a.png", "--lang"},
+        Desktop::English, 2, "amberlin: Missing value after '--lang'.");
+    row("ja: lang twice, in the desktop's language", {"--lang", "en", "--lang=en"},
+        Desktop::Japanese, 2, "amberlin: --lang が二度以上指定されています。");
+    row("en: lang twice beside an export", {"--lang", "ja", "--export", "a.png", "--lang", "ja"},
+        Desktop::English, 2, "amberlin: --lang is given more than once.");
+    const QString noDisplayJa = QStringLiteral(
+        "amberlin: ディスプレイが見つかりません。DISPLAY も WAYLAND_DISPLAY も設定されていません");
+    const QString noDisplayEn = QStringLiteral(
+        "amberlin: no display found: neither DISPLAY nor WAYLAND_DISPLAY is set");
+    row("window: C", {}, Desktop::C, 1, noDisplayJa);
+    row("window: English desktop", {}, Desktop::English, 1, noDisplayEn);
+    row("window: en by --lang", {"--lang", "en"}, Desktop::Japanese, 1, noDisplayEn);
+    row("window: ja by --lang=", {"--lang=ja"}, Desktop::English, 1, noDisplayJa);
+    row("window: --lang beside a word ignored", {"notes.txt", "--lang", "en"}, Desktop::C, 1,
+        noDisplayEn);
+}
+
+void TestCommandLine::speaksTheLanguageOfTheRun()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(Desktop, desktop);
+    QFETCH(int, status);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const Run run = runProgram(arguments, dir.path(), desktop);
+    QCOMPARE(run.status, status);
+    QCOMPARE(QString::fromUtf8(run.err), message + QLatin1Char('\n'));
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList());
+}
+
+void TestCommandLine::helpInTheLanguageOfTheRun_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Desktop>("desktop");
+    QTest::addColumn<QString>("firstLines");
+    QTest::addColumn<QString>("languageLine");
+    const QString english = QStringLiteral(
+        "Usage: amberlin [options]\n"
+        "Shows sine, cosine and tangent as constructions on the unit circle.\n"
+        "With --export, writes the picture to a file and shows no window.\n");
+    const QString japanese = QStringLiteral(
+        "使い方: amberlin [オプション]\n"
+        "正弦・余弦・正接を、単位円の上の作図で示します。\n"
+        "--export を付けると、図をファイルに書き出し、ウィンドウは開きません。\n");
+    const QString englishLanguage = QStringLiteral(
+        "--lang <language>          The language of this run: ja (Japanese) or en\n");
+    const QString japaneseLanguage = QStringLiteral(
+        "--lang <language>          この実行の言語: ja（日本語）か en（英語）。");
+    QTest::newRow("English desktop") << QStringList{"--help"} << Desktop::English << english
+                                     << englishLanguage;
+    QTest::newRow("Japanese desktop") << QStringList{"--help"} << Desktop::Japanese << japanese
+                                      << japaneseLanguage;
+    QTest::newRow("C, -h") << QStringList{"-h"} << Desktop::C << japanese << japaneseLanguage;
+    QTest::newRow("en by --lang") << QStringList{"--lang", "en", "--help"} << Desktop::Japanese
+                                  << english << englishLanguage;
+    QTest::newRow("ja by --lang=") << QStringList{"--help", "--lang=ja"} << Desktop::English
+                                   << japanese << japaneseLanguage;
+}
+
+void TestCommandLine::helpInTheLanguageOfTheRun()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(Desktop, desktop);
+    QFETCH(QString, firstLines);
+    QFETCH(QString, languageLine);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const Run help = runProgram(arguments, dir.path(), desktop);
+    QCOMPARE(help.status, 0);
+    QCOMPARE(help.err, QByteArray());
+    const QString out = QString::fromUtf8(help.out);
+    QCOMPARE(out.left(firstLines.size()), firstLines);
+    QVERIFY2(out.contains(languageLine), qPrintable(out));
 }
 
 void TestCommandLine::unwritableFileGivesTheReason()
@@ -427,7 +584,8 @@ void TestCommandLine::fullFileSystemGivesTheSystemsReason()
     QFETCH(QString, file);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const Run run = runProgram({QStringLiteral("--export"), file}, dir.path(), [] {
+    const Run run = runProgram({QStringLiteral("--export"), file}, dir.path(), Desktop::English,
+                               [] {
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{2000, 2000};
         ::setrlimit(RLIMIT_FSIZE, &limit);

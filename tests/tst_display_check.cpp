@@ -2,6 +2,9 @@
 
 #include <QTest>
 
+Q_DECLARE_METATYPE(DisplayCheck::Problem)
+Q_DECLARE_METATYPE(Language)
+
 class TestDisplayCheck : public QObject
 {
     Q_OBJECT
@@ -9,8 +12,8 @@ class TestDisplayCheck : public QObject
 private slots:
     void displayFound_data();
     void displayFound();
-    void messageIsOneLine();
-    void notOpenedMessageIsOneLine();
+    void messageIsOneLineInItsLanguage_data();
+    void messageIsOneLineInItsLanguage();
 };
 
 void TestDisplayCheck::displayFound_data()
@@ -43,22 +46,38 @@ void TestDisplayCheck::displayFound()
     QCOMPARE(DisplayCheck::displayFound(value(platform), value(x11), value(wayland)), found);
 }
 
-void TestDisplayCheck::messageIsOneLine()
+void TestDisplayCheck::messageIsOneLineInItsLanguage_data()
 {
-    const QString message = QString::fromUtf8(DisplayCheck::kNoDisplayMessage);
-    QCOMPARE(message.count(QLatin1Char('\n')), 1);
-    QVERIFY(message.endsWith(QLatin1Char('\n')));
-    QVERIFY(message.contains(QStringLiteral("ディスプレイが見つかりません")));
-    QVERIFY(message.contains(QStringLiteral("no display found")));
+    // Said before there is an application: the English comes from the program's catalogue,
+    // read by the check itself.
+    QTest::addColumn<DisplayCheck::Problem>("problem");
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("line");
+    using DisplayCheck::Problem;
+    QTest::newRow("no display, Japanese")
+        << Problem::NoDisplay << Language::Japanese
+        << QStringLiteral("amberlin: ディスプレイが見つかりません。DISPLAY も WAYLAND_DISPLAY も"
+                          "設定されていません\n");
+    QTest::newRow("no display, English")
+        << Problem::NoDisplay << Language::English
+        << QStringLiteral("amberlin: no display found: neither DISPLAY nor WAYLAND_DISPLAY is "
+                          "set\n");
+    QTest::newRow("not opened, Japanese")
+        << Problem::NotOpened << Language::Japanese
+        << QStringLiteral("amberlin: ディスプレイを開けません。DISPLAY、WAYLAND_DISPLAY、"
+                          "QT_QPA_PLATFORM を確かめてください\n");
+    QTest::newRow("not opened, English")
+        << Problem::NotOpened << Language::English
+        << QStringLiteral("amberlin: cannot open a display: check DISPLAY, WAYLAND_DISPLAY and "
+                          "QT_QPA_PLATFORM\n");
 }
 
-void TestDisplayCheck::notOpenedMessageIsOneLine()
+void TestDisplayCheck::messageIsOneLineInItsLanguage()
 {
-    const QString message = QString::fromUtf8(DisplayCheck::kDisplayNotOpenedMessage);
-    QCOMPARE(message.count(QLatin1Char('\n')), 1);
-    QVERIFY(message.endsWith(QLatin1Char('\n')));
-    QVERIFY(message.startsWith(QStringLiteral("amberlin: ディスプレイを開けません。")));
-    QVERIFY(message.contains(QStringLiteral(" / cannot open a display: ")));
+    QFETCH(DisplayCheck::Problem, problem);
+    QFETCH(Language, language);
+    QFETCH(QString, line);
+    QCOMPARE(QString::fromUtf8(DisplayCheck::message(problem, language)), line);
 }
 
 QTEST_GUILESS_MAIN(TestDisplayCheck)

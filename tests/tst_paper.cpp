@@ -22,12 +22,25 @@ struct Run {
     QByteArray err;
 };
 
+// The language the program's run is given: the worksheet's texts are read back in Japanese,
+// under the C locale, and the command line's refusals in English, by LANGUAGE over the
+// locale the tests run in. The tools reading the files back keep the tests' own.
+enum class Desktop { Inherited, Japanese, English };
+
 // As a script would run it: no display, no platform chosen.
-Run run(const QString &program, const QStringList &arguments, const QString &folder)
+Run run(const QString &program, const QStringList &arguments, const QString &folder,
+        Desktop desktop = Desktop::Inherited)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QLatin1String(name));
+    if (desktop == Desktop::English) {
+        environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
+    } else if (desktop == Desktop::Japanese) {
+        for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+            environment.remove(QLatin1String(name));
+        environment.insert(QStringLiteral("LANG"), QStringLiteral("C"));
+    }
     QProcess process;
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(folder);
@@ -41,9 +54,10 @@ Run run(const QString &program, const QStringList &arguments, const QString &fol
     return result;
 }
 
-Run amberlin(const QStringList &arguments, const QString &folder)
+Run amberlin(const QStringList &arguments, const QString &folder,
+             Desktop desktop = Desktop::Japanese)
 {
-    return run(QStringLiteral(AMBERLIN_BINARY), arguments, folder);
+    return run(QStringLiteral(AMBERLIN_BINARY), arguments, folder, desktop);
 }
 
 // Page 1 of a PDF as poppler draws it, at a resolution in dots per inch.
@@ -340,7 +354,7 @@ void TestPaper::refusesBadInvocations()
     QFETCH(QString, message);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const Run refused = amberlin(arguments, dir.path());
+    const Run refused = amberlin(arguments, dir.path(), Desktop::English);
     QCOMPARE(refused.status, 2);
     QCOMPARE(QString::fromUtf8(refused.err), message + QLatin1Char('\n'));
     QCOMPARE(refused.out, QByteArray());
@@ -353,7 +367,7 @@ void TestPaper::unwritableFileGivesTheReason()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const Run refused =
-        amberlin({"--worksheet", "missing/w.pdf", "--angles", "30"}, dir.path());
+        amberlin({"--worksheet", "missing/w.pdf", "--angles", "30"}, dir.path(), Desktop::English);
     QCOMPARE(refused.status, 1);
     QCOMPARE(QString::fromUtf8(refused.err),
              QStringLiteral("amberlin: cannot write 'missing/w.pdf': %1\n")

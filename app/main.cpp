@@ -2,6 +2,7 @@
 #include "main_window.h"
 #include "saved_choices.h"
 #include "platform/display_check.h"
+#include "platform/language.h"
 #include "platform/qt_translations.h"
 
 #include <QApplication>

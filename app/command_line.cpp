@@ -429,6 +429,7 @@ int run(int &argc, char **argv)
     picture.setLabels(labelsAsked(parser, paper));
     QString reason;
     if (!picture.save(job.fileName, job.format, job.scale, &reason)) {
+        //: %1 is the file's name, %2 the system's reason.
         complain(QCoreApplication::translate("CommandLine", "'%1' に書き込めません: %2")
                      .arg(job.fileName, reason));
         return kWriteError;

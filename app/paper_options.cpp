@@ -56,9 +56,10 @@ PaperOptions::PaperOptions()
                tr("ワークシートの角度。コンマで区切り、それぞれ --angle と同じに書きます: "
                   "30,135,-45,π/6,2π/3。"),
                QStringLiteral("list"))
+    //: The worksheet with its values filled in is the teacher's answer key.
     , m_answers(QStringLiteral("answers"), tr("ワークシートの欄に値を書き入れます（解答用）。"))
-    // The worksheet's own default title, in the language of the run.
     , m_title(QStringLiteral("title"),
+              //: %1 is the worksheet's own title, in the language of the run.
               tr("ワークシートの題名。指定しなければ「%1」。")
                   .arg(QCoreApplication::translate("Worksheet", "三角関数の作図")),
               QStringLiteral("text"))
@@ -194,6 +195,7 @@ int PaperOptions::runWorksheet(const QCommandLineParser &parser,
     startDrawing();
     QString reason;
     if (!Figure::writeWhole(fileName, Worksheet(options, items).toPdf(), &reason)) {
+        //: %1 is the file's name, %2 the system's reason.
         complain(tr("'%1' に書き込めません: %2").arg(fileName, reason));
         return kWriteError;
     }

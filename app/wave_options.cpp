@@ -92,6 +92,7 @@ bool read(const QCommandLineParser &parser, bool graph, GraphOptions *options, Q
         case Wave::Verdict::Accepted:
             break;
         case Wave::Verdict::Zero:
+            //: %1 is the parameter, a or b: both its option and its letter in the formula.
             *message =
                 QCoreApplication::translate("WaveOptions", "--%1: %1 を 0 にはできません。")
                     .arg(name);

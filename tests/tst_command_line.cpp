@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -457,20 +458,19 @@ void TestCommandLine::helpInTheLanguageOfTheRun_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<Desktop>("desktop");
-    QTest::addColumn<QString>("firstLines");
-    QTest::addColumn<QString>("languageLine");
+    QTest::addColumn<QString>("firstLines"); // %1: the program as it was run
+    QTest::addColumn<QString>("languageHelp"); // how --lang's line starts
     const QString english = QStringLiteral(
-        "Usage: amberlin [options]\n"
+        "Usage: %1 [options]\n"
         "Shows sine, cosine and tangent as constructions on the unit circle.\n"
         "With --export, writes the picture to a file and shows no window.\n");
     const QString japanese = QStringLiteral(
-        "使い方: amberlin [オプション]\n"
+        "使い方: %1 [オプション]\n"
         "正弦・余弦・正接を、単位円の上の作図で示します。\n"
         "--export を付けると、図をファイルに書き出し、ウィンドウは開きません。\n");
-    const QString englishLanguage = QStringLiteral(
-        "--lang <language>          The language of this run: ja (Japanese) or en\n");
-    const QString japaneseLanguage = QStringLiteral(
-        "--lang <language>          この実行の言語: ja（日本語）か en（英語）。");
+    const QString englishLanguage =
+        QStringLiteral("The language of this run: ja (Japanese) or en");
+    const QString japaneseLanguage = QStringLiteral("この実行の言語: ja（日本語）か en（英語）。");
     QTest::newRow("English desktop") << QStringList{"--help"} << Desktop::English << english
                                      << englishLanguage;
     QTest::newRow("Japanese desktop") << QStringList{"--help"} << Desktop::Japanese << japanese
@@ -487,14 +487,17 @@ void TestCommandLine::helpInTheLanguageOfTheRun()
     QFETCH(QStringList, arguments);
     QFETCH(Desktop, desktop);
     QFETCH(QString, firstLines);
-    QFETCH(QString, languageLine);
+    QFETCH(QString, languageHelp);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const Run help = runProgram(arguments, dir.path(), desktop);
     QCOMPARE(help.status, 0);
     QCOMPARE(help.err, QByteArray());
     const QString out = QString::fromUtf8(help.out);
-    QCOMPARE(out.left(firstLines.size()), firstLines);
+    const QString expected = firstLines.arg(QStringLiteral(AMBERLIN_BINARY));
+    QCOMPARE(out.left(expected.size()), expected);
+    const QRegularExpression languageLine(QStringLiteral("\n  --lang <language> +")
+                                          + QRegularExpression::escape(languageHelp));
     QVERIFY2(out.contains(languageLine), qPrintable(out));
 }
 

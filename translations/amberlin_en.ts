@@ -2,6 +2,112 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>--%1 が二度以上指定されています。</source>
+        <translation>--%1 is given more than once.</translation>
+    </message>
+    <message>
+        <source>--lang: &apos;%1&apos; はこのプログラムの言語ではありません（ja か en）。</source>
+        <translation>--lang: &apos;%1&apos; is not a language of this program (ja or en).</translation>
+    </message>
+    <message>
+        <source>正弦・余弦・正接を、単位円の上の作図で示します。
+--export を付けると、図をファイルに書き出し、ウィンドウは開きません。</source>
+        <translation>Shows sine, cosine and tangent as constructions on the unit circle.
+With --export, writes the picture to a file and shows no window.</translation>
+    </message>
+    <message>
+        <source>オプションの説明を表示します。</source>
+        <translation>Displays help on commandline options.</translation>
+    </message>
+    <message>
+        <source>Qt に固有のオプションも含めて、説明を表示します。</source>
+        <translation>Displays help including Qt specific options.</translation>
+    </message>
+    <message>
+        <source>バージョンを表示します。</source>
+        <translation>Displays version information.</translation>
+    </message>
+    <message>
+        <source>図を &lt;file&gt; に書き出します。拡張子で PNG か SVG になります。</source>
+        <translation>Write the picture to &lt;file&gt;, PNG or SVG by its extension.</translation>
+    </message>
+    <message>
+        <source>作図の関数: sin（指定しなければこれ）、cos、tan のどれか。</source>
+        <translation>The construction: sin (the default), cos or tan.</translation>
+    </message>
+    <message>
+        <source>角度。整数の度数か、角度の欄と同じ読み方で π の倍数のラジアン（π/6、2pi/3）。指定しなければ 0。</source>
+        <translation>The angle in whole degrees, or in radians as a multiple of pi as the angle box reads it (π/6, 2pi/3); 0 if not given.</translation>
+    </message>
+    <message>
+        <source>画面の図に対する PNG の大きさ: %1 から %2 まで。指定しなければ %3。</source>
+        <translation>Size of a PNG against the screen&apos;s picture: from %1 up to %2, %3 if not given.</translation>
+    </message>
+    <message>
+        <source>作図の代わりに、グラフのウィンドウの図を描きます。</source>
+        <translation>The graph window&apos;s figure instead of the construction.</translation>
+    </message>
+    <message>
+        <source>この実行の言語: ja（日本語）か en（英語）。指定しなければデスクトップの言語。</source>
+        <translation>The language of this run: ja (Japanese) or en (English); the desktop&apos;s if not given.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; は余計な引数です。</source>
+        <translation>unexpected argument &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>--%1 は --worksheet と一緒にだけ使えます。</source>
+        <translation>--%1 is used only with --worksheet.</translation>
+    </message>
+    <message>
+        <source>--%1 は --export と一緒にだけ使えます。</source>
+        <translation>--%1 is used only with --export.</translation>
+    </message>
+    <message>
+        <source>することがありません。--export &lt;file&gt; が指定されていません。</source>
+        <translation>nothing to do: --export &lt;file&gt; is missing.</translation>
+    </message>
+    <message>
+        <source>--export: &apos;%1&apos; は .png のファイルでも .svg のファイルでもありません。</source>
+        <translation>--export: &apos;%1&apos; is neither a .png nor a .svg file.</translation>
+    </message>
+    <message>
+        <source>--function: &apos;%1&apos; という関数はありません（sin、cos、tan のどれか）。</source>
+        <translation>--function: unknown function &apos;%1&apos; (sin, cos or tan).</translation>
+    </message>
+    <message>
+        <source>--angle: &apos;%1&apos; は整数の度数でも、π/6 のような π の倍数でもありません。</source>
+        <translation>--angle: &apos;%1&apos; is neither a whole number of degrees nor a multiple of pi such as π/6.</translation>
+    </message>
+    <message>
+        <source>--angle: &apos;%1&apos; は整数の度数ではありません。</source>
+        <translation>--angle: &apos;%1&apos; is not a whole number of degrees.</translation>
+    </message>
+    <message>
+        <source>--angle: %1 は範囲外です（%2 から %3 まで）。</source>
+        <translation>--angle: %1 is out of range (%2 to %3).</translation>
+    </message>
+    <message>
+        <source>--scale: &apos;%1&apos; は 0 より大きく %2 以下の数ではありません。</source>
+        <translation>--scale: &apos;%1&apos; is not a number above 0 and up to %2.</translation>
+    </message>
+    <message>
+        <source>--scale: &apos;%1&apos; では小さすぎて、図が描けません（%2 以上）。</source>
+        <translation>--scale: &apos;%1&apos; is too small to draw the figure (%2 at the least).</translation>
+    </message>
+    <message>
+        <source>--export: &apos;%1&apos; はすでにあり、通常のファイルではありません。</source>
+        <translation>--export: &apos;%1&apos; exists and is not a regular file.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; に書き込めません: %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 the system&apos;s reason.</extracomment>
+        <translation>cannot write &apos;%1&apos;: %2</translation>
+    </message>
+</context>
+<context>
     <name>Commands</name>
     <message>
         <source>0に戻す</source>
@@ -71,14 +177,12 @@
 <context>
     <name>DisplayCheck</name>
     <message>
-        <source>amberlin: ディスプレイが見つかりません。DISPLAY も WAYLAND_DISPLAY も設定されていません / no display found: neither DISPLAY nor WAYLAND_DISPLAY is set
-</source>
-        <translation type="unfinished"></translation>
+        <source>ディスプレイが見つかりません。DISPLAY も WAYLAND_DISPLAY も設定されていません</source>
+        <translation>no display found: neither DISPLAY nor WAYLAND_DISPLAY is set</translation>
     </message>
     <message>
-        <source>amberlin: ディスプレイを開けません。DISPLAY、WAYLAND_DISPLAY、QT_QPA_PLATFORM を確かめてください / cannot open a display: check DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM
-</source>
-        <translation type="unfinished"></translation>
+        <source>ディスプレイを開けません。DISPLAY、WAYLAND_DISPLAY、QT_QPA_PLATFORM を確かめてください</source>
+        <translation>cannot open a display: check DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM</translation>
     </message>
 </context>
 <context>
@@ -508,6 +612,76 @@
     </message>
 </context>
 <context>
+    <name>PaperOptions</name>
+    <message>
+        <source>作図の A4 のワークシートを、PDF の &lt;file&gt; に書き出します。</source>
+        <translation>Write an A4 worksheet of constructions to &lt;file&gt;, a PDF.</translation>
+    </message>
+    <message>
+        <source>ワークシートの角度。コンマで区切り、それぞれ --angle と同じに書きます: 30,135,-45,π/6,2π/3。</source>
+        <translation>The worksheet&apos;s angles, separated by commas, each as --angle takes it: 30,135,-45,π/6,2π/3.</translation>
+    </message>
+    <message>
+        <source>ワークシートの欄に値を書き入れます（解答用）。</source>
+        <extracomment>The worksheet with its values filled in is the teacher&apos;s answer key.</extracomment>
+        <translation>Fill the worksheet&apos;s boxes with the values: the key.</translation>
+    </message>
+    <message>
+        <source>ワークシートの題名。指定しなければ「%1」。</source>
+        <extracomment>%1 is the worksheet&apos;s own title, in the language of the run.</extracomment>
+        <translation>The worksheet&apos;s title; %1 if not given.</translation>
+    </message>
+    <message>
+        <source>図のラベル（O、1、P、角の弧など）を描きます。値は描きません。</source>
+        <translation>Draw the figures&apos; labels (O, 1, P, the angle&apos;s arc and the rest), without the values.</translation>
+    </message>
+    <message>
+        <source>黒一色で描き、線は太さと破線で見分けます。</source>
+        <translation>Black only, the lines told apart by weight and dash.</translation>
+    </message>
+    <message>
+        <source>線の太さを &lt;n&gt; 倍にします。%1 から %2 まで。指定しなければ 1。</source>
+        <translation>The line weights times &lt;n&gt;, from %1 to %2; 1 if not given.</translation>
+    </message>
+    <message>
+        <source>--line-width: &apos;%1&apos; は %2 から %3 までの数ではありません。</source>
+        <translation>--line-width: &apos;%1&apos; is not a number from %2 to %3.</translation>
+    </message>
+    <message>
+        <source>--%1 は --worksheet と一緒には使えません。</source>
+        <translation>--%1 cannot be used with --worksheet.</translation>
+    </message>
+    <message>
+        <source>--worksheet: &apos;%1&apos; は .pdf のファイルではありません。</source>
+        <translation>--worksheet: &apos;%1&apos; is not a .pdf file.</translation>
+    </message>
+    <message>
+        <source>--function: &apos;%1&apos; という関数はありません（sin、cos、tan のどれか）。</source>
+        <translation>--function: unknown function &apos;%1&apos; (sin, cos or tan).</translation>
+    </message>
+    <message>
+        <source>--worksheet: --angles &lt;list&gt; がありません。</source>
+        <translation>--worksheet: --angles &lt;list&gt; is missing.</translation>
+    </message>
+    <message>
+        <source>--angles: &apos;%1&apos; は整数の度数でも、π/6 のような π の倍数でもありません。</source>
+        <translation>--angles: &apos;%1&apos; is neither a whole number of degrees nor a multiple of pi such as π/6.</translation>
+    </message>
+    <message>
+        <source>--angles: %1 は範囲外です（%2 から %3 まで）。</source>
+        <translation>--angles: %1 is out of range (%2 to %3).</translation>
+    </message>
+    <message>
+        <source>--worksheet: &apos;%1&apos; はすでにあり、通常のファイルではありません。</source>
+        <translation>--worksheet: &apos;%1&apos; exists and is not a regular file.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; に書き込めません: %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 the system&apos;s reason.</extracomment>
+        <translation>cannot write &apos;%1&apos;: %2</translation>
+    </message>
+</context>
+<context>
     <name>Practice</name>
     <message>
         <source>%1 の答え</source>
@@ -692,6 +866,62 @@
     <message>
         <source>θ 方向に %1</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WaveOptions</name>
+    <message>
+        <source>--graph と使います。y = a·f(bθ+c)+d の a: 数か分数（2、-0.5、1/2）で、0 以外の -10 から 10 まで。指定しなければ 1。</source>
+        <translation>With --graph, a of y = a·f(bθ+c)+d: a number or a fraction (2, -0.5, 1/2), not 0, from -10 to 10; 1 if not given.</translation>
+    </message>
+    <message>
+        <source>--graph と使います。b: 数か分数で、大きさが 0.1 から 10 まで。指定しなければ 1。</source>
+        <translation>With --graph, b: a number or a fraction whose size is from 0.1 to 10; 1 if not given.</translation>
+    </message>
+    <message>
+        <source>--graph と使います。c はラジアンで: 数か π の倍数（π/3、-2pi/3）で、-4π から 4π まで。指定しなければ 0。マイナスで始まる値は --c=-π/3 または --c -π/3 と書けます。</source>
+        <translation>With --graph, c in radians: a number, or a multiple of pi (π/3, -2pi/3), from -4π to 4π; 0 if not given. A value with a leading minus may be given as --c=-π/3 or --c -π/3.</translation>
+    </message>
+    <message>
+        <source>--graph と使います。d: 数か分数で、-10 から 10 まで。指定しなければ 0。</source>
+        <translation>With --graph, d: a number or a fraction from -10 to 10; 0 if not given.</translation>
+    </message>
+    <message>
+        <source>--graph と使います。選んだ関数と並べて描くほかの関数: sin、cos、tan のどれか。いくつかならコンマで区切ります（cos,tan）。</source>
+        <translation>With --graph, other functions drawn beside the chosen one: sin, cos or tan, several parted by commas (cos,tan).</translation>
+    </message>
+    <message>
+        <source>--%1 は --graph と一緒にだけ使えます。</source>
+        <translation>--%1 is used only with --graph.</translation>
+    </message>
+    <message>
+        <source>--c: &apos;%1&apos; は数でも、π/3 のような π の倍数でもありません。</source>
+        <translation>--c: &apos;%1&apos; is neither a number nor a multiple of pi such as π/3.</translation>
+    </message>
+    <message>
+        <source>--%1: &apos;%2&apos; は数でも分数でもありません。</source>
+        <translation>--%1: &apos;%2&apos; is not a number or a fraction.</translation>
+    </message>
+    <message>
+        <source>--%1: %1 を 0 にはできません。</source>
+        <extracomment>%1 is the parameter, a or b: both its option and its letter in the formula.</extracomment>
+        <translation>--%1: %1 cannot be 0.</translation>
+    </message>
+    <message>
+        <source>--b: &apos;%1&apos; は範囲外です（大きさは 0.1 から 10 まで）。</source>
+        <translation>--b: &apos;%1&apos; is out of range (its size from 0.1 to 10).</translation>
+    </message>
+    <message>
+        <source>--c: &apos;%1&apos; は範囲外です（-4π から 4π まで）。</source>
+        <translation>--c: &apos;%1&apos; is out of range (-4π to 4π).</translation>
+    </message>
+    <message>
+        <source>--%1: &apos;%2&apos; は範囲外です（-10 から 10 まで）。</source>
+        <translation>--%1: &apos;%2&apos; is out of range (-10 to 10).</translation>
+    </message>
+    <message>
+        <source>--with: &apos;%1&apos; という関数はありません（sin、cos、tan のどれか）。</source>
+        <translation>--with: unknown function &apos;%1&apos; (sin, cos or tan).</translation>
     </message>
 </context>
 <context>

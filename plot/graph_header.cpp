@@ -31,8 +31,12 @@ GraphHeader::GraphHeader(Lesson *lesson, QWidget *parent)
 
     m_angle->setObjectName(QStringLiteral("graphAngleReading"));
     m_value->setObjectName(QStringLiteral("graphValueReading"));
-    for (QLabel *label : {m_angle, m_value})
+    for (QLabel *label : {m_angle, m_value}) {
         label->setTextInteractionFlags(Qt::NoTextInteraction);
+        // On a window too narrow for everything even in the smallest type, the reading gives
+        // way and the buttons keep their whole captions: the figure shows the angle too.
+        label->setMinimumWidth(1);
+    }
 
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(8, 4, 8, 4);
@@ -55,6 +59,7 @@ QToolButton *GraphHeader::addButton(QAction *action)
 {
     QToolButton *button = makeButton(action);
     m_buttons->insertWidget(m_buttons->count() - m_viewButtons, button);
+    fitReading();
     return button;
 }
 
@@ -62,6 +67,7 @@ void GraphHeader::addViewButton(QAction *action)
 {
     m_buttons->addWidget(makeButton(action));
     ++m_viewButtons;
+    fitReading();
 }
 
 QToolButton *GraphHeader::makeButton(QAction *action)
@@ -81,15 +87,54 @@ void GraphHeader::fitTo(QSize windowSize)
     // A thirtieth of the width on a wide window, a fourteenth of the height on a low one.
     const int pixels = std::max(kMinimumTextPixels,
                                 std::min(windowSize.width() / 30, windowSize.height() / 14));
+    m_width = windowSize.width();
+    m_readingPixels = pixels;
     QFont font = gothicFont(GothicFace::Proportional, 12, true);
     font.setPixelSize(pixels);
-    m_angle->setFont(font);
-    m_value->setFont(font);
+    // The band keeps the height of the window's type when a long reading is set smaller, so
+    // that the figure under it stays where it is.
+    const int height = QFontMetrics(font).height();
+    m_angle->setMinimumHeight(height);
+    m_value->setMinimumHeight(height);
     QFont buttonFont = gothicFont(GothicFace::Proportional, 12);
     buttonFont.setPixelSize(std::max(13, pixels / 2));
     m_buttonFont = buttonFont;
     for (QToolButton *button : findChildren<QToolButton *>())
         button->setFont(buttonFont);
+    fitReading();
+}
+
+void GraphHeader::fitReading()
+{
+    if (!layout())
+        return;
+    auto setPixels = [this](int pixels) {
+        if (m_angle->font().pixelSize() == pixels)
+            return;
+        QFont font = gothicFont(GothicFace::Proportional, 12, true);
+        font.setPixelSize(pixels);
+        m_angle->setFont(font);
+        m_value->setFont(font);
+    };
+    setPixels(m_readingPixels);
+    // What the row needs besides the two readings: its margins, the buttons and the spaces.
+    const int others = layout()->sizeHint().width() - m_angle->sizeHint().width()
+                       - m_value->sizeHint().width();
+    const int room = m_width - others;
+    const int needed = m_angle->sizeHint().width() + m_value->sizeHint().width();
+    if (needed <= room)
+        return;
+    // Longer words (English captions, a long radian fraction) give way in the reading's type,
+    // as a value label draws a value smaller rather than cut it: first in proportion, then a
+    // pixel at a time for what the proportion missed.
+    int pixels = std::max(kMinimumTextPixels, m_readingPixels * std::max(room, 0) / needed);
+    for (;;) {
+        setPixels(pixels);
+        if (pixels == kMinimumTextPixels
+            || m_angle->sizeHint().width() + m_value->sizeHint().width() <= room)
+            break;
+        --pixels;
+    }
 }
 
 QString GraphHeader::angleText(qint16 angle)
@@ -114,4 +159,5 @@ void GraphHeader::showReading()
 {
     m_angle->setText(angleText(m_lesson->angle()));
     m_value->setText(valueText(*m_lesson));
+    fitReading();
 }

@@ -29,7 +29,8 @@ public:
     // A button for a choice of the window's own view, after the lesson's buttons.
     void addViewButton(QAction *action);
 
-    // The reading's type for a window of the size: larger as the window grows.
+    // The reading's type for a window of the size: larger as the window grows, and smaller
+    // when the row's words and the reading would not fit across it, so that nothing is cut.
     void fitTo(QSize windowSize);
 
     // What the reading shows: 「θ = 30° = π/6 rad」, and 「sinθ = 0.5000」 while the values are
@@ -42,12 +43,17 @@ public:
 
 private:
     void showReading();
+    // The reading in the type for the window, or smaller when it would not fit beside the
+    // buttons; never below kMinimumTextPixels.
+    void fitReading();
     QToolButton *makeButton(QAction *action);
 
     Lesson *m_lesson;
     QHBoxLayout *m_buttons;
     int m_viewButtons = 0;
     QFont m_buttonFont;
+    int m_width = 0;
+    int m_readingPixels = kMinimumTextPixels;
     QLabel *m_angle;
     QLabel *m_value;
 };

@@ -15,11 +15,6 @@ namespace GraphSpeech {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("GraphSpeech", text);
-}
-
 constexpr const char *kSymbols[] = {
     QT_TRANSLATE_NOOP("GraphSpeech", "サイン"),
     QT_TRANSLATE_NOOP("GraphSpeech", "コサイン"),
@@ -30,7 +25,7 @@ constexpr const char *kSymbols[] = {
 
 QString symbol(Function function)
 {
-    return tr(kSymbols[int(function)]);
+    return QCoreApplication::translate("GraphSpeech", kSymbols[int(function)]);
 }
 
 QString value(Function function, qint16 angle)
@@ -49,7 +44,7 @@ QString value(Function function, qint16 angle)
 
 QString describe(Function function, qint16 angle, bool valueShown)
 {
-    QString text = tr("%1のグラフ、角度 %2、%3")
+    QString text = QCoreApplication::translate("GraphSpeech", "%1のグラフ、角度 %2、%3")
                        .arg(facts(function).trName(), SpokenText::degrees(angle),
                             SpokenText::radians(angle));
     const GraphGeometry::Span span =
@@ -60,11 +55,16 @@ QString describe(Function function, qint16 angle, bool valueShown)
         int to = int(std::lround(span.hi));
         if (angle < 0)
             std::swap(from, to);
-        text += tr("、%1から %2までをたどる")
+        //: Appended to the window's description: the span of angles the point has traced.
+        text += QCoreApplication::translate("GraphSpeech", "、%1から %2までをたどる")
                     .arg(SpokenText::degrees(from), SpokenText::degrees(to));
     }
-    if (valueShown)
-        text += QStringLiteral("、") + symbol(function) + QLatin1Char(' ') + value(function, angle);
+    if (valueShown) {
+        //: Appended to the window's description: the function's name (%1), then its value
+        //: in words (%2).
+        text += QCoreApplication::translate("GraphSpeech", "、%1 %2")
+                    .arg(symbol(function), value(function, angle));
+    }
     return text;
 }
 

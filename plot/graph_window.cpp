@@ -35,7 +35,7 @@ GraphWindow::GraphWindow(Lesson *lesson, QWidget *parent)
     , m_trueScaleAction(new QAction(tr("実寸"), this))
 {
     setObjectName(QStringLiteral("graphWindow"));
-    setWindowTitle(QStringLiteral("三角関数のグラフ"));
+    setWindowTitle(tr("三角関数のグラフ"));
     setAccessibleName(windowTitle());
     // The main window alone decides when the program ends.
     setAttribute(Qt::WA_QuitOnClose, false);

@@ -32,11 +32,6 @@ QPen markPen(QRgb colour, double width)
     return pen;
 }
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("WaveMarks", text);
-}
-
 // The circle's angle, in degrees, where a period of the function starts: sine and cosine at
 // 0, the tangent at its asymptote −90°, so that the bracket spans one whole branch.
 double periodStartAngle(Function function)
@@ -286,6 +281,7 @@ void WaveMarks::drawCircleAngle()
         return;
     m_p.setPen(QColor(Colours::kArm));
     label(m_l.toCircle(0, -1) + QPointF(0, s(kGap)), Qt::AlignHCenter | Qt::AlignTop,
+          //: Under the circle: the angle its arm is turned to, bθ + c, as a formula (%1).
           tr("円の角 %1").arg(WaveText::argument(m_l.wave)));
 }
 
@@ -338,5 +334,6 @@ void WaveMarks::drawQuarterTurn()
     arrow(from, to, false);
     m_p.setPen(QColor(Colours::kWaveMark));
     label(QPointF((from.x() + to.x()) / 2, top - s(2)), Qt::AlignHCenter | Qt::AlignBottom,
+          //: The arrow from a sine peak to the cosine's peak: how far along the θ axis it moves.
           tr("θ 方向に %1").arg(WaveText::radians(move * std::numbers::pi / 180.0)));
 }

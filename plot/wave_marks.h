@@ -3,6 +3,7 @@
 #include "lesson/function.h"
 #include "plot/graph_geometry.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QRgb>
 #include <QtGlobal>
@@ -17,6 +18,8 @@ class QPainter;
 // together the move of π/2 between them.
 class WaveMarks
 {
+    Q_DECLARE_TR_FUNCTIONS(WaveMarks)
+
 public:
     // The layout and the painter must outlive the marks.
     WaveMarks(QPainter &painter, const GraphGeometry::Layout &layout, Function function,

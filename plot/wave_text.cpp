@@ -61,11 +61,6 @@ QString signedTerm(double value, const QString &magnitude)
            + magnitude;
 }
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("WaveText", text);
-}
-
 } // namespace
 
 QString number(double value)
@@ -144,17 +139,20 @@ QString formula(Function function, const Wave &wave)
 
 QString periodLabel(Function function, const Wave &wave)
 {
-    return tr("周期 %1").arg(radians(wave.periodDegrees(function) * std::numbers::pi / 180.0));
+    //: A mark on the graph: the length of one period of the curve.
+    return QCoreApplication::translate("WaveText", "周期 %1").arg(radians(wave.periodDegrees(function) * std::numbers::pi / 180.0));
 }
 
 QString amplitudeLabel(const Wave &wave)
 {
-    return tr("振幅 %1").arg(number(wave.amplitude()));
+    //: A mark on the graph: the height of the curve's peaks above its midline.
+    return QCoreApplication::translate("WaveText", "振幅 %1").arg(number(wave.amplitude()));
 }
 
 QString shiftLabel(const Wave &wave)
 {
-    return tr("θ 方向に %1").arg(radians(wave.shiftDegrees() * std::numbers::pi / 180.0));
+    //: A mark on the graph: how far the curve has moved along the θ axis.
+    return QCoreApplication::translate("WaveText", "θ 方向に %1").arg(radians(wave.shiftDegrees() * std::numbers::pi / 180.0));
 }
 
 } // namespace WaveText

@@ -318,75 +318,85 @@ With --export, writes the picture to a file and shows no window.</translation>
     <name>GraphHeader</name>
     <message>
         <source>θ = %1° %2</source>
-        <translation type="unfinished"></translation>
+        <translation>θ = %1° %2</translation>
     </message>
     <message>
         <source>%1 = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = %2</translation>
     </message>
 </context>
 <context>
     <name>GraphKeys</name>
     <message>
         <source>閉じる</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
     <name>GraphSpeech</name>
     <message>
         <source>サイン</source>
-        <translation type="unfinished"></translation>
+        <translation>sine</translation>
     </message>
     <message>
         <source>コサイン</source>
-        <translation type="unfinished"></translation>
+        <translation>cosine</translation>
     </message>
     <message>
         <source>タンジェント</source>
-        <translation type="unfinished"></translation>
+        <translation>tangent</translation>
     </message>
     <message>
         <source>%1のグラフ、角度 %2、%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Graph of %1, angle %2, %3</translation>
     </message>
     <message>
         <source>、%1から %2までをたどる</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Appended to the window&apos;s description: the span of angles the point has traced.</extracomment>
+        <translation>, traced from %1 to %2</translation>
+    </message>
+    <message>
+        <source>、%1 %2</source>
+        <extracomment>Appended to the window&apos;s description: the function&apos;s name (%1), then its value in words (%2).</extracomment>
+        <translation>, %1 %2</translation>
     </message>
 </context>
 <context>
     <name>GraphWindow</name>
     <message>
         <source>実寸</source>
-        <translation type="unfinished"></translation>
+        <translation>True scale</translation>
     </message>
     <message>
         <source>実寸（θ軸の1ラジアンを円の半径と同じ長さに）</source>
-        <translation type="unfinished"></translation>
+        <translation>True scale (one radian on the θ axis as long as the circle's radius)</translation>
     </message>
     <message>
         <source>%1のグラフ、θ = %2°</source>
-        <translation type="unfinished"></translation>
+        <translation>Graph of %1, θ = %2°</translation>
+    </message>
+    <message>
+        <source>三角関数のグラフ</source>
+        <translation>Trigonometric graphs</translation>
     </message>
 </context>
 <context>
     <name>Labels</name>
     <message>
         <source>P(cos θ, sin θ)</source>
-        <translation type="unfinished"></translation>
+        <translation>P(cos θ, sin θ)</translation>
     </message>
     <message>
         <source>tan θ</source>
-        <translation type="unfinished"></translation>
+        <translation>tan θ</translation>
     </message>
     <message>
         <source>sin θ</source>
-        <translation type="unfinished"></translation>
+        <translation>sin θ</translation>
     </message>
     <message>
         <source>cos θ</source>
-        <translation type="unfinished"></translation>
+        <translation>cos θ</translation>
     </message>
 </context>
 <context>
@@ -861,11 +871,13 @@ With --export, writes the picture to a file and shows no window.</translation>
     <name>WaveMarks</name>
     <message>
         <source>円の角 %1</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Under the circle: the angle its arm is turned to, bθ + c, as a formula (%1).</extracomment>
+        <translation>circle's angle %1</translation>
     </message>
     <message>
         <source>θ 方向に %1</source>
-        <translation type="unfinished"></translation>
+        <extracomment>The arrow from a sine peak to the cosine&apos;s peak: how far along the θ axis it moves.</extracomment>
+        <translation>%1 along θ</translation>
     </message>
 </context>
 <context>
@@ -928,78 +940,81 @@ With --export, writes the picture to a file and shows no window.</translation>
     <name>WavePanel</name>
     <message>
         <source>a、縦の倍率</source>
-        <translation type="unfinished"></translation>
+        <translation>a, vertical stretch</translation>
     </message>
     <message>
         <source>b、θ の倍率</source>
-        <translation type="unfinished"></translation>
+        <translation>b, multiplier of θ</translation>
     </message>
     <message>
         <source>c、角に足す数、ラジアン</source>
-        <translation type="unfinished"></translation>
+        <translation>c, added to the angle, in radians</translation>
     </message>
     <message>
         <source>d、上下の移動</source>
-        <translation type="unfinished"></translation>
+        <translation>d, vertical shift</translation>
     </message>
     <message>
         <source>グラフの式 y = a・f(bθ + c) + d</source>
-        <translation type="unfinished"></translation>
+        <translation>Graph formula y = a·f(bθ + c) + d</translation>
     </message>
     <message>
         <source>元に戻す</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <source>式を y = f(θ) に戻す</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset the formula to y = f(θ)</translation>
     </message>
     <message>
         <source>重ねる:</source>
-        <translation type="unfinished"></translation>
+        <translation>Together:</translation>
     </message>
     <message>
         <source>%1 を重ねる</source>
-        <translation type="unfinished"></translation>
+        <translation>Draw %1 together</translation>
     </message>
     <message>
         <source>%1 を 0 にはできません</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cannot be 0</translation>
     </message>
     <message>
         <source>a は −10 から 10 まで (0 を除く) です</source>
-        <translation type="unfinished"></translation>
+        <translation>a must be from −10 to 10, not 0</translation>
     </message>
     <message>
         <source>b の大きさは 0.1 から 10 までです</source>
-        <translation type="unfinished"></translation>
+        <translation>The size of b must be from 0.1 to 10</translation>
     </message>
     <message>
         <source>c は −4π から 4π までです</source>
-        <translation type="unfinished"></translation>
+        <translation>c must be from −4π to 4π</translation>
     </message>
     <message>
         <source>d は −10 から 10 までです</source>
-        <translation type="unfinished"></translation>
+        <translation>d must be from −10 to 10</translation>
     </message>
     <message>
         <source>「%1」は %2 の値として読めません</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot read “%1” as a value of %2</translation>
     </message>
 </context>
 <context>
     <name>WaveText</name>
     <message>
         <source>周期 %1</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A mark on the graph: the length of one period of the curve.</extracomment>
+        <translation>period %1</translation>
     </message>
     <message>
         <source>振幅 %1</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A mark on the graph: the height of the curve&apos;s peaks above its midline.</extracomment>
+        <translation>amplitude %1</translation>
     </message>
     <message>
         <source>θ 方向に %1</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A mark on the graph: how far the curve has moved along the θ axis.</extracomment>
+        <translation>shift %1</translation>
     </message>
 </context>
 <context>

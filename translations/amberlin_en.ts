@@ -265,7 +265,7 @@
     </message>
     <message>
         <source>実寸（θ軸の1ラジアンを円の半径と同じ長さに）</source>
-        <translation>True scale (one radian on the θ axis as long as the circle's radius)</translation>
+        <translation>True scale (one radian on the θ axis as long as the circle&apos;s radius)</translation>
     </message>
     <message>
         <source>%1のグラフ、θ = %2°</source>
@@ -698,7 +698,7 @@
     <message>
         <source>円の角 %1</source>
         <extracomment>Under the circle: the angle its arm is turned to, bθ + c, as a formula (%1).</extracomment>
-        <translation>circle's angle %1</translation>
+        <translation>circle&apos;s angle %1</translation>
     </message>
     <message>
         <source>θ 方向に %1</source>

@@ -32,12 +32,12 @@ private slots:
 
 namespace {
 
-// The English translation, installed for the life of the object.
+// The program's English, built into it, installed for the life of the object.
 std::unique_ptr<QTranslator> english()
 {
     auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(QStringLiteral(AMBERLIN_EN_QM)))
-        qFatal("cannot load %s", AMBERLIN_EN_QM);
+    if (!translator->load(QStringLiteral(":/i18n/amberlin_en.qm")))
+        qFatal("cannot load the English translation");
     QApplication::installTranslator(translator.get());
     return translator;
 }

@@ -627,6 +627,14 @@
     </message>
 </context>
 <context>
+    <name>QtTranslations</name>
+    <message>
+        <source>amberlin: %1 を読み込めません。Qt のボタンやメニューは英語のままです
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ReadoutPanel</name>
     <message>
         <source>、非表示</source>

@@ -193,7 +193,7 @@ void TestCaptionFit::quitBoxInEnglish()
     WindowFixture f;
     f.click("quitButton");
     QCOMPARE(f.box->question, QStringLiteral("Quit?"));
-    QCOMPARE(f.box->title, QStringLiteral("Quit"));
+    QCOMPARE(f.box->title, QStringLiteral("Confirm quit"));
     const auto box = MessageBox::yesNoBox(&f.window, f.box->question, f.box->title);
     QCOMPARE(box->defaultButton()->text(), QStringLiteral("&Yes"));
     QCOMPARE(box->escapeButton()->text(), QStringLiteral("&No"));

@@ -44,7 +44,7 @@
     <message>
         <source>元の大きさ</source>
         <extracomment>The window back at its first size</extracomment>
-        <translation>First size</translation>
+        <translation>Original size</translation>
     </message>
     <message>
         <source>全画面</source>
@@ -130,7 +130,7 @@
     <message>
         <source>%1&#x3000;θ = %2°</source>
         <extracomment>Under a printed figure: %1 is the construction&apos;s name, %2 the angle in degrees</extracomment>
-        <translation>%1   θ = %2°</translation>
+        <translation>%1  θ = %2°</translation>
     </message>
     <message>
         <source>図の印刷</source>
@@ -303,7 +303,7 @@
     </message>
     <message>
         <source>終了の確認</source>
-        <translation>Quit</translation>
+        <translation>Confirm quit</translation>
     </message>
     <message>
         <source>回転</source>
@@ -373,7 +373,7 @@
     </message>
     <message>
         <source>三角関数の値</source>
-        <translation>Values of the functions</translation>
+        <translation>Trigonometric values</translation>
     </message>
     <message>
         <source>sinθ =</source>
@@ -417,7 +417,7 @@
     </message>
     <message>
         <source>角度の調節</source>
-        <translation>Angle adjuster</translation>
+        <translation>Angle adjustment</translation>
     </message>
     <message>
         <source>0に戻す</source>
@@ -474,7 +474,7 @@
     </message>
     <message>
         <source>操作のヒント</source>
-        <translation>A hint</translation>
+        <translation>Hint</translation>
     </message>
 </context>
 <context>

@@ -25,8 +25,8 @@ class TestCaptionFit : public QObject
 private slots:
     void captionsFit_data();
     void captionsFit();
-    void englishCaptions_data();
-    void englishCaptions();
+    void captions_data();
+    void captions();
     void quitBoxInEnglish();
 };
 
@@ -143,38 +143,46 @@ void TestCaptionFit::captionsFit()
     QCOMPARE(overflows(*box), QStringList());
 }
 
-void TestCaptionFit::englishCaptions_data()
+void TestCaptionFit::captions_data()
 {
+    QTest::addColumn<bool>("inEnglish");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("accessibleName");
-    // The size drawn in English at the first size: the table's (13 or 12) when it fits.
+    // The size drawn at the first size: the table's (13 or 12) when the caption fits.
     QTest::addColumn<int>("pixels");
-    QTest::newRow("quitButton") << "quitButton" << "Quit" << "Quit" << 13;
-    QTest::newRow("graphButton") << "graphButton" << "Graph"
+    QTest::newRow("quitButton") << true << "quitButton" << "Quit" << "Quit" << 13;
+    QTest::newRow("graphButton") << true << "graphButton" << "Graph"
                                  << "Graph, open the trigonometric graphs" << 13;
-    QTest::newRow("playButton") << "playButton" << "Turn" << "Turn, start turning the angle"
-                                << 13;
-    QTest::newRow("arrangeButton")
-        << "arrangeButton" << "Side by side"
-        << "Side by side, put the two windows side by side on the screen" << 9;
-    QTest::newRow("resetButton") << "resetButton" << "Back to 0"
+    QTest::newRow("playButton") << true << "playButton" << "Turn"
+                                << "Turn, start turning the angle" << 13;
+    QTest::newRow("arrangeButton") << true << "arrangeButton" << "Side by side"
+                                   << "Side by side, put the two windows side by side on the screen"
+                                   << 9;
+    QTest::newRow("arrangeButton in Japanese")
+        << false << "arrangeButton" << "並べる" << "並べる、二つのウィンドウを画面に並べる" << 12;
+    QTest::newRow("resetButton") << true << "resetButton" << "Back to 0"
                                  << "Back to 0, set the angle back to 0" << 12;
-    QTest::newRow("guideHorizontalButton") << "guideHorizontalButton" << "Horizontal"
+    QTest::newRow("guideHorizontalButton") << true << "guideHorizontalButton" << "Horizontal"
                                            << "Horizontal, a horizontal guide line" << 10;
-    QTest::newRow("guideModeGroup") << "guideModeGroup" << "Guide lines"
+    QTest::newRow("guideHorizontalButton in Japanese")
+        << false << "guideHorizontalButton" << "水平線" << "水平線、水平の補助線" << 12;
+    QTest::newRow("guideModeGroup") << true << "guideModeGroup" << "Guide lines"
                                     << "Guide lines, the lines that follow the pointer" << 12;
-    QTest::newRow("hintLabel") << "hintLabel" << "Right-click figure: guide lines" << QString()
-                               << 12;
+    QTest::newRow("hintLabel") << true << "hintLabel" << "Right-click figure: guide lines"
+                               << QString() << 12;
+    QTest::newRow("hintLabel in Japanese")
+        << false << "hintLabel" << "図の上で右クリック：補助線切替" << QString() << 12;
 }
 
-void TestCaptionFit::englishCaptions()
+void TestCaptionFit::captions()
 {
+    QFETCH(bool, inEnglish);
     QFETCH(QString, name);
     QFETCH(QString, caption);
     QFETCH(QString, accessibleName);
     QFETCH(int, pixels);
-    const std::unique_ptr<QTranslator> translator = english();
+    const std::unique_ptr<QTranslator> translator = inEnglish ? english() : nullptr;
     WindowFixture f;
     QWidget *control = f.child(qPrintable(name));
     if (auto *button = qobject_cast<QAbstractButton *>(control))

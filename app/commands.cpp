@@ -43,11 +43,14 @@ const std::vector<Row> &rows()
      {QKeySequence(QKeySequence::Copy)}, Scope::Window},
     {Commands::Id::Save, "saveAction", QT_TRANSLATE_NOOP("Commands", "図の保存"),
      {QKeySequence(QKeySequence::Save)}, Scope::Window},
+    //: Makes the window and everything in it larger
     {Commands::Id::Grow, "growAction", QT_TRANSLATE_NOOP("Commands", "拡大"),
      {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
      Scope::Window},
+    //: Makes the window and everything in it smaller
     {Commands::Id::Shrink, "shrinkAction", QT_TRANSLATE_NOOP("Commands", "縮小"),
      {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, Scope::Window},
+    //: The window back at its first size
     {Commands::Id::ResetSize, "resetSizeAction", QT_TRANSLATE_NOOP("Commands", "元の大きさ"),
      {QKeySequence(Qt::CTRL | Qt::Key_0)}, Scope::Window},
     {Commands::Id::FullScreen, "fullScreenAction", QT_TRANSLATE_NOOP("Commands", "全画面"),

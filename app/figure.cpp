@@ -88,6 +88,7 @@ QString Figure::title() const
 {
     if (m_kind == Kind::Graph)
         return GraphWindow::describe(m_function, m_angle);
+    //: A saved figure's title: %1 is the construction's name, %2 the angle in degrees
     return QCoreApplication::translate("Figure", "%1 %2°")
         .arg(facts(m_function).trConstructionName())
         .arg(m_angle);

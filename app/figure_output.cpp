@@ -13,15 +13,6 @@
 
 namespace FigureOutput {
 
-namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("FigureOutput", text);
-}
-
-} // namespace
-
 void copy(const Figure &shown, qreal scale)
 {
     QGuiApplication::clipboard()->setImage(shown.toImage(scale));
@@ -30,12 +21,15 @@ void copy(const Figure &shown, qreal scale)
 void save(const Figure &shown, qreal scale, QWidget *shownOn,
           const std::unique_ptr<MessageBox> &box)
 {
-    const QString pngFilter = tr("PNG 画像 (*.png)");
-    const QString svgFilter = tr("SVG 図形 (*.svg)");
+    const QString pngFilter = QCoreApplication::translate("FigureOutput", "PNG 画像 (*.png)");
+    const QString svgFilter = QCoreApplication::translate("FigureOutput", "SVG 図形 (*.svg)");
     // Black only, for a black-and-white printer: the lines told apart by weight and dash.
-    const QString monoPngFilter = tr("PNG 画像・白黒 (*.png)");
-    const QString monoSvgFilter = tr("SVG 図形・白黒 (*.svg)");
-    auto *dialog = new QFileDialog(shownOn, tr("図の保存"));
+    const QString monoPngFilter =
+        QCoreApplication::translate("FigureOutput", "PNG 画像・白黒 (*.png)");
+    const QString monoSvgFilter =
+        QCoreApplication::translate("FigureOutput", "SVG 図形・白黒 (*.svg)");
+    const QString title = QCoreApplication::translate("FigureOutput", "図の保存");
+    auto *dialog = new QFileDialog(shownOn, title);
     dialog->setObjectName(QStringLiteral("savePictureDialog"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
@@ -52,9 +46,10 @@ void save(const Figure &shown, qreal scale, QWidget *shownOn,
             fileName += svg ? QStringLiteral(".svg") : QStringLiteral(".png");
             if (QFileInfo::exists(fileName)
                 && !box->askYesNo(shownOn,
-                                  tr("%1 は既にあります。置き換えますか？")
+                                  QCoreApplication::translate("FigureOutput",
+                                                              "%1 は既にあります。置き換えますか？")
                                       .arg(QFileInfo(fileName).fileName()),
-                                  tr("図の保存")))
+                                  title))
                 return;
         }
         Figure inked = shown;
@@ -64,10 +59,11 @@ void save(const Figure &shown, qreal scale, QWidget *shownOn,
         QString reason;
         if (inked.save(fileName, Figure::formatToSave(fileName, format), scale, &reason))
             return;
-        auto *failure = new QMessageBox(QMessageBox::Warning, tr("図の保存"),
-                                        tr("%1 に保存できませんでした。\n%2")
-                                            .arg(QDir::toNativeSeparators(fileName), reason),
-                                        QMessageBox::Ok, shownOn);
+        const QString failed =
+            QCoreApplication::translate("FigureOutput", "%1 に保存できませんでした。\n%2")
+                .arg(QDir::toNativeSeparators(fileName), reason);
+        auto *failure =
+            new QMessageBox(QMessageBox::Warning, title, failed, QMessageBox::Ok, shownOn);
         failure->setObjectName(QStringLiteral("saveFailedBox"));
         failure->setAttribute(Qt::WA_DeleteOnClose);
         failure->open();

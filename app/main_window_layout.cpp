@@ -124,9 +124,11 @@ void MainWindow::layOut()
     const auto caption = [this](Function f) { return m_valueFrame->caption(f); };
     const auto value = [this](Function f) { return m_valueFrame->valueLabel(f); };
     const Control table[] = {
+        //: The frame of the guide lines that follow the pointer over the figure
         {m_guideModeGroup, "guideModeGroup", "Frame4", tr("ｶｰｿﾙ形状"),
          {6240, 5520, 1155, 1575}, Face::Monospaced, 9, false, false,
          tr("ｶｰｿﾙ形状、補助線の形"), Look::Plain, Moves::HideGuideLines, 0},
+        //: The guide-line mode with no guide line
         {mode(GuideMode::None), "guideNoneButton", "Command2(0)", tr("通常"),
          {180, 300, 795, 255}, Face::Monospaced, 9, false, false,
          tr("通常、補助線なし"), Look::Plain, Moves::Kept, 8},
@@ -219,6 +221,7 @@ void MainWindow::layOut()
         {m_practiceButton, "practiceButton", "(new)", tr("練習"), {4500, 90, 915, 330},
          Face::Monospaced, 9, false, false, tr("練習、角度を見て値を答える"), Look::Plain,
          Moves::Kept, 18},
+        //: A right click on the figure changes the kind of guide line; a short line
         {m_hintLabel, "hintLabel", "Label2", tr("図の上で右クリック：補助線切替"),
          {5760, 180, 2895, 195}, Face::Monospaced, 9, false, false, QString(), Look::Caption,
          Moves::Kept, 0},
@@ -255,10 +258,13 @@ void MainWindow::layOut()
         row.widget->setAcceptDrops(row.moves == Moves::HideGuideLinesAndTakeDrops);
         if (row.tabStop)
             tabOrder.emplace_back(row.tabStop, row.widget);
-        // Sized to its text, from its place's corner.
-        const bool fitsContent = row.widget == m_functionNameLabel;
+        // The function's name is sized to its text, from its place's corner; a caption too
+        // long for its place (a translation's) is drawn smaller rather than cut off.
+        const TwipLayout::Fit fit = row.widget == m_functionNameLabel ? TwipLayout::Fit::Content
+                                    : row.caption.isNull()            ? TwipLayout::Fit::Place
+                                                                      : TwipLayout::Fit::Caption;
         m_layout->addRow(row.widget, row.twips,
-                         gothicFont(row.face, row.points, row.bold, row.italic), fitsContent);
+                         gothicFont(row.face, row.points, row.bold, row.italic), fit);
     }
     std::sort(tabOrder.begin(), tabOrder.end());
     for (size_t i = 1; i < tabOrder.size(); ++i)

@@ -2,6 +2,7 @@
 
 #include "layout_scale.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
@@ -59,8 +60,8 @@ std::unique_ptr<QMessageBox> MessageBox::yesNoBox(QWidget *parent, const QString
     box->setWindowTitle(title);
     box->setText(question);
     box->setIcon(QMessageBox::Warning);
-    QPushButton *yes = box->addButton(QStringLiteral("はい(&Y)"), QMessageBox::YesRole);
-    QPushButton *no = box->addButton(QStringLiteral("いいえ(&N)"), QMessageBox::NoRole);
+    QPushButton *yes = box->addButton(tr("はい(&Y)"), QMessageBox::YesRole);
+    QPushButton *no = box->addButton(tr("いいえ(&N)"), QMessageBox::NoRole);
     box->setDefaultButton(yes);
     box->setEscapeButton(no);
     if (scale != 1.0)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <memory>
@@ -10,6 +11,8 @@ class QWidget;
 // The confirmation box, behind a seam that tests replace with an answering one.
 class MessageBox
 {
+    Q_DECLARE_TR_FUNCTIONS(MessageBox)
+
 public:
     virtual ~MessageBox() = default;
 

@@ -1,5 +1,6 @@
 #include "twip_layout.h"
 
+#include "caption_fit.h"
 #include "layout_scale.h"
 #include "screen_bounds.h"
 #include "twips.h"
@@ -24,9 +25,9 @@ TwipLayout::~TwipLayout()
         delete row.item;
 }
 
-void TwipLayout::addRow(QWidget *widget, const QRect &twips, const QFont &font, bool fitsContent)
+void TwipLayout::addRow(QWidget *widget, const QRect &twips, const QFont &font, Fit fit)
 {
-    m_rows.push_back({new QWidgetItem(widget), twips, font, fitsContent});
+    m_rows.push_back({new QWidgetItem(widget), twips, font, fit});
     placeRow(m_rows.last());
     invalidate();
 }
@@ -44,7 +45,7 @@ void TwipLayout::setScale(double scale)
 void TwipLayout::addItem(QLayoutItem *item)
 {
     // Rows come through addRow, with their place; anything else has no place here.
-    m_rows.push_back({item, QRect(), QFont(), false});
+    m_rows.push_back({item, QRect(), QFont(), Fit::Place});
 }
 
 QLayoutItem *TwipLayout::itemAt(int index) const
@@ -84,6 +85,12 @@ void TwipLayout::setGeometry(const QRect &rect)
             place(m_scale, QPoint());
         return;
     }
+    // A caption changed since (回転 and 停止) is measured again: a change of a widget's text
+    // asks its window's layout for a new geometry.
+    for (const Row &row : std::as_const(m_rows)) {
+        if (row.fit == Fit::Caption)
+            fitCaption(row);
+    }
     // No larger than the largest screen needs: beyond it the contents stay centred.
     const double scale = std::min(LayoutScale::fit(rect.size()),
                                   LayoutScale::needed(ScreenBounds::sizes()));
@@ -109,12 +116,25 @@ void TwipLayout::placeRow(const Row &row) const
     QWidget *widget = row.item->widget();
     if (!widget)
         return;
-    widget->setFont(LayoutScale::scaled(row.font, m_scale));
+    const QFont scaled = LayoutScale::scaled(row.font, m_scale);
+    widget->setFont(scaled);
     QRect at = Twips::rect(row.twips.x(), row.twips.y(), row.twips.width(), row.twips.height(),
                            m_scale);
     if (widget->parentWidget() == parentWidget())
         at.translate(m_offset);
     widget->setGeometry(at);
-    if (row.fitsContent)
+    if (row.fit == Fit::Content)
         widget->adjustSize();
+    else if (row.fit == Fit::Caption)
+        fitCaption(row);
+}
+
+void TwipLayout::fitCaption(const Row &row) const
+{
+    QWidget *widget = row.item->widget();
+    if (!widget)
+        return;
+    const QFont fitted = CaptionFit::fitted(*widget, LayoutScale::scaled(row.font, m_scale));
+    if (widget->font() != fitted)
+        widget->setFont(fitted);
 }

@@ -18,15 +18,18 @@ class TwipLayout : public QLayout
 
 public:
     enum class Sizing { FollowsWindow, Fixed };
+    // How a row's widget takes its place: the place as it is; the place's corner, sized to
+    // what it shows (after a change of its text, its owner calls adjustSize() again); or the
+    // place as it is with its caption a size smaller, and smaller again, while the caption is
+    // too wide for it.
+    enum class Fit { Place, Content, Caption };
 
     // The window's own size at scale 1, in twips, for the fixed kind.
     explicit TwipLayout(QWidget *window, Sizing sizing, QSize windowTwips = QSize());
     ~TwipLayout() override;
 
-    // The row's widget keeps its font at scale 1 and its place; fitsContent keeps the place's
-    // corner and sizes the widget to what it shows (after a change of its text, its owner
-    // calls adjustSize() again).
-    void addRow(QWidget *widget, const QRect &twips, const QFont &font, bool fitsContent = false);
+    // The row's widget keeps its font at scale 1 and its place, and fits them as told.
+    void addRow(QWidget *widget, const QRect &twips, const QFont &font, Fit fit = Fit::Place);
 
     double scale() const { return m_scale; }
     // For the fixed kind only: the window takes its size at the scale.
@@ -49,11 +52,13 @@ private:
         QLayoutItem *item;
         QRect twips;
         QFont font;
-        bool fitsContent;
+        Fit fit;
     };
     void place(double scale, QPoint offset);
     // At the layout's scale and offset.
     void placeRow(const Row &row) const;
+    // The font of a row whose caption is fitted, for the caption it shows now.
+    void fitCaption(const Row &row) const;
 
     QList<Row> m_rows;
     Sizing m_sizing;

@@ -111,67 +111,70 @@ With --export, writes the picture to a file and shows no window.</translation>
     <name>Commands</name>
     <message>
         <source>0に戻す</source>
-        <translation type="unfinished"></translation>
+        <translation>Back to 0</translation>
     </message>
     <message>
         <source>表示/非表示</source>
-        <translation type="unfinished"></translation>
+        <translation>Show/Hide</translation>
     </message>
     <message>
         <source>グラフ</source>
-        <translation type="unfinished"></translation>
+        <translation>Graph</translation>
     </message>
     <message>
         <source>回転</source>
-        <translation type="unfinished"></translation>
+        <translation>Turn</translation>
     </message>
     <message>
         <source>ラベル</source>
-        <translation type="unfinished"></translation>
+        <translation>Labels</translation>
     </message>
     <message>
         <source>図のコピー</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy figure</translation>
     </message>
     <message>
         <source>図の保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Save figure</translation>
     </message>
     <message>
         <source>拡大</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Makes the window and everything in it larger</extracomment>
+        <translation>Larger</translation>
     </message>
     <message>
         <source>縮小</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Makes the window and everything in it smaller</extracomment>
+        <translation>Smaller</translation>
     </message>
     <message>
         <source>元の大きさ</source>
-        <translation type="unfinished"></translation>
+        <extracomment>The window back at its first size</extracomment>
+        <translation>Original size</translation>
     </message>
     <message>
         <source>全画面</source>
-        <translation type="unfinished"></translation>
+        <translation>Full screen</translation>
     </message>
     <message>
         <source>全画面の終了</source>
-        <translation type="unfinished"></translation>
+        <translation>Leave full screen</translation>
     </message>
     <message>
         <source>印刷</source>
-        <translation type="unfinished"></translation>
+        <translation>Print</translation>
     </message>
     <message>
         <source>並べる</source>
-        <translation type="unfinished"></translation>
+        <translation>Side by side</translation>
     </message>
     <message>
         <source>練習</source>
-        <translation type="unfinished"></translation>
+        <translation>Practice</translation>
     </message>
     <message>
         <source>終了</source>
-        <translation type="unfinished"></translation>
+        <translation>Quit</translation>
     </message>
 </context>
 <context>
@@ -189,54 +192,57 @@ With --export, writes the picture to a file and shows no window.</translation>
     <name>Figure</name>
     <message>
         <source>%1 %2°</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A saved figure&apos;s title: %1 is the construction&apos;s name, %2 the angle in degrees</extracomment>
+        <translation>%1 %2°</translation>
     </message>
 </context>
 <context>
     <name>FigureOutput</name>
     <message>
         <source>PNG 画像 (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG image (*.png)</translation>
     </message>
     <message>
         <source>SVG 図形 (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG drawing (*.svg)</translation>
     </message>
     <message>
         <source>PNG 画像・白黒 (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG image, black and white (*.png)</translation>
     </message>
     <message>
         <source>SVG 図形・白黒 (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG drawing, black and white (*.svg)</translation>
     </message>
     <message>
         <source>図の保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Save figure</translation>
     </message>
     <message>
         <source>%1 は既にあります。置き換えますか？</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 already exists. Replace it?</translation>
     </message>
     <message>
         <source>%1 に保存できませんでした。
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not save %1.
+%2</translation>
     </message>
 </context>
 <context>
     <name>FigurePrinter</name>
     <message>
         <source>%1&#x3000;θ = %2°</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Under a printed figure: %1 is the construction&apos;s name, %2 the angle in degrees</extracomment>
+        <translation>%1  θ = %2°</translation>
     </message>
     <message>
         <source>図の印刷</source>
-        <translation type="unfinished"></translation>
+        <translation>Print figure</translation>
     </message>
     <message>
         <source>印刷できませんでした。</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not print.</translation>
     </message>
 </context>
 <context>
@@ -403,7 +409,7 @@ With --export, writes the picture to a file and shows no window.</translation>
     <name>MainWindow</name>
     <message>
         <source>Amberlin 三角関数</source>
-        <translation type="unfinished"></translation>
+        <translation>Amberlin Trigonometry</translation>
     </message>
     <message>
         <source>終了してよろしいですか？</source>
@@ -411,175 +417,189 @@ With --export, writes the picture to a file and shows no window.</translation>
     </message>
     <message>
         <source>終了の確認</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirm quit</translation>
     </message>
     <message>
         <source>回転</source>
-        <translation type="unfinished"></translation>
+        <translation>Turn</translation>
     </message>
     <message>
         <source>停止</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>回転、角度の回転を始める</source>
-        <translation type="unfinished"></translation>
+        <translation>Turn, start turning the angle</translation>
     </message>
     <message>
         <source>停止、角度の回転を止める</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop, stop turning the angle</translation>
     </message>
     <message>
         <source>ｶｰｿﾙ形状</source>
-        <translation type="unfinished"></translation>
+        <extracomment>The frame of the guide lines that follow the pointer over the figure</extracomment>
+        <translation>Guide lines</translation>
     </message>
     <message>
         <source>ｶｰｿﾙ形状、補助線の形</source>
-        <translation type="unfinished"></translation>
+        <translation>Guide lines, the lines that follow the pointer</translation>
     </message>
     <message>
         <source>通常</source>
-        <translation type="unfinished"></translation>
+        <extracomment>The guide-line mode with no guide line</extracomment>
+        <translation>None</translation>
     </message>
     <message>
         <source>通常、補助線なし</source>
-        <translation type="unfinished"></translation>
+        <translation>None, no guide lines</translation>
     </message>
     <message>
         <source>水平線</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal</translation>
     </message>
     <message>
         <source>水平線、水平の補助線</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal, a horizontal guide line</translation>
     </message>
     <message>
         <source>垂直線</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical</translation>
     </message>
     <message>
         <source>垂直線、垂直の補助線</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical, a vertical guide line</translation>
     </message>
     <message>
         <source>十字線</source>
-        <translation type="unfinished"></translation>
+        <translation>Cross</translation>
     </message>
     <message>
         <source>十字線、十字の補助線</source>
-        <translation type="unfinished"></translation>
+        <translation>Cross, cross lines</translation>
     </message>
     <message>
         <source>関数の選択</source>
-        <translation type="unfinished"></translation>
+        <translation>Choice of function</translation>
     </message>
     <message>
         <source>作図領域</source>
-        <translation type="unfinished"></translation>
+        <translation>Drawing area</translation>
     </message>
     <message>
         <source>三角関数の値</source>
-        <translation type="unfinished"></translation>
+        <translation>Trigonometric values</translation>
     </message>
     <message>
         <source>sinθ =</source>
-        <translation type="unfinished"></translation>
+        <translation>sinθ =</translation>
     </message>
     <message>
         <source>cosθ =</source>
-        <translation type="unfinished"></translation>
+        <translation>cosθ =</translation>
     </message>
     <message>
         <source>tanθ =</source>
-        <translation type="unfinished"></translation>
+        <translation>tanθ =</translation>
     </message>
     <message>
         <source>表示/非表示</source>
-        <translation type="unfinished"></translation>
+        <translation>Show/Hide</translation>
     </message>
     <message>
         <source>表示 非表示、数値の表示の切り替え</source>
-        <translation type="unfinished"></translation>
+        <translation>Show Hide, show or hide the values</translation>
     </message>
     <message>
         <source>角度</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle</translation>
     </message>
     <message>
         <source>θ=</source>
-        <translation type="unfinished"></translation>
+        <translation>θ=</translation>
     </message>
     <message>
         <source>θ=、角度</source>
-        <translation type="unfinished"></translation>
+        <translation>θ=, angle</translation>
     </message>
     <message>
         <source>角度、度</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle, degrees</translation>
     </message>
     <message>
         <source>°、度</source>
-        <translation type="unfinished"></translation>
+        <translation>°, degrees</translation>
     </message>
     <message>
         <source>角度の調節</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle adjustment</translation>
     </message>
     <message>
         <source>0に戻す</source>
-        <translation type="unfinished"></translation>
+        <translation>Back to 0</translation>
     </message>
     <message>
         <source>0に戻す、角度を0に戻す</source>
-        <translation type="unfinished"></translation>
+        <translation>Back to 0, set the angle back to 0</translation>
     </message>
     <message>
         <source>グラフ</source>
-        <translation type="unfinished"></translation>
+        <translation>Graph</translation>
     </message>
     <message>
         <source>グラフ、三角関数のグラフを開く</source>
-        <translation type="unfinished"></translation>
+        <translation>Graph, open the trigonometric graphs</translation>
     </message>
     <message>
         <source>終了</source>
-        <translation type="unfinished"></translation>
+        <translation>Quit</translation>
     </message>
     <message>
         <source>ラベル</source>
-        <translation type="unfinished"></translation>
+        <translation>Labels</translation>
     </message>
     <message>
         <source>ラベル、図に記号と値を書き込む</source>
-        <translation type="unfinished"></translation>
+        <translation>Labels, write the marks and values on the figure</translation>
     </message>
     <message>
         <source>並べる</source>
-        <translation type="unfinished"></translation>
+        <translation>Side by side</translation>
     </message>
     <message>
         <source>並べる、二つのウィンドウを画面に並べる</source>
-        <translation type="unfinished"></translation>
+        <translation>Side by side, put the two windows side by side on the screen</translation>
     </message>
     <message>
         <source>練習</source>
-        <translation type="unfinished"></translation>
+        <translation>Practice</translation>
     </message>
     <message>
         <source>練習、角度を見て値を答える</source>
-        <translation type="unfinished"></translation>
+        <translation>Practice, read the angle and give the values</translation>
     </message>
     <message>
         <source>図の上で右クリック：補助線切替</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A right click on the figure changes the kind of guide line; a short line</extracomment>
+        <translation>Right-click figure: guide lines</translation>
     </message>
     <message>
         <source>表示中の関数</source>
-        <translation type="unfinished"></translation>
+        <translation>The function shown</translation>
     </message>
     <message>
         <source>操作のヒント</source>
-        <translation type="unfinished"></translation>
+        <translation>Hint</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>はい(&amp;Y)</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>いいえ(&amp;N)</source>
+        <translation>&amp;No</translation>
     </message>
 </context>
 <context>

@@ -96,7 +96,11 @@ void TestTranslations::initTestCase()
     QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
 
     const QDir sources(QStringLiteral(AMBERLIN_SOURCE_DIR));
-    QStringList arguments{QStringLiteral("-locations"), QStringLiteral("none"),
+    // No guesses from texts alike: a message without its English must stay plainly without.
+    QStringList arguments{QStringLiteral("-disable-heuristic"), QStringLiteral("sametext"),
+                          QStringLiteral("-disable-heuristic"), QStringLiteral("similartext"),
+                          QStringLiteral("-disable-heuristic"), QStringLiteral("number"),
+                          QStringLiteral("-locations"), QStringLiteral("none"),
                           QStringLiteral("-source-language"), QStringLiteral("ja"),
                           QStringLiteral("-target-language"), QStringLiteral("en")};
     for (const QString &folder : QStringLiteral(AMBERLIN_SOURCE_FOLDERS).split(QLatin1Char(' ')))
@@ -134,6 +138,8 @@ void TestTranslations::englishKeepsEveryValue()
 {
     QStringList lost;
     for (const Message &message : std::as_const(m_messages)) {
+        if (!message.type.isEmpty())
+            continue; // without English, or left over: the test above names it
         const std::multiset<QString> wanted = placeholders(message.source);
         for (const QString &translation : message.translations) {
             // A plural's singular may say "1 degree" in words; %n is still expected elsewhere.

@@ -10,7 +10,8 @@ QString TurnText::format(qint16 angle)
         return theta;
     const QChar minus(0x2212);
     const QString sign = angle < 0 ? QString(minus) : QString();
-    QString text = tr("%1 = %2%3回転").arg(theta, sign).arg(std::abs(turns));
+    //: The angle beside its arc: θ, then the whole turns made, signed as %2.
+    QString text = tr("%1 = %2%n回転", nullptr, std::abs(turns)).arg(theta, sign);
     if (const int rest = lastPart(angle); rest != 0)
         text += QStringLiteral(" %1 %2°").arg(angle < 0 ? minus : QChar(u'+')).arg(std::abs(rest));
     return text;

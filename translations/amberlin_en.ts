@@ -310,7 +310,7 @@
     </message>
     <message>
         <source>終了してよろしいですか？</source>
-        <translation type="unfinished"></translation>
+        <translation>Quit?</translation>
     </message>
     <message>
         <source>終了の確認</source>
@@ -624,6 +624,14 @@
     </message>
 </context>
 <context>
+    <name>QtTranslations</name>
+    <message>
+        <source>amberlin: %1 を読み込めません。Qt のボタンやメニューは英語のままです
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ReadoutPanel</name>
     <message>
         <source>、非表示</source>
@@ -633,29 +641,14 @@
 <context>
     <name>SpokenText</name>
     <message>
-        <source>マイナス %1</source>
-        <extracomment>Spoken: a negative value, angle or term; %1 is the rest, in words.</extracomment>
-        <translation>minus %1</translation>
+        <source>マイナス</source>
+        <extracomment>Spoken: a minus sign on its own, in a text of no known form.</extracomment>
+        <translation>minus</translation>
     </message>
     <message>
         <source>ルート%1</source>
         <extracomment>Spoken: the square root of %1.</extracomment>
         <translation>root %1</translation>
-    </message>
-    <message>
-        <source>%1 プラス %2</source>
-        <extracomment>Spoken: a sum of two terms.</extracomment>
-        <translation>%1 plus %2</translation>
-    </message>
-    <message>
-        <source>%1 マイナス %2</source>
-        <extracomment>Spoken: a difference of two terms.</extracomment>
-        <translation>%1 minus %2</translation>
-    </message>
-    <message>
-        <source>マイナス</source>
-        <extracomment>Spoken: a minus sign on its own, in a text of no known form.</extracomment>
-        <translation>minus</translation>
     </message>
     <message>
         <source>プラス</source>
@@ -678,11 +671,6 @@
         <translation>undefined</translation>
     </message>
     <message>
-        <source>マイナス %1分の %2</source>
-        <extracomment>Spoken: minus the whole fraction of the sum %2 over %1.</extracomment>
-        <translation>minus, %2, all over %1</translation>
-    </message>
-    <message>
         <source>%1分の %2</source>
         <extracomment>Spoken: the whole sum %2 over %1.</extracomment>
         <translation>%2, all over %1</translation>
@@ -691,6 +679,41 @@
         <source>%1分の%2</source>
         <extracomment>Spoken: the fraction %2 over %1.</extracomment>
         <translation>%2 over %1</translation>
+    </message>
+    <message>
+        <source>0 ラジアン</source>
+        <extracomment>Spoken: an angle of zero radians.</extracomment>
+        <translation>0 radians</translation>
+    </message>
+    <message>
+        <source>%1パイ ラジアン</source>
+        <extracomment>Spoken: an angle of %1 times pi radians.</extracomment>
+        <translation>%1 pi radians</translation>
+    </message>
+    <message>
+        <source>%1分の%2パイ ラジアン</source>
+        <extracomment>Spoken: an angle of %2 pi over %1 radians.</extracomment>
+        <translation>%2 pi over %1 radians</translation>
+    </message>
+    <message>
+        <source>マイナス %1</source>
+        <extracomment>Spoken: a negative value, angle or term; %1 is the rest, in words.</extracomment>
+        <translation>minus %1</translation>
+    </message>
+    <message>
+        <source>%1 プラス %2</source>
+        <extracomment>Spoken: a sum of two terms.</extracomment>
+        <translation>%1 plus %2</translation>
+    </message>
+    <message>
+        <source>%1 マイナス %2</source>
+        <extracomment>Spoken: a difference of two terms.</extracomment>
+        <translation>%1 minus %2</translation>
+    </message>
+    <message>
+        <source>マイナス %1分の %2</source>
+        <extracomment>Spoken: minus the whole fraction of the sum %2 over %1.</extracomment>
+        <translation>minus, %2, all over %1</translation>
     </message>
     <message numerus="yes">
         <source>%n度</source>
@@ -701,29 +724,14 @@
         </translation>
     </message>
     <message>
-        <source>0 ラジアン</source>
-        <extracomment>Spoken: an angle of zero radians.</extracomment>
-        <translation>0 radians</translation>
-    </message>
-    <message>
         <source>パイ ラジアン</source>
         <extracomment>Spoken: an angle of pi radians.</extracomment>
         <translation>pi radians</translation>
     </message>
     <message>
-        <source>%1パイ ラジアン</source>
-        <extracomment>Spoken: an angle of %1 times pi radians.</extracomment>
-        <translation>%1 pi radians</translation>
-    </message>
-    <message>
         <source>%1分のパイ ラジアン</source>
         <extracomment>Spoken: an angle of pi over %1 radians.</extracomment>
         <translation>pi over %1 radians</translation>
-    </message>
-    <message>
-        <source>%1分の%2パイ ラジアン</source>
-        <extracomment>Spoken: an angle of %2 pi over %1 radians.</extracomment>
-        <translation>%2 pi over %1 radians</translation>
     </message>
 </context>
 <context>
@@ -830,7 +838,7 @@
     <name>Worksheet</name>
     <message>
         <source>なし</source>
-        <translation type="unfinished">undefined</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>三角関数の作図</source>

@@ -178,7 +178,7 @@ void TestAnswerText::writesUndefinedInEnglish()
 {
     // The right answer is shown in the learner's language, and reads back as itself.
     QTranslator english;
-    QVERIFY(english.load(QStringLiteral(AMBERLIN_TEST_ENGLISH)));
+    QVERIFY(english.load(QStringLiteral(":/i18n/amberlin_en.qm")));
     QVERIFY(QCoreApplication::installTranslator(&english));
     const std::optional<Reading> first = AnswerText::read(u"なし");
     QVERIFY(first);

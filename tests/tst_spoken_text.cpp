@@ -28,7 +28,7 @@ namespace {
 // The program's English, installed while it lives (a translator removes itself when it goes).
 bool installEnglish(QTranslator &english)
 {
-    return english.load(QStringLiteral(AMBERLIN_TEST_ENGLISH))
+    return english.load(QStringLiteral(":/i18n/amberlin_en.qm"))
            && QCoreApplication::installTranslator(&english);
 }
 

@@ -737,11 +737,11 @@
 <context>
     <name>TurnText</name>
     <message numerus="yes">
-        <source>%1 = %2%n回転</source>
-        <extracomment>The angle beside its arc: θ, then the whole turns made, signed as %2.</extracomment>
+        <source>%1 = %2回転</source>
+        <extracomment>The angle beside its arc: %1 is θ, %2 the whole turns made, with their sign.</extracomment>
         <translation>
-            <numerusform>%1 = %2%n turn</numerusform>
-            <numerusform>%1 = %2%n turns</numerusform>
+            <numerusform>%1 = %2 turn</numerusform>
+            <numerusform>%1 = %2 turns</numerusform>
         </translation>
     </message>
 </context>

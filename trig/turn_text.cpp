@@ -10,8 +10,11 @@ QString TurnText::format(qint16 angle)
         return theta;
     const QChar minus(0x2212);
     const QString sign = angle < 0 ? QString(minus) : QString();
-    //: The angle beside its arc: θ, then the whole turns made, signed as %2.
-    QString text = tr("%1 = %2%n回転", nullptr, std::abs(turns)).arg(theta, sign);
+    // The count goes in as %2 with its sign, not as %n: "%2%n" would become "%21" once the
+    // count is in, which .arg() takes for one placeholder. The count still picks the plural.
+    //: The angle beside its arc: %1 is θ, %2 the whole turns made, with their sign.
+    QString text = tr("%1 = %2回転", nullptr, std::abs(turns))
+                       .arg(theta, sign + QString::number(std::abs(turns)));
     if (const int rest = lastPart(angle); rest != 0)
         text += QStringLiteral(" %1 %2°").arg(angle < 0 ? minus : QChar(u'+')).arg(std::abs(rest));
     return text;

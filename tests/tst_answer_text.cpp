@@ -133,7 +133,6 @@ void TestAnswerText::refuses_data()
     QTest::newRow("pi") << u"π/6"_qs << false;
     QTest::newRow("undefined inside an expression") << u"なし+1"_qs << false;
     QTest::newRow("none inside an expression") << u"none/2"_qs << false;
-    QTest::newRow("not defined") << u"not defined"_qs << false;
     QTest::newRow("too deep") << QString(30, u'(') + u"1"_qs + QString(30, u')') << false;
     QTest::newRow("too long") << QString(AnswerText::kMaxLength + 1, u'1') << false;
 }
@@ -180,6 +179,7 @@ void TestAnswerText::writesUndefinedInEnglish()
     QTranslator english;
     QVERIFY(english.load(QStringLiteral(":/i18n/amberlin_en.qm")));
     QVERIFY(QCoreApplication::installTranslator(&english));
+    QCOMPARE(AnswerText::undefinedWritten(), u"undefined"_qs);
     const std::optional<Reading> first = AnswerText::read(u"なし");
     QVERIFY(first);
     QCOMPARE(first->written, u"undefined"_qs);

@@ -5,7 +5,7 @@
     <name>AnswerText</name>
     <message>
         <source>なし</source>
-        <extracomment>The undefined tangent as an answer is written: shown as the right answer.</extracomment>
+        <extracomment>The undefined tangent written as an answer, as the right answer is shown; the reader of answers takes &quot;none&quot; and &quot;undefined&quot; too.</extracomment>
         <translation>undefined</translation>
     </message>
 </context>

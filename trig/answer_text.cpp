@@ -320,6 +320,13 @@ QString written(const Node &node)
 
 } // namespace
 
+QString undefinedWritten()
+{
+    //: The undefined tangent written as an answer, as the right answer is shown; the reader
+    //: of answers takes "none" and "undefined" too.
+    return QCoreApplication::translate("AnswerText", "なし");
+}
+
 std::optional<Reading> read(QStringView text)
 {
     if (text.size() > kMaxLength)
@@ -327,9 +334,7 @@ std::optional<Reading> read(QStringView text)
     const QString plain = prepared(text);
     for (const char16_t *word : kUndefinedWords) {
         if (plain == QStringView(word))
-            //: The undefined tangent as an answer is written: shown as the right answer.
-            return Reading{Reading::Kind::Undefined, 0.0, false,
-                           QCoreApplication::translate("AnswerText", "なし")};
+            return Reading{Reading::Kind::Undefined, 0.0, false, undefinedWritten()};
     }
     const std::optional<QList<Lexeme>> tokens = lexemes(plain);
     if (!tokens || tokens->isEmpty())

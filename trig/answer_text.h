@@ -33,6 +33,10 @@ struct Reading
 // Texts longer than this are not read.
 inline constexpr qsizetype kMaxLength = 100;
 
+// How the undefined tangent is written as an answer, in the learner's language: 「なし」,
+// "undefined". read() takes it back.
+QString undefinedWritten();
+
 // Nothing when the text is not a value: unknown characters or words, a missing number, an
 // unclosed bracket, a division by zero, the root of a negative number, too deep brackets.
 std::optional<Reading> read(QStringView text);

@@ -25,21 +25,30 @@ double tangent(double radians)
 const FunctionFacts kTable[] = {
     {Function::Sine, "sin", "sinθ", "Sin", QT_TRANSLATE_NOOP("Function", "正弦"),
      QT_TRANSLATE_NOOP("Function", "sin(正弦)"),
+     //: What a screen reader hears of the function's button.
      QT_TRANSLATE_NOOP("Function", "Sin、正弦、サインの作図"),
+     //: What a screen reader hears of the caption before the value.
      QT_TRANSLATE_NOOP("Function", "sinθ =、正弦"),
      QT_TRANSLATE_NOOP("Function", "正弦の作図"),
+     //: What a screen reader hears of the value label; the value follows.
      QT_TRANSLATE_NOOP("Function", "正弦 sinθ の値"), sine},
     {Function::Cosine, "cos", "cosθ", "Cos", QT_TRANSLATE_NOOP("Function", "余弦"),
      QT_TRANSLATE_NOOP("Function", "cos(余弦)"),
+     //: What a screen reader hears of the function's button.
      QT_TRANSLATE_NOOP("Function", "Cos、余弦、コサインの作図"),
+     //: What a screen reader hears of the caption before the value.
      QT_TRANSLATE_NOOP("Function", "cosθ =、余弦"),
      QT_TRANSLATE_NOOP("Function", "余弦の作図"),
+     //: What a screen reader hears of the value label; the value follows.
      QT_TRANSLATE_NOOP("Function", "余弦 cosθ の値"), cosine},
     {Function::Tangent, "tan", "tanθ", "Tan", QT_TRANSLATE_NOOP("Function", "正接"),
      QT_TRANSLATE_NOOP("Function", "tan(正接)"),
+     //: What a screen reader hears of the function's button.
      QT_TRANSLATE_NOOP("Function", "Tan、正接、タンジェントの作図"),
+     //: What a screen reader hears of the caption before the value.
      QT_TRANSLATE_NOOP("Function", "tanθ =、正接"),
      QT_TRANSLATE_NOOP("Function", "正接の作図"),
+     //: What a screen reader hears of the value label; the value follows.
      QT_TRANSLATE_NOOP("Function", "正接 tanθ の値"), tangent},
 };
 

@@ -1,6 +1,7 @@
 #include "trig/answer_text.h"
 
 #include <QTest>
+#include <QTranslator>
 
 #include <cmath>
 
@@ -18,6 +19,7 @@ private slots:
     void refuses();
     void readsItsOwnWrittenForm_data();
     void readsItsOwnWrittenForm();
+    void writesUndefinedInEnglish();
 };
 
 void TestAnswerText::reads_data()
@@ -108,6 +110,10 @@ void TestAnswerText::refuses_data()
     QTest::newRow("cross") << u"×"_qs << true;
     QTest::newRow("readout's crosses") << u"××"_qs << true;
     QTest::newRow("cross with blanks") << u" × "_qs << true;
+    QTest::newRow("none") << u"none"_qs << true;
+    QTest::newRow("None") << u"None"_qs << true;
+    QTest::newRow("undefined") << u"undefined"_qs << true;
+    QTest::newRow("full-width UNDEFINED") << u"ＵＮＤＥＦＩＮＥＤ"_qs << true;
     QTest::newRow("empty") << QString() << false;
     QTest::newRow("blanks only") << u"  "_qs << false;
     QTest::newRow("letters") << u"abc"_qs << false;
@@ -126,6 +132,7 @@ void TestAnswerText::refuses_data()
     QTest::newRow("exponent") << u"1e2"_qs << false;
     QTest::newRow("pi") << u"π/6"_qs << false;
     QTest::newRow("undefined inside an expression") << u"なし+1"_qs << false;
+    QTest::newRow("none inside an expression") << u"none/2"_qs << false;
     QTest::newRow("too deep") << QString(30, u'(') + u"1"_qs + QString(30, u')') << false;
     QTest::newRow("too long") << QString(AnswerText::kMaxLength + 1, u'1') << false;
 }
@@ -164,6 +171,21 @@ void TestAnswerText::readsItsOwnWrittenForm()
     QVERIFY(again);
     QCOMPARE(again->written, first->written);
     QCOMPARE(again->value, first->value);
+}
+
+void TestAnswerText::writesUndefinedInEnglish()
+{
+    // The right answer is shown in the learner's language, and reads back as itself.
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(":/i18n/amberlin_en.qm")));
+    QVERIFY(QCoreApplication::installTranslator(&english));
+    QCOMPARE(AnswerText::undefinedWritten(), u"undefined"_qs);
+    const std::optional<Reading> first = AnswerText::read(u"なし");
+    QVERIFY(first);
+    QCOMPARE(first->written, u"undefined"_qs);
+    const std::optional<Reading> again = AnswerText::read(first->written);
+    QVERIFY(again);
+    QCOMPARE(again->kind, Reading::Kind::Undefined);
 }
 
 QTEST_GUILESS_MAIN(TestAnswerText)

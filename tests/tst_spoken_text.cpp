@@ -2,6 +2,7 @@
 #include "trig/spoken_text.h"
 
 #include <QTest>
+#include <QTranslator>
 
 class TestSpokenText : public QObject
 {
@@ -15,7 +16,23 @@ private slots:
     void degrees();
     void radians_data();
     void radians();
+    void englishValue_data();
+    void englishValue();
+    void englishAngle_data();
+    void englishAngle();
+    void everyExactFormInEnglishWords();
 };
+
+namespace {
+
+// The program's English, installed while it lives (a translator removes itself when it goes).
+bool installEnglish(QTranslator &english)
+{
+    return english.load(QStringLiteral(":/i18n/amberlin_en.qm"))
+           && QCoreApplication::installTranslator(&english);
+}
+
+} // namespace
 
 void TestSpokenText::value_data()
 {
@@ -106,6 +123,81 @@ void TestSpokenText::radians()
     QFETCH(int, angle);
     QFETCH(QString, spoken);
     QCOMPARE(SpokenText::radians(angle), spoken);
+}
+
+void TestSpokenText::englishValue_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("one") << "1" << "1";
+    QTest::newRow("minus one") << "\u22121" << "minus 1";
+    QTest::newRow("half") << "1/2" << "1 over 2";
+    QTest::newRow("minus half") << "\u22121/2" << "minus 1 over 2";
+    QTest::newRow("root 3 over 2") << "√3/2" << "root 3 over 2";
+    QTest::newRow("minus root 2 over 2") << "\u2212√2/2" << "minus root 2 over 2";
+    QTest::newRow("root 3") << "√3" << "root 3";
+    QTest::newRow("2 minus root 3") << "2\u2212√3" << "2 minus root 3";
+    QTest::newRow("minus 2 plus root 3") << "\u22122+√3" << "minus 2 plus root 3";
+    QTest::newRow("sum over 4") << "(√6\u2212√2)/4" << "root 6 minus root 2, all over 4";
+    QTest::newRow("minus sum over 4") << "\u2212(√6+√2)/4" << "minus, root 6 plus root 2, all over 4";
+    QTest::newRow("undefined") << "××" << "undefined";
+    QTest::newRow("negative decimal") << "-0.5000" << "minus 0.5000";
+    QTest::newRow("other form") << "a/b" << "a divided by b";
+    QTest::newRow("other root") << "2√a" << "2 root a";
+}
+
+void TestSpokenText::englishValue()
+{
+    QFETCH(QString, shown);
+    QFETCH(QString, spoken);
+    QTranslator english;
+    QVERIFY(installEnglish(english));
+    QCOMPARE(SpokenText::value(shown), spoken);
+}
+
+void TestSpokenText::englishAngle_data()
+{
+    QTest::addColumn<int>("angle");
+    QTest::addColumn<QString>("degrees");
+    QTest::addColumn<QString>("radians");
+    QTest::newRow("0") << 0 << "0 degrees" << "0 radians";
+    QTest::newRow("1") << 1 << "1 degree" << "pi over 180 radians";
+    QTest::newRow("-1") << -1 << "minus 1 degree" << "minus pi over 180 radians";
+    QTest::newRow("26") << 26 << "26 degrees" << "13 pi over 90 radians";
+    QTest::newRow("30") << 30 << "30 degrees" << "pi over 6 radians";
+    QTest::newRow("120") << 120 << "120 degrees" << "2 pi over 3 radians";
+    QTest::newRow("180") << 180 << "180 degrees" << "pi radians";
+    QTest::newRow("360") << 360 << "360 degrees" << "2 pi radians";
+    QTest::newRow("-45") << -45 << "minus 45 degrees" << "minus pi over 4 radians";
+    QTest::newRow("-32768") << -32768 << "minus 32768 degrees" << "minus 8192 pi over 45 radians";
+}
+
+void TestSpokenText::englishAngle()
+{
+    QFETCH(int, angle);
+    QFETCH(QString, degrees);
+    QFETCH(QString, radians);
+    QTranslator english;
+    QVERIFY(installEnglish(english));
+    QCOMPARE(SpokenText::degrees(angle), degrees);
+    QCOMPARE(SpokenText::radians(angle), radians);
+}
+
+void TestSpokenText::everyExactFormInEnglishWords()
+{
+    // Every exact value of a turn is heard in English words only: no Japanese left, no symbol.
+    QTranslator english;
+    QVERIFY(installEnglish(english));
+    for (int angle = 0; angle < 360; angle += 15) {
+        const ExactValue::Forms forms = *ExactValue::forms(qint16(angle));
+        for (const QString &shown : {forms.sine, forms.cosine, forms.tangent}) {
+            const QString spoken = SpokenText::value(shown);
+            for (const QChar c : spoken)
+                QVERIFY2(c.isDigit() || (c >= u'a' && c <= u'z') || c == u' ' || c == u',',
+                         qPrintable(shown + " → " + spoken));
+            QVERIFY2(!spoken.isEmpty(), qPrintable(shown));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSpokenText)

@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>AnswerText</name>
+    <message>
+        <source>なし</source>
+        <extracomment>The undefined tangent written as an answer, as the right answer is shown; the reader of answers takes &quot;none&quot; and &quot;undefined&quot; too.</extracomment>
+        <translation>undefined</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>--%1 が二度以上指定されています。</source>
@@ -249,75 +257,84 @@ With --export, writes the picture to a file and shows no window.</translation>
     <name>Function</name>
     <message>
         <source>正弦</source>
-        <translation type="unfinished"></translation>
+        <translation>sine</translation>
     </message>
     <message>
         <source>sin(正弦)</source>
-        <translation type="unfinished"></translation>
+        <translation>sin (sine)</translation>
     </message>
     <message>
         <source>Sin、正弦、サインの作図</source>
-        <translation type="unfinished"></translation>
+        <extracomment>What a screen reader hears of the function&apos;s button.</extracomment>
+        <translation>Sin, sine construction</translation>
     </message>
     <message>
         <source>sinθ =、正弦</source>
-        <translation type="unfinished"></translation>
+        <extracomment>What a screen reader hears of the caption before the value.</extracomment>
+        <translation>sine theta equals</translation>
     </message>
     <message>
         <source>正弦の作図</source>
-        <translation type="unfinished"></translation>
+        <translation>Sine construction</translation>
     </message>
     <message>
         <source>正弦 sinθ の値</source>
-        <translation type="unfinished"></translation>
+        <extracomment>What a screen reader hears of the value label; the value follows.</extracomment>
+        <translation>Value of sine theta</translation>
     </message>
     <message>
         <source>余弦</source>
-        <translation type="unfinished"></translation>
+        <translation>cosine</translation>
     </message>
     <message>
         <source>cos(余弦)</source>
-        <translation type="unfinished"></translation>
+        <translation>cos (cosine)</translation>
     </message>
     <message>
         <source>Cos、余弦、コサインの作図</source>
-        <translation type="unfinished"></translation>
+        <extracomment>What a screen reader hears of the function&apos;s button.</extracomment>
+        <translation>Cos, cosine construction</translation>
     </message>
     <message>
         <source>cosθ =、余弦</source>
-        <translation type="unfinished"></translation>
+        <extracomment>What a screen reader hears of the caption before the value.</extracomment>
+        <translation>cosine theta equals</translation>
     </message>
     <message>
         <source>余弦の作図</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosine construction</translation>
     </message>
     <message>
         <source>余弦 cosθ の値</source>
-        <translation type="unfinished"></translation>
+        <extracomment>What a screen reader hears of the value label; the value follows.</extracomment>
+        <translation>Value of cosine theta</translation>
     </message>
     <message>
         <source>正接</source>
-        <translation type="unfinished"></translation>
+        <translation>tangent</translation>
     </message>
     <message>
         <source>tan(正接)</source>
-        <translation type="unfinished"></translation>
+        <translation>tan (tangent)</translation>
     </message>
     <message>
         <source>Tan、正接、タンジェントの作図</source>
-        <translation type="unfinished"></translation>
+        <extracomment>What a screen reader hears of the function&apos;s button.</extracomment>
+        <translation>Tan, tangent construction</translation>
     </message>
     <message>
         <source>tanθ =、正接</source>
-        <translation type="unfinished"></translation>
+        <extracomment>What a screen reader hears of the caption before the value.</extracomment>
+        <translation>tangent theta equals</translation>
     </message>
     <message>
         <source>正接の作図</source>
-        <translation type="unfinished"></translation>
+        <translation>Tangent construction</translation>
     </message>
     <message>
         <source>正接 tanθ の値</source>
-        <translation type="unfinished"></translation>
+        <extracomment>What a screen reader hears of the value label; the value follows.</extracomment>
+        <translation>Value of tangent theta</translation>
     </message>
 </context>
 <context>
@@ -755,7 +772,7 @@ With --export, writes the picture to a file and shows no window.</translation>
     </message>
     <message>
         <source>%1度</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 %2° {1度?}</translation>
     </message>
     <message>
         <source>%1問中 %2問正解</source>
@@ -829,62 +846,107 @@ With --export, writes the picture to a file and shows no window.</translation>
     <name>SpokenText</name>
     <message>
         <source>マイナス</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Spoken: a minus sign on its own, in a text of no known form.</extracomment>
+        <translation>minus</translation>
     </message>
     <message>
         <source>ルート%1</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Spoken: the square root of %1.</extracomment>
+        <translation>root %1</translation>
     </message>
     <message>
         <source>プラス</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Spoken: a plus sign on its own, in a text of no known form.</extracomment>
+        <translation>plus</translation>
     </message>
     <message>
         <source>ルート</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Spoken: a root sign in a text of no known form, joined straight on to what comes before and after it: add blanks around it if the words need them.</extracomment>
+        <translation> root </translation>
     </message>
     <message>
         <source>わる</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Spoken: a slash, read as a division, in a text of no known form.</extracomment>
+        <translation>divided by</translation>
     </message>
     <message>
         <source>定義されない</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Spoken: the value of the tangent at 90 and 270 degrees.</extracomment>
+        <translation>undefined</translation>
     </message>
     <message>
         <source>%1分の %2</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Spoken: the whole sum %2 over %1.</extracomment>
+        <translation>%2, all over %1</translation>
     </message>
     <message>
         <source>%1分の%2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>マイナス %1度</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1度</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Spoken: the fraction %2 over %1.</extracomment>
+        <translation>%2 over %1</translation>
     </message>
     <message>
         <source>0 ラジアン</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Spoken: an angle of zero radians.</extracomment>
+        <translation>0 radians</translation>
     </message>
     <message>
         <source>%1パイ ラジアン</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Spoken: an angle of %1 times pi radians.</extracomment>
+        <translation>%1 pi radians</translation>
     </message>
     <message>
         <source>%1分の%2パイ ラジアン</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Spoken: an angle of %2 pi over %1 radians.</extracomment>
+        <translation>%2 pi over %1 radians</translation>
+    </message>
+    <message>
+        <source>マイナス %1</source>
+        <extracomment>Spoken: a negative value, angle or term; %1 is the rest, in words.</extracomment>
+        <translation>minus %1</translation>
+    </message>
+    <message>
+        <source>%1 プラス %2</source>
+        <extracomment>Spoken: a sum of two terms.</extracomment>
+        <translation>%1 plus %2</translation>
+    </message>
+    <message>
+        <source>%1 マイナス %2</source>
+        <extracomment>Spoken: a difference of two terms.</extracomment>
+        <translation>%1 minus %2</translation>
+    </message>
+    <message>
+        <source>マイナス %1分の %2</source>
+        <extracomment>Spoken: minus the whole fraction of the sum %2 over %1.</extracomment>
+        <translation>minus, %2, all over %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n度</source>
+        <extracomment>Spoken: an angle of %n degrees.</extracomment>
+        <translation>
+            <numerusform>%n degree</numerusform>
+            <numerusform>%n degrees</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>パイ ラジアン</source>
+        <extracomment>Spoken: an angle of pi radians.</extracomment>
+        <translation>pi radians</translation>
+    </message>
+    <message>
+        <source>%1分のパイ ラジアン</source>
+        <extracomment>Spoken: an angle of pi over %1 radians.</extracomment>
+        <translation>pi over %1 radians</translation>
     </message>
 </context>
 <context>
     <name>TurnText</name>
-    <message>
-        <source>%1 = %2%3回転</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%1 = %2回転</source>
+        <extracomment>The angle beside its arc: %1 is θ, %2 the whole turns made, with their sign.</extracomment>
+        <translation>
+            <numerusform>%1 = %2 turn</numerusform>
+            <numerusform>%1 = %2 turns</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1041,7 +1103,7 @@ With --export, writes the picture to a file and shows no window.</translation>
     <name>Worksheet</name>
     <message>
         <source>なし</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">undefined</translation>
     </message>
     <message>
         <source>三角関数の作図</source>

@@ -2,6 +2,7 @@
 
 #include "trig/number_text.h"
 
+#include <QCoreApplication>
 #include <QList>
 
 #include <cmath>
@@ -40,7 +41,7 @@ constexpr Word kWords[] = {
 // An undefined tangent, written alone.
 constexpr const char16_t *kUndefinedWords[] = {
     u"なし", u"ナシ", u"無し", u"定義されない", u"定義されません", u"定義なし",
-    u"存在しない", u"存在しません", u"×", u"××", u"✕", u"✗",
+    u"存在しない", u"存在しません", u"×", u"××", u"✕", u"✗", u"none", u"undefined",
 };
 
 // One character (or surrogate pair) from `at`, and how long it is.
@@ -319,6 +320,13 @@ QString written(const Node &node)
 
 } // namespace
 
+QString undefinedWritten()
+{
+    //: The undefined tangent written as an answer, as the right answer is shown; the reader
+    //: of answers takes "none" and "undefined" too.
+    return QCoreApplication::translate("AnswerText", "なし");
+}
+
 std::optional<Reading> read(QStringView text)
 {
     if (text.size() > kMaxLength)
@@ -326,7 +334,7 @@ std::optional<Reading> read(QStringView text)
     const QString plain = prepared(text);
     for (const char16_t *word : kUndefinedWords) {
         if (plain == QStringView(word))
-            return Reading{Reading::Kind::Undefined, 0.0, false, QStringLiteral("なし")};
+            return Reading{Reading::Kind::Undefined, 0.0, false, undefinedWritten()};
     }
     const std::optional<QList<Lexeme>> tokens = lexemes(plain);
     if (!tokens || tokens->isEmpty())

@@ -14,8 +14,8 @@
 // before the first; round and square brackets. Full-width digits and symbols, the minus signs
 // of a Japanese keyboard ("−", "ー", "‐"), the ideographic full stop and every blank read as
 // the angle box reads them (NumberText), half-width katakana as full-width. A tangent that is
-// undefined is written 「なし」, 「無し」, 「定義されない」, 「存在しない」, 「×」 or the
-// readout's 「××」, alone.
+// undefined is written 「なし」, 「無し」, 「定義されない」, 「存在しない」, 「×」, the
+// readout's 「××」, "none" or "undefined", alone.
 namespace AnswerText {
 
 struct Reading
@@ -25,12 +25,17 @@ struct Reading
     double value = 0.0;   // finite; 0 for Undefined
     bool decimal = false; // a number with a decimal point is part of it
     // What was read, as a textbook writes it: "√3/2" for 「ルート3/2」, "1/2" for 「2分の1」,
-    // "−1/2" for 「ー1/2」, "なし" for every undefined form. Reading it again gives itself.
+    // "−1/2" for 「ー1/2」, 「なし」 (translated: "undefined" in English) for every undefined
+    // form. Reading it again gives itself.
     QString written;
 };
 
 // Texts longer than this are not read.
 inline constexpr qsizetype kMaxLength = 100;
+
+// How the undefined tangent is written as an answer, in the learner's language: 「なし」,
+// "undefined". read() takes it back.
+QString undefinedWritten();
 
 // Nothing when the text is not a value: unknown characters or words, a missing number, an
 // unclosed bracket, a division by zero, the root of a negative number, too deep brackets.

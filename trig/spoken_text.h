@@ -5,7 +5,9 @@
 
 // What a screen reader is given to say, in words, beside what the window shows: a Japanese
 // synthesizer drops "√", reads "/" as a slash and "π" letter by letter, so each text is
-// written the way a teacher reads it aloud. The shown texts do not change.
+// written the way a teacher reads it aloud. The shown texts do not change. Each is translated
+// as a whole phrase, so that English puts the numbers in its own order: "root 3 over 2",
+// "minus pi over 4 radians", "1 degree".
 namespace SpokenText {
 
 // A value as the readout or a table writes it, read aloud: "√3/2" is 「2分のルート3」,

@@ -10,7 +10,11 @@ QString TurnText::format(qint16 angle)
         return theta;
     const QChar minus(0x2212);
     const QString sign = angle < 0 ? QString(minus) : QString();
-    QString text = tr("%1 = %2%3回転").arg(theta, sign).arg(std::abs(turns));
+    // The count goes in as %2 with its sign, not as %n: "%2%n" would become "%21" once the
+    // count is in, which .arg() takes for one placeholder. The count still picks the plural.
+    //: The angle beside its arc: %1 is θ, %2 the whole turns made, with their sign.
+    QString text = tr("%1 = %2回転", nullptr, std::abs(turns))
+                       .arg(theta, sign + QString::number(std::abs(turns)));
     if (const int rest = lastPart(angle); rest != 0)
         text += QStringLiteral(" %1 %2°").arg(angle < 0 ? minus : QChar(u'+')).arg(std::abs(rest));
     return text;

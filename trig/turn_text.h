@@ -4,7 +4,8 @@
 #include <QString>
 
 // An angle as the mark beside its arc reads it: 「θ」 within a turn, 「θ = 2回転 + 30°」 beyond
-// it, 「θ = −1回転 − 30°」 the other way, 「θ = 1回転」 at a whole number of turns.
+// it, 「θ = −1回転 − 30°」 the other way, 「θ = 1回転」 at a whole number of turns ("θ = 1 turn",
+// "θ = 2 turns + 30°" in English).
 class TurnText
 {
     Q_DECLARE_TR_FUNCTIONS(TurnText)

@@ -1,0 +1,40 @@
+#include "trig/turn_text.h"
+
+#include <QTest>
+#include <QTranslator>
+
+// The arc's mark in English: its turns counted in the singular and the plural. The Japanese
+// marks are tested with the labels that draw them (tst_labels).
+class TestTurnText : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void english_data();
+    void english();
+};
+
+void TestTurnText::english_data()
+{
+    QTest::addColumn<int>("angle");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("within a turn") << 30 << u"θ"_qs;
+    QTest::newRow("one turn") << 360 << u"θ = 1 turn"_qs;
+    QTest::newRow("one turn and more") << 390 << u"θ = 1 turn + 30°"_qs;
+    QTest::newRow("two turns") << 720 << u"θ = 2 turns"_qs;
+    QTest::newRow("minus one turn and more") << -390 << u"θ = −1 turn − 30°"_qs;
+    QTest::newRow("minus 91 turns") << -32768 << u"θ = −91 turns − 8°"_qs;
+}
+
+void TestTurnText::english()
+{
+    QFETCH(int, angle);
+    QFETCH(QString, text);
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(":/i18n/amberlin_en.qm")));
+    QVERIFY(QCoreApplication::installTranslator(&english));
+    QCOMPARE(TurnText::format(qint16(angle)), text);
+}
+
+QTEST_GUILESS_MAIN(TestTurnText)
+#include "tst_turn_text.moc"

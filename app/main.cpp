@@ -2,6 +2,7 @@
 #include "main_window.h"
 #include "saved_choices.h"
 #include "platform/display_check.h"
+#include "platform/language.h"
 #include "platform/qt_translations.h"
 
 #include <QApplication>
@@ -15,7 +16,7 @@ int main(int argc, char *argv[])
     DisplayCheck::watchPlatformStart();
     QApplication app(argc, argv);
     DisplayCheck::endPlatformWatch();
-    QtTranslations::install(&app);
+    QtTranslations::install(&app, Languages::ofSystem());
     QApplication::setStyle(QStringLiteral("Fusion"));
     // Lets the desktop match the window to its launcher entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.amberlin.Amberlin"));

@@ -12,6 +12,9 @@
 //    A fourth shows the least window of the program's kind: the same fixed size, a label in
 //    each of the two Gothic faces, and a white area with a line, painted from an image as the
 //    drawing area is. It is the yardstick of what the program loads beyond what it must.
+//    A fifth child is the main window in English, the program's translation and Qt's English
+//    catalogue installed as main() installs them for an English desktop, beside the Japanese
+//    one.
 //  - in process: within this process, construct, show and wait for the first paint; the
 //    libraries, fonts and style are already loaded, so this isolates the window's own work.
 
@@ -19,6 +22,7 @@
 
 #include "app/main_window.h"
 #include "platform/gothic_font.h"
+#include "platform/qt_translations.h"
 
 #include <QApplication>
 #include <QImage>
@@ -209,14 +213,15 @@ void runProcessStartup(benchmark::State &state)
     std::int64_t formNs = 0;
     std::int64_t bareNs = 0;
     long formRss = 0, bareRss = 0, formHwm = 0, bareHwm = 0, formAnon = 0, bareAnon = 0;
-    std::int64_t labelNs = 0, leastNs = 0;
-    long labelRss = 0, leastRss = 0, leastAnon = 0;
+    std::int64_t labelNs = 0, leastNs = 0, englishNs = 0;
+    long labelRss = 0, leastRss = 0, leastAnon = 0, englishRss = 0;
     std::int64_t count = 0;
     for (auto _ : state) {
         // Alternate which goes first, so that neither always finds the caches warmer.
-        ChildResult form, bare, label, least;
+        ChildResult form, bare, label, least, english;
         if (count % 2 == 0) {
             form = runChild("form");
+            english = runChild("english");
             least = runChild("least");
             bare = runChild("bare");
             label = runChild("label");
@@ -224,9 +229,10 @@ void runProcessStartup(benchmark::State &state)
             label = runChild("label");
             bare = runChild("bare");
             least = runChild("least");
+            english = runChild("english");
             form = runChild("form");
         }
-        for (const ChildResult *r : {&form, &bare, &label, &least}) {
+        for (const ChildResult *r : {&form, &bare, &label, &least, &english}) {
             if (!r->error.empty()) {
                 reportBroken(state, QString::fromStdString(r->error));
                 return;
@@ -246,6 +252,8 @@ void runProcessStartup(benchmark::State &state)
         leastNs += least.startupNs;
         leastRss += least.rssKb;
         leastAnon += least.anonKb;
+        englishNs += english.startupNs;
+        englishRss += english.rssKb;
         ++count;
     }
     if (count == 0)
@@ -282,6 +290,11 @@ void runProcessStartup(benchmark::State &state)
             leastNs / 1e6 / n, "ms", 0});
     record({"memory_vs_least", "VmRSS after first paint vs least window", formRss / 1024.0 / n,
             leastRss / 1024.0 / n, "MB", 0});
+    // The same window in English: what the translation costs at start.
+    record({"startup_english", "spawn to first paint, in English vs in Japanese",
+            englishNs / 1e6 / n, formNs / 1e6 / n, "ms", 0});
+    record({"memory_english", "VmRSS after first paint, in English vs in Japanese",
+            englishRss / 1024.0 / n, formRss / 1024.0 / n, "MB", 0});
     record({"private_vs_least", "RssAnon after first paint vs least window",
             formAnon / 1024.0 / n, leastAnon / 1024.0 / n, "MB", 0});
 }
@@ -344,7 +357,10 @@ int runStartupChild(const std::string &kind)
     char *argv[] = {name, nullptr};
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
-    Window w = makeWindow(kind);
+    // The program's own window comes with the translations main() installs for its language.
+    if (kind == "form" || kind == "english")
+        QtTranslations::install(&app, kind == "english" ? Language::English : Language::Japanese);
+    Window w = makeWindow(kind == "english" ? "form" : kind);
     if (!w.top || !w.painted) {
         std::fprintf(stderr, "no window of kind '%s'\n", kind.c_str());
         return 2;

@@ -1,4 +1,5 @@
 #include "support/stream_text.h"
+#include "platform/language.h"
 #include "platform/qt_translations.h"
 
 #include <QAction>
@@ -33,22 +34,62 @@ class TestQtTranslations : public QObject
     Q_OBJECT
 
 private slots:
+    void languageOfTheUsersList_data();
+    void languageOfTheUsersList();
+    void languageNamedOnTheCommandLine();
     void missingTranslationsAreToldOnce();
     void qtsOwnTextsInJapanese();
+    void englishIsBuiltIn();
 };
 
-// Runs first, while no translation is installed: Qt's texts stay as they are.
+void TestQtTranslations::languageOfTheUsersList_data()
+{
+    QTest::addColumn<QStringList>("uiLanguages");
+    QTest::addColumn<Language>("language");
+    QTest::newRow("English desktop") << QStringList{"en-US", "en-Latn-US", "en"} << Language::English;
+    QTest::newRow("British English") << QStringList{"en-GB", "en-Latn-GB"} << Language::English;
+    QTest::newRow("Japanese desktop") << QStringList{"ja-JP", "ja-Jpan-JP", "ja"} << Language::Japanese;
+    QTest::newRow("English before Japanese") << QStringList{"en", "ja"} << Language::English;
+    QTest::newRow("Japanese before English") << QStringList{"ja", "en"} << Language::Japanese;
+    QTest::newRow("French, then English") << QStringList{"fr", "fr-FR", "en", "en-US"} << Language::English;
+    QTest::newRow("French, then Japanese, then English")
+        << QStringList{"fr-FR", "ja-JP", "en-US"} << Language::Japanese;
+    QTest::newRow("neither language") << QStringList{"de-DE", "fr"} << Language::Japanese;
+    QTest::newRow("the C locale") << QStringList{"C"} << Language::Japanese;
+    QTest::newRow("nothing at all") << QStringList{} << Language::Japanese;
+    QTest::newRow("a locale's own spelling") << QStringList{"en_GB.UTF-8"} << Language::English;
+    QTest::newRow("a language that begins as English does") << QStringList{"eo", "ja"} << Language::Japanese;
+}
+
+void TestQtTranslations::languageOfTheUsersList()
+{
+    QFETCH(QStringList, uiLanguages);
+    QFETCH(Language, language);
+    QCOMPARE(Languages::fromUiLanguages(uiLanguages), language);
+}
+
+void TestQtTranslations::languageNamedOnTheCommandLine()
+{
+    QCOMPARE(Languages::named(QStringLiteral("ja")), std::optional(Language::Japanese));
+    QCOMPARE(Languages::named(QStringLiteral("en")), std::optional(Language::English));
+    for (const char *word : {"EN", "english", "en-US", "", "fr", " en"})
+        QCOMPARE(Languages::named(QString::fromLatin1(word)), std::nullopt);
+    for (const Language language : {Language::Japanese, Language::English})
+        QCOMPARE(Languages::named(Languages::code(language)), std::optional(language));
+}
+
+// Runs while no Qt translation is installed: Qt's texts stay as they are.
 void TestQtTranslations::missingTranslationsAreToldOnce()
 {
     QTemporaryDir empty;
     QVERIFY(empty.isValid());
     std::FILE *errors = std::tmpfile();
     QVERIFY(errors);
-    QVERIFY(!QtTranslations::install(qApp, empty.path(), errors));
+    QVERIFY(!QtTranslations::install(qApp, Language::Japanese, empty.path(), errors));
     const QString told = streamText(errors);
     std::fclose(errors);
-    QCOMPARE(told, QStringLiteral("amberlin: %1/qt_ja.qm: cannot be loaded; Qt's own buttons and "
-                                  "menus stay in English\n").arg(empty.path()));
+    QCOMPARE(told, QStringLiteral("amberlin: %1/qt_ja.qm を読み込めません。Qt のボタンやメニューは"
+                                  "英語のままです\n").arg(empty.path()));
     QDialogButtonBox buttons(QDialogButtonBox::Cancel);
     QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Cancel"));
 }
@@ -57,7 +98,7 @@ void TestQtTranslations::qtsOwnTextsInJapanese()
 {
     std::FILE *errors = std::tmpfile();
     QVERIFY(errors);
-    QVERIFY(QtTranslations::install(qApp, QtTranslations::folder(), errors));
+    QVERIFY(QtTranslations::install(qApp, Language::Japanese, QtTranslations::folder(), errors));
     QCOMPARE(streamText(errors), QString());
     std::fclose(errors);
 
@@ -77,6 +118,21 @@ void TestQtTranslations::qtsOwnTextsInJapanese()
     QLineEdit box(QStringLiteral("30"));
     QCOMPARE(menuTexts(box), (QStringList{"元に戻す(&U)", "やり直す(&R)", "切り取り(&T)", "コピー(&C)",
                                           "貼り付け(&P)", "削除", "すべてを選択"}));
+}
+
+// Runs last: the English installed here stays for the rest of the process.
+void TestQtTranslations::englishIsBuiltIn()
+{
+    // The program's own English comes from inside it: found even with Qt's folder empty.
+    QTemporaryDir empty;
+    QVERIFY(empty.isValid());
+    std::FILE *errors = std::tmpfile();
+    QVERIFY(errors);
+    QVERIFY(!QtTranslations::install(qApp, Language::English, empty.path(), errors));
+    QCOMPARE(streamText(errors), QString());
+    std::fclose(errors);
+    QCOMPARE(QCoreApplication::translate("MainWindow", "終了してよろしいですか？"),
+             QStringLiteral("Quit?"));
 }
 
 QTEST_MAIN(TestQtTranslations)

@@ -122,7 +122,7 @@ void Practice::ask()
         m_sheet->mark(function)->setAccessibleName(QString());
     }
     //: The button that gives up and shows the right values.
-    m_sheet->answerButton()->setText(tr("答え"));
+    m_sheet->setButtonText(tr("答え"));
     //: Read aloud: the button's caption, then what it does.
     m_sheet->answerButton()->setAccessibleName(tr("答え、正しい値を見る"));
     lockQuestionControls(true);
@@ -188,7 +188,7 @@ void Practice::conclude(QStringList news, bool stayInPlace)
 {
     if (allSettled()) {
         lockQuestionControls(false);
-        m_sheet->answerButton()->setText(tr("次へ"));
+        m_sheet->setButtonText(tr("次へ"));
         //: Read aloud: the button's caption, then what it does.
         m_sheet->answerButton()->setAccessibleName(tr("次へ、次の問題"));
         news << tr("Enter で次の問題へ進みます。");

@@ -16,6 +16,8 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QInputMethodEvent>
+#include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QTranslator>
 
@@ -343,9 +345,16 @@ void TestPractice::speaksEnglish()
         type(box(function), AnswerCheck::rightForm(angle(), function, AngleSet::Special));
     enter(Function::Sine);
     enter(Function::Sine);
-    QCOMPARE(practice()->sheet()->answerButton()->text(), QStringLiteral("Answer"));
-    QCOMPARE(practice()->sheet()->answerButton()->accessibleName(),
-             QStringLiteral("Answer, show the right values"));
+    QPushButton *button = practice()->sheet()->answerButton();
+    // The caption whole within the button, beside 表示/非表示.
+    const auto fits = [button] {
+        return button->fontMetrics().horizontalAdvance(button->text())
+                   + 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin)
+               <= button->width();
+    };
+    QCOMPARE(button->text(), QStringLiteral("Answer"));
+    QVERIFY(fits());
+    QCOMPARE(button->accessibleName(), QStringLiteral("Answer, show the right values"));
     QStringList missed;
     for (int question = 1; question < 10; ++question) {
         missed << QStringLiteral("%1 degrees").arg(angle());
@@ -363,7 +372,8 @@ void TestPractice::speaksEnglish()
                          .arg(asked));
             QCOMPARE(box(Function::Cosine)->accessibleDescription(),
                      QStringLiteral("θ = %1. What is cos θ? Wrong").arg(asked));
-            QCOMPARE(practice()->sheet()->answerButton()->text(), QStringLiteral("Next"));
+            QCOMPARE(button->text(), QStringLiteral("Next"));
+            QVERIFY(fits());
         }
         enter(Function::Sine);
     }

@@ -173,7 +173,7 @@ void Narrator::onTurningChanged(bool turning)
     DescriptionEvents::setQuiet(turning);
     if (turning) {
         //: Read aloud when the angle starts turning by itself.
-    announce(tr("回転中"));
+        announce(tr("回転中"));
         m_turningUpdates->start();
         return;
     }

@@ -76,9 +76,10 @@ qreal Worksheet::mmPerTwip(Function function)
 QString Worksheet::answer(Function function, qint16 angle)
 {
     const bool undefined = function == Function::Tangent && AngleMath::isUpright(angle);
-    if (undefined)
+    if (undefined) {
         //: Written in the key's box of an undefined tangent.
         return tr("なし");
+    }
     if (const auto exact = ExactValue::forms(angle)) {
         switch (function) {
         case Function::Sine:

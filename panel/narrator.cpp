@@ -59,20 +59,28 @@ Narrator::Narrator(Lesson *lesson, Turning *turning, ConstructionView *picture, 
 QString Narrator::values(qint16 angle)
 {
     QStringList parts;
-    for (const Function function : kFunctions)
-        parts << GraphSpeech::symbol(function) + QLatin1Char(' ')
-                     + GraphSpeech::value(function, angle);
-    return parts.join(QStringLiteral("、"));
+    for (const Function function : kFunctions) {
+        //: Read aloud: a function's name ("sine"), then its value in words ("1 over 2").
+        parts << tr("%1 %2", "function and value")
+                     .arg(GraphSpeech::symbol(function), GraphSpeech::value(function, angle));
+    }
+    //: Between the three values read aloud.
+    return parts.join(tr("、", "between values"));
 }
 
 QString Narrator::describe(Function function, qint16 angle, bool withValues)
 {
-    QString text = tr("%1、角度 %2、%3")
-                       .arg(facts(function).trConstructionName(), SpokenText::degrees(angle),
-                            SpokenText::radians(angle));
-    if (withValues)
-        text += QStringLiteral("、") + values(angle);
-    return text;
+    const QString construction = facts(function).trConstructionName();
+    if (withValues) {
+        //: Read aloud: the construction ("Sine construction"), the angle in degrees and in
+        //: radians, then the three values.
+        return tr("%1、角度 %2、%3、%4")
+            .arg(construction, SpokenText::degrees(angle), SpokenText::radians(angle),
+                 values(angle));
+    }
+    //: Read aloud: the construction ("Sine construction"), the angle in degrees and in radians.
+    return tr("%1、角度 %2、%3")
+        .arg(construction, SpokenText::degrees(angle), SpokenText::radians(angle));
 }
 
 void Narrator::setDescriber(QWidget *widget, std::function<QString()> describer)
@@ -164,17 +172,20 @@ void Narrator::onTurningChanged(bool turning)
 {
     DescriptionEvents::setQuiet(turning);
     if (turning) {
+        //: Read aloud when the angle starts turning by itself.
         announce(tr("回転中"));
         m_turningUpdates->start();
         return;
     }
     m_turningUpdates->stop();
     describeOthers(QApplication::focusWidget());
-    announce(tr("停止、") + stateOf(QApplication::focusWidget()));
+    //: Read aloud when the angle stops turning: %1 is what the focused control shows now.
+    announce(tr("停止、%1").arg(stateOf(QApplication::focusWidget())));
 }
 
 void Narrator::refuse()
 {
+    //: Read aloud when a key or a typed angle is refused: %1 is the angle kept, in words.
     announce(tr("受け付けられません、角度 %1").arg(SpokenText::degrees(m_lesson->angle())));
 }
 

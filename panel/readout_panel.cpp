@@ -59,14 +59,20 @@ void ReadoutPanel::maintainValues()
         label->setText(!shown ? QString() : exactShown ? exactForm : decimal);
         // A screen reader hears which value a label holds, in both forms where there are two,
         // in words, and nothing of it while locked.
-        QString name = facts(function).trValueName();
-        if (!shown)
-            name += tr("、非表示");
-        else if (exact && exactForm != decimal)
-            name += QLatin1Char(' ') + SpokenText::value(decimal) + QStringLiteral("、")
-                    + SpokenText::value(exactForm);
-        else
-            name += QLatin1Char(' ') + SpokenText::value(decimal);
+        const QString valueName = facts(function).trValueName();
+        QString name;
+        if (!shown) {
+            //: A value label's accessible name while the values are hidden.
+            name = tr("%1、非表示").arg(valueName);
+        } else if (exact && exactForm != decimal) {
+            //: A value label's accessible name: the value's name, its decimal and its exact
+            //: form, in words.
+            name = tr("%1 %2、%3")
+                       .arg(valueName, SpokenText::value(decimal), SpokenText::value(exactForm));
+        } else {
+            //: A value label's accessible name: the value's name and the value, in words.
+            name = tr("%1 %2").arg(valueName, SpokenText::value(decimal));
+        }
         if (label->accessibleName() != name)
             label->setAccessibleName(name);
     }

@@ -39,12 +39,13 @@ QFont paperFont(double points)
     return font;
 }
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Worksheet", text);
-}
-
 } // namespace
+
+QString Worksheet::defaultTitle()
+{
+    //: The worksheet's title when the teacher gives none.
+    return tr("三角関数の作図");
+}
 
 Worksheet::Worksheet(const Options &options, const QList<Item> &items)
     : m_options(options)
@@ -75,8 +76,10 @@ qreal Worksheet::mmPerTwip(Function function)
 QString Worksheet::answer(Function function, qint16 angle)
 {
     const bool undefined = function == Function::Tangent && AngleMath::isUpright(angle);
-    if (undefined)
+    if (undefined) {
+        //: Written in the key's box of an undefined tangent.
         return tr("なし");
+    }
     if (const auto exact = ExactValue::forms(angle)) {
         switch (function) {
         case Function::Sine:
@@ -114,7 +117,7 @@ QByteArray Worksheet::toPdf() const
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     writer.setResolution(kResolution);
-    writer.setTitle(m_options.title.isEmpty() ? tr("三角関数の作図") : m_options.title);
+    writer.setTitle(m_options.title.isEmpty() ? defaultTitle() : m_options.title);
     writer.setCreator(QCoreApplication::applicationName());
     QPainter painter(&writer);
     for (int page = 0; page < pageCount(); ++page) {
@@ -133,7 +136,7 @@ void Worksheet::drawPage(QPainter &painter, int page) const
     };
     painter.setPen(QPen(Qt::black, 0.3 * kPerMm));
     painter.setFont(paperFont(16));
-    const QString title = m_options.title.isEmpty() ? tr("三角関数の作図") : m_options.title;
+    const QString title = m_options.title.isEmpty() ? defaultTitle() : m_options.title;
     // A title too long for its line ends in an ellipsis rather than running into the name.
     const QRectF titleLine = mm(kMargin, kMargin, 110, 10);
     painter.drawText(titleLine, Qt::AlignLeft | Qt::AlignVCenter,
@@ -141,13 +144,16 @@ void Worksheet::drawPage(QPainter &painter, int page) const
                                                       int(titleLine.width())));
     painter.setFont(paperFont(11));
     const qreal nameLeft = kPageWidth - kMargin - 70;
-    painter.drawText(mm(nameLeft, kMargin, 14, 10), Qt::AlignLeft | Qt::AlignBottom, tr("名前"));
+    painter.drawText(mm(nameLeft, kMargin, 14, 10), Qt::AlignLeft | Qt::AlignBottom,
+                     //: Before the line where the student writes their name.
+                     tr("名前"));
     painter.drawLine(mm(nameLeft + 14, kMargin + 10, 56, 0).topLeft(),
                      mm(nameLeft + 14, kMargin + 10, 56, 0).topRight());
     if (pageCount() > 1)
         painter.drawText(mm(kMargin, kPageHeight - kMargin + 2, kPageWidth - 2 * kMargin, 6),
                          Qt::AlignCenter,
-                         QStringLiteral("%1 / %2").arg(page + 1).arg(pageCount()));
+                         //: The page number under a worksheet of more than one page.
+                         tr("%1 / %2").arg(page + 1).arg(pageCount()));
     const int first = page * kPerPage;
     for (int index = first; index < qMin(int(m_items.size()), first + kPerPage); ++index)
         drawCell(painter, index, m_items.at(index));

@@ -4,6 +4,7 @@
 #include "platform/figure_ink.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QList>
 #include <QRectF>
 #include <QString>
@@ -17,6 +18,8 @@ class QPainter;
 // Every length below is in millimetres from the page's top-left corner.
 class Worksheet
 {
+    Q_DECLARE_TR_FUNCTIONS(Worksheet)
+
 public:
     struct Item {
         QString typed; // "150", "5π/6": the angle as the teacher wrote it
@@ -60,6 +63,8 @@ public:
     static QString answer(Function function, qint16 angle);
     // The angle's line over a figure: 「θ = 150°」, 「θ = 5π/6」.
     static QString angleCaption(const QString &typed);
+    // 「三角関数の作図」 in the user's language: the title when the teacher gives none.
+    static QString defaultTitle();
 
     // The whole document as a vector PDF with its fonts embedded.
     QByteArray toPdf() const;

@@ -4,11 +4,13 @@
 #include "panel/readout_panel.h"
 #include "platform/colours.h"
 #include "platform/default_font_scope.h"
+#include "platform/font_steps.h"
 
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 
 namespace {
 
@@ -102,7 +104,25 @@ void AnswerSheet::place()
     // Beside 表示/非表示, from the captions' left edge.
     const QRect showHide = m_readout->showHideButton()->geometry();
     const int left = m_readout->caption(Function::Sine)->geometry().left();
-    m_answerButton->setFont(m_readout->showHideButton()->font());
     m_answerButton->setGeometry(left, showHide.top(), showHide.left() - left - 2,
                                 showHide.height());
+    fitButtonFont();
+}
+
+void AnswerSheet::setButtonText(const QString &text)
+{
+    m_answerButton->setText(text);
+    fitButtonFont();
+}
+
+void AnswerSheet::fitButtonFont()
+{
+    // The button is made for two Japanese characters; a longer caption in another language is
+    // drawn smaller rather than cut off.
+    QFont fitted = m_readout->showHideButton()->font();
+    const int room = m_answerButton->width()
+                     - 2 * m_answerButton->style()->pixelMetric(QStyle::PM_ButtonMargin);
+    while (QFontMetrics(fitted).horizontalAdvance(m_answerButton->text()) > room
+           && FontSteps::smaller(fitted)) { }
+    m_answerButton->setFont(fitted);
 }

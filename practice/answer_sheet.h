@@ -27,12 +27,15 @@ public:
     QPushButton *answerButton() const { return m_answerButton; }
 
     void setShown(bool shown);
+    // 「答え」 or 「次へ」, drawn a size smaller where the caption is wider than its button.
+    void setButtonText(const QString &text);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void place();
+    void fitButtonFont();
 
     ReadoutPanel *m_readout;
     bool m_shown = false;

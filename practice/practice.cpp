@@ -54,6 +54,7 @@ Practice::Practice(const Parts &parts, Ask ask, QObject *parent)
 {
     for (const Function function : kFunctions) {
         QLineEdit *box = m_sheet->box(function);
+        //: The accessible name of the box where the student types the value of sin θ (%1).
         box->setAccessibleName(tr("%1 の答え").arg(functionWord(function)));
         box->installEventFilter(this);
     }
@@ -120,7 +121,9 @@ void Practice::ask()
         m_sheet->mark(function)->clear();
         m_sheet->mark(function)->setAccessibleName(QString());
     }
-    m_sheet->answerButton()->setText(tr("答え"));
+    //: The button that gives up and shows the right values.
+    m_sheet->setButtonText(tr("答え"));
+    //: Read aloud: the button's caption, then what it does.
     m_sheet->answerButton()->setAccessibleName(tr("答え、正しい値を見る"));
     lockQuestionControls(true);
     describeSheet(QString());
@@ -157,7 +160,7 @@ void Practice::check()
             m_sheet->mark(function)->setAccessibleName(tr("不正解"));
             box->selectAll();
         }
-        news << functionWord(function) + QStringLiteral(" ") + stateText(function);
+        news << answerNews(function);
     }
     if (!unreadable && news.isEmpty()) {
         // Enter with every open box empty.
@@ -185,13 +188,15 @@ void Practice::conclude(QStringList news, bool stayInPlace)
 {
     if (allSettled()) {
         lockQuestionControls(false);
-        m_sheet->answerButton()->setText(tr("次へ"));
+        m_sheet->setButtonText(tr("次へ"));
+        //: Read aloud: the button's caption, then what it does.
         m_sheet->answerButton()->setAccessibleName(tr("次へ、次の問題"));
         news << tr("Enter で次の問題へ進みます。");
     } else if (!stayInPlace) {
         focusFirstOpen();
     }
-    describeSheet(news.join(QStringLiteral("。")));
+    //: Joins the sentences of the news read aloud after Enter or 「答え」.
+    describeSheet(news.join(tr("。")));
 }
 
 void Practice::giveUp()
@@ -206,7 +211,7 @@ void Practice::giveUp()
     for (const Function function : kFunctions) {
         if (m_answers[int(function)].state == State::Open) {
             settle(function, false);
-            news << functionWord(function) + QStringLiteral(" ") + stateText(function);
+            news << answerNews(function);
         }
     }
     conclude(news, false);
@@ -251,7 +256,7 @@ void Practice::showAnswers()
     describeSheet(QString());
     // The readout describes the drawing area afresh when the values are shown or hidden.
     if (m_locked)
-        m_parts.drawingArea->setAccessibleDescription(areaDescription() + areaNote());
+        m_parts.drawingArea->setAccessibleDescription(lockedAreaDescription());
 }
 
 void Practice::next()
@@ -266,15 +271,24 @@ void Practice::next()
     }
     const PracticeRound finished = *m_round;
     QStringList missed;
-    for (const qint16 angle : finished.missed())
-        missed << tr("%1度").arg(angle);
-    QString message = tr("%1問中 %2問正解").arg(finished.size()).arg(finished.rightCount());
-    if (missed.isEmpty())
-        message += QStringLiteral("\n") + tr("全問正解です。") + QStringLiteral("\n\n")
-                   + tr("もう一度練習しますか？");
-    else
-        message += QStringLiteral("\n") + tr("まちがえた角度：%1").arg(missed.join(QStringLiteral("、")))
-                   + QStringLiteral("\n\n") + tr("まちがえた角度から、もう一度練習しますか？");
+    for (const qint16 angle : finished.missed()) {
+        //: One of the angles missed in the round, listed in the score's box.
+        missed << tr("%n度", nullptr, angle);
+    }
+    // Whole messages, so that a translation may put the numbers in its own order.
+    const QString message =
+        missed.isEmpty()
+            //: The score: %1 questions, %2 of them answered right, every one of them.
+            ? tr("%1問中 %2問正解\n全問正解です。\n\nもう一度練習しますか？")
+                  .arg(finished.size())
+                  .arg(finished.rightCount())
+            //: The score: %1 questions, %2 of them answered right; %3 lists the missed angles.
+            : tr("%1問中 %2問正解\nまちがえた角度：%3\n\n"
+                 "まちがえた角度から、もう一度練習しますか？")
+                  .arg(finished.size())
+                  .arg(finished.rightCount())
+                  //: Between the missed angles in the score's box.
+                  .arg(missed.join(tr("、")));
     if (m_ask && m_ask(message, tr("練習の結果"))) {
         startRound(finished.missed());
     } else {
@@ -301,7 +315,7 @@ void Practice::lockQuestionControls(bool locked)
             m_savedEnabled << action->isEnabled();
             action->setEnabled(false);
         }
-        m_parts.drawingArea->setAccessibleDescription(areaDescription() + areaNote());
+        m_parts.drawingArea->setAccessibleDescription(lockedAreaDescription());
     } else {
         for (qsizetype i = 0; i < m_parts.controls.size(); ++i) {
             m_parts.controls[i]->setEnabled(true);
@@ -334,15 +348,23 @@ QString Practice::areaDescription() const
     return Narrator::describe(lesson.function(), lesson.angle(), lesson.valuesShown());
 }
 
-QString Practice::areaNote()
+QString Practice::lockedAreaDescription() const
 {
-    return tr("。練習の問題に答えている間は、角度を変えられません");
+    //: The drawing area's description (%1) while a question is open.
+    return tr("%1。練習の問題に答えている間は、角度を変えられません").arg(areaDescription());
 }
 
 QString Practice::question(Function function) const
 {
+    //: Read aloud: %1 is the angle in words ("30 degrees"), %2 the function ("sin θ").
     return tr("θ = %1。%2 の値は？")
         .arg(PracticeSpeech::degrees(m_round->angle()), functionWord(function));
+}
+
+QString Practice::answerNews(Function function) const
+{
+    //: Read aloud: a function ("sin θ"), then what became of its answer ("○、正解").
+    return tr("%1 %2", "answer news").arg(functionWord(function), stateText(function));
 }
 
 QString Practice::stateText(Function function) const
@@ -354,6 +376,7 @@ QString Practice::stateText(Function function) const
     case State::Right:
         return tr("○、正解");
     case State::Revealed:
+        //: %1 is the right value in words ("root 3 over 2").
         return tr("×、答えは %1")
             .arg(PracticeSpeech::value(
                 AnswerCheck::rightForm(m_round->angle(), function, m_round->set())));
@@ -372,13 +395,17 @@ void Practice::describeSheet(const QString &news)
         QLineEdit *box = m_sheet->box(function);
         const QString state = stateText(function);
         QString description = question(function);
-        if (!state.isEmpty())
-            description += QStringLiteral("　") + state;
+        if (!state.isEmpty()) {
+            //: Read aloud: the question (%1), then what became of its answer (%2).
+            description = tr("%1　%2", "question and state").arg(description, state);
+        }
         if (box->hasFocus())
             focused = box;
         // The box with the keyboard speaks the news first.
-        if (box->hasFocus() && !news.isEmpty())
-            description = news + QStringLiteral("。") + description;
+        if (box->hasFocus() && !news.isEmpty()) {
+            //: Read aloud: the news of the last Enter (%1), then the question (%2).
+            description = tr("%1。%2", "news and question").arg(news, description);
+        }
         if (box->accessibleDescription() != description)
             box->setAccessibleDescription(description);
     }

@@ -97,12 +97,15 @@ private:
     void revealOrWithhold();
     void showAnswers();
     QString areaDescription() const;
-    static QString areaNote();
+    // The same, and why the angle cannot change, while a question is open.
+    QString lockedAreaDescription() const;
     void lockQuestionControls(bool locked);
     void onAngleChanged();
     void describeSheet(const QString &news);
     QString question(Function function) const;
     QString stateText(Function function) const;
+    // A function and what became of its answer, for the news of an Enter or 「答え」.
+    QString answerNews(Function function) const;
     bool allSettled() const;
     void focusFirstOpen();
 

@@ -29,13 +29,13 @@ PasswordDialog::PasswordDialog(QWidget *parent)
 {
     // Before the box exists, so that not even its first character is announced in the clear.
     MaskedTextEvents::install();
-    setWindowTitle(QStringLiteral("パスワードの入力"));
+    setWindowTitle(tr("パスワードの入力"));
     setModal(false);
     move(Twips::rect(kDialogTwips.x(), kDialogTwips.y(), kDialogTwips.width(),
                      kDialogTwips.height())
              .topLeft());
 
-    auto *label = new QLabel(QStringLiteral("パスワード ："), this);
+    auto *label = new QLabel(tr("パスワード ："), this);
     m_promptLabel = label;
     label->setObjectName(QStringLiteral("promptLabel"));
 
@@ -45,10 +45,10 @@ PasswordDialog::PasswordDialog(QWidget *parent)
     // The mask is an asterisk, not the style's bullet.
     m_passwordBox->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
 
-    m_okButton = new QPushButton(QStringLiteral("OK"), this);
+    m_okButton = new QPushButton(tr("OK"), this);
     m_okButton->setObjectName(QStringLiteral("okButton"));
 
-    m_cancelButton = new QPushButton(QStringLiteral("キャンセル"), this);
+    m_cancelButton = new QPushButton(tr("キャンセル"), this);
     m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
     m_layout = new TwipLayout(this, TwipLayout::Sizing::Fixed, kDialogTwips.size());
     const QFont font = gothicFont(GothicFace::Proportional, 9);
@@ -67,9 +67,10 @@ PasswordDialog::PasswordDialog(QWidget *parent)
         button->setDefault(false);
     }
     label->setBuddy(m_passwordBox);
-    m_passwordBox->setAccessibleName(QStringLiteral("パスワード"));
-    m_okButton->setAccessibleName(QStringLiteral("OK、決定"));
-    m_cancelButton->setAccessibleName(QStringLiteral("キャンセル"));
+    m_passwordBox->setAccessibleName(tr("パスワード"));
+    //: Read aloud: the button's caption, then what it does.
+    m_okButton->setAccessibleName(tr("OK、決定"));
+    m_cancelButton->setAccessibleName(tr("キャンセル"));
     setTabOrder(m_passwordBox, m_okButton);
     setTabOrder(m_okButton, m_cancelButton);
 

@@ -5,6 +5,7 @@
 #include "practice/answer_sheet.h"
 #include "plot/graph_window.h"
 #include "practice/practice.h"
+#include "practice/practice_speech.h"
 #include "support/window_fixture.h"
 #include "trig/angle_math.h"
 #include "trig/exact_value.h"
@@ -15,7 +16,10 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QInputMethodEvent>
+#include <QPushButton>
+#include <QStyle>
 #include <QTest>
+#include <QTranslator>
 
 #include <cmath>
 
@@ -33,6 +37,7 @@ private slots:
     void refusesWhatCannotBeRead();
     void keepsTheQuestionsAngle();
     void roundEndsWithScoreAndMissedFirst();
+    void speaksEnglish();
     void ctrlREndsAndRestores();
 
 private:
@@ -326,6 +331,59 @@ void TestPractice::roundEndsWithScoreAndMissedFirst()
     QVERIFY(!practice()->practising());
     QVERIFY(!f.child<QAbstractButton>("practiceButton")->isChecked());
     QVERIFY(f.label("sineValue")->isVisible());
+}
+
+void TestPractice::speaksEnglish()
+{
+    WindowFixture &f = *m_fixture;
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(":/i18n/amberlin_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    f.box->answer = false;
+    // The first question (asked in Japanese) answered right, the rest given up.
+    for (const Function function : kFunctions)
+        type(box(function), AnswerCheck::rightForm(angle(), function, AngleSet::Special));
+    enter(Function::Sine);
+    enter(Function::Sine);
+    QPushButton *button = practice()->sheet()->answerButton();
+    // The caption whole within the button, beside 表示/非表示.
+    const auto fits = [button] {
+        return button->fontMetrics().horizontalAdvance(button->text())
+                   + 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin)
+               <= button->width();
+    };
+    QCOMPARE(button->text(), QStringLiteral("Answer"));
+    QVERIFY(fits());
+    QCOMPARE(button->accessibleName(), QStringLiteral("Answer, show the right values"));
+    QStringList missed;
+    for (int question = 1; question < 10; ++question) {
+        missed << QStringLiteral("%1 degrees").arg(angle());
+        if (question > 1) {
+            QTest::mouseClick(practice()->sheet()->answerButton(), Qt::LeftButton);
+        } else {
+            // Given up with the keyboard still in the first box, which hears the news.
+            QVERIFY(box(Function::Sine)->hasFocus());
+            practice()->giveUp();
+            // The news first, then the question and its answer's fate, each a sentence.
+            const QString asked = PracticeSpeech::degrees(angle());
+            QCOMPARE(box(Function::Sine)->accessibleDescription(),
+                     QStringLiteral("sin θ: Wrong. cos θ: Wrong. tan θ: Wrong. Press Enter for "
+                                    "the next question. θ = %1. What is sin θ? Wrong")
+                         .arg(asked));
+            QCOMPARE(box(Function::Cosine)->accessibleDescription(),
+                     QStringLiteral("θ = %1. What is cos θ? Wrong").arg(asked));
+            QCOMPARE(button->text(), QStringLiteral("Next"));
+            QVERIFY(fits());
+        }
+        enter(Function::Sine);
+    }
+    QCOMPARE(f.box->calls, 1);
+    QCOMPARE(f.box->title, QStringLiteral("Practice results"));
+    // The count of questions and of right answers change places in English.
+    QCOMPARE(f.box->question,
+             QStringLiteral("1 of 10 right\nMissed: %1\n\n"
+                            "Another round, starting with the missed angles?")
+                 .arg(missed.join(QStringLiteral(", "))));
 }
 
 void TestPractice::ctrlREndsAndRestores()

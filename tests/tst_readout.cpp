@@ -5,8 +5,10 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QSettings>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 namespace {
 
@@ -43,6 +45,7 @@ private slots:
     void passwords();
     void lifecycle();
     void dialogLayout();
+    void englishDialogFits();
     void dialogGrowsWithTheWindow_data();
     void dialogGrowsWithTheWindow();
     void enterAndEscapeDoNothing();
@@ -172,6 +175,33 @@ void TestReadout::dialogLayout()
     QVERIFY(!dialog->isModal());
     QTest::keyClick(f.angleBox(), Qt::Key_Up);
     QCOMPARE(f.window.lesson()->angle(), qint16(1));
+}
+
+void TestReadout::englishDialogFits()
+{
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(":/i18n/amberlin_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    WindowFixture f;
+    PasswordDialog *dialog = f.window.passwordDialog();
+    f.click("showHideButton");
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Enter password"));
+    // The fixed layout is the Japanese one: every English caption fits whole within it.
+    auto *prompt = dialog->findChild<QLabel *>(QStringLiteral("promptLabel"));
+    QCOMPARE(prompt->text(), QStringLiteral("Password:"));
+    QVERIFY(prompt->fontMetrics().horizontalAdvance(prompt->text())
+            <= prompt->contentsRect().width());
+    const int margin = dialog->style()->pixelMetric(QStyle::PM_ButtonMargin);
+    for (const auto &[name, caption] : {std::pair{"okButton", "OK"}, {"cancelButton", "Cancel"}}) {
+        QPushButton *button = dialogButton(f, name);
+        QCOMPARE(button->text(), QLatin1String(caption));
+        QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) + 2 * margin
+                     <= button->width(),
+                 name);
+    }
+    QCOMPARE(dialog->passwordBox()->accessibleName(), QStringLiteral("Password"));
+    QCOMPARE(dialogButton(f, "okButton")->accessibleName(), QStringLiteral("OK, confirm"));
 }
 
 void TestReadout::dialogGrowsWithTheWindow_data()

@@ -623,39 +623,60 @@ With --export, writes the picture to a file and shows no window.</translation>
     <name>Narrator</name>
     <message>
         <source>%1、角度 %2、%3</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Read aloud: the construction (&quot;Sine construction&quot;), the angle in degrees and in radians.</extracomment>
+        <translation>%1, angle %2, %3</translation>
     </message>
     <message>
         <source>回転中</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>停止、</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Read aloud when the angle starts turning by itself.</extracomment>
+        <translation>Turning</translation>
     </message>
     <message>
         <source>受け付けられません、角度 %1</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Read aloud when a key or a typed angle is refused: %1 is the angle kept, in words.</extracomment>
+        <translation>Not accepted, angle %1</translation>
     </message>
     <message>
         <source>パスワードが違います</source>
-        <translation type="unfinished"></translation>
+        <translation>Wrong password</translation>
     </message>
     <message>
         <source>補助線なし</source>
-        <translation type="unfinished"></translation>
+        <translation>No guide lines</translation>
     </message>
     <message>
         <source>十字の補助線</source>
-        <translation type="unfinished"></translation>
+        <translation>Cross lines</translation>
     </message>
     <message>
         <source>垂直の補助線</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical line</translation>
     </message>
     <message>
         <source>水平の補助線</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal line</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>function and value</comment>
+        <extracomment>Read aloud: a function&apos;s name (&quot;sine&quot;), then its value in words (&quot;1 over 2&quot;).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <comment>between values</comment>
+        <extracomment>Between the three values read aloud.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1、角度 %2、%3、%4</source>
+        <extracomment>Read aloud: the construction (&quot;Sine construction&quot;), the angle in degrees and in radians, then the three values.</extracomment>
+        <translation>%1, angle %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>停止、%1</source>
+        <extracomment>Read aloud when the angle stops turning: %1 is what the focused control shows now.</extracomment>
+        <translation>Stopped, %1</translation>
     </message>
 </context>
 <context>
@@ -729,102 +750,171 @@ With --export, writes the picture to a file and shows no window.</translation>
     </message>
 </context>
 <context>
+    <name>PasswordDialog</name>
+    <message>
+        <source>パスワードの入力</source>
+        <translation>Enter password</translation>
+    </message>
+    <message>
+        <source>パスワード ：</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>パスワード</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>OK、決定</source>
+        <extracomment>Read aloud: the button&apos;s caption, then what it does.</extracomment>
+        <translation>OK, confirm</translation>
+    </message>
+</context>
+<context>
     <name>Practice</name>
     <message>
         <source>%1 の答え</source>
-        <translation type="unfinished"></translation>
+        <extracomment>The accessible name of the box where the student types the value of sin θ (%1).</extracomment>
+        <translation>Answer for %1</translation>
     </message>
     <message>
         <source>答え</source>
-        <translation type="unfinished"></translation>
+        <extracomment>The button that gives up and shows the right values.</extracomment>
+        <translation>Answer</translation>
     </message>
     <message>
         <source>答え、正しい値を見る</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Read aloud: the button&apos;s caption, then what it does.</extracomment>
+        <translation>Answer, show the right values</translation>
     </message>
     <message>
         <source>不正解</source>
-        <translation type="unfinished"></translation>
+        <translation>Wrong</translation>
     </message>
     <message>
         <source>答えを書いてから Enter を押してください。</source>
-        <translation type="unfinished"></translation>
+        <translation>Type an answer, then press Enter</translation>
     </message>
     <message>
         <source>読めない答えです。√3/2、ルート3/2、-1/2、なし のように書いてください。</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot read this answer. Write it like √3/2, root 3/2, -1/2 or ×</translation>
     </message>
     <message>
         <source>次へ</source>
-        <translation type="unfinished"></translation>
+        <translation>Next</translation>
     </message>
     <message>
         <source>次へ、次の問題</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Read aloud: the button&apos;s caption, then what it does.</extracomment>
+        <translation>Next, go to the next question</translation>
     </message>
     <message>
         <source>Enter で次の問題へ進みます。</source>
-        <translation type="unfinished"></translation>
+        <translation>Press Enter for the next question</translation>
     </message>
     <message>
         <source>正解</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1度</source>
-        <translation type="unfinished">%1 %2° {1度?}</translation>
-    </message>
-    <message>
-        <source>%1問中 %2問正解</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>全問正解です。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>もう一度練習しますか？</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>まちがえた角度：%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>まちがえた角度から、もう一度練習しますか？</source>
-        <translation type="unfinished"></translation>
+        <translation>Right</translation>
     </message>
     <message>
         <source>練習の結果</source>
-        <translation type="unfinished"></translation>
+        <translation>Practice results</translation>
     </message>
     <message>
         <source>練習の問題に答えている間は使えません</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>。練習の問題に答えている間は、角度を変えられません</source>
-        <translation type="unfinished"></translation>
+        <translation>Not available while a practice question is open</translation>
     </message>
     <message>
         <source>θ = %1。%2 の値は？</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Read aloud: %1 is the angle in words (&quot;30 degrees&quot;), %2 the function (&quot;sin θ&quot;).</extracomment>
+        <translation>θ = %1. What is %2?</translation>
     </message>
     <message>
         <source>×、ちがいます。もう一度どうぞ</source>
-        <translation type="unfinished"></translation>
+        <translation>Wrong, try again</translation>
     </message>
     <message>
         <source>○、正解</source>
-        <translation type="unfinished"></translation>
+        <translation>Right</translation>
     </message>
     <message>
         <source>×、答えは %1</source>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 is the right value in words (&quot;root 3 over 2&quot;).</extracomment>
+        <translation>Wrong, the answer is %1</translation>
     </message>
     <message>
         <source>×、不正解</source>
-        <translation type="unfinished"></translation>
+        <translation>Wrong</translation>
+    </message>
+    <message>
+        <source>。</source>
+        <extracomment>Joins the sentences of the news read aloud after Enter or 「答え」.</extracomment>
+        <translation>. </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n度</source>
+        <extracomment>One of the angles missed in the round, listed in the score&apos;s box.</extracomment>
+        <translation>
+            <numerusform>%n degree</numerusform>
+            <numerusform>%n degrees</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1問中 %2問正解
+全問正解です。
+
+もう一度練習しますか？</source>
+        <extracomment>The score: %1 questions, %2 of them answered right, every one of them.</extracomment>
+        <translation>%2 of %1 right
+Every one right!
+
+Another round?</translation>
+    </message>
+    <message>
+        <source>%1問中 %2問正解
+まちがえた角度：%3
+
+まちがえた角度から、もう一度練習しますか？</source>
+        <extracomment>The score: %1 questions, %2 of them answered right; %3 lists the missed angles.</extracomment>
+        <translation>%2 of %1 right
+Missed: %3
+
+Another round, starting with the missed angles?</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <extracomment>Between the missed angles in the score&apos;s box.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1。練習の問題に答えている間は、角度を変えられません</source>
+        <extracomment>The drawing area&apos;s description (%1) while a question is open.</extracomment>
+        <translation>%1. The angle cannot change while a practice question is open</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>answer news</comment>
+        <extracomment>Read aloud: a function (&quot;sin θ&quot;), then what became of its answer (&quot;○、正解&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1&#x3000;%2</source>
+        <comment>question and state</comment>
+        <extracomment>Read aloud: the question (%1), then what became of its answer (%2).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1。%2</source>
+        <comment>news and question</comment>
+        <extracomment>Read aloud: the news of the last Enter (%1), then the question (%2).</extracomment>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>
@@ -832,14 +922,26 @@ With --export, writes the picture to a file and shows no window.</translation>
     <message>
         <source>amberlin: %1 を読み込めません。Qt のボタンやメニューは英語のままです
 </source>
-        <translation type="unfinished"></translation>
+        <translation>amberlin: %1: cannot be loaded; Qt&apos;s own buttons and menus stay in English
+</translation>
     </message>
 </context>
 <context>
     <name>ReadoutPanel</name>
     <message>
-        <source>、非表示</source>
-        <translation type="unfinished"></translation>
+        <source>%1、非表示</source>
+        <extracomment>A value label&apos;s accessible name while the values are hidden.</extracomment>
+        <translation>%1, hidden</translation>
+    </message>
+    <message>
+        <source>%1 %2、%3</source>
+        <extracomment>A value label&apos;s accessible name: the value&apos;s name, its decimal and its exact form, in words.</extracomment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A value label&apos;s accessible name: the value&apos;s name and the value, in words.</extracomment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -1103,15 +1205,23 @@ With --export, writes the picture to a file and shows no window.</translation>
     <name>Worksheet</name>
     <message>
         <source>なし</source>
-        <translation type="unfinished">undefined</translation>
+        <extracomment>Written in the key&apos;s box of an undefined tangent.</extracomment>
+        <translation>undefined</translation>
     </message>
     <message>
         <source>三角関数の作図</source>
-        <translation type="unfinished"></translation>
+        <extracomment>The worksheet&apos;s title when the teacher gives none.</extracomment>
+        <translation>Trigonometric constructions</translation>
     </message>
     <message>
         <source>名前</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Before the line where the student writes their name.</extracomment>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <extracomment>The page number under a worksheet of more than one page.</extracomment>
+        <translation>Page %1 of %2</translation>
     </message>
 </context>
 </TS>

@@ -127,10 +127,10 @@ void GraphHeader::fitReading()
     // Longer words (English captions, a long radian fraction) give way in the reading's type,
     // as a value label draws a value smaller rather than cut it: first in proportion, then a
     // pixel at a time for what the proportion missed.
-    int pixels = std::max(kMinimumTextPixels, m_readingPixels * std::max(room, 0) / needed);
+    int pixels = std::max(kLeastReadingPixels, m_readingPixels * std::max(room, 0) / needed);
     for (;;) {
         setPixels(pixels);
-        if (pixels == kMinimumTextPixels
+        if (pixels == kLeastReadingPixels
             || m_angle->sizeHint().width() + m_value->sizeHint().width() <= room)
             break;
         --pixels;

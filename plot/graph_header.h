@@ -18,8 +18,10 @@ class GraphHeader : public QWidget
     Q_OBJECT
 
 public:
-    // The reading's type never goes below this, in pixels.
+    // The reading's type for the window's size never goes below this, in pixels.
     static constexpr int kMinimumTextPixels = 20;
+    // How far a long reading gives way before it is cut: the size of the buttons' captions.
+    static constexpr int kLeastReadingPixels = 13;
 
     explicit GraphHeader(Lesson *lesson, QWidget *parent = nullptr);
 
@@ -44,7 +46,7 @@ public:
 private:
     void showReading();
     // The reading in the type for the window, or smaller when it would not fit beside the
-    // buttons; never below kMinimumTextPixels.
+    // buttons; never below kLeastReadingPixels.
     void fitReading();
     QToolButton *makeButton(QAction *action);
 

@@ -1,3 +1,4 @@
+#include "support/caption_overflow.h"
 #include "support/window_fixture.h"
 
 #include "platform/message_box.h"
@@ -42,71 +43,6 @@ std::unique_ptr<QTranslator> english()
     return translator;
 }
 
-// Each line of a text as drawn, its mnemonic marks taken out.
-QStringList shownLines(QString text)
-{
-    text.replace(QLatin1String("&&"), QStringLiteral("\x01"));
-    text.remove(QLatin1Char('&'));
-    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
-    return text.split(QLatin1Char('\n'));
-}
-
-// What of a control's caption does not fit its contents, as "name: line (width > room)";
-// empty when all of it fits.
-QString overflow(const QWidget *control)
-{
-    QString text;
-    int room = 0;
-    if (const auto *button = qobject_cast<const QAbstractButton *>(control)) {
-        QStyleOptionButton option;
-        option.initFrom(button);
-        text = button->text();
-        room = button->contentsRect().width()
-               - 2 * button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, button);
-    } else if (const auto *label = qobject_cast<const QLabel *>(control)) {
-        // The value labels draw their values a size smaller themselves.
-        if (qobject_cast<const ValueLabel *>(label) || label->wordWrap())
-            return QString();
-        text = label->text();
-        room = label->contentsRect().width() - 2 * label->margin();
-    } else if (const auto *frame = qobject_cast<const QGroupBox *>(control)) {
-        QStyleOptionGroupBox option;
-        option.initFrom(frame);
-        option.text = frame->title();
-        option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
-        // The title's margin on the left is kept on the right.
-        const int margin = frame->style()
-                               ->subControlRect(QStyle::CC_GroupBox, &option,
-                                                QStyle::SC_GroupBoxLabel, frame)
-                               .left();
-        text = frame->title();
-        room = frame->contentsRect().width() - 2 * margin;
-    }
-    for (const QString &line : shownLines(text)) {
-        const int width = control->fontMetrics().horizontalAdvance(line);
-        if (width > room)
-            return QStringLiteral("%1: %2 (%3 > %4)")
-                .arg(control->objectName(), line)
-                .arg(width)
-                .arg(room);
-    }
-    return QString();
-}
-
-// Every visible control of a window whose caption is cut off.
-QStringList overflows(const QWidget &window)
-{
-    QStringList found;
-    for (const QWidget *control : window.findChildren<QWidget *>()) {
-        if (!control->isVisibleTo(&window))
-            continue;
-        const QString cut = overflow(control);
-        if (!cut.isEmpty())
-            found.push_back(cut);
-    }
-    return found;
-}
-
 } // namespace
 
 void TestCaptionFit::captionsFit_data()
@@ -121,17 +57,17 @@ void TestCaptionFit::captionsFit()
     QFETCH(bool, inEnglish);
     const std::unique_ptr<QTranslator> translator = inEnglish ? english() : nullptr;
     WindowFixture f;
-    QCOMPARE(overflows(f.window), QStringList());
+    QCOMPARE(captionOverflows(f.window), QStringList());
     // Grown to twice the size, the captions are fitted again.
     f.window.resize(1180, 970);
     QTRY_COMPARE(f.window.layoutScale(), 2.0);
-    QCOMPARE(overflows(f.window), QStringList());
+    QCOMPARE(captionOverflows(f.window), QStringList());
     // The play button while the angle turns.
     f.click("playButton");
     QVERIFY(f.window.turning());
     QCOMPARE(f.child<QPushButton>("playButton")->text(),
              inEnglish ? QStringLiteral("Stop") : QStringLiteral("停止"));
-    QCOMPARE(overflows(f.window), QStringList());
+    QCOMPARE(captionOverflows(f.window), QStringList());
     f.click("playButton");
     QVERIFY(!f.window.turning());
 
@@ -140,7 +76,7 @@ void TestCaptionFit::captionsFit()
         QCoreApplication::translate("MainWindow", "終了の確認"));
     box->show();
     QVERIFY(QTest::qWaitForWindowExposed(box.get()));
-    QCOMPARE(overflows(*box), QStringList());
+    QCOMPARE(captionOverflows(*box), QStringList());
 }
 
 void TestCaptionFit::captions_data()

@@ -804,7 +804,7 @@ With --export, writes the picture to a file and shows no window.</translation>
     </message>
     <message>
         <source>読めない答えです。√3/2、ルート3/2、-1/2、なし のように書いてください。</source>
-        <translation>Cannot read this answer. Write it like √3/2, root 3/2, -1/2 or ×</translation>
+        <translation>Cannot read this answer. Write it like √3/2, root 3/2, -1/2 or none</translation>
     </message>
     <message>
         <source>次へ</source>

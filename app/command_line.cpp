@@ -215,13 +215,10 @@ int run(int &argc, char **argv)
     const QCommandLineOption help(
         {QStringLiteral("h"), QStringLiteral("help")},
         QCoreApplication::translate("CommandLine", "オプションの説明を表示します。"));
-    const QCommandLineOption helpAll(
-        QStringLiteral("help-all"),
-        QCoreApplication::translate("CommandLine", "Qt に固有のオプションも含めて、説明を表示します。"));
     const QCommandLineOption version(
         {QStringLiteral("v"), QStringLiteral("version")},
         QCoreApplication::translate("CommandLine", "バージョンを表示します。"));
-    parser.addOptions({help, helpAll, version});
+    parser.addOptions({help, version});
     const QCommandLineOption exportOption(
         QStringLiteral("export"),
         QCoreApplication::translate("CommandLine",
@@ -285,7 +282,7 @@ int run(int &argc, char **argv)
                      .arg(*twice));
         return kUsageError;
     }
-    if (parser.isSet(help) || parser.isSet(helpAll))
+    if (parser.isSet(help))
         parser.showHelp(0);
     if (parser.isSet(version))
         parser.showVersion();

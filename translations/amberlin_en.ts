@@ -30,10 +30,6 @@ With --export, writes the picture to a file and shows no window.</translation>
         <translation>Displays help on commandline options.</translation>
     </message>
     <message>
-        <source>Qt に固有のオプションも含めて、説明を表示します。</source>
-        <translation>Displays help including Qt specific options.</translation>
-    </message>
-    <message>
         <source>バージョンを表示します。</source>
         <translation>Displays version information.</translation>
     </message>

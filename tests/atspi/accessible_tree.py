@@ -5,8 +5,8 @@ values are locked."""
 
 import pyatspi
 
-from atspi_session import (EventLog, check, click, descendants, find, find_program, pump,
-                           run, type_text, wait_until)
+from atspi_session import (EventLog, check, click, descendants, find, find_program, pump, run,
+                           shown_texts, type_text, wait_until)
 
 # The values at 30 degrees, which no text may hold while they are locked.
 VALUES_AT_30 = ("0.5000", "0.8660", "0.5774")
@@ -18,12 +18,8 @@ LABEL_TEXTS = ("sin(正弦)", "図の上で右クリック：補助線切替", "
 
 
 def texts_of(node):
-    """Everything a screen reader can read of a node."""
-    texts = [node.name or "", node.description or ""]
-    try:
-        texts.append(node.queryText().getText(0, -1))
-    except NotImplementedError:
-        pass
+    """Everything a screen reader can read of a node, its value too."""
+    texts = shown_texts(node)
     try:
         texts.append(str(node.queryValue().currentValue))
     except NotImplementedError:

@@ -94,6 +94,16 @@ def find(root, what, seconds=20.0, **wanted):
     return wait_until(search, what, seconds)
 
 
+def shown_texts(node):
+    """What a screen reader reads of a node: its name, description and text."""
+    texts = [node.name or "", node.description or ""]
+    try:
+        texts.append(node.queryText().getText(0, -1))
+    except NotImplementedError:
+        pass
+    return texts
+
+
 def centre(node):
     box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     check(box.width > 0 and box.height > 0, "%s has no size on the screen" % node.name)

@@ -8,27 +8,18 @@ import re
 import pyatspi
 
 from atspi_session import (EventLog, check, click, descendants, find, find_program, key, pump,
-                           run, type_text)
+                           run, shown_texts, type_text)
 
 DESCRIPTION_CHANGED = "object:property-change:accessible-description"
 # Kana, kanji, and the full-width and half-width forms Japanese text uses.
 JAPANESE = re.compile("[\u3000-\u30ff\u3400-\u4dbf\u4e00-\u9fff\uff00-\uffef]")
 
 
-def texts_of(node):
-    texts = [node.name or "", node.description or ""]
-    try:
-        texts.append(node.queryText().getText(0, -1))
-    except NotImplementedError:
-        pass
-    return texts
-
-
 def japanese_in(root):
     """Every readable text under root that holds Japanese, with where it is."""
     found = []
     for node in descendants(root):
-        for text in texts_of(node):
+        for text in shown_texts(node):
             if JAPANESE.search(text):
                 found.append("%s (%s): %r" % (node.name, node.getRoleName(), text))
     return found

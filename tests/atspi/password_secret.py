@@ -3,22 +3,12 @@ emptying the box, cancelling and pressing OK are all heard, but only as '*'."""
 
 import pyatspi
 
-from atspi_session import (EventLog, check, click, descendants, find, find_program, key,
-                           pump, run, type_text)
+from atspi_session import (EventLog, check, click, descendants, find, find_program, key, pump,
+                           run, shown_texts, type_text)
 
 PASSWORD = "3.162"
 # Pieces of the password that no other text of the program holds before the values show.
 PIECES = ("3.1", ".16", "162")
-
-
-def shown_texts(node):
-    """What a screen reader reads of a node: its name, description and text."""
-    texts = [node.name or "", node.description or ""]
-    try:
-        texts.append(node.queryText().getText(0, -1))
-    except NotImplementedError:
-        pass
-    return texts
 
 
 def box_texts(box):

@@ -1,3 +1,4 @@
+#include "support/english_scope.h"
 #include "practice/practice_settings.h"
 
 #include <QDir>
@@ -117,6 +118,8 @@ void TestPracticeSettings::toldOnce()
     char *told = nullptr;
     size_t toldSize = 0;
     std::FILE *errors = open_memstream(&told, &toldSize);
+    const EnglishScope english;
+    QVERIFY(english.installed());
     const PracticeSettings settings({}, {file}, errors);
     settings.read();
     settings.read();

@@ -1,3 +1,4 @@
+#include "support/english_scope.h"
 #include "support/stream_text.h"
 #include "app/window_placement.h"
 #include "platform/settings_files.h"
@@ -236,7 +237,11 @@ void TestWindowPlacement::unsafeFileIsSkipped()
     }
     std::FILE *errors = std::tmpfile();
     QVERIFY(errors);
-    QVERIFY(!WindowPlacement::load(errors));
+    {
+        const EnglishScope english;
+        QVERIFY(english.installed());
+        QVERIFY(!WindowPlacement::load(errors));
+    }
     const QString text = streamText(errors);
     std::fclose(errors);
     QCOMPARE(text, QStringLiteral("amberlin: %1: %2; the window opens at its first size and place\n")
@@ -281,6 +286,8 @@ void TestWindowPlacement::savingWhereNoFileCanBe()
     saved.geometry = QRect(40, 30, 885, 728);
     std::FILE *errors = std::tmpfile();
     QVERIFY(errors);
+    const EnglishScope english;
+    QVERIFY(english.installed());
     const bool written = saved.save(errors);
     const QString text = streamText(errors);
     std::fclose(errors);

@@ -3,6 +3,7 @@
 #include "platform/ini_text.h"
 #include "platform/settings_files.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -17,12 +18,11 @@ const QString kNormal = QStringLiteral("normal");
 const QString kMaximised = QStringLiteral("maximised");
 const QString kFullScreen = QStringLiteral("fullScreen");
 
-void tell(std::FILE *errors, const QString &file, const QString &what)
+void tell(std::FILE *errors, const QString &line)
 {
     if (!errors)
         return;
-    const QString line = QStringLiteral("amberlin: %1: %2\n").arg(QDir::toNativeSeparators(file), what);
-    std::fputs(line.toLocal8Bit().constData(), errors);
+    std::fputs((line + QLatin1Char('\n')).toLocal8Bit().constData(), errors);
     std::fflush(errors);
 }
 
@@ -50,17 +50,23 @@ std::optional<QRect> rectangle(const QString &text)
 std::optional<WindowPlacement> WindowPlacement::load(std::FILE *errors)
 {
     const QString file = SettingsFiles::placementFile();
-    const QString opensAtFirst = QStringLiteral("; the window opens at its first size and place");
+    const auto opensAtFirst = [&file](const QString &why) {
+        //: %1 is the file, %2 what is wrong with it.
+        return QCoreApplication::translate(
+                   "WindowPlacement",
+                   "amberlin: %1: %2。ウィンドウは最初の大きさと位置で開きます")
+            .arg(QDir::toNativeSeparators(file), why);
+    };
     const SettingsFiles::Contents contents = SettingsFiles::read(file);
     if (contents.state == SettingsFiles::Contents::State::Absent)
         return std::nullopt;
     if (contents.state == SettingsFiles::Contents::State::Unreadable) {
-        tell(errors, file, contents.why + opensAtFirst);
+        tell(errors, opensAtFirst(contents.why));
         return std::nullopt;
     }
     const IniText ini(contents.bytes);
     if (!ini.fault().isEmpty()) {
-        tell(errors, file, ini.fault() + opensAtFirst);
+        tell(errors, opensAtFirst(ini.fault()));
         return std::nullopt;
     }
     // The program writes each key once; of a key written twice by hand the last holds.
@@ -97,14 +103,21 @@ bool WindowPlacement::save(std::FILE *errors) const
                             + IniText::quoted(screen) + "\nstate=" + stateText.toLatin1() + '\n';
     // Written whole into a new file that then takes the old one's place, so that nothing that
     // stood there (a FIFO, a file half written) is opened or left half written.
-    const QString notKept = QStringLiteral("; the window's place is not kept");
+    const QString nativeFile = QDir::toNativeSeparators(file);
     if (!QDir().mkpath(QFileInfo(file).path())) {
-        tell(errors, file, QStringLiteral("its folder cannot be made") + notKept);
+        tell(errors, QCoreApplication::translate("WindowPlacement",
+                                                 "amberlin: %1: フォルダーを作れません。"
+                                                 "ウィンドウの位置は記録されません")
+                         .arg(nativeFile));
         return false;
     }
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit()) {
-        tell(errors, file, QStringLiteral("cannot be written (%1)").arg(out.errorString()) + notKept);
+        //: %1 is the file, %2 the system's reason.
+        tell(errors, QCoreApplication::translate("WindowPlacement",
+                                                 "amberlin: %1: 書き込めません（%2）。"
+                                                 "ウィンドウの位置は記録されません")
+                         .arg(nativeFile, out.errorString()));
         return false;
     }
     return true;

@@ -1,5 +1,7 @@
 #include "ini_text.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 bool isSpace(char c)
@@ -133,9 +135,10 @@ int hexDigit(char c)
 
 IniText::IniText(QByteArrayView data)
 {
-    const auto fault = [this, data](qsizetype offset, const QString &what) {
+    // what: the whole reason, %1 standing for the line's number.
+    const auto fault = [this, data](qsizetype offset, const char *what) {
         if (m_fault.isEmpty())
-            m_fault = QStringLiteral("line %1 %2").arg(lineNumber(data, offset)).arg(what);
+            m_fault = QCoreApplication::translate("IniText", what).arg(lineNumber(data, offset));
     };
     QString section;
     // A byte-order mark at the start is passed over, as QSettings passes over it.
@@ -148,7 +151,7 @@ IniText::IniText(QByteArrayView data)
         if (line.startsWith('[')) {
             const qsizetype close = line.indexOf(']');
             if (close == -1)
-                fault(start, QStringLiteral("opens a section without closing it"));
+                fault(start, QT_TRANSLATE_NOOP("IniText", "%1 行目の節の名前が ] で閉じられていません"));
             const QByteArray name =
                 (close == -1 ? line.sliced(1) : line.sliced(1, close - 1)).toByteArray().trimmed();
             if (name.compare("general", Qt::CaseInsensitive) == 0) {
@@ -165,7 +168,7 @@ IniText::IniText(QByteArrayView data)
             // QSettings counts a '#' line as a format error too, but reads every key around
             // it as it would without it: it is taken here as the comment it is meant to be.
             if (!line.startsWith('#'))
-                fault(start, QStringLiteral("is not a setting"));
+                fault(start, QT_TRANSLATE_NOOP("IniText", "%1 行目は設定の行ではありません"));
             continue;
         }
         const QByteArray key = data.sliced(start, equals - start).toByteArray().trimmed();

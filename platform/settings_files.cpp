@@ -1,5 +1,6 @@
 #include "settings_files.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
@@ -13,6 +14,7 @@
 
 namespace {
 
+// The system's reason, taken before the translation is looked up: that may change errno.
 QString errnoText(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
@@ -20,7 +22,9 @@ QString errnoText(int error)
 
 QString tooLarge()
 {
-    return QStringLiteral("is larger than %1 bytes").arg(SettingsFiles::kMaxFileBytes);
+    //: Follows the file's name, as every reason here does.
+    return QCoreApplication::translate("SettingsFiles", "%1 バイトより大きいファイルです")
+        .arg(SettingsFiles::kMaxFileBytes);
 }
 
 // The program's own file in a settings folder, then the organisation's file, which QSettings
@@ -86,18 +90,23 @@ SettingsFiles::Contents SettingsFiles::read(const QString &path)
     if (fd < 0) {
         // ENOTDIR: a plain file stands where a folder of the path should be, so no settings
         // file can be there.
-        if (errno == ENOENT || errno == ENOTDIR)
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR)
             return result;
         result.state = Contents::State::Unreadable;
-        result.why = QStringLiteral("cannot be opened (%1)").arg(errnoText(errno));
+        const QString system = errnoText(error);
+        result.why = QCoreApplication::translate("SettingsFiles", "開けません（%1）").arg(system);
         return result;
     }
     result.state = Contents::State::Unreadable;
     struct stat info {};
     if (::fstat(fd, &info) != 0) {
-        result.why = QStringLiteral("cannot be examined (%1)").arg(errnoText(errno));
+        const QString system = errnoText(errno);
+        result.why =
+            QCoreApplication::translate("SettingsFiles", "どんなファイルか調べられません（%1）")
+                .arg(system);
     } else if (!S_ISREG(info.st_mode)) {
-        result.why = QStringLiteral("is not a regular file");
+        result.why = QCoreApplication::translate("SettingsFiles", "通常のファイルではありません");
     } else if (info.st_size > kMaxFileBytes) {
         result.why = tooLarge();
     } else {
@@ -109,7 +118,9 @@ SettingsFiles::Contents SettingsFiles::read(const QString &path)
             if (got < 0 && errno == EINTR)
                 continue;
             if (got < 0) {
-                result.why = QStringLiteral("cannot be read (%1)").arg(errnoText(errno));
+                const QString system = errnoText(errno);
+                result.why =
+                    QCoreApplication::translate("SettingsFiles", "読めません（%1）").arg(system);
                 break;
             }
             if (got == 0)

@@ -3,6 +3,7 @@
 #include "platform/ini_text.h"
 #include "platform/settings_files.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 PracticeSettings::PracticeSettings()
@@ -20,8 +21,11 @@ PracticeSettings::PracticeSettings(QStringList systemFiles, QStringList userFile
 
 void PracticeSettings::tell(const QString &file, const QString &key, const QString &problem) const
 {
-    const QString told = QStringLiteral("amberlin: %1: %2: %3; the default holds\n")
-                             .arg(QDir::toNativeSeparators(file), key, problem);
+    //: %1 is the settings file, %2 the key, %3 what is wrong with it.
+    const QString told = QCoreApplication::translate("PracticeSettings",
+                                                     "amberlin: %1: %2: %3。既定の値を使います")
+                             .arg(QDir::toNativeSeparators(file), key, problem)
+                         + QLatin1Char('\n');
     if (m_told.contains(told) || !m_errors)
         return;
     m_told.append(told);
@@ -57,11 +61,11 @@ std::optional<PracticeSettings::Found> PracticeSettings::lookUp(const QString &k
                 return std::nullopt;
             }
             if (times > 1) {
-                tell(file, key, QStringLiteral("the key is set more than once"));
+                tell(file, key, QCoreApplication::translate("PracticeSettings", "キーが二度以上設定されています"));
                 return std::nullopt;
             }
             if (!value) {
-                tell(file, key, QStringLiteral("the value is not text"));
+                tell(file, key, QCoreApplication::translate("PracticeSettings", "値がテキストではありません"));
                 return std::nullopt;
             }
             return Found{file, value->trimmed()};
@@ -79,7 +83,9 @@ PracticeSettings::Values PracticeSettings::read() const
             values.angles = *set;
         else
             tell(found->file, anglesKey,
-                 QStringLiteral("\"%1\" is not one of special, fifteen, fifteenWide, whole")
+                 QCoreApplication::translate(
+                     "PracticeSettings",
+                     "「%1」は special、fifteen、fifteenWide、whole のどれでもありません")
                      .arg(found->text));
     }
     const QString showKey = QLatin1String(kShowAnswersKey);
@@ -89,7 +95,9 @@ PracticeSettings::Values PracticeSettings::read() const
             values.showAnswers = true;
         else if (word != u"false" && word != u"0")
             tell(found->file, showKey,
-                 QStringLiteral("\"%1\" is not true or false").arg(found->text));
+                 QCoreApplication::translate("PracticeSettings",
+                                             "「%1」は true でも false でもありません")
+                     .arg(found->text));
     }
     return values;
 }

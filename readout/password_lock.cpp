@@ -3,6 +3,7 @@
 #include "platform/ini_text.h"
 #include "platform/settings_files.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QStringDecoder>
@@ -48,12 +49,12 @@ IniLookup findKey(const QByteArray &bytes, const QString &wantedKey)
         return result;
     };
     if (bytes.contains('\0'))
-        return broken(QStringLiteral("is not text"));
+        return broken(QCoreApplication::translate("PasswordLock", "テキストではありません"));
     // Decoded only to learn whether it is UTF-8.
     QStringDecoder decoder(QStringDecoder::Utf8);
     const QString decoded = decoder(bytes);
     if (decoder.hasError())
-        return broken(QStringLiteral("is not UTF-8 text"));
+        return broken(QCoreApplication::translate("PasswordLock", "UTF-8 のテキストではありません"));
     const IniText ini(bytes);
     if (!ini.fault().isEmpty())
         return broken(ini.fault());
@@ -61,11 +62,14 @@ IniLookup findKey(const QByteArray &bytes, const QString &wantedKey)
     for (const IniText::Entry &entry : ini.entries()) {
         if (entry.key != wantedKey) {
             if (looseKey(entry.key) == wantedLoose)
-                return broken(QStringLiteral("line %1 spells the key as %2").arg(entry.line).arg(entry.key));
+                //: %1 is a line's number, %2 the key as that line writes it.
+                return broken(QCoreApplication::translate("PasswordLock",
+                                                          "%1 行目ではキーが %2 と書かれています")
+                                  .arg(QString::number(entry.line), entry.key));
             continue;
         }
         if (result.state == IniLookup::State::Found)
-            return broken(QStringLiteral("the key is set more than once"));
+            return broken(QCoreApplication::translate("PasswordLock", "キーが二度以上設定されています"));
         result.state = IniLookup::State::Found;
         // A list or a typed value is no digest: left empty, it is refused as one below.
         result.value = IniText::text(entry.value).value_or(QString());
@@ -125,10 +129,13 @@ PasswordLock::Decision PasswordLock::decide() const
             if (lookup.state == IniLookup::State::Broken)
                 return {file, QByteArray(), lookup.why};
             if (!isHexDigest(lookup.value))
-                return {file, QByteArray(), QStringLiteral("the value is not 64 hexadecimal digits")};
+                return {file, QByteArray(),
+                        QCoreApplication::translate("PasswordLock", "値が 64 桁の16進数ではありません")};
             const QByteArray digest = lookup.value.toLatin1().toLower();
             if (digest == emptyTextDigest())
-                return {file, QByteArray(), QStringLiteral("the value is the digest of an empty password")};
+                return {file, QByteArray(),
+                        QCoreApplication::translate("PasswordLock",
+                                                    "値が空のパスワードのダイジェストです")};
             return {file, digest, QString()};
         }
     }
@@ -141,10 +148,14 @@ bool PasswordLock::accepts(const QString &typed) const
     if (decision.problem.isEmpty()) {
         m_toldProblem.clear();
     } else {
-        const QString told = QStringLiteral("amberlin: %1: %2: %3; the values stay locked until "
-                                            "the file is mended or removed\n")
+        //: %1 is the settings file, %2 the key, %3 what is wrong with it.
+        const QString told = QCoreApplication::translate(
+                                 "PasswordLock",
+                                 "amberlin: %1: %2: %3。ファイルが直されるか取り除かれるまで、"
+                                 "値は表示できません")
                                  .arg(QDir::toNativeSeparators(decision.file),
-                                      QLatin1String(kDigestKey), decision.problem);
+                                      QLatin1String(kDigestKey), decision.problem)
+                             + QLatin1Char('\n');
         if (told != m_toldProblem && m_errors) {
             std::fputs(told.toLocal8Bit().constData(), m_errors);
             std::fflush(m_errors);

@@ -1,3 +1,4 @@
+#include "support/english_scope.h"
 #include "support/stream_text.h"
 #include "app/commands.h"
 #include "app/figure.h"
@@ -262,6 +263,8 @@ void TestLabelsOnScreen::unsafeChoicesFileIsSkipped()
     std::FILE *errors = std::tmpfile();
     QVERIFY(errors);
     Lesson lesson;
+    const EnglishScope english;
+    QVERIFY(english.installed());
     // Returns at once, even for a FIFO with no writer; the labels stay off.
     SavedChoices::restore(lesson, errors);
     QVERIFY(!lesson.labelsShown());

@@ -1,3 +1,4 @@
+#include "support/english_scope.h"
 #include "readout/password_lock.h"
 
 #include <QCryptographicHash>
@@ -111,6 +112,8 @@ private slots:
     void spellings_data();
     void spellings();
     void problemIsToldOnce();
+    void toldLine_data();
+    void toldLine();
     void sessionFiles();
     void sessionSystemWins();
 
@@ -380,6 +383,59 @@ void TestPasswordLock::problemIsToldOnce()
     QVERIFY2(text.startsWith(QStringLiteral("amberlin: ") + m_user.app() + QStringLiteral(": ")
                              + QLatin1String(PasswordLock::kDigestKey) + QStringLiteral(": ")),
              qPrintable(text));
+}
+
+void TestPasswordLock::toldLine_data()
+{
+    // The line told of the user's file, whole, in English and, with no translator, in
+    // Japanese: entry as makeEntry takes it, line with %1 standing for the file.
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("line");
+    const QString emptyDigest = u"text:[readout]\\npasswordSha256="_qs + QLatin1String(kEmptyTextDigest);
+    const QString spelt = u"text:[Readout]\\npasswordSha256="_qs + QLatin1String(kTeachersDigest);
+    QTest::newRow("folder, English")
+        << u"dir"_qs << true
+        << u"amberlin: %1: readout/passwordSha256: is not a regular file; the values stay locked "
+           "until the file is mended or removed\n"_qs;
+    QTest::newRow("folder, Japanese")
+        << u"dir"_qs << false
+        << u"amberlin: %1: readout/passwordSha256: 通常のファイルではありません。"
+           "ファイルが直されるか取り除かれるまで、値は表示できません\n"_qs;
+    QTest::newRow("empty password, Japanese")
+        << emptyDigest << false
+        << u"amberlin: %1: readout/passwordSha256: 値が空のパスワードのダイジェストです。"
+           "ファイルが直されるか取り除かれるまで、値は表示できません\n"_qs;
+    QTest::newRow("key spelt otherwise, English")
+        << spelt << true
+        << u"amberlin: %1: readout/passwordSha256: line 2 spells the key as "
+           "Readout/passwordSha256; the values stay locked until the file is mended or removed\n"_qs;
+    QTest::newRow("key spelt otherwise, Japanese")
+        << spelt << false
+        << u"amberlin: %1: readout/passwordSha256: 2 行目ではキーが Readout/passwordSha256 と"
+           "書かれています。ファイルが直されるか取り除かれるまで、値は表示できません\n"_qs;
+}
+
+void TestPasswordLock::toldLine()
+{
+    QFETCH(QString, entry);
+    QFETCH(bool, english);
+    QFETCH(QString, line);
+    makeEntry(m_user.app(), entry);
+    std::FILE *errors = std::tmpfile();
+    QVERIFY(errors);
+    {
+        const std::unique_ptr<EnglishScope> translator =
+            english ? std::make_unique<EnglishScope>() : nullptr;
+        QVERIFY(!translator || translator->installed());
+        const PasswordLock lock({}, {m_user.app(), m_user.org()}, errors);
+        QVERIFY(!lock.accepts(kShipped));
+    }
+    std::rewind(errors);
+    char buffer[1024] = {};
+    const size_t told = std::fread(buffer, 1, sizeof buffer - 1, errors);
+    std::fclose(errors);
+    QCOMPARE(QString::fromUtf8(buffer, qsizetype(told)), line.arg(m_user.app()));
 }
 
 void TestPasswordLock::sessionFiles()

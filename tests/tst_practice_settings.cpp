@@ -1,3 +1,4 @@
+#include "support/english_scope.h"
 #include "practice/practice_settings.h"
 
 #include <QDir>
@@ -19,6 +20,8 @@ private slots:
     void reads_data();
     void reads();
     void toldOnce();
+    void toldInJapanese_data();
+    void toldInJapanese();
 };
 
 namespace {
@@ -117,6 +120,8 @@ void TestPracticeSettings::toldOnce()
     char *told = nullptr;
     size_t toldSize = 0;
     std::FILE *errors = open_memstream(&told, &toldSize);
+    const EnglishScope english;
+    QVERIFY(english.installed());
     const PracticeSettings settings({}, {file}, errors);
     settings.read();
     settings.read();
@@ -126,6 +131,46 @@ void TestPracticeSettings::toldOnce()
     QCOMPARE(text, u"amberlin: "_qs + file
                        + u": practice/angles: \"sixty\" is not one of special, fifteen, "
                          "fifteenWide, whole; the default holds\n"_qs);
+}
+
+void TestPracticeSettings::toldInJapanese_data()
+{
+    // With no translator, as on a Japanese desktop: each line one whole sentence, the reason
+    // inside it. told: %1 standing for the user's file.
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("unknown set")
+        << u"[practice]\nangles=sixty\n"_qs
+        << u"amberlin: %1: practice/angles: 「sixty」は special、fifteen、fifteenWide、whole の"
+           "どれでもありません。既定の値を使います\n"_qs;
+    QTest::newRow("not a boolean")
+        << u"[practice]\nshowAnswers=yes please\n"_qs
+        << u"amberlin: %1: practice/showAnswers: 「yes please」は true でも false でもありません。"
+           "既定の値を使います\n"_qs;
+    QTest::newRow("key twice")
+        << u"[practice]\nangles=whole\nangles=fifteen\n"_qs
+        << u"amberlin: %1: practice/angles: キーが二度以上設定されています。既定の値を使います\n"_qs;
+    QTest::newRow("fifo")
+        << u"fifo"_qs
+        << u"amberlin: %1: practice/angles: 通常のファイルではありません。既定の値を使います\n"
+           "amberlin: %1: practice/showAnswers: 通常のファイルではありません。既定の値を使います\n"_qs;
+}
+
+void TestPracticeSettings::toldInJapanese()
+{
+    QFETCH(QString, user);
+    QFETCH(QString, told);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("user.ini"));
+    put(file, user);
+    char *text = nullptr;
+    size_t textSize = 0;
+    std::FILE *errors = open_memstream(&text, &textSize);
+    PracticeSettings({}, {file}, errors).read();
+    std::fclose(errors);
+    const QString said = QString::fromUtf8(text, qsizetype(textSize));
+    std::free(text);
+    QCOMPARE(said, told.arg(QDir::toNativeSeparators(file)));
 }
 
 QTEST_GUILESS_MAIN(TestPracticeSettings)

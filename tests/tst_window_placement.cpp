@@ -1,3 +1,4 @@
+#include "support/english_scope.h"
 #include "support/stream_text.h"
 #include "app/window_placement.h"
 #include "platform/settings_files.h"
@@ -78,6 +79,8 @@ private slots:
     void savingLeavesTheSettingsAlone();
     void savingReplacesAFifo();
     void savingWhereNoFileCanBe();
+    void japaneseLines_data();
+    void japaneseLines();
     void stateFolder_data();
     void stateFolder();
 };
@@ -236,7 +239,11 @@ void TestWindowPlacement::unsafeFileIsSkipped()
     }
     std::FILE *errors = std::tmpfile();
     QVERIFY(errors);
-    QVERIFY(!WindowPlacement::load(errors));
+    {
+        const EnglishScope english;
+        QVERIFY(english.installed());
+        QVERIFY(!WindowPlacement::load(errors));
+    }
     const QString text = streamText(errors);
     std::fclose(errors);
     QCOMPARE(text, QStringLiteral("amberlin: %1: %2; the window opens at its first size and place\n")
@@ -281,6 +288,8 @@ void TestWindowPlacement::savingWhereNoFileCanBe()
     saved.geometry = QRect(40, 30, 885, 728);
     std::FILE *errors = std::tmpfile();
     QVERIFY(errors);
+    const EnglishScope english;
+    QVERIFY(english.installed());
     const bool written = saved.save(errors);
     const QString text = streamText(errors);
     std::fclose(errors);
@@ -288,6 +297,58 @@ void TestWindowPlacement::savingWhereNoFileCanBe()
     QVERIFY(!written);
     QCOMPARE(text, QStringLiteral("amberlin: %1: its folder cannot be made; the window's place is "
                                   "not kept\n").arg(placementFile()));
+}
+
+void TestWindowPlacement::japaneseLines_data()
+{
+    // With no translator, as on a Japanese desktop: each line is one whole sentence, the reason
+    // inside it. entry: what stands in the window's file's place ("no folder": a plain file
+    // where its folder should be, when the place is saved). line: %1 standing for the file.
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("FIFO") << u"fifo"_qs
+                          << u"amberlin: %1: 通常のファイルではありません。"
+                             "ウィンドウは最初の大きさと位置で開きます\n"_qs;
+    QTest::newRow("a line that is no setting")
+        << u"broken"_qs
+        << u"amberlin: %1: 2 行目は設定の行ではありません。ウィンドウは最初の大きさと位置で開きます\n"_qs;
+    QTest::newRow("a section left open")
+        << u"open section"_qs
+        << u"amberlin: %1: 1 行目の節の名前が ] で閉じられていません。"
+           "ウィンドウは最初の大きさと位置で開きます\n"_qs;
+    QTest::newRow("no folder") << u"no folder"_qs
+                               << u"amberlin: %1: フォルダーを作れません。"
+                                  "ウィンドウの位置は記録されません\n"_qs;
+}
+
+void TestWindowPlacement::japaneseLines()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, line);
+    const QString folder = QFileInfo(placementFile()).path();
+    QVERIFY(QDir().mkpath(folder));
+    if (entry == u"fifo")
+        QCOMPARE(::mkfifo(QFile::encodeName(placementFile()).constData(), 0644), 0);
+    else if (entry == u"broken")
+        writeSettings("[window]\nthe window's place\ngeometry=@Rect(40 30 885 728)\n");
+    else if (entry == u"open section")
+        writeSettings("[window\ngeometry=@Rect(40 30 885 728)\n");
+    std::FILE *errors = std::tmpfile();
+    QVERIFY(errors);
+    if (entry == u"no folder") {
+        QVERIFY(QDir(folder).removeRecursively());
+        writeFile(folder, "not a folder");
+        WindowPlacement saved;
+        saved.geometry = QRect(40, 30, 885, 728);
+        QVERIFY(!saved.save(errors));
+        QFile::remove(folder);
+    } else {
+        QVERIFY(!WindowPlacement::load(errors));
+        removeEntry(placementFile());
+    }
+    const QString text = streamText(errors);
+    std::fclose(errors);
+    QCOMPARE(text, line.arg(placementFile()));
 }
 
 void TestWindowPlacement::stateFolder_data()

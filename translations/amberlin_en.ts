@@ -400,6 +400,17 @@ With --export, writes the picture to a file and shows no window.</translation>
     </message>
 </context>
 <context>
+    <name>IniText</name>
+    <message>
+        <source>%1 行目の節の名前が ] で閉じられていません</source>
+        <translation>line %1 opens a section without closing it</translation>
+    </message>
+    <message>
+        <source>%1 行目は設定の行ではありません</source>
+        <translation>line %1 is not a setting</translation>
+    </message>
+</context>
+<context>
     <name>Labels</name>
     <message>
         <source>P(cos θ, sin θ)</source>
@@ -774,6 +785,39 @@ With --export, writes the picture to a file and shows no window.</translation>
     </message>
 </context>
 <context>
+    <name>PasswordLock</name>
+    <message>
+        <source>テキストではありません</source>
+        <translation>is not text</translation>
+    </message>
+    <message>
+        <source>UTF-8 のテキストではありません</source>
+        <translation>is not UTF-8 text</translation>
+    </message>
+    <message>
+        <source>%1 行目ではキーが %2 と書かれています</source>
+        <extracomment>%1 is a line&apos;s number, %2 the key as that line writes it.</extracomment>
+        <translation>line %1 spells the key as %2</translation>
+    </message>
+    <message>
+        <source>キーが二度以上設定されています</source>
+        <translation>the key is set more than once</translation>
+    </message>
+    <message>
+        <source>値が 64 桁の16進数ではありません</source>
+        <translation>the value is not 64 hexadecimal digits</translation>
+    </message>
+    <message>
+        <source>値が空のパスワードのダイジェストです</source>
+        <translation>the value is the digest of an empty password</translation>
+    </message>
+    <message>
+        <source>amberlin: %1: %2: %3。ファイルが直されるか取り除かれるまで、値は表示できません</source>
+        <extracomment>%1 is the settings file, %2 the key, %3 what is wrong with it.</extracomment>
+        <translation>amberlin: %1: %2: %3; the values stay locked until the file is mended or removed</translation>
+    </message>
+</context>
+<context>
     <name>Practice</name>
     <message>
         <source>%1 の答え</source>
@@ -914,6 +958,30 @@ Another round, starting with the missed angles?</translation>
     </message>
 </context>
 <context>
+    <name>PracticeSettings</name>
+    <message>
+        <source>amberlin: %1: %2: %3。既定の値を使います</source>
+        <extracomment>%1 is the settings file, %2 the key, %3 what is wrong with it.</extracomment>
+        <translation>amberlin: %1: %2: %3; the default holds</translation>
+    </message>
+    <message>
+        <source>キーが二度以上設定されています</source>
+        <translation>the key is set more than once</translation>
+    </message>
+    <message>
+        <source>値がテキストではありません</source>
+        <translation>the value is not text</translation>
+    </message>
+    <message>
+        <source>「%1」は special、fifteen、fifteenWide、whole のどれでもありません</source>
+        <translation>&quot;%1&quot; is not one of special, fifteen, fifteenWide, whole</translation>
+    </message>
+    <message>
+        <source>「%1」は true でも false でもありません</source>
+        <translation>&quot;%1&quot; is not true or false</translation>
+    </message>
+</context>
+<context>
     <name>QtTranslations</name>
     <message>
         <source>amberlin: %1 を読み込めません。Qt のボタンやメニューは英語のままです
@@ -938,6 +1006,47 @@ Another round, starting with the missed angles?</translation>
         <source>%1 %2</source>
         <extracomment>A value label&apos;s accessible name: the value&apos;s name and the value, in words.</extracomment>
         <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>SavedChoices</name>
+    <message>
+        <source>amberlin: %1: %2。ラベルは表示しないで始めます</source>
+        <extracomment>%1 is the file, %2 what is wrong with it; the figure starts without its labels.</extracomment>
+        <translation>amberlin: %1: %2; the labels are off</translation>
+    </message>
+    <message>
+        <source>amberlin: %1: フォルダーを作れません。ラベルを表示するかどうかは記録されません</source>
+        <translation>amberlin: %1: its folder cannot be made; the choice of labels is not kept</translation>
+    </message>
+    <message>
+        <source>amberlin: %1: 書き込めません（%2）。ラベルを表示するかどうかは記録されません</source>
+        <extracomment>%1 is the file, %2 the system&apos;s reason.</extracomment>
+        <translation>amberlin: %1: cannot be written (%2); the choice of labels is not kept</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFiles</name>
+    <message>
+        <source>%1 バイトより大きいファイルです</source>
+        <extracomment>Follows the file&apos;s name, as every reason here does.</extracomment>
+        <translation>is larger than %1 bytes</translation>
+    </message>
+    <message>
+        <source>開けません（%1）</source>
+        <translation>cannot be opened (%1)</translation>
+    </message>
+    <message>
+        <source>どんなファイルか調べられません（%1）</source>
+        <translation>cannot be examined (%1)</translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません</source>
+        <translation>is not a regular file</translation>
+    </message>
+    <message>
+        <source>読めません（%1）</source>
+        <translation>cannot be read (%1)</translation>
     </message>
 </context>
 <context>
@@ -1195,6 +1304,23 @@ Another round, starting with the missed angles?</translation>
         <source>θ 方向に %1</source>
         <extracomment>A mark on the graph: how far the curve has moved along the θ axis.</extracomment>
         <translation>shift %1</translation>
+    </message>
+</context>
+<context>
+    <name>WindowPlacement</name>
+    <message>
+        <source>amberlin: %1: %2。ウィンドウは最初の大きさと位置で開きます</source>
+        <extracomment>%1 is the file, %2 what is wrong with it.</extracomment>
+        <translation>amberlin: %1: %2; the window opens at its first size and place</translation>
+    </message>
+    <message>
+        <source>amberlin: %1: フォルダーを作れません。ウィンドウの位置は記録されません</source>
+        <translation>amberlin: %1: its folder cannot be made; the window&apos;s place is not kept</translation>
+    </message>
+    <message>
+        <source>amberlin: %1: 書き込めません（%2）。ウィンドウの位置は記録されません</source>
+        <extracomment>%1 is the file, %2 the system&apos;s reason.</extracomment>
+        <translation>amberlin: %1: cannot be written (%2); the window&apos;s place is not kept</translation>
     </message>
 </context>
 <context>

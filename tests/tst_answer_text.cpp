@@ -1,7 +1,7 @@
+#include "support/english_scope.h"
 #include "trig/answer_text.h"
 
 #include <QTest>
-#include <QTranslator>
 
 #include <cmath>
 
@@ -176,9 +176,8 @@ void TestAnswerText::readsItsOwnWrittenForm()
 void TestAnswerText::writesUndefinedInEnglish()
 {
     // The right answer is shown in the learner's language, and reads back as itself.
-    QTranslator english;
-    QVERIFY(english.load(QStringLiteral(":/i18n/amberlin_en.qm")));
-    QVERIFY(QCoreApplication::installTranslator(&english));
+    const EnglishScope english;
+    QVERIFY(english.installed());
     QCOMPARE(AnswerText::undefinedWritten(), u"undefined"_qs);
     const std::optional<Reading> first = AnswerText::read(u"なし");
     QVERIFY(first);

@@ -1,83 +1,24 @@
-#include "support/caption_overflow.h"
+#include "support/english_scope.h"
 #include "support/window_fixture.h"
 
-#include "platform/message_box.h"
-#include "readout/value_label.h"
-
 #include <QAbstractButton>
-#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMessageBox>
-#include <QStyle>
-#include <QStyleOptionButton>
-#include <QStyleOptionGroupBox>
 #include <QTest>
-#include <QTranslator>
 
-#include <memory>
+#include <optional>
 
-// The main window's captions in English: each one whole on its control at the first size, the
-// long ones a size smaller, and Japanese exactly as it was.
+// The main window's captions in English, the long ones drawn a size smaller, and Japanese at the
+// table's size exactly as it was. That every caption is whole, in both languages and in the
+// quit box, is tst_language's check.
 class TestCaptionFit : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void captionsFit_data();
-    void captionsFit();
     void captions_data();
     void captions();
-    void quitBoxInEnglish();
 };
-
-namespace {
-
-// The program's English, built into it, installed for the life of the object.
-std::unique_ptr<QTranslator> english()
-{
-    auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(QStringLiteral(":/i18n/amberlin_en.qm")))
-        qFatal("cannot load the English translation");
-    QApplication::installTranslator(translator.get());
-    return translator;
-}
-
-} // namespace
-
-void TestCaptionFit::captionsFit_data()
-{
-    QTest::addColumn<bool>("inEnglish");
-    QTest::newRow("Japanese") << false;
-    QTest::newRow("English") << true;
-}
-
-void TestCaptionFit::captionsFit()
-{
-    QFETCH(bool, inEnglish);
-    const std::unique_ptr<QTranslator> translator = inEnglish ? english() : nullptr;
-    WindowFixture f;
-    QCOMPARE(captionOverflows(f.window), QStringList());
-    // Grown to twice the size, the captions are fitted again.
-    f.window.resize(1180, 970);
-    QTRY_COMPARE(f.window.layoutScale(), 2.0);
-    QCOMPARE(captionOverflows(f.window), QStringList());
-    // The play button while the angle turns.
-    f.click("playButton");
-    QVERIFY(f.window.turning());
-    QCOMPARE(f.child<QPushButton>("playButton")->text(),
-             inEnglish ? QStringLiteral("Stop") : QStringLiteral("停止"));
-    QCOMPARE(captionOverflows(f.window), QStringList());
-    f.click("playButton");
-    QVERIFY(!f.window.turning());
-
-    const auto box = MessageBox::yesNoBox(
-        &f.window, QCoreApplication::translate("MainWindow", "終了してよろしいですか？"),
-        QCoreApplication::translate("MainWindow", "終了の確認"));
-    box->show();
-    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
-    QCOMPARE(captionOverflows(*box), QStringList());
-}
 
 void TestCaptionFit::captions_data()
 {
@@ -118,7 +59,11 @@ void TestCaptionFit::captions()
     QFETCH(QString, caption);
     QFETCH(QString, accessibleName);
     QFETCH(int, pixels);
-    const std::unique_ptr<QTranslator> translator = inEnglish ? english() : nullptr;
+    std::optional<EnglishScope> english;
+    if (inEnglish) {
+        english.emplace();
+        QVERIFY(english->installed());
+    }
     WindowFixture f;
     QWidget *control = f.child(qPrintable(name));
     if (auto *button = qobject_cast<QAbstractButton *>(control))
@@ -129,18 +74,6 @@ void TestCaptionFit::captions()
         QCOMPARE(qobject_cast<QGroupBox *>(control)->title(), caption);
     QCOMPARE(control->accessibleName(), accessibleName);
     QCOMPARE(control->font().pixelSize(), pixels);
-}
-
-void TestCaptionFit::quitBoxInEnglish()
-{
-    const std::unique_ptr<QTranslator> translator = english();
-    WindowFixture f;
-    f.click("quitButton");
-    QCOMPARE(f.box->question, QStringLiteral("Quit?"));
-    QCOMPARE(f.box->title, QStringLiteral("Confirm quit"));
-    const auto box = MessageBox::yesNoBox(&f.window, f.box->question, f.box->title);
-    QCOMPARE(box->defaultButton()->text(), QStringLiteral("&Yes"));
-    QCOMPARE(box->escapeButton()->text(), QStringLiteral("&No"));
 }
 
 QTEST_MAIN(TestCaptionFit)

@@ -1,3 +1,4 @@
+#include "support/english_scope.h"
 #include "lesson/function_table.h"
 #include "lesson/lesson.h"
 #include "plot/graph_header.h"
@@ -15,7 +16,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
-#include <QTranslator>
 #include <QCheckBox>
 
 #include <numbers>
@@ -30,8 +30,7 @@ class TestGraphEnglish : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_english.load(QStringLiteral(":/i18n/amberlin_en.qm")));
-        QVERIFY(QCoreApplication::installTranslator(&m_english));
+        QVERIFY(m_english.installed());
     }
 
     void cleanup()
@@ -189,7 +188,7 @@ private slots:
     }
 
 private:
-    QTranslator m_english;
+    const EnglishScope m_english;
 };
 
 QTEST_MAIN(TestGraphEnglish)

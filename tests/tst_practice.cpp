@@ -1,3 +1,4 @@
+#include "support/english_scope.h"
 #include "app/commands.h"
 #include "lesson/function_table.h"
 #include "panel/narrator.h"
@@ -19,7 +20,6 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTest>
-#include <QTranslator>
 
 #include <cmath>
 
@@ -336,9 +336,8 @@ void TestPractice::roundEndsWithScoreAndMissedFirst()
 void TestPractice::speaksEnglish()
 {
     WindowFixture &f = *m_fixture;
-    QTranslator english;
-    QVERIFY(english.load(QStringLiteral(":/i18n/amberlin_en.qm")));
-    QCoreApplication::installTranslator(&english);
+    const EnglishScope english;
+    QVERIFY(english.installed());
     f.box->answer = false;
     // The first question (asked in Japanese) answered right, the rest given up.
     for (const Function function : kFunctions)

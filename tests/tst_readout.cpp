@@ -1,3 +1,4 @@
+#include "support/english_scope.h"
 #include "support/window_fixture.h"
 #include "trig/spoken_text.h"
 #include "readout/password_lock.h"
@@ -8,7 +9,6 @@
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTranslator>
 
 namespace {
 
@@ -179,9 +179,8 @@ void TestReadout::dialogLayout()
 
 void TestReadout::englishDialogFits()
 {
-    QTranslator english;
-    QVERIFY(english.load(QStringLiteral(":/i18n/amberlin_en.qm")));
-    QCoreApplication::installTranslator(&english);
+    const EnglishScope english;
+    QVERIFY(english.installed());
     WindowFixture f;
     PasswordDialog *dialog = f.window.passwordDialog();
     f.click("showHideButton");

@@ -1,8 +1,8 @@
+#include "support/english_scope.h"
 #include "trig/exact_value.h"
 #include "trig/spoken_text.h"
 
 #include <QTest>
-#include <QTranslator>
 
 class TestSpokenText : public QObject
 {
@@ -22,17 +22,6 @@ private slots:
     void englishAngle();
     void everyExactFormInEnglishWords();
 };
-
-namespace {
-
-// The program's English, installed while it lives (a translator removes itself when it goes).
-bool installEnglish(QTranslator &english)
-{
-    return english.load(QStringLiteral(":/i18n/amberlin_en.qm"))
-           && QCoreApplication::installTranslator(&english);
-}
-
-} // namespace
 
 void TestSpokenText::value_data()
 {
@@ -150,8 +139,8 @@ void TestSpokenText::englishValue()
 {
     QFETCH(QString, shown);
     QFETCH(QString, spoken);
-    QTranslator english;
-    QVERIFY(installEnglish(english));
+    const EnglishScope english;
+    QVERIFY(english.installed());
     QCOMPARE(SpokenText::value(shown), spoken);
 }
 
@@ -177,8 +166,8 @@ void TestSpokenText::englishAngle()
     QFETCH(int, angle);
     QFETCH(QString, degrees);
     QFETCH(QString, radians);
-    QTranslator english;
-    QVERIFY(installEnglish(english));
+    const EnglishScope english;
+    QVERIFY(english.installed());
     QCOMPARE(SpokenText::degrees(angle), degrees);
     QCOMPARE(SpokenText::radians(angle), radians);
 }
@@ -186,8 +175,8 @@ void TestSpokenText::englishAngle()
 void TestSpokenText::everyExactFormInEnglishWords()
 {
     // Every exact value of a turn is heard in English words only: no Japanese left, no symbol.
-    QTranslator english;
-    QVERIFY(installEnglish(english));
+    const EnglishScope english;
+    QVERIFY(english.installed());
     for (int angle = 0; angle < 360; angle += 15) {
         const ExactValue::Forms forms = *ExactValue::forms(qint16(angle));
         for (const QString &shown : {forms.sine, forms.cosine, forms.tangent}) {

@@ -1,7 +1,7 @@
+#include "support/english_scope.h"
 #include "trig/turn_text.h"
 
 #include <QTest>
-#include <QTranslator>
 
 // The arc's mark in English: its turns counted in the singular and the plural. The Japanese
 // marks are tested with the labels that draw them (tst_labels).
@@ -30,9 +30,8 @@ void TestTurnText::english()
 {
     QFETCH(int, angle);
     QFETCH(QString, text);
-    QTranslator english;
-    QVERIFY(english.load(QStringLiteral(":/i18n/amberlin_en.qm")));
-    QVERIFY(QCoreApplication::installTranslator(&english));
+    const EnglishScope english;
+    QVERIFY(english.installed());
     QCOMPARE(TurnText::format(qint16(angle)), text);
 }
 

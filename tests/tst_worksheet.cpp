@@ -1,3 +1,4 @@
+#include "support/english_scope.h"
 // The worksheet in English, made in the process as the command line makes it, and read back with
 // pdftotext: every English word stands whole in the place the Japanese layout gives it.
 #include "paper/worksheet.h"
@@ -6,7 +7,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTranslator>
 #include <QXmlStreamReader>
 
 namespace {
@@ -58,9 +58,8 @@ private slots:
 void TestWorksheet::englishFitsItsPlaces()
 {
     // The key of ten angles over two pages, with the tangent undefined at 90° and 270°.
-    QTranslator english;
-    QVERIFY(english.load(QStringLiteral(":/i18n/amberlin_en.qm")));
-    QCoreApplication::installTranslator(&english);
+    const EnglishScope english;
+    QVERIFY(english.installed());
     QList<Worksheet::Item> items;
     for (const qint16 angle : {30, 45, 60, 75, 90, 105, 120, 135, 150, 270})
         items << Worksheet::Item{QString::number(angle), angle};

@@ -4,21 +4,18 @@
 #include "figure.h"
 #include "figure_output.h"
 #include "figure_printer.h"
-#include "graph_window_commands.h"
+#include "play_command.h"
 #include "program_icon.h"
-#include "saved_choices.h"
-#include "window_arrangement.h"
+#include "quit_flow.h"
 #include "window_sizing.h"
 #include "canvas/construction_view.h"
 #include "hand/turning.h"
 #include "lesson/function_table.h"
-#include "panel/angle_box.h"
 #include "panel/angle_panel.h"
 #include "panel/choice_group.h"
 #include "panel/narrator.h"
 #include "panel/readout_panel.h"
 #include "platform/beeper.h"
-#include "platform/colours.h"
 #include "platform/default_font_scope.h"
 #include "platform/description_events.h"
 #include "platform/gothic_font.h"
@@ -26,22 +23,14 @@
 #include "platform/message_box.h"
 #include "platform/size_caches.h"
 #include "platform/twip_layout.h"
-#include "platform/twips.h"
 #include "platform/layout_scale.h"
-#include "plot/graph_speech.h"
-#include "plot/graph_window.h"
 #include "readout/password_dialog.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QDropEvent>
-#include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QScrollBar>
-
-#include <algorithm>
 
 namespace {
 
@@ -75,6 +64,11 @@ MainWindow::MainWindow(QWidget *parent)
     // First, so that it takes the angle back from the turning before anyone shows it.
     m_turning = new Turning(&m_lesson, this);
     m_commands = new Commands(&m_lesson, this);
+    m_quitFlow = new QuitFlow(this, &m_lesson, m_turning,
+                              [this](const QString &question, const QString &title) {
+        return m_messageBox->askYesNo(this, question, title);
+    });
+    connect(m_quitFlow, &QuitFlow::ended, this, &MainWindow::ended);
     m_windowFont = gothicFont(GothicFace::Monospaced, 18, true);
     setFont(m_windowFont);
     {
@@ -131,7 +125,6 @@ void MainWindow::connectCommands()
     });
     on(Id::ShowHide, [this] { m_valueFrame->toggleValues(); });
     on(Id::Graph, [this] { showGraph(); });
-    on(Id::Play, [this] { onPlay(); });
     on(Id::Copy, [this] {
         FigureOutput::copy(picture(), Figure::kCopyScale * m_drawingArea->devicePixelRatioF());
     });
@@ -146,7 +139,9 @@ void MainWindow::connectCommands()
     on(Id::FullScreen, [this] { WindowSizing::toggleFullScreen(*this); });
     on(Id::LeaveFullScreen, [this] { WindowSizing::leaveFullScreen(*this); });
     on(Id::Arrange, [this] { arrangeWindows(); });
-    on(Id::Quit, [this] { onQuit(); });
+    on(Id::Quit, [this] { m_quitFlow->quit(); });
+    m_play = new PlayCommand(m_turning, m_commands->action(Id::Play), m_playButton, this);
+    connect(m_play, &PlayCommand::refused, this, &MainWindow::beep);
     makePractice();
     m_commands->addTo(this, m_drawingArea);
 
@@ -170,7 +165,6 @@ void MainWindow::connectCommands()
     connect(&m_lesson, &Lesson::functionChanged, this, &MainWindow::showFunctionName);
     connect(m_angleFrame, &AnglePanel::angleBoxKeyPressed, m_drawingArea,
             &ConstructionView::redrawGuideLines);
-    connect(m_turning, &Turning::turningChanged, this, &MainWindow::showTurning);
     connect(m_drawingArea, &ConstructionView::refused, this, &MainWindow::beep);
     connect(m_angleFrame, &AnglePanel::refused, this, &MainWindow::beep);
     connect(m_valueFrame, &ReadoutPanel::refused, this, &MainWindow::beep);
@@ -221,91 +215,14 @@ PasswordDialog *MainWindow::passwordDialog()
     return m_valueFrame->passwordDialog();
 }
 
-GraphWindow *MainWindow::graphWindow()
-{
-    if (!m_graphWindow) {
-        m_graphWindow = new GraphWindow(&m_lesson, this);
-        connect(m_graphWindow, &GraphWindow::refused, this, &MainWindow::beep);
-        // The graph's figure is drawn at the window's size: twice the device's resolution is
-        // twice its pixel ratio.
-        QAction *copy = Commands::makeFor(Commands::Id::Copy, m_graphWindow);
-        connect(copy, &QAction::triggered, this, [this] {
-            FigureOutput::copy(graphPicture(),
-                               Figure::kCopyScale * m_graphWindow->devicePixelRatioF());
-        });
-        QAction *save = Commands::makeFor(Commands::Id::Save, m_graphWindow);
-        connect(save, &QAction::triggered, this, [this] {
-            FigureOutput::save(graphPicture(),
-                               Figure::kCopyScale * m_graphWindow->devicePixelRatioF(),
-                               m_graphWindow, m_messageBox);
-        });
-        QAction *print = Commands::makeFor(Commands::Id::Print, m_graphWindow);
-        connect(print, &QAction::triggered, this,
-                [this] { FigurePrinter::open(graphPicture(), m_graphWindow); });
-        GraphWindowCommands::attach(*m_graphWindow, *m_commands);
-        // Its figure has the drawing area's keys: Space and Home are the same commands, and
-        // do nothing while those are held (during a practice question).
-        for (const Commands::Id id : {Commands::Id::Play, Commands::Id::Reset})
-            connect(Commands::makeFor(id, m_graphWindow), &QAction::triggered,
-                    m_commands->action(id), &QAction::trigger);
-        connect(m_graphWindow, &GraphWindow::angleRefused, m_narrator, &Narrator::refuse);
-        m_graphWindow->setQuietWhile([this] { return m_turning->isTurning(); });
-        m_narrator->setDescriber(m_graphWindow, [this] {
-            return GraphSpeech::describe(m_lesson.function(), m_lesson.angle(),
-                                         m_lesson.valuesShown());
-        });
-    }
-    return m_graphWindow;
-}
-
-void MainWindow::showGraph()
-{
-    graphWindow()->showBeside(this, {m_angleFrame, m_valueFrame, m_functionFrame,
-                                     m_guideModeGroup, m_graphButton, m_playButton,
-                                     m_quitButton});
-}
-
-void MainWindow::arrangeWindows()
-{
-    WindowArrangement::sideBySide(*this, *graphWindow());
-}
-
 bool MainWindow::turning() const
 {
     return m_turning->isTurning();
 }
 
-void MainWindow::onPlay()
-{
-    if (m_turning->isTurning())
-        m_turning->stop();
-    // At the top of the range there is nowhere to turn to, as for the up arrow.
-    else if (!m_turning->start())
-        beep();
-}
-
-void MainWindow::showTurning(bool turning)
-{
-    // The name first: the new caption is announced with the name in force.
-    m_playButton->setAccessibleName(tr(turning ? kStopName : kPlayName));
-    m_playButton->setText(tr(turning ? kStopCaption : kPlayCaption));
-    m_commands->action(Commands::Id::Play)->setText(m_playButton->text());
-}
-
 Figure MainWindow::picture() const
 {
     Figure figure = Figure::of(*m_drawingArea, m_lesson.function(), m_lesson.angle());
-    figure.setLabels(ConstructionView::labelReadings(m_lesson));
-    return figure;
-}
-
-Figure MainWindow::graphPicture() const
-{
-    const QSize size = m_graphWindow ? m_graphWindow->figureRect().size()
-                                     : QSize(GraphWindow::kDefaultWidth,
-                                             GraphWindow::kDefaultHeight);
-    Figure figure = Figure::ofGraph(size, m_lesson.function(), m_lesson.angle(),
-                                    m_graphWindow ? m_graphWindow->options() : GraphOptions{});
     figure.setLabels(ConstructionView::labelReadings(m_lesson));
     return figure;
 }
@@ -376,29 +293,10 @@ void MainWindow::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
-void MainWindow::onQuit()
-{
-    if (m_messageBox->askYesNo(this, tr("終了してよろしいですか？"), tr("終了の確認")))
-        end();
-}
-
-void MainWindow::end()
-{
-    m_turning->stop();
-    WindowSizing::savePlacement(*this);
-    SavedChoices::save(m_lesson);
-    if (PasswordDialog *dialog = findChild<PasswordDialog *>())
-        dialog->hide();
-    if (m_graphWindow)
-        m_graphWindow->hide();
-    hide();
-    emit ended();
-}
-
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     // Closing the window through its frame ends the whole program, as Yes in the quit box
     // does; the password dialog must not keep it alive.
     event->accept();
-    end();
+    m_quitFlow->end();
 }

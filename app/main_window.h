@@ -18,9 +18,11 @@ class MessageBox;
 class Narrator;
 class PasswordDialog;
 class Figure;
+class PlayCommand;
 class Practice;
 class QLabel;
 class QPushButton;
+class QuitFlow;
 class ReadoutPanel;
 class Turning;
 class TwipLayout;
@@ -48,6 +50,7 @@ public:
     QPushButton *guideModeButton(GuideMode mode) const;
     // Made when first needed, so that start-up does not build it.
     PasswordDialog *passwordDialog();
+    // The graph window and its figure live in app/main_window_graph.cpp.
     GraphWindow *graphWindow();
     // Opens the graph window beside this one, or brings it forward.
     void showGraph();
@@ -81,14 +84,6 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    // The captions and names of 回転 at rest and while the angle turns.
-    static constexpr const char *kPlayCaption = QT_TRANSLATE_NOOP("MainWindow", "回転");
-    static constexpr const char *kStopCaption = QT_TRANSLATE_NOOP("MainWindow", "停止");
-    static constexpr const char *kPlayName =
-        QT_TRANSLATE_NOOP("MainWindow", "回転、角度の回転を始める");
-    static constexpr const char *kStopName =
-        QT_TRANSLATE_NOOP("MainWindow", "停止、角度の回転を止める");
-
     void buildRooms();
     void layOut();
     void connectCommands();
@@ -96,11 +91,7 @@ private:
     void makePractice();
     void onScaleChanged(double scale);
     void showFunctionName();
-    void onPlay();
-    void showTurning(bool turning);
     void beep();
-    void onQuit();
-    void end();
 
     Lesson m_lesson;
     std::unique_ptr<MessageBox> m_messageBox;
@@ -108,6 +99,8 @@ private:
     // Runs only while turning: at rest no timer is registered.
     Turning *m_turning = nullptr;
     Commands *m_commands = nullptr;
+    PlayCommand *m_play = nullptr;
+    QuitFlow *m_quitFlow = nullptr;
     TwipLayout *m_layout = nullptr;
     QFont m_windowFont;
 

@@ -2,6 +2,7 @@
 #include "main_window.h"
 
 #include "commands.h"
+#include "play_command.h"
 #include "canvas/construction_view.h"
 #include "lesson/function_table.h"
 #include "panel/angle_box.h"
@@ -209,8 +210,9 @@ void MainWindow::layOut()
         {m_quitButton, "quitButton", "QuitButton", tr("終了"), {7620, 6480, 915, 495},
          Face::Monospaced, 9.75, false, false, tr("終了"), Look::Button,
          Moves::HideGuideLines, 1},
-        {m_playButton, "playButton", "(new)", tr(kPlayCaption), {7620, 6015, 915, 375},
-         Face::Monospaced, 9.75, false, false, tr(kPlayName), Look::Button, Moves::HideGuideLines,
+        {m_playButton, "playButton", "(new)", PlayCommand::tr(PlayCommand::kPlayCaption),
+         {7620, 6015, 915, 375}, Face::Monospaced, 9.75, false, false,
+         PlayCommand::tr(PlayCommand::kPlayName), Look::Button, Moves::HideGuideLines,
          15},
         {m_labelsButton, "labelsButton", "(new)", tr("ラベル"), {3480, 90, 915, 330},
          Face::Monospaced, 9, false, false, tr("ラベル、図に記号と値を書き込む"), Look::Button,

@@ -131,7 +131,7 @@ void TestQtTranslations::englishIsBuiltIn()
     QVERIFY(!QtTranslations::install(qApp, Language::English, empty.path(), errors));
     QCOMPARE(streamText(errors), QString());
     std::fclose(errors);
-    QCOMPARE(QCoreApplication::translate("MainWindow", "終了してよろしいですか？"),
+    QCOMPARE(QCoreApplication::translate("QuitFlow", "終了してよろしいですか？"),
              QStringLiteral("Quit?"));
 }
 

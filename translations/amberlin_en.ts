@@ -436,30 +436,6 @@ With --export, writes the picture to a file and shows no window.</translation>
         <translation>Amberlin Trigonometry</translation>
     </message>
     <message>
-        <source>終了してよろしいですか？</source>
-        <translation>Quit?</translation>
-    </message>
-    <message>
-        <source>終了の確認</source>
-        <translation>Confirm quit</translation>
-    </message>
-    <message>
-        <source>回転</source>
-        <translation>Turn</translation>
-    </message>
-    <message>
-        <source>停止</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <source>回転、角度の回転を始める</source>
-        <translation>Turn, start turning the angle</translation>
-    </message>
-    <message>
-        <source>停止、角度の回転を止める</source>
-        <translation>Stop, stop turning the angle</translation>
-    </message>
-    <message>
         <source>ｶｰｿﾙ形状</source>
         <extracomment>The frame of the guide lines that follow the pointer over the figure</extracomment>
         <translation>Guide lines</translation>
@@ -818,6 +794,25 @@ With --export, writes the picture to a file and shows no window.</translation>
     </message>
 </context>
 <context>
+    <name>PlayCommand</name>
+    <message>
+        <source>回転</source>
+        <translation>Turn</translation>
+    </message>
+    <message>
+        <source>回転、角度の回転を始める</source>
+        <translation>Turn, start turning the angle</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>停止、角度の回転を止める</source>
+        <translation>Stop, stop turning the angle</translation>
+    </message>
+</context>
+<context>
     <name>Practice</name>
     <message>
         <source>%1 の答え</source>
@@ -988,6 +983,17 @@ Another round, starting with the missed angles?</translation>
 </source>
         <translation>amberlin: %1: cannot be loaded; Qt&apos;s own buttons and menus stay in English
 </translation>
+    </message>
+</context>
+<context>
+    <name>QuitFlow</name>
+    <message>
+        <source>終了してよろしいですか？</source>
+        <translation>Quit?</translation>
+    </message>
+    <message>
+        <source>終了の確認</source>
+        <translation>Confirm quit</translation>
     </message>
 </context>
 <context>

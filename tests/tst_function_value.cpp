@@ -115,7 +115,8 @@ void TestFunctionValue::places_data()
     row("cos -90", Function::Cosine, -90, u"0.0000"_qs, u"0"_qs, u"0"_qs);
     row("tan -90", Function::Tangent, -90, u"××"_qs, u""_qs, u"定義されない"_qs);
     row("sin -165", Function::Sine, -165, u"-0.2588"_qs, u"(√2−√6)/4"_qs, u"4分の ルート2 マイナス ルート6"_qs);
-    row("cos -165", Function::Cosine, -165, u"-0.9659"_qs, u"−(√6+√2)/4"_qs, u"マイナス 4分の ルート6 プラス ルート2"_qs);
+    row("cos -165", Function::Cosine, -165, u"-0.9659"_qs, u"−(√6+√2)/4"_qs,
+        u"マイナス 4分の ルート6 プラス ルート2"_qs);
     row("tan -165", Function::Tangent, -165, u"0.2679"_qs, u"2−√3"_qs, u"2 マイナス ルート3"_qs);
     row("sin 31", Function::Sine, 31, u"0.5150"_qs, u""_qs, u"0.5150"_qs);
     row("cos 31", Function::Cosine, 31, u"0.8572"_qs, u""_qs, u"0.8572"_qs);
@@ -136,7 +137,11 @@ void TestFunctionValue::places()
     QCOMPARE(value.exact().value_or(QString()), exact);
     const QString exactOrDecimal = exact.isEmpty() ? decimal : exact;
     if (defined) {
-        QCOMPARE(QString::number(value.decimal(), 'f', 4).replace(u"-0.0000"_qs, u"0.0000"_qs), decimal);
+        // Four places, never "-0.0000".
+        QString rounded = QString::number(value.decimal(), 'f', 4);
+        if (rounded == u"-0.0000"_qs)
+            rounded.remove(0, 1);
+        QCOMPARE(rounded, decimal);
         for (const Place place : {Place::Readout, Place::Screen, Place::Worksheet}) {
             QCOMPARE(value.text(place, Form::Decimal), decimal);
             QCOMPARE(value.text(place, Form::Exact), exactOrDecimal);
@@ -219,8 +224,8 @@ void TestFunctionValue::undefinedInEnglish()
     }
     // The wave's tangent is undefined where its circle's angle is upright, also through
     // radians: tan(θ + π/2) at 0°.
-    const FunctionValue y =
-        FunctionValue::ofWave(Function::Tangent, 0 + (std::numbers::pi / 2) * (180.0 / std::numbers::pi), 2, 1);
+    constexpr double pi = std::numbers::pi;
+    const FunctionValue y = FunctionValue::ofWave(Function::Tangent, (pi / 2) * (180.0 / pi), 2, 1);
     QVERIFY(!y.isDefined());
     QCOMPARE(y.text(Place::Screen), u"undefined"_qs);
 }

@@ -92,7 +92,8 @@ private slots:
                 .arg(facts(function).trName(), SpokenText::degrees(qint16(angle)),
                      SpokenText::radians(qint16(angle)), SpokenText::degrees(0),
                      SpokenText::degrees(qint16(angle)))
-            + (shown ? valueClause.arg(FunctionValue(function, qint16(angle)).spoken()) : QString());
+            + (shown ? valueClause.arg(FunctionValue(function, qint16(angle)).spoken())
+                     : QString());
         QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(&w);
         QCOMPARE(spoken->text(QAccessible::Description), expected);
         QVERIFY(!expected.contains(QChar(u'、')));

@@ -414,6 +414,10 @@ void TestPractice::undefinedTangentWrittenOut()
             // The box writes the undefined tangent out, as it is heard; the readout beside
             // it keeps its crosses.
             QCOMPARE(box(Function::Tangent)->text(), written);
+            // Whole within the box, drawn smaller where it must be.
+            QLineEdit *answer = box(Function::Tangent);
+            QVERIFY(answer->fontMetrics().horizontalAdvance(written)
+                    <= answer->contentsRect().width());
             QVERIFY(box(Function::Tangent)->accessibleDescription().contains(written));
             QCOMPARE(f.label("tangentValue")->text(), QStringLiteral("××"));
         }

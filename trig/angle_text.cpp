@@ -14,15 +14,12 @@ namespace {
 
 constexpr double kHalfTurn = 180.0;
 
-bool namesRadians(std::string_view normalised)
+// Pi, a character that only looks like it, or the unit rad or ラジアン: the text is meant in
+// radians and is read as radians only.
+bool namesRadians(QStringView text, std::string_view normalised)
 {
-    return normalised.find("PI") != std::string_view::npos
+    return RadianText::namesPi(text) || RadianText::holdsPiLookAlike(text)
         || normalised.find("RAD") != std::string_view::npos;
-}
-
-bool holdsPiLookAlike(std::string_view normalised)
-{
-    return normalised.find('#') != std::string_view::npos;
 }
 
 // [sign] number: the end of the number, or nothing without one.
@@ -69,9 +66,9 @@ std::optional<double> degreesWithOrWithoutUnit(std::string_view text)
 // Any radian form, the whole text: nothing when it is none of them.
 std::optional<double> radianDegrees(QStringView text, std::string_view normalised)
 {
-    if (holdsPiLookAlike(normalised))
+    if (RadianText::holdsPiLookAlike(text))
         return std::nullopt;
-    if (normalised.find("PI") != std::string_view::npos)
+    if (RadianText::namesPi(text))
         return RadianText::degrees(text);
     return radiansWithUnit(normalised);
 }
@@ -121,7 +118,7 @@ Angle read(QStringView text, Reading reading)
     const std::string normalised = NumberText::normalised(text);
     Angle angle;
     double degrees = 0.0;
-    if (namesRadians(normalised) || holdsPiLookAlike(normalised)) {
+    if (namesRadians(text, normalised)) {
         const std::optional<double> radians = radianDegrees(text, normalised);
         if (!radians)
             return {Problem::NotAnAngle};
@@ -149,15 +146,14 @@ Angle read(QStringView text, Reading reading)
 bool namesUnit(QStringView text)
 {
     const std::string normalised = NumberText::normalised(text);
-    return namesRadians(normalised) || holdsPiLookAlike(normalised)
-        || normalised.find('o') != std::string::npos;
+    return namesRadians(text, normalised) || normalised.find('o') != std::string::npos;
 }
 
 std::optional<double> unitDegrees(QStringView text)
 {
     const std::string normalised = NumberText::normalised(text);
     std::optional<double> degrees;
-    if (namesRadians(normalised) || holdsPiLookAlike(normalised))
+    if (namesRadians(text, normalised))
         degrees = radianDegrees(text, normalised);
     else if (normalised.ends_with('o'))
         degrees = degreesWithOrWithoutUnit(normalised);

@@ -42,10 +42,6 @@ With --export, writes the picture to a file and shows no window.</translation>
         <translation>The construction: sin (the default), cos or tan.</translation>
     </message>
     <message>
-        <source>角度。整数の度数か、角度の欄と同じ読み方で π の倍数のラジアン（π/6、2pi/3）。指定しなければ 0。</source>
-        <translation>The angle in whole degrees, or in radians as a multiple of pi as the angle box reads it (π/6, 2pi/3); 0 if not given.</translation>
-    </message>
-    <message>
         <source>画面の図に対する PNG の大きさ: %1 から %2 まで。指定しなければ %3。</source>
         <translation>Size of a PNG against the screen&apos;s picture: from %1 up to %2, %3 if not given.</translation>
     </message>
@@ -109,6 +105,10 @@ With --export, writes the picture to a file and shows no window.</translation>
         <source>&apos;%1&apos; に書き込めません: %2</source>
         <extracomment>%1 is the file&apos;s name, %2 the system&apos;s reason.</extracomment>
         <translation>cannot write &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>角度。整数の度数（30、30°）か、角度の欄と同じ読み方のラジアン（π/6、2pi/3、1rad）で、度の整数に丸めます。指定しなければ 0。</source>
+        <translation>The angle in whole degrees (30, 30°), or in radians as the angle box reads them (π/6, 2pi/3, 1rad), rounded to whole degrees; 0 if not given.</translation>
     </message>
 </context>
 <context>
@@ -714,10 +714,6 @@ With --export, writes the picture to a file and shows no window.</translation>
         <translation>Write an A4 worksheet of constructions to &lt;file&gt;, a PDF.</translation>
     </message>
     <message>
-        <source>ワークシートの角度。コンマで区切り、それぞれ --angle と同じに書きます: 30,135,-45,π/6,2π/3。</source>
-        <translation>The worksheet&apos;s angles, separated by commas, each as --angle takes it: 30,135,-45,π/6,2π/3.</translation>
-    </message>
-    <message>
         <source>ワークシートの欄に値を書き入れます（解答用）。</source>
         <extracomment>The worksheet with its values filled in is the teacher&apos;s answer key.</extracomment>
         <translation>Fill the worksheet&apos;s boxes with the values: the key.</translation>
@@ -775,6 +771,10 @@ With --export, writes the picture to a file and shows no window.</translation>
         <source>&apos;%1&apos; に書き込めません: %2</source>
         <extracomment>%1 is the file&apos;s name, %2 the system&apos;s reason.</extracomment>
         <translation>cannot write &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>ワークシートの角度。コンマで区切り、それぞれ --angle と同じに書きます: 30,135,-45,π/6,2π/3,1rad。図の上には描いた角度が出ます。</source>
+        <translation>The worksheet&apos;s angles, separated by commas, each as --angle takes it: 30,135,-45,π/6,2π/3,1rad. Each figure is headed with the angle it is drawn at.</translation>
     </message>
 </context>
 <context>

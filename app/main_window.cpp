@@ -28,7 +28,6 @@
 #include "platform/twip_layout.h"
 #include "platform/twips.h"
 #include "platform/layout_scale.h"
-#include "plot/graph_speech.h"
 #include "plot/graph_window.h"
 #include "readout/password_dialog.h"
 
@@ -250,10 +249,8 @@ GraphWindow *MainWindow::graphWindow()
                     m_commands->action(id), &QAction::trigger);
         connect(m_graphWindow, &GraphWindow::angleRefused, m_narrator, &Narrator::refuse);
         m_graphWindow->setQuietWhile([this] { return m_turning->isTurning(); });
-        m_narrator->setDescriber(m_graphWindow, [this] {
-            return GraphSpeech::describe(m_lesson.function(), m_lesson.angle(),
-                                         m_lesson.valuesShown());
-        });
+        m_narrator->setDescriber(m_graphWindow,
+                                 [this] { return m_graphWindow->spokenDescription(); });
     }
     return m_graphWindow;
 }

@@ -4,12 +4,10 @@
 #include "construction/tangent.h"
 #include "construction/unit_circle.h"
 #include "lesson/function_table.h"
+#include "lesson/function_value.h"
 #include "platform/gothic_font.h"
 #include "platform/painter_pen.h"
-#include "trig/angle_math.h"
-#include "trig/exact_value.h"
 #include "trig/radian_text.h"
-#include "trig/value_format.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -76,22 +74,8 @@ qreal Worksheet::mmPerTwip(Function function)
 
 QString Worksheet::answer(Function function, qint16 angle)
 {
-    const bool undefined = function == Function::Tangent && AngleMath::isUpright(angle);
-    if (undefined) {
-        //: Written in the key's box of an undefined tangent.
-        return tr("なし");
-    }
-    if (const auto exact = ExactValue::forms(angle)) {
-        switch (function) {
-        case Function::Sine:
-            return exact->sine;
-        case Function::Cosine:
-            return exact->cosine;
-        case Function::Tangent:
-            return exact->tangent;
-        }
-    }
-    return formatValue(facts(function).value(AngleMath::radians(angle)));
+    return FunctionValue(function, angle)
+        .text(FunctionValue::Place::Worksheet, FunctionValue::Form::Exact);
 }
 
 QString Worksheet::angleCaption(const Item &item)

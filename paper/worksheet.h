@@ -60,7 +60,8 @@ public:
     static QRectF figureRect(int index);
     // Millimetres to a twip of the construction in the figure's square.
     static qreal mmPerTwip(Function function);
-    // The text in the boxes of the key: the exact value, else the four-decimal one.
+    // The text in the boxes of the key: the exact value, else the four-decimal one; 「なし」
+    // for an undefined tangent.
     static QString answer(Function function, qint16 angle);
     // The angle's line over a figure: 「θ = 150°」, 「θ = 5π/6」.
     static QString angleCaption(const Item &item);

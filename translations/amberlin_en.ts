@@ -332,6 +332,34 @@ With --export, writes the picture to a file and shows no window.</translation>
         <extracomment>What a screen reader hears of the value label; the value follows.</extracomment>
         <translation>Value of tangent theta</translation>
     </message>
+    <message>
+        <source>サイン</source>
+        <extracomment>What a screen reader says before the function&apos;s value.</extracomment>
+        <translation>sine</translation>
+    </message>
+    <message>
+        <source>コサイン</source>
+        <extracomment>What a screen reader says before the function&apos;s value.</extracomment>
+        <translation>cosine</translation>
+    </message>
+    <message>
+        <source>タンジェント</source>
+        <extracomment>What a screen reader says before the function&apos;s value.</extracomment>
+        <translation>tangent</translation>
+    </message>
+</context>
+<context>
+    <name>FunctionValue</name>
+    <message>
+        <source>定義されない</source>
+        <extracomment>The undefined tangent&apos;s value, written out (the graph window, practice&apos;s right answer).</extracomment>
+        <translation>undefined</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <extracomment>Written in the worksheet key&apos;s box of an undefined tangent.</extracomment>
+        <translation>undefined</translation>
+    </message>
 </context>
 <context>
     <name>GraphHeader</name>
@@ -354,18 +382,6 @@ With --export, writes the picture to a file and shows no window.</translation>
 <context>
     <name>GraphSpeech</name>
     <message>
-        <source>サイン</source>
-        <translation>sine</translation>
-    </message>
-    <message>
-        <source>コサイン</source>
-        <translation>cosine</translation>
-    </message>
-    <message>
-        <source>タンジェント</source>
-        <translation>tangent</translation>
-    </message>
-    <message>
         <source>%1のグラフ、角度 %2、%3</source>
         <translation>Graph of %1, angle %2, %3</translation>
     </message>
@@ -376,8 +392,13 @@ With --export, writes the picture to a file and shows no window.</translation>
     </message>
     <message>
         <source>、%1 %2</source>
-        <extracomment>Appended to the window&apos;s description: the function&apos;s name (%1), then its value in words (%2).</extracomment>
+        <extracomment>Appended to the window&apos;s description: the function&apos;s name or y (%1), then its value in words (%2).</extracomment>
         <translation>, %1 %2</translation>
+    </message>
+    <message>
+        <source>ワイ</source>
+        <extracomment>Said before the value of y, the height of the moved wave&apos;s point.</extracomment>
+        <translation>y</translation>
     </message>
 </context>
 <context>
@@ -1325,11 +1346,6 @@ Another round, starting with the missed angles?</translation>
 </context>
 <context>
     <name>Worksheet</name>
-    <message>
-        <source>なし</source>
-        <extracomment>Written in the key&apos;s box of an undefined tangent.</extracomment>
-        <translation>undefined</translation>
-    </message>
     <message>
         <source>三角関数の作図</source>
         <extracomment>The worksheet&apos;s title when the teacher gives none.</extracomment>

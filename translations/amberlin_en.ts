@@ -787,23 +787,6 @@ With --export, writes the picture to a file and shows no window.</translation>
 <context>
     <name>PasswordLock</name>
     <message>
-        <source>テキストではありません</source>
-        <translation>is not text</translation>
-    </message>
-    <message>
-        <source>UTF-8 のテキストではありません</source>
-        <translation>is not UTF-8 text</translation>
-    </message>
-    <message>
-        <source>%1 行目ではキーが %2 と書かれています</source>
-        <extracomment>%1 is a line&apos;s number, %2 the key as that line writes it.</extracomment>
-        <translation>line %1 spells the key as %2</translation>
-    </message>
-    <message>
-        <source>キーが二度以上設定されています</source>
-        <translation>the key is set more than once</translation>
-    </message>
-    <message>
         <source>値が 64 桁の16進数ではありません</source>
         <translation>the value is not 64 hexadecimal digits</translation>
     </message>
@@ -963,14 +946,6 @@ Another round, starting with the missed angles?</translation>
         <source>amberlin: %1: %2: %3。既定の値を使います</source>
         <extracomment>%1 is the settings file, %2 the key, %3 what is wrong with it.</extracomment>
         <translation>amberlin: %1: %2: %3; the default holds</translation>
-    </message>
-    <message>
-        <source>キーが二度以上設定されています</source>
-        <translation>the key is set more than once</translation>
-    </message>
-    <message>
-        <source>値がテキストではありません</source>
-        <translation>the value is not text</translation>
     </message>
     <message>
         <source>「%1」は special、fifteen、fifteenWide、whole のどれでもありません</source>
@@ -1143,6 +1118,45 @@ Another round, starting with the missed angles?</translation>
         <source>%1分のパイ ラジアン</source>
         <extracomment>Spoken: an angle of pi over %1 radians.</extracomment>
         <translation>pi over %1 radians</translation>
+    </message>
+</context>
+<context>
+    <name>TeacherSettings</name>
+    <message>
+        <source>テキストではありません</source>
+        <translation>is not text</translation>
+    </message>
+    <message>
+        <source>UTF-8 のテキストではありません</source>
+        <translation>is not UTF-8 text</translation>
+    </message>
+    <message>
+        <source>%1（「%2」）</source>
+        <extracomment>%1 is what is wrong with a line of a settings file, %2 that line as written.</extracomment>
+        <translation>%1 (&quot;%2&quot;)</translation>
+    </message>
+    <message>
+        <source>%1 行目ではキーが %2 と書かれています</source>
+        <extracomment>%1 is a line&apos;s number, %2 the key as that line writes it.</extracomment>
+        <translation>line %1 spells the key as %2</translation>
+    </message>
+    <message>
+        <source>キーが二度以上設定されています</source>
+        <translation>the key is set more than once</translation>
+    </message>
+    <message>
+        <source>値がテキストではありません</source>
+        <translation>the value is not text</translation>
+    </message>
+    <message>
+        <source>%1 行目の %2 はこのプログラムの知らないキーです</source>
+        <extracomment>%1 is a line&apos;s number, %2 a key of a settings file as Qt reads it (section/key).</extracomment>
+        <translation>line %1: %2 is no key this program knows</translation>
+    </message>
+    <message>
+        <source>amberlin: %1: %2。先生の設定が直されるか取り除かれるまで、どのパスワードでも値は表示できず、練習の答えも出ません</source>
+        <extracomment>%1 is a system-wide settings file, %2 what is wrong with it (its line and word).</extracomment>
+        <translation>amberlin: %1: %2; no password shows the values and practice shows no answers until the teacher&apos;s settings are mended or removed</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 
 class Lesson;
 class QAction;
+class QAbstractButton;
 class QActionGroup;
 class QWidget;
 
@@ -52,6 +53,15 @@ public:
     // Gives each command's keys to the window, or to the drawing area for the keys that are
     // the area's own (Home, Space).
     void addTo(QWidget *window, QWidget *drawingArea) const;
+
+    // What a command's button is, from the command's row: its object name (nullptr for a
+    // command without a button), its caption and the name a screen reader speaks, each
+    // translated here once; on: 回転 while the angle turns (停止).
+    static const char *buttonName(Id id);
+    static QString caption(Id id, bool on = false);
+    static QString accessibleName(Id id, bool on = false);
+    // The button triggers the command, and follows its checked state when it has one.
+    void bind(Id id, QAbstractButton *button) const;
 
     // A command of the table made anew for another window, its keys working in that window
     // only: the graph window's copy, save and print.

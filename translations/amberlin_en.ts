@@ -180,6 +180,42 @@ With --export, writes the picture to a file and shows no window.</translation>
         <source>終了</source>
         <translation>Quit</translation>
     </message>
+    <message>
+        <source>0に戻す、角度を0に戻す</source>
+        <translation>Back to 0, set the angle back to 0</translation>
+    </message>
+    <message>
+        <source>表示 非表示、数値の表示の切り替え</source>
+        <translation>Show Hide, show or hide the values</translation>
+    </message>
+    <message>
+        <source>グラフ、三角関数のグラフを開く</source>
+        <translation>Graph, open the trigonometric graphs</translation>
+    </message>
+    <message>
+        <source>回転、角度の回転を始める</source>
+        <translation>Turn, start turning the angle</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>停止、角度の回転を止める</source>
+        <translation>Stop, stop turning the angle</translation>
+    </message>
+    <message>
+        <source>ラベル、図に記号と値を書き込む</source>
+        <translation>Labels, write the marks and values on the figure</translation>
+    </message>
+    <message>
+        <source>並べる、二つのウィンドウを画面に並べる</source>
+        <translation>Side by side, put the two windows side by side on the screen</translation>
+    </message>
+    <message>
+        <source>練習、角度を見て値を答える</source>
+        <translation>Practice, read the angle and give the values</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
@@ -444,22 +480,6 @@ With --export, writes the picture to a file and shows no window.</translation>
         <translation>Confirm quit</translation>
     </message>
     <message>
-        <source>回転</source>
-        <translation>Turn</translation>
-    </message>
-    <message>
-        <source>停止</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <source>回転、角度の回転を始める</source>
-        <translation>Turn, start turning the angle</translation>
-    </message>
-    <message>
-        <source>停止、角度の回転を止める</source>
-        <translation>Stop, stop turning the angle</translation>
-    </message>
-    <message>
         <source>ｶｰｿﾙ形状</source>
         <extracomment>The frame of the guide lines that follow the pointer over the figure</extracomment>
         <translation>Guide lines</translation>
@@ -526,14 +546,6 @@ With --export, writes the picture to a file and shows no window.</translation>
         <translation>tanθ =</translation>
     </message>
     <message>
-        <source>表示/非表示</source>
-        <translation>Show/Hide</translation>
-    </message>
-    <message>
-        <source>表示 非表示、数値の表示の切り替え</source>
-        <translation>Show Hide, show or hide the values</translation>
-    </message>
-    <message>
         <source>角度</source>
         <translation>Angle</translation>
     </message>
@@ -556,50 +568,6 @@ With --export, writes the picture to a file and shows no window.</translation>
     <message>
         <source>角度の調節</source>
         <translation>Angle adjustment</translation>
-    </message>
-    <message>
-        <source>0に戻す</source>
-        <translation>Back to 0</translation>
-    </message>
-    <message>
-        <source>0に戻す、角度を0に戻す</source>
-        <translation>Back to 0, set the angle back to 0</translation>
-    </message>
-    <message>
-        <source>グラフ</source>
-        <translation>Graph</translation>
-    </message>
-    <message>
-        <source>グラフ、三角関数のグラフを開く</source>
-        <translation>Graph, open the trigonometric graphs</translation>
-    </message>
-    <message>
-        <source>終了</source>
-        <translation>Quit</translation>
-    </message>
-    <message>
-        <source>ラベル</source>
-        <translation>Labels</translation>
-    </message>
-    <message>
-        <source>ラベル、図に記号と値を書き込む</source>
-        <translation>Labels, write the marks and values on the figure</translation>
-    </message>
-    <message>
-        <source>並べる</source>
-        <translation>Side by side</translation>
-    </message>
-    <message>
-        <source>並べる、二つのウィンドウを画面に並べる</source>
-        <translation>Side by side, put the two windows side by side on the screen</translation>
-    </message>
-    <message>
-        <source>練習</source>
-        <translation>Practice</translation>
-    </message>
-    <message>
-        <source>練習、角度を見て値を答える</source>
-        <translation>Practice, read the angle and give the values</translation>
     </message>
     <message>
         <source>図の上で右クリック：補助線切替</source>

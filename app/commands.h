@@ -14,9 +14,12 @@ class QActionGroup;
 class QWidget;
 
 // Every command of the main window as a QAction: the function and the guide-line mode as
-// checkable actions in exclusive groups that follow the lesson, and the commands below. A
-// button triggers its action; a key is the action's shortcut, in the context the table gives
-// it. The graph window has copy and save actions of its own from the same table.
+// checkable actions in exclusive groups that follow the lesson, and the commands below. Each
+// command is one row of the table in commands.cpp: its action's name, its text and keys and
+// where they work, and, for a command with a button, the button's object name and the name
+// a screen reader speaks. A button triggers its action; a key is the action's shortcut, in
+// the context the table gives it. The graph window has copy and save actions of its own from
+// the same table.
 class Commands : public QObject
 {
     Q_OBJECT

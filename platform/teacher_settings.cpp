@@ -158,9 +158,13 @@ TeacherSettings::Reading TeacherSettings::read(const char *name) const
 
 void TeacherSettings::tell(const QString &line) const
 {
-    if (m_told.contains(line) || !m_errors)
+    // Standard error is the program's one stream: what has been told on it is remembered
+    // with it, so that the lock and practice do not each tell a teacher's slip.
+    static QStringList toldOnStandardError;
+    QStringList &told = m_errors == stderr ? toldOnStandardError : m_told;
+    if (told.contains(line) || !m_errors)
         return;
-    m_told.append(line);
+    told.append(line);
     std::fputs(line.toLocal8Bit().constData(), m_errors);
     std::fflush(m_errors);
 }

@@ -51,7 +51,8 @@ public:
 
     // Reads the files afresh: a teacher's change holds without a restart.
     Reading read(const char *key) const;
-    // Puts a line on the error stream, once in this reader's life.
+    // Puts a line on the error stream once: once in this reader's life, or, on standard
+    // error, once in the program's, however many readers (the lock's, practice's) meet it.
     void tell(const QString &line) const;
 
 private:

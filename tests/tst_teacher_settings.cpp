@@ -10,7 +10,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -81,6 +83,7 @@ private slots:
     void usersSlips();
     void toldInEnglish();
     void commentedKeyIsNoSlip();
+    void toldOnceOnStandardError();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -238,6 +241,39 @@ void TestTeacherSettings::commentedKeyIsNoSlip()
     QCOMPARE(reading.state, TeacherSettings::Reading::State::Found);
     QCOMPARE(reading.text, QString::fromLatin1(kSchoolsDigest));
     QCOMPARE(told.text(), QString());
+}
+
+void TestTeacherSettings::toldOnceOnStandardError()
+{
+    // The program's lock and practice, each with its reader of the session's files, meet the
+    // same slip: standard error hears of it once.
+    put(m_dir->filePath(QStringLiteral("session-xdg/Amberlin/amberlin.ini")),
+        "[Practice]\nshowAnswers=true\n");
+    const QByteArray oldDirs = qgetenv("XDG_CONFIG_DIRS");
+    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(m_dir->filePath(QStringLiteral("session-xdg"))));
+    const QString captured = m_dir->filePath(QStringLiteral("stderr.txt"));
+    std::fflush(stderr);
+    const int saved = ::dup(STDERR_FILENO);
+    const int file = ::open(QFile::encodeName(captured).constData(), O_WRONLY | O_CREAT, 0600);
+    ::dup2(file, STDERR_FILENO);
+    ::close(file);
+    {
+        const PasswordLock lock;
+        const PracticeSettings practice;
+        lock.accepts(kShipped);
+        practice.read();
+        lock.accepts(kShipped);
+        PracticeSettings().read();
+    }
+    std::fflush(stderr);
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+    qputenv("XDG_CONFIG_DIRS", oldDirs);
+    QFile told(captured);
+    QVERIFY(told.open(QIODevice::ReadOnly));
+    const QString text = QString::fromLocal8Bit(told.readAll());
+    QCOMPARE(text.count(QLatin1Char('\n')), 1);
+    QVERIFY2(text.contains(u"Practice/showAnswers"_qs), qPrintable(text));
 }
 
 QTEST_GUILESS_MAIN(TestTeacherSettings)

@@ -13,6 +13,7 @@
 #include "hand/turning.h"
 #include "lesson/function_table.h"
 #include "panel/angle_box.h"
+#include "panel/action_button.h"
 #include "panel/angle_panel.h"
 #include "panel/choice_group.h"
 #include "panel/narrator.h"
@@ -30,6 +31,7 @@
 #include "platform/layout_scale.h"
 #include "plot/graph_speech.h"
 #include "plot/graph_window.h"
+#include "practice/practice.h"
 #include "readout/password_dialog.h"
 
 #include <QAction>
@@ -156,8 +158,10 @@ void MainWindow::connectCommands()
         {m_arrangeButton, Id::Arrange},
         {m_practiceButton, Id::Practice},
     };
-    for (const auto &[button, id] : buttons)
+    for (const auto &[button, id] : buttons) {
         connect(button, &QPushButton::clicked, m_commands->action(id), &QAction::trigger);
+        ActionButton::follow(button, m_commands->action(id));
+    }
     m_labelsButton->setCheckable(true);
     connect(m_labelsButton, &QPushButton::clicked, m_commands->action(Id::Labels),
             &QAction::setChecked);
@@ -244,15 +248,23 @@ GraphWindow *MainWindow::graphWindow()
                 [this] { FigurePrinter::open(graphPicture(), m_graphWindow); });
         GraphWindowCommands::attach(*m_graphWindow, *m_commands);
         // Its figure has the drawing area's keys: Space and Home are the same commands, and
-        // do nothing while those are held (during a practice question).
-        for (const Commands::Id id : {Commands::Id::Play, Commands::Id::Reset})
-            connect(Commands::makeFor(id, m_graphWindow), &QAction::triggered,
-                    m_commands->action(id), &QAction::trigger);
+        // are refused while those are disabled (during a practice question).
+        for (const Commands::Id id : {Commands::Id::Play, Commands::Id::Reset}) {
+            connect(Commands::makeFor(id, m_graphWindow), &QAction::triggered, this, [this, id] {
+                QAction *command = m_commands->action(id);
+                if (command->isEnabled()) {
+                    command->trigger();
+                } else {
+                    beep();
+                    m_narrator->refuse();
+                }
+            });
+        }
         connect(m_graphWindow, &GraphWindow::angleRefused, m_narrator, &Narrator::refuse);
         m_graphWindow->setQuietWhile([this] { return m_turning->isTurning(); });
         m_narrator->setDescriber(m_graphWindow, [this] {
             return GraphSpeech::describe(m_lesson.function(), m_lesson.angle(),
-                                         m_lesson.valuesShown());
+                                         m_lesson.valuesVisible());
         });
     }
     return m_graphWindow;
@@ -386,7 +398,7 @@ void MainWindow::end()
 {
     m_turning->stop();
     WindowSizing::savePlacement(*this);
-    SavedChoices::save(m_lesson);
+    SavedChoices::save(m_lesson, stderr, m_practice->chosenSet());
     if (PasswordDialog *dialog = findChild<PasswordDialog *>())
         dialog->hide();
     if (m_graphWindow)

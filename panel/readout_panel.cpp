@@ -27,7 +27,7 @@ ReadoutPanel::ReadoutPanel(Lesson *lesson, QWidget *parent)
     m_showHideButton = new QPushButton(this);
 
     connect(m_lesson, &Lesson::angleChanged, this, &ReadoutPanel::onAngleChanged);
-    connect(m_lesson, &Lesson::valuesShownChanged, this, &ReadoutPanel::maintainValues);
+    connect(m_lesson, &Lesson::valuesVisibleChanged, this, &ReadoutPanel::maintainValues);
     connect(m_lesson, &Lesson::exactValuesShownChanged, this, &ReadoutPanel::maintainValues);
 }
 
@@ -39,7 +39,8 @@ void ReadoutPanel::onAngleChanged()
 void ReadoutPanel::maintainValues()
 {
     const qint16 angle = m_lesson->angle();
-    const bool shown = m_lesson->valuesShown();
+    // Shown, and no practice question open.
+    const bool shown = m_lesson->valuesVisible();
     const double a = AngleMath::radians(angle);
     const std::optional<ExactValue::Forms> exact = ExactValue::forms(angle);
     const bool exactShown = m_lesson->exactValuesShown();

@@ -50,7 +50,7 @@ GraphHeader::GraphHeader(Lesson *lesson, QWidget *parent)
 
     connect(m_lesson, &Lesson::angleChanged, this, &GraphHeader::showReading);
     connect(m_lesson, &Lesson::functionChanged, this, &GraphHeader::showReading);
-    connect(m_lesson, &Lesson::valuesShownChanged, this, &GraphHeader::showReading);
+    connect(m_lesson, &Lesson::valuesVisibleChanged, this, &GraphHeader::showReading);
     fitTo(QSize(900, 485));
     showReading();
 }
@@ -145,7 +145,7 @@ QString GraphHeader::angleText(qint16 angle)
 
 QString GraphHeader::valueText(const Lesson &lesson)
 {
-    if (!lesson.valuesShown())
+    if (!lesson.valuesVisible())
         return QString();
     const Function function = lesson.function();
     const qint16 angle = lesson.angle();

@@ -36,7 +36,7 @@ public:
     void fitTo(QSize windowSize);
 
     // What the reading shows: 「θ = 30° = π/6 rad」, and 「sinθ = 0.5000」 while the values are
-    // shown.
+    // visible (shown, and no question open).
     static QString angleText(qint16 angle);
     static QString valueText(const Lesson &lesson);
 

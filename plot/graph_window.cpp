@@ -70,12 +70,12 @@ GraphWindow::GraphWindow(Lesson *lesson, QWidget *parent)
     setFocusPolicy(Qt::StrongFocus);
     GraphKeys::addCloseKeys(this);
     setFocus();
-    connect(m_lesson, &Lesson::valuesShownChanged, this, [this] {
+    connect(m_lesson, &Lesson::valuesVisibleChanged, this, [this] {
         setAccessibleDescription(GraphSpeech::describe(m_lesson->function(), m_lesson->angle(),
-                                                       m_lesson->valuesShown()));
+                                                       m_lesson->valuesVisible()));
     });
     setAccessibleDescription(GraphSpeech::describe(m_shownFunction, m_shownAngle,
-                                                   m_lesson->valuesShown()));
+                                                   m_lesson->valuesVisible()));
 }
 
 QString GraphWindow::describe(Function function, qint16 angle)
@@ -169,9 +169,14 @@ void GraphWindow::mousePressEvent(QMouseEvent *event)
     const GraphGeometry::Layout layout = currentLayout();
     const GraphDrag::Handle handle = GraphDrag::handleAt(layout, m_lesson->function(),
                                                          m_lesson->angle(), at);
-    // A press away from both points does nothing.
-    if (handle != GraphDrag::Handle::None)
+    // A press away from both points does nothing; on one, while a question holds the angle,
+    // it is refused.
+    if (handle != GraphDrag::Handle::None && m_lesson->questionOpen()) {
+        emit refused();
+        emit angleRefused();
+    } else if (handle != GraphDrag::Handle::None) {
         m_drag.emplace(handle, layout, m_lesson->angle(), at);
+    }
     showPointerAt(at);
 }
 
@@ -284,7 +289,7 @@ void GraphWindow::onLessonChanged()
 {
     const Function function = m_lesson->function();
     const qint16 angle = m_lesson->angle();
-    const QString spoken = GraphSpeech::describe(function, angle, m_lesson->valuesShown());
+    const QString spoken = GraphSpeech::describe(function, angle, m_lesson->valuesVisible());
     if ((!m_quiet || !m_quiet()) && spoken != accessibleDescription())
         setAccessibleDescription(spoken);
     const Wave &wave = m_wavePanel->options().wave;

@@ -68,7 +68,7 @@ std::optional<PracticeSettings::Found> PracticeSettings::lookUp(const QString &k
                 tell(file, key, QCoreApplication::translate("PracticeSettings", "値がテキストではありません"));
                 return std::nullopt;
             }
-            return Found{file, value->trimmed()};
+            return Found{file, value->trimmed(), files == &m_systemFiles};
         }
     }
     return std::nullopt;
@@ -79,14 +79,19 @@ PracticeSettings::Values PracticeSettings::read() const
     Values values;
     const QString anglesKey = QLatin1String(kAnglesKey);
     if (const std::optional<Found> found = lookUp(anglesKey)) {
-        if (const std::optional<AngleSet> set = AngleSets::named(found->text))
+        if (const std::optional<AngleSet> set = AngleSets::named(found->text)) {
             values.angles = *set;
+            values.anglesFixed = found->system;
+        }
         else
             tell(found->file, anglesKey,
                  QCoreApplication::translate(
                      "PracticeSettings",
-                     "「%1」は special、fifteen、fifteenWide、whole のどれでもありません")
-                     .arg(found->text));
+                     "「%1」は %2 のどれでもありません")
+                     .arg(found->text,
+                          //: Between the words of the sets of angles, in a message.
+                          AngleSets::words(QCoreApplication::translate("PracticeSettings",
+                                                                       "、"))));
     }
     const QString showKey = QLatin1String(kShowAnswersKey);
     if (const std::optional<Found> found = lookUp(showKey)) {

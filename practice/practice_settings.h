@@ -13,8 +13,11 @@
 // read for it; otherwise the user's settings; otherwise the default.
 //
 //   [practice]
-//   angles=special        ; or fifteen, fifteenWide, whole
+//   angles=special        ; or mathOne, fifteen, fifteenWide, radians, whole
 //   showAnswers=false     ; true: a missed answer shows while the values are locked
+//
+// A set of angles in the system-wide settings is fixed: the choice on screen shows it and
+// offers no other. Elsewhere it is only where the choice starts, until the user chooses.
 //
 // A file that holds a key but cannot be read or understood, a key given twice or a value not
 // in the list keeps the safe default for that key (the special angles; answers hidden while
@@ -27,6 +30,8 @@ public:
 
     struct Values {
         AngleSet angles = AngleSet::Special;
+        // Set by the system-wide settings: not to be chosen on screen.
+        bool anglesFixed = false;
         bool showAnswers = false;
     };
 
@@ -40,6 +45,7 @@ private:
     struct Found {
         QString file;
         QString text;
+        bool system = false;
     };
     // The text of a key from the first file that has it, or nothing; a problem is told and
     // yields nothing too, so that no file after it decides.

@@ -1,4 +1,8 @@
 #include "support/english_scope.h"
+#include "app/saved_choices.h"
+#include "panel/readout_panel.h"
+#include "trig/radian_text.h"
+#include "trig/spoken_text.h"
 #include "app/commands.h"
 #include "lesson/function_table.h"
 #include "panel/narrator.h"
@@ -20,6 +24,8 @@
 #include <QInputMethodEvent>
 #include <QPushButton>
 #include <QStyle>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
@@ -40,6 +46,8 @@ private slots:
     void roundEndsWithScoreAndMissedFirst();
     void speaksEnglish();
     void ctrlREndsAndRestores();
+    void angleSetChosenAndRemembered();
+    void fixedSetIsShownNotOffered();
 
 private:
     Practice *practice() const { return m_fixture->window.practice(); }
@@ -428,6 +436,59 @@ void TestPractice::ctrlREndsAndRestores()
     QCOMPARE(f.graph()->accessibleDescription(),
              Narrator::describe(f.lesson().function(), f.lesson().angle(),
                                 f.lesson().valuesShown()));
+}
+
+void TestPractice::angleSetChosenAndRemembered()
+{
+    WindowFixture &f = *m_fixture;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::ControlModifier);
+    QVERIFY(!f.lesson().questionOpen());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::ControlModifier);
+    QComboBox *choice = practice()->sheet()->angleSetChoice();
+    QVERIFY(choice->hasFocus());
+    QCOMPARE(choice->count(), 6);
+    QSignalSpy chosen(practice(), &Practice::setChosen);
+    // From the default, three down: radians.
+    for (int step = 0; step < 3; ++step)
+        QTest::keyClick(choice, Qt::Key_Down);
+    QCOMPARE(choice->currentText(), QStringLiteral("ラジアン"));
+    QCOMPARE(chosen.count(), 3);
+    QTest::keyClick(choice, Qt::Key_Return);
+    QCOMPARE(practice()->round()->set(), AngleSet::Radians);
+    // θ is given in radians, on screen and heard.
+    QCOMPARE(f.child<QGroupBox>("valueFrame")->title(),
+             QStringLiteral("1 / 10　θ = %1").arg(RadianText::fraction(angle())));
+    QVERIFY(box(Function::Sine)->accessibleDescription().contains(
+        SpokenText::radians(angle())));
+
+    // Kept for the next start.
+    f.box->answer = true;
+    f.click("quitButton");
+    QCOMPARE(SavedChoices::angleSet(), std::optional<AngleSet>(AngleSet::Radians));
+}
+
+void TestPractice::fixedSetIsShownNotOffered()
+{
+    QTemporaryDir folder;
+    const QString system = folder.filePath(QStringLiteral("system.ini"));
+    QFile file(system);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[practice]\nangles=mathOne\n");
+    file.close();
+    Lesson lesson;
+    ReadoutPanel readout(&lesson);
+    Practice fixed(&lesson, &readout, PracticeSettings({system}, {}, nullptr));
+    fixed.setChosenSet(AngleSet::Radians);
+    fixed.setPractising(true);
+    QComboBox *choice = fixed.sheet()->angleSetChoice();
+    QCOMPARE(choice->currentText(), QStringLiteral("数学I 0°〜180°"));
+    QVERIFY(!choice->isEnabled());
+    QCOMPARE(choice->accessibleDescription(), QStringLiteral("先生の設定で決められています"));
+    fixed.check();
+    QCOMPARE(fixed.round()->set(), AngleSet::MathOne);
+    QVERIFY(lesson.angle() >= 0 && lesson.angle() <= 180);
+    // The user's own choice stays theirs.
+    QCOMPARE(fixed.chosenSet(), AngleSet::Radians);
 }
 
 QTEST_MAIN(TestPractice)

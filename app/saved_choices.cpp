@@ -78,12 +78,13 @@ void restore(Lesson &lesson, std::FILE *errors)
         lesson.setLabelsShown(false);
 }
 
-bool save(const Lesson &lesson, std::FILE *errors, AngleSet angles)
+bool save(const Lesson &lesson, std::FILE *errors, std::optional<AngleSet> angles)
 {
     const QString file = SettingsFiles::choicesFile();
-    const QByteArray text = QByteArray("[figure]\nlabels=")
-                            + (lesson.labelsShown() ? "true" : "false") + "\n\n[practice]\nangles="
-                            + AngleSets::word(angles).toLatin1() + '\n';
+    QByteArray text =
+        QByteArray("[figure]\nlabels=") + (lesson.labelsShown() ? "true" : "false") + '\n';
+    if (angles)
+        text += "\n[practice]\nangles=" + AngleSets::word(*angles).toLatin1() + '\n';
     const QString nativeFile = QDir::toNativeSeparators(file);
     if (!QDir().mkpath(QFileInfo(file).path())) {
         tell(errors, QCoreApplication::translate("SavedChoices",

@@ -19,8 +19,9 @@ void restore(Lesson &lesson, std::FILE *errors = stderr);
 // The angles practice was last set to ask; nothing where none was saved or the file cannot be
 // read (which restore() tells).
 std::optional<AngleSet> angleSet();
-// Replaces the file whole, or tells on the error stream why it cannot and returns false.
+// Replaces the file whole, or tells on the error stream why it cannot and returns false. The
+// angles are written only when the user chose them.
 bool save(const Lesson &lesson, std::FILE *errors = stderr,
-          AngleSet angles = AngleSet::Special);
+          std::optional<AngleSet> angles = std::nullopt);
 
 } // namespace SavedChoices

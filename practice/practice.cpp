@@ -86,6 +86,12 @@ void Practice::setChosenSet(AngleSet set)
     }
 }
 
+AngleSet Practice::current() const
+{
+    // Until the user chooses, the choice starts at the user's settings (or the default).
+    return m_chosen.value_or(m_values.angles);
+}
+
 bool Practice::allSettled() const
 {
     for (const Answer &answer : m_answers) {
@@ -118,7 +124,7 @@ void Practice::showChoice()
     {
         // Shown, not chosen: a fixed set does not become the user's choice.
         const QSignalBlocker shownOnly(choice);
-        choice->setCurrentIndex(indexOf(m_values.anglesFixed ? m_values.angles : m_chosen));
+        choice->setCurrentIndex(indexOf(m_values.anglesFixed ? m_values.angles : current()));
     }
     choice->setEnabled(!m_values.anglesFixed);
     //: Why the choice of angles cannot be changed: the teacher's settings fix it.
@@ -142,7 +148,7 @@ void Practice::showChoice()
 void Practice::startRound(QList<qint16> first)
 {
     m_values = m_settings.read();
-    const AngleSet set = m_values.anglesFixed ? m_values.angles : m_chosen;
+    const AngleSet set = m_values.anglesFixed ? m_values.angles : current();
     // The missed angles are a copy: the round they came from ends here.
     m_round.emplace(set, *m_random, first);
     m_sheet->setPage(AnswerSheet::Page::Questions);

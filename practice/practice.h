@@ -54,9 +54,10 @@ public:
 
     // The random source of the next rounds; a fresh seed otherwise.
     void setSeed(quint32 seed);
-    // The set the choice shows first, as the user last chose it.
+    // The set the choice shows first, as the user last chose it; nothing until the user
+    // chooses one.
     void setChosenSet(AngleSet set);
-    AngleSet chosenSet() const { return m_chosen; }
+    std::optional<AngleSet> chosenSet() const { return m_chosen; }
 
     void setPractising(bool on);
     // Enter: on the choice, starts the round; on a question, checks every box that holds
@@ -81,6 +82,8 @@ private:
     };
 
     void showChoice();
+    // The set the choice stands at, when the settings do not fix one.
+    AngleSet current() const;
     void startRound(QList<qint16> first);
     void ask();
     void next();
@@ -113,5 +116,5 @@ private:
     std::optional<PracticeRound> m_round;
     Answer m_answers[std::size(kFunctions)];
     bool m_practising = false;
-    AngleSet m_chosen = AngleSet::Special;
+    std::optional<AngleSet> m_chosen;
 };

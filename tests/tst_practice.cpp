@@ -453,6 +453,7 @@ void TestPractice::angleSetChosenAndRemembered()
         QTest::keyClick(choice, Qt::Key_Down);
     QCOMPARE(choice->currentText(), QStringLiteral("ラジアン"));
     QCOMPARE(chosen.count(), 3);
+    QCOMPARE(practice()->chosenSet(), std::optional<AngleSet>(AngleSet::Radians));
     QTest::keyClick(choice, Qt::Key_Return);
     QCOMPARE(practice()->round()->set(), AngleSet::Radians);
     // θ is given in radians, on screen and heard.
@@ -488,7 +489,7 @@ void TestPractice::fixedSetIsShownNotOffered()
     QCOMPARE(fixed.round()->set(), AngleSet::MathOne);
     QVERIFY(lesson.angle() >= 0 && lesson.angle() <= 180);
     // The user's own choice stays theirs.
-    QCOMPARE(fixed.chosenSet(), AngleSet::Radians);
+    QCOMPARE(fixed.chosenSet(), std::optional<AngleSet>(AngleSet::Radians));
 }
 
 QTEST_MAIN(TestPractice)

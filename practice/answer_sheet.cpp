@@ -94,6 +94,8 @@ void AnswerSheet::setPage(Page page)
     m_page = page;
     const bool questions = m_shown && page == Page::Questions;
     for (const Function function : kFunctions) {
+        // The captions name the answer boxes; the choice and the score take their rows.
+        m_readout->caption(function)->setVisible(!m_shown || questions);
         box(function)->setVisible(questions);
         box(function)->setFocusPolicy(questions ? Qt::StrongFocus : Qt::NoFocus);
         mark(function)->setVisible(questions);
@@ -143,14 +145,34 @@ void AnswerSheet::place()
     m_angleSetChoice->setFont(m_readout->caption(Function::Sine)->font());
     m_angleSetChoice->setGeometry(first.left(), first.top(), lastValue.right() + 1 - first.left(),
                                   first.height() * 3 / 2);
-    m_result->setFont(m_readout->caption(Function::Sine)->font());
     m_result->setGeometry(QRect(first.topLeft(), QPoint(lastValue.right(), lastCaption.bottom())));
+    fitResultFont();
     // Beside 表示/非表示, from the captions' left edge.
     const QRect showHide = m_readout->showHideButton()->geometry();
     const int left = m_readout->caption(Function::Sine)->geometry().left();
     m_answerButton->setGeometry(left, showHide.top(), showHide.left() - left - 2,
                                 showHide.height());
     fitButtonFont();
+}
+
+void AnswerSheet::setResult(const QString &text)
+{
+    m_result->setText(text);
+    fitResultFont();
+}
+
+void AnswerSheet::fitResultFont()
+{
+    // A long list of missed angles is drawn smaller rather than cut off.
+    QFont fitted = m_readout->caption(Function::Sine)->font();
+    const QRect room(QPoint(0, 0), m_result->size());
+    while (QFontMetrics(fitted)
+                   .boundingRect(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                                 m_result->text())
+                   .height()
+               > room.height()
+           && FontSteps::smaller(fitted)) { }
+    m_result->setFont(fitted);
 }
 
 void AnswerSheet::setButtonText(const QString &text)

@@ -37,6 +37,8 @@ public:
     void setShown(bool shown);
     void setPage(Page page);
     Page page() const { return m_page; }
+    // The score, drawn a size smaller, and smaller again, until it fits its rows.
+    void setResult(const QString &text);
     // Where the round is, in the frame's title; nothing once practice ends.
     void setCounter(const QString &text);
     // 「答え」 or 「次へ」, drawn a size smaller where the caption is wider than its button.
@@ -48,6 +50,7 @@ protected:
 private:
     void place();
     void fitButtonFont();
+    void fitResultFont();
 
     ReadoutPanel *m_readout;
     bool m_shown = false;

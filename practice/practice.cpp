@@ -346,7 +346,7 @@ void Practice::showScore()
             : tr("まちがえた角度：%1")
                   //: Between the missed angles in the score.
                   .arg(missed.join(tr("、")));
-    m_sheet->result()->setText(score + QLatin1Char('\n') + detail);
+    m_sheet->setResult(score + QLatin1Char('\n') + detail);
     m_sheet->setPage(AnswerSheet::Page::Result);
     m_sheet->setCounter(QString());
     //: The button that starts the next round, the missed angles first.

@@ -326,8 +326,16 @@ void TestPractice::roundEndsWithScoreAndMissedFirst()
         degrees << QStringLiteral("%1°").arg(each);
     const QString score = QStringLiteral("10問中 6問正解\nまちがえた角度：%1")
                               .arg(degrees.join(QStringLiteral("、")));
-    QCOMPARE(practice()->sheet()->result()->text(), score);
-    QVERIFY(practice()->sheet()->result()->isVisible());
+    QLabel *result = practice()->sheet()->result();
+    QCOMPARE(result->text(), score);
+    QVERIFY(result->isVisible());
+    // Whole in its rows, whose captions give way to it.
+    QVERIFY(result->fontMetrics()
+                .boundingRect(result->rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                              score)
+                .height()
+            <= result->height());
+    QVERIFY(!f.label("cosineCaption")->isVisible());
     QVERIFY(!box(Function::Sine)->isVisible());
     QCOMPARE(frame->title(), QString());
     QPushButton *again = practice()->sheet()->answerButton();

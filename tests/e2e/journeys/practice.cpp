@@ -53,6 +53,20 @@ private:
         return {};
     }
 
+    // Each answer box shows a value in green: a lone "1" (tan 45°) is only a few pixels.
+    static QStringList boxesShowValues(const QImage &frame)
+    {
+        QStringList problems;
+        for (const Twips &value : {kSineValue, kCosineValue, kTangentValue}) {
+            const Screenshot::Ink ink = Screenshot::inkOf(frame.copy(pixels(value)),
+                                                          Screenshot::kGreen);
+            if (ink.pixels < kLeastInk / 2)
+                problems << QStringLiteral("an answer box shows no value (%1 green pixels)")
+                                .arg(ink.pixels);
+        }
+        return problems;
+    }
+
     // The cosine's and tangent's answer boxes hold no green digits (the sine's has the text
     // cursor).
     static QStringList openBoxesEmpty(const QImage &frame)
@@ -61,7 +75,7 @@ private:
         for (const Twips &value : {kCosineValue, kTangentValue}) {
             const Screenshot::Ink ink = Screenshot::inkOf(frame.copy(pixels(value)),
                                                           Screenshot::kGreen);
-            if (ink.pixels >= kLeastInk)
+            if (ink.pixels >= kLeastInk / 2)
                 problems << QStringLiteral("an answer box shows %1 green pixels during the "
                                            "question")
                                 .arg(ink.pixels);
@@ -259,7 +273,7 @@ private slots:
             E2E_EXPECT(settled(kValuesFrame, openBoxesEmpty));
             // 「答え」: checked, the right values in the boxes and beside P.
             click(inFrame(kValueFrame, kAnswerButton));
-            E2E_EXPECT(waitFor(kValuesFrame, labelsShowDigits));
+            E2E_EXPECT(waitFor(kValuesFrame, boxesShowValues));
             E2E_EXPECT(waitFor(coordinatesRect(), coordinatesShown));
             // Enter on 「次へ」: the next question.
             m_desktop.keys({QStringLiteral("Return")});

@@ -29,7 +29,6 @@
 #include "platform/twip_layout.h"
 #include "platform/twips.h"
 #include "platform/layout_scale.h"
-#include "plot/graph_speech.h"
 #include "plot/graph_window.h"
 #include "practice/practice.h"
 #include "readout/password_dialog.h"
@@ -262,10 +261,8 @@ GraphWindow *MainWindow::graphWindow()
         }
         connect(m_graphWindow, &GraphWindow::angleRefused, m_narrator, &Narrator::refuse);
         m_graphWindow->setQuietWhile([this] { return m_turning->isTurning(); });
-        m_narrator->setDescriber(m_graphWindow, [this] {
-            return GraphSpeech::describe(m_lesson.function(), m_lesson.angle(),
-                                         m_lesson.valuesVisible());
-        });
+        m_narrator->setDescriber(m_graphWindow,
+                                 [this] { return m_graphWindow->spokenDescription(); });
     }
     return m_graphWindow;
 }

@@ -4,6 +4,7 @@
 #include "trig/angle_snap.h"
 #include "hand/turning.h"
 #include "lesson/function_table.h"
+#include "lesson/function_value.h"
 #include "lesson/lesson.h"
 #include "platform/colours.h"
 #include "platform/gothic_font.h"
@@ -65,7 +66,7 @@ Constructions::LabelReadings ConstructionView::labelReadings(const Lesson &lesso
 {
     if (!lesson.labelsShown())
         return std::nullopt;
-    return Labels::Readings{lesson.valuesVisible(), lesson.exactValuesShown()};
+    return Labels::Readings{FunctionValue::mayBeShown(lesson), lesson.exactValuesShown()};
 }
 
 void ConstructionView::maintainGraph()

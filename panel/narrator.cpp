@@ -3,9 +3,9 @@
 #include "canvas/construction_view.h"
 #include "hand/turning.h"
 #include "lesson/function_table.h"
+#include "lesson/function_value.h"
 #include "lesson/lesson.h"
 #include "platform/description_events.h"
-#include "plot/graph_speech.h"
 #include "trig/spoken_text.h"
 
 #include <QApplication>
@@ -63,7 +63,8 @@ QString Narrator::values(qint16 angle)
     for (const Function function : kFunctions) {
         //: Read aloud: a function's name ("sine"), then its value in words ("1 over 2").
         parts << tr("%1 %2", "function and value")
-                     .arg(GraphSpeech::symbol(function), GraphSpeech::value(function, angle));
+                     .arg(facts(function).trSpokenName(),
+                          FunctionValue(function, angle).spoken());
     }
     //: Between the three values read aloud.
     return parts.join(tr("、", "between values"));
@@ -93,7 +94,7 @@ void Narrator::setDescriber(QWidget *widget, std::function<QString()> describer)
 QString Narrator::lessonState() const
 {
     const QString state =
-        describe(m_lesson->function(), m_lesson->angle(), m_lesson->valuesVisible());
+        describe(m_lesson->function(), m_lesson->angle(), FunctionValue::mayBeShown(*m_lesson));
     if (!m_lesson->questionOpen())
         return state;
     //: Read aloud: the lesson's state (%1) while a practice question holds it.

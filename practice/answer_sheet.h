@@ -51,6 +51,7 @@ private:
     void place();
     void fitButtonFont();
     void fitResultFont();
+    void fitBoxFont(Function function);
 
     ReadoutPanel *m_readout;
     bool m_shown = false;

@@ -1,6 +1,7 @@
 #include "practice.h"
 
 #include "lesson/function_table.h"
+#include "lesson/function_value.h"
 #include "lesson/lesson.h"
 #include "panel/readout_panel.h"
 #include "practice/answer_check.h"
@@ -395,8 +396,8 @@ QString Practice::stateText(Function function) const
     case State::Revealed:
         //: %1 is the right value in words ("root 3 over 2").
         return tr("×、答えは %1")
-            .arg(PracticeSpeech::value(
-                AnswerCheck::rightForm(m_round->angle(), function, m_round->set())));
+            .arg(FunctionValue(function, m_round->angle())
+                     .spoken(AnswerCheck::formFor(m_round->set())));
     case State::Withheld:
         return tr("×、不正解");
     }

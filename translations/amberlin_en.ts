@@ -90,10 +90,6 @@ With --export, writes the picture to a file and shows no window.</translation>
         <translation>The construction: sin (the default), cos or tan.</translation>
     </message>
     <message>
-        <source>角度。整数の度数か、角度の欄と同じ読み方で π の倍数のラジアン（π/6、2pi/3）。指定しなければ 0。</source>
-        <translation>The angle in whole degrees, or in radians as a multiple of pi as the angle box reads it (π/6, 2pi/3); 0 if not given.</translation>
-    </message>
-    <message>
         <source>画面の図に対する PNG の大きさ: %1 から %2 まで。指定しなければ %3。</source>
         <translation>Size of a PNG against the screen&apos;s picture: from %1 up to %2, %3 if not given.</translation>
     </message>
@@ -157,6 +153,10 @@ With --export, writes the picture to a file and shows no window.</translation>
         <source>&apos;%1&apos; に書き込めません: %2</source>
         <extracomment>%1 is the file&apos;s name, %2 the system&apos;s reason.</extracomment>
         <translation>cannot write &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>角度。整数の度数（30、30°）か、角度の欄と同じ読み方のラジアン（π/6、2pi/3、1rad）で、度の整数に丸めます。指定しなければ 0。</source>
+        <translation>The angle in whole degrees (30, 30°), or in radians as the angle box reads them (π/6, 2pi/3, 1rad), rounded to whole degrees; 0 if not given.</translation>
     </message>
 </context>
 <context>
@@ -384,6 +384,34 @@ With --export, writes the picture to a file and shows no window.</translation>
         <extracomment>What a screen reader hears of the value label; the value follows.</extracomment>
         <translation>Value of tangent theta</translation>
     </message>
+    <message>
+        <source>サイン</source>
+        <extracomment>What a screen reader says before the function&apos;s value.</extracomment>
+        <translation>sine</translation>
+    </message>
+    <message>
+        <source>コサイン</source>
+        <extracomment>What a screen reader says before the function&apos;s value.</extracomment>
+        <translation>cosine</translation>
+    </message>
+    <message>
+        <source>タンジェント</source>
+        <extracomment>What a screen reader says before the function&apos;s value.</extracomment>
+        <translation>tangent</translation>
+    </message>
+</context>
+<context>
+    <name>FunctionValue</name>
+    <message>
+        <source>定義されない</source>
+        <extracomment>The undefined tangent&apos;s value, written out (the graph window, practice&apos;s right answer).</extracomment>
+        <translation>undefined</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <extracomment>Written in the worksheet key&apos;s box of an undefined tangent.</extracomment>
+        <translation>undefined</translation>
+    </message>
 </context>
 <context>
     <name>GraphHeader</name>
@@ -406,18 +434,6 @@ With --export, writes the picture to a file and shows no window.</translation>
 <context>
     <name>GraphSpeech</name>
     <message>
-        <source>サイン</source>
-        <translation>sine</translation>
-    </message>
-    <message>
-        <source>コサイン</source>
-        <translation>cosine</translation>
-    </message>
-    <message>
-        <source>タンジェント</source>
-        <translation>tangent</translation>
-    </message>
-    <message>
         <source>%1のグラフ、角度 %2、%3</source>
         <translation>Graph of %1, angle %2, %3</translation>
     </message>
@@ -428,8 +444,13 @@ With --export, writes the picture to a file and shows no window.</translation>
     </message>
     <message>
         <source>、%1 %2</source>
-        <extracomment>Appended to the window&apos;s description: the function&apos;s name (%1), then its value in words (%2).</extracomment>
+        <extracomment>Appended to the window&apos;s description: the function&apos;s name or y (%1), then its value in words (%2).</extracomment>
         <translation>, %1 %2</translation>
+    </message>
+    <message>
+        <source>ワイ</source>
+        <extracomment>Said before the value of y, the height of the moved wave&apos;s point.</extracomment>
+        <translation>y</translation>
     </message>
 </context>
 <context>
@@ -755,10 +776,6 @@ With --export, writes the picture to a file and shows no window.</translation>
         <translation>Write an A4 worksheet of constructions to &lt;file&gt;, a PDF.</translation>
     </message>
     <message>
-        <source>ワークシートの角度。コンマで区切り、それぞれ --angle と同じに書きます: 30,135,-45,π/6,2π/3。</source>
-        <translation>The worksheet&apos;s angles, separated by commas, each as --angle takes it: 30,135,-45,π/6,2π/3.</translation>
-    </message>
-    <message>
         <source>ワークシートの欄に値を書き入れます（解答用）。</source>
         <extracomment>The worksheet with its values filled in is the teacher&apos;s answer key.</extracomment>
         <translation>Fill the worksheet&apos;s boxes with the values: the key.</translation>
@@ -816,6 +833,10 @@ With --export, writes the picture to a file and shows no window.</translation>
         <source>&apos;%1&apos; に書き込めません: %2</source>
         <extracomment>%1 is the file&apos;s name, %2 the system&apos;s reason.</extracomment>
         <translation>cannot write &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>ワークシートの角度。コンマで区切り、それぞれ --angle と同じに書きます: 30,135,-45,π/6,2π/3,1rad。図の上には描いた角度が出ます。</source>
+        <translation>The worksheet&apos;s angles, separated by commas, each as --angle takes it: 30,135,-45,π/6,2π/3,1rad. Each figure is headed with the angle it is drawn at.</translation>
     </message>
 </context>
 <context>
@@ -962,7 +983,7 @@ Joins the sentences of the score read aloud.</extracomment>
     <message>
         <source>先生の設定で決められています</source>
         <extracomment>Why the choice of angles cannot be changed: the teacher&apos;s settings fix it.</extracomment>
-        <translation>Set by the teacher's settings</translation>
+        <translation>Set by the teacher&apos;s settings</translation>
     </message>
     <message>
         <source>始める</source>
@@ -1406,11 +1427,6 @@ Joins the sentences of the score read aloud.</extracomment>
 </context>
 <context>
     <name>Worksheet</name>
-    <message>
-        <source>なし</source>
-        <extracomment>Written in the key&apos;s box of an undefined tangent.</extracomment>
-        <translation>undefined</translation>
-    </message>
     <message>
         <source>三角関数の作図</source>
         <extracomment>The worksheet&apos;s title when the teacher gives none.</extracomment>

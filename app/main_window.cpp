@@ -29,6 +29,7 @@
 #include "platform/twips.h"
 #include "platform/layout_scale.h"
 #include "plot/graph_window.h"
+#include "practice/practice.h"
 #include "readout/password_dialog.h"
 
 #include <QAction>
@@ -231,10 +232,18 @@ GraphWindow *MainWindow::graphWindow()
                 [this] { FigurePrinter::open(graphPicture(), m_graphWindow); });
         GraphWindowCommands::attach(*m_graphWindow, *m_commands);
         // Its figure has the drawing area's keys: Space and Home are the same commands, and
-        // do nothing while those are held (during a practice question).
-        for (const Commands::Id id : {Commands::Id::Play, Commands::Id::Reset})
-            connect(Commands::makeFor(id, m_graphWindow), &QAction::triggered,
-                    m_commands->action(id), &QAction::trigger);
+        // are refused while those are disabled (during a practice question).
+        for (const Commands::Id id : {Commands::Id::Play, Commands::Id::Reset}) {
+            connect(Commands::makeFor(id, m_graphWindow), &QAction::triggered, this, [this, id] {
+                QAction *command = m_commands->action(id);
+                if (command->isEnabled()) {
+                    command->trigger();
+                } else {
+                    beep();
+                    m_narrator->refuse();
+                }
+            });
+        }
         connect(m_graphWindow, &GraphWindow::angleRefused, m_narrator, &Narrator::refuse);
         m_graphWindow->setQuietWhile([this] { return m_turning->isTurning(); });
         m_narrator->setDescriber(m_graphWindow,
@@ -372,7 +381,7 @@ void MainWindow::end()
 {
     m_turning->stop();
     WindowSizing::savePlacement(*this);
-    SavedChoices::save(m_lesson);
+    SavedChoices::save(m_lesson, stderr, m_practice->chosenSet());
     if (PasswordDialog *dialog = findChild<PasswordDialog *>())
         dialog->hide();
     if (m_graphWindow)

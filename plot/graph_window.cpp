@@ -75,7 +75,7 @@ GraphWindow::GraphWindow(Lesson *lesson, QWidget *parent)
     setFocusPolicy(Qt::StrongFocus);
     GraphKeys::addCloseKeys(this);
     setFocus();
-    connect(m_lesson, &Lesson::valuesShownChanged, this,
+    connect(m_lesson, &Lesson::valuesVisibleChanged, this,
             [this] { setAccessibleDescription(spokenDescription()); });
     setAccessibleDescription(spokenDescription());
 }
@@ -178,9 +178,14 @@ void GraphWindow::mousePressEvent(QMouseEvent *event)
     const GraphGeometry::Layout layout = currentLayout();
     const GraphDrag::Handle handle = GraphDrag::handleAt(layout, m_lesson->function(),
                                                          m_lesson->angle(), at);
-    // A press away from both points does nothing.
-    if (handle != GraphDrag::Handle::None)
+    // A press away from both points does nothing; on one, while a question holds the angle,
+    // it is refused.
+    if (handle != GraphDrag::Handle::None && m_lesson->questionOpen()) {
+        emit refused();
+        emit angleRefused();
+    } else if (handle != GraphDrag::Handle::None) {
         m_drag.emplace(handle, layout, m_lesson->angle(), at);
+    }
     showPointerAt(at);
 }
 

@@ -1,5 +1,6 @@
 #include "graph_picture.h"
 
+#include "graph_composition.h"
 #include "graph_geometry.h"
 #include "wave_marks.h"
 #include "platform/colours.h"
@@ -106,7 +107,7 @@ public:
     {
     }
 
-    void drawBackdrop(bool traced)
+    void drawBackdrop()
     {
         m_p.fillRect(m_l.area, QColor(Colours::kPaper));
         if (m_l.unit <= 0)
@@ -119,14 +120,14 @@ public:
         drawCircle();
         m_marks.drawBehind();
         drawCurve();
-        if (traced)
-            drawTrace(GraphGeometry::curvePieces(m_function, m_l.range.first, m_l.range.last,
-                                                 m_l.wave));
         m_marks.drawAbove();
     }
 
     void drawTrace()
     {
+        if (m_l.unit <= 0)
+            return;
+        m_p.setRenderHint(QPainter::Antialiasing);
         drawTrace(GraphGeometry::tracePieces(m_function, m_angle, m_l.range, m_l.wave));
     }
 
@@ -455,26 +456,29 @@ private:
 void drawGraph(QPainter &painter, const QRectF &area, Function function, qint16 angle,
                const GraphOptions &options, FigureInk ink)
 {
-    painter.save();
-    GraphPainter picture(painter, area, function, angle, options, ink);
-    picture.drawBackdrop(false);
-    picture.drawTrace();
-    picture.drawOverlay();
-    painter.restore();
+    GraphComposition(area, function, angle, options, false, ink).paint(painter);
 }
 
 void drawGraphBackdrop(QPainter &painter, const QRectF &area, Function function, qint16 angle,
-                       bool traced, const GraphOptions &options)
+                       const GraphOptions &options, FigureInk ink)
 {
     painter.save();
-    GraphPainter(painter, area, function, angle, options).drawBackdrop(traced);
+    GraphPainter(painter, area, function, angle, options, ink).drawBackdrop();
+    painter.restore();
+}
+
+void drawGraphTrace(QPainter &painter, const QRectF &area, Function function, qint16 angle,
+                    const GraphOptions &options, FigureInk ink)
+{
+    painter.save();
+    GraphPainter(painter, area, function, angle, options, ink).drawTrace();
     painter.restore();
 }
 
 void drawGraphOverlay(QPainter &painter, const QRectF &area, Function function, qint16 angle,
-                      const GraphOptions &options)
+                      const GraphOptions &options, FigureInk ink)
 {
     painter.save();
-    GraphPainter(painter, area, function, angle, options).drawOverlay();
+    GraphPainter(painter, area, function, angle, options, ink).drawOverlay();
     painter.restore();
 }

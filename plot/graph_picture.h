@@ -26,13 +26,15 @@ struct GraphOptions {
 void drawGraph(QPainter &painter, const QRectF &area, Function function, qint16 angle,
                const GraphOptions &options = {}, FigureInk ink = {});
 
-// The same figure in two layers, for a view that keeps the first in a buffer. The backdrop
-// depends only on the area, the function and the view's turns (viewRange(angle, trueScale, wave)): paper,
-// grid, axes, labels, the circle, the curve and the tangent's asymptotes; `traced` draws the
-// whole curve in the trace's blue as well, so that the part of it over the trace's span is
-// the trace. The overlay is what moves with the angle: the arm, the values and the point.
-// drawGraph() is the backdrop, the trace, then the overlay.
+// The same figure in layers, for a view that keeps the first in a buffer. The backdrop
+// depends only on the area, the function and the view's turns (viewRange(angle, trueScale,
+// wave)): paper, grid, axes, labels, the circle, the curve and the tangent's asymptotes. The
+// trace is the curve over the span travelled; the overlay is what moves with the angle: the
+// arm, the values and the point. GraphComposition puts them together, and drawGraph() is its
+// figure without the letters.
 void drawGraphBackdrop(QPainter &painter, const QRectF &area, Function function, qint16 angle,
-                       bool traced, const GraphOptions &options = {});
+                       const GraphOptions &options = {}, FigureInk ink = {});
+void drawGraphTrace(QPainter &painter, const QRectF &area, Function function, qint16 angle,
+                    const GraphOptions &options = {}, FigureInk ink = {});
 void drawGraphOverlay(QPainter &painter, const QRectF &area, Function function, qint16 angle,
-                      const GraphOptions &options = {});
+                      const GraphOptions &options = {}, FigureInk ink = {});

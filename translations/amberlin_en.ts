@@ -248,6 +248,12 @@ With --export, writes the picture to a file and shows no window.</translation>
         <source>印刷できませんでした。</source>
         <translation>Could not print.</translation>
     </message>
+    <message>
+        <source>印刷できません。
+%1</source>
+        <translation>Cannot print.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>Function</name>
@@ -684,6 +690,23 @@ With --export, writes the picture to a file and shows no window.</translation>
         <source>停止、%1</source>
         <extracomment>Read aloud when the angle stops turning: %1 is what the focused control shows now.</extracomment>
         <translation>Stopped, %1</translation>
+    </message>
+</context>
+<context>
+    <name>OutputModule</name>
+    <message>
+        <source>印刷・PDF・SVG の部品 %1 が見つかりません。</source>
+        <extracomment>%1 is the module&apos;s file name</extracomment>
+        <translation>The part for printing, PDF and SVG, %1, was not found.</translation>
+    </message>
+    <message>
+        <source>印刷・PDF・SVG の部品 %1 を読み込めません: %2</source>
+        <extracomment>%1 is the module&apos;s path, %2 the system&apos;s reason</extracomment>
+        <translation>Cannot load the part for printing, PDF and SVG, %1: %2</translation>
+    </message>
+    <message>
+        <source>部品の種類が違います</source>
+        <translation>it is not that part</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,9 @@ GraphComposition::Backdrop GraphComposition::drawnBackdrop() const
 void GraphComposition::paint(QPainter &painter, const Backdrop &backdrop,
                              const QList<QRectF> &parts) const
 {
+    // Nothing is drawn outside the area, on the window or on a page.
+    painter.save();
+    painter.setClipRect(m_area, Qt::IntersectClip);
     // One rectangle at a time: clipped to a single rectangle a copy from a buffer takes the
     // engine's plain path, where a clip of many rectangles would slow every pixel.
     for (const QRectF &part : parts.isEmpty() ? QList<QRectF>{m_area} : parts) {
@@ -37,4 +40,5 @@ void GraphComposition::paint(QPainter &painter, const Backdrop &backdrop,
     drawGraphOverlay(painter, m_area, m_function, m_angle, m_options, m_ink);
     if (m_labels)
         drawGraphLabels(painter, m_area, m_function, m_angle, m_options);
+    painter.restore();
 }

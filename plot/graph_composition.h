@@ -29,7 +29,8 @@ public:
     // The backdrop drawn afresh, in the composition's ink.
     Backdrop drawnBackdrop() const;
     // The backdrop in each part (each clipped to itself; the whole area when there are
-    // none), then everything over it. The painter's state is left as it was.
+    // none), then everything over it, all clipped to the area. The painter's state is left
+    // as it was.
     void paint(QPainter &painter, const Backdrop &backdrop, const QList<QRectF> &parts = {}) const;
     // The whole figure with its backdrop drawn afresh.
     void paint(QPainter &painter) const { paint(painter, drawnBackdrop()); }

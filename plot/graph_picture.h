@@ -5,10 +5,10 @@
 #include "plot/wave.h"
 
 #include <QList>
+#include <QRectF>
 #include <QtGlobal>
 
 class QPainter;
-class QRectF;
 
 // The whole figure of the graph window — the unit circle with its arm at the left, the curve
 // of the function over θ at the right, the traced path and the current point — drawn from
@@ -34,7 +34,10 @@ void drawGraph(QPainter &painter, const QRectF &area, Function function, qint16 
 // figure without the letters.
 void drawGraphBackdrop(QPainter &painter, const QRectF &area, Function function, qint16 angle,
                        const GraphOptions &options = {}, FigureInk ink = {});
+// With parts, in each only what of the trace reaches it, clipped to it: for a repaint of
+// those parts alone.
 void drawGraphTrace(QPainter &painter, const QRectF &area, Function function, qint16 angle,
-                    const GraphOptions &options = {}, FigureInk ink = {});
+                    const GraphOptions &options = {}, FigureInk ink = {},
+                    const QList<QRectF> &parts = {});
 void drawGraphOverlay(QPainter &painter, const QRectF &area, Function function, qint16 angle,
                       const GraphOptions &options = {}, FigureInk ink = {});

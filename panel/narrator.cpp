@@ -3,9 +3,9 @@
 #include "canvas/construction_view.h"
 #include "hand/turning.h"
 #include "lesson/function_table.h"
+#include "lesson/function_value.h"
 #include "lesson/lesson.h"
 #include "platform/description_events.h"
-#include "plot/graph_speech.h"
 #include "trig/spoken_text.h"
 
 #include <QApplication>
@@ -62,7 +62,8 @@ QString Narrator::values(qint16 angle)
     for (const Function function : kFunctions) {
         //: Read aloud: a function's name ("sine"), then its value in words ("1 over 2").
         parts << tr("%1 %2", "function and value")
-                     .arg(GraphSpeech::symbol(function), GraphSpeech::value(function, angle));
+                     .arg(facts(function).trSpokenName(),
+                          FunctionValue(function, angle).spoken());
     }
     //: Between the three values read aloud.
     return parts.join(tr("、", "between values"));
@@ -92,7 +93,8 @@ void Narrator::setDescriber(QWidget *widget, std::function<QString()> describer)
 QString Narrator::ownDescription(QWidget *widget) const
 {
     if (widget == m_picture)
-        return describe(m_lesson->function(), m_lesson->angle(), m_lesson->valuesShown());
+        return describe(m_lesson->function(), m_lesson->angle(),
+                        FunctionValue::mayBeShown(*m_lesson));
     if (const auto describer = m_describers.constFind(widget); describer != m_describers.cend())
         return (*describer)();
     return QString();
@@ -102,7 +104,8 @@ QString Narrator::stateOf(QWidget *widget) const
 {
     if (m_describers.contains(widget))
         return ownDescription(widget);
-    return describe(m_lesson->function(), m_lesson->angle(), m_lesson->valuesShown());
+    return describe(m_lesson->function(), m_lesson->angle(),
+                    FunctionValue::mayBeShown(*m_lesson));
 }
 
 void Narrator::describe(QWidget *widget, const QString &text)

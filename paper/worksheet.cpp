@@ -2,12 +2,11 @@
 
 #include "figure.h"
 #include "lesson/function_table.h"
+#include "lesson/function_value.h"
 #include "platform/gothic_font.h"
 #include "platform/output_devices.h"
 #include "platform/output_module.h"
-#include "trig/angle_math.h"
-#include "trig/exact_value.h"
-#include "trig/value_format.h"
+#include "trig/radian_text.h"
 
 #include <QCoreApplication>
 #include <QPageSize>
@@ -72,37 +71,16 @@ qreal Worksheet::mmPerTwip(Function function)
 
 QString Worksheet::answer(Function function, qint16 angle)
 {
-    const bool undefined = function == Function::Tangent && AngleMath::isUpright(angle);
-    if (undefined) {
-        //: Written in the key's box of an undefined tangent.
-        return tr("なし");
-    }
-    if (const auto exact = ExactValue::forms(angle)) {
-        switch (function) {
-        case Function::Sine:
-            return exact->sine;
-        case Function::Cosine:
-            return exact->cosine;
-        case Function::Tangent:
-            return exact->tangent;
-        }
-    }
-    return formatValue(facts(function).value(AngleMath::radians(angle)));
+    return FunctionValue(function, angle)
+        .text(FunctionValue::Place::Worksheet, FunctionValue::Form::Exact);
 }
 
-QString Worksheet::angleCaption(const QString &typed)
+QString Worksheet::angleCaption(const Item &item)
 {
-    QString written = typed.trimmed();
-    written.replace(QStringLiteral("pi"), QStringLiteral("π"), Qt::CaseInsensitive);
-    // The radian label's own form, "= π/6 rad", is written without its "=" and "rad".
-    if (written.startsWith(QLatin1Char('=')))
-        written = written.mid(1).trimmed();
-    if (written.endsWith(QLatin1String("rad"), Qt::CaseInsensitive))
-        written = written.chopped(3).trimmed();
     // Degrees carry their sign; an angle in radians says π and needs none.
-    if (!written.contains(QChar(0x03C0)))
-        written += QChar(0x00B0);
-    return QStringLiteral("θ = ") + written;
+    return QStringLiteral("θ = ")
+         + (item.namedInRadians ? RadianText::fraction(item.angle)
+                                : QString::number(item.angle) + QChar(0x00B0));
 }
 
 QByteArray Worksheet::toPdf(QString *whyNot) const
@@ -159,7 +137,7 @@ void Worksheet::drawCell(QPainter &painter, int index, const Item &item) const
     painter.setPen(QPen(Qt::black, 0.25 * kPerMm));
     painter.setFont(paperFont(12));
     painter.drawText(mm(QRectF(cellLeft, square.top() - kAngleLine, cellWidth, kAngleLine)),
-                     Qt::AlignLeft | Qt::AlignVCenter, angleCaption(item.typed));
+                     Qt::AlignLeft | Qt::AlignVCenter, angleCaption(item));
 
     drawFigure(painter, square, item.angle, m_options.labels);
 

@@ -1,10 +1,8 @@
 #include "graph_geometry.h"
 
 #include "lesson/function_table.h"
-
+#include "lesson/function_value.h"
 #include "trig/radian_text.h"
-
-#include "trig/angle_math.h"
 
 #include <algorithm>
 #include <cmath>
@@ -124,7 +122,7 @@ double value(Function function, double theta)
 
 bool isDefined(Function function, qint16 angle)
 {
-    return function != Function::Tangent || !AngleMath::isUpright(angle);
+    return FunctionValue::isDefined(function, angle);
 }
 
 bool pointInView(Function function, qint16 angle, const Wave &wave)

@@ -1,6 +1,7 @@
 #include "graph_window.h"
 
 #include "lesson/function_table.h"
+#include "lesson/function_value.h"
 
 #include "graph_header.h"
 #include "graph_keys.h"
@@ -55,7 +56,11 @@ GraphWindow::GraphWindow(Lesson *lesson, QWidget *parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->addStretch(1);
     column->addWidget(m_wavePanel);
-    connect(m_wavePanel, &WavePanel::changed, this, qOverload<>(&QWidget::update));
+    connect(m_wavePanel, &WavePanel::changed, this, [this] {
+        m_header->setWave(m_wavePanel->options().wave);
+        setAccessibleDescription(spokenDescription());
+        update();
+    });
     connect(m_wavePanel, &WavePanel::refused, this, &GraphWindow::refused);
 
     connect(m_lesson, &Lesson::angleChanged, this, &GraphWindow::onLessonChanged);
@@ -67,12 +72,16 @@ GraphWindow::GraphWindow(Lesson *lesson, QWidget *parent)
     setFocusPolicy(Qt::StrongFocus);
     GraphKeys::addCloseKeys(this);
     setFocus();
-    connect(m_lesson, &Lesson::valuesShownChanged, this, [this] {
-        setAccessibleDescription(GraphSpeech::describe(m_lesson->function(), m_lesson->angle(),
-                                                       m_lesson->valuesShown()));
-    });
-    setAccessibleDescription(GraphSpeech::describe(m_shownFunction, m_shownAngle,
-                                                   m_lesson->valuesShown()));
+    connect(m_lesson, &Lesson::valuesShownChanged, this,
+            [this] { setAccessibleDescription(spokenDescription()); });
+    setAccessibleDescription(spokenDescription());
+}
+
+QString GraphWindow::spokenDescription() const
+{
+    return GraphSpeech::describe(m_lesson->function(), m_lesson->angle(),
+                                 FunctionValue::mayBeShown(*m_lesson),
+                                 m_wavePanel->options().wave);
 }
 
 QString GraphWindow::describe(Function function, qint16 angle)
@@ -263,7 +272,7 @@ void GraphWindow::onLessonChanged()
 {
     const Function function = m_lesson->function();
     const qint16 angle = m_lesson->angle();
-    const QString spoken = GraphSpeech::describe(function, angle, m_lesson->valuesShown());
+    const QString spoken = spokenDescription();
     if ((!m_quiet || !m_quiet()) && spoken != accessibleDescription())
         setAccessibleDescription(spoken);
     const Wave &wave = m_wavePanel->options().wave;

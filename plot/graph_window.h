@@ -68,6 +68,9 @@ public:
 
     // What the window shows, as its title in an exported figure: 「正弦のグラフ、θ = 30°」.
     static QString describe(Function function, qint16 angle);
+    // What a screen reader hears of the window: the function, the angle, the trace and,
+    // while the values are shown, the point's y (GraphSpeech).
+    QString spokenDescription() const;
     // While this answers true (the angle turning by itself), a change of angle is not put in
     // the window's description: a screen reader would hear every step.
     void setQuietWhile(std::function<bool()> quiet) { m_quiet = std::move(quiet); }

@@ -38,6 +38,7 @@ AnswerSheet::AnswerSheet(ReadoutPanel *readout)
         box->setPalette(palette);
         box->hide();
         m_boxes[int(function)] = box;
+        connect(box, &QLineEdit::textChanged, this, [this, function] { fitBoxFont(function); });
         auto *mark = new QLabel(readout);
         mark->setObjectName(QLatin1String(kMarkNames[int(function)]));
         mark->setAlignment(Qt::AlignCenter);
@@ -95,9 +96,9 @@ void AnswerSheet::place()
         const QRect value = m_readout->valueLabel(function)->geometry();
         const QRect caption = m_readout->caption(function)->geometry();
         const int side = caption.height();
-        box(function)->setFont(m_readout->valueLabel(function)->font());
         box(function)->setGeometry(value.left(), caption.top(), value.width() - side,
                                    caption.height());
+        fitBoxFont(function);
         mark(function)->setFont(m_readout->valueLabel(function)->font());
         mark(function)->setGeometry(value.right() + 1 - side, caption.top(), side, side);
     }
@@ -113,6 +114,24 @@ void AnswerSheet::setButtonText(const QString &text)
 {
     m_answerButton->setText(text);
     fitButtonFont();
+}
+
+void AnswerSheet::fitBoxFont(Function function)
+{
+    // A right answer given in the box (read only) is drawn whole, smaller where it is wider
+    // than the box, as a value label draws a value: 「定義されない」 is wider than any number.
+    QLineEdit *answer = box(function);
+    QFont fitted = m_readout->valueLabel(function)->font();
+    if (answer->isReadOnly()) {
+        const int frame =
+            answer->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, answer);
+        // QLineEdit keeps two pixels either side of its text inside the frame.
+        const int room = answer->width() - 2 * frame - 4;
+        while (QFontMetrics(fitted).horizontalAdvance(answer->text()) > room
+               && FontSteps::smaller(fitted)) { }
+    }
+    if (answer->font() != fitted)
+        answer->setFont(fitted);
 }
 
 void AnswerSheet::fitButtonFont()

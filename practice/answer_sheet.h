@@ -36,6 +36,7 @@ protected:
 private:
     void place();
     void fitButtonFont();
+    void fitBoxFont(Function function);
 
     ReadoutPanel *m_readout;
     bool m_shown = false;

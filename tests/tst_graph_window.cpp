@@ -218,7 +218,7 @@ private slots:
         // technology holds it in either form.
         const double a = angle * std::numbers::pi / 180;
         const QString figures = function == Function::Tangent && (angle - 90) % 180 == 0
-                                    ? QStringLiteral("××")
+                                    ? QStringLiteral("定義されない")
                                     : formatValue(facts(function).value(a));
         for (const bool shown : {false, true}) {
             lesson.setValuesShown(shown);

@@ -22,6 +22,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <optional>
 
 using State = Practice::State;
 
@@ -38,6 +39,8 @@ private slots:
     void keepsTheQuestionsAngle();
     void roundEndsWithScoreAndMissedFirst();
     void speaksEnglish();
+    void undefinedTangentWrittenOut_data();
+    void undefinedTangentWrittenOut();
     void ctrlREndsAndRestores();
 
 private:
@@ -383,6 +386,44 @@ void TestPractice::speaksEnglish()
              QStringLiteral("1 of 10 right\nMissed: %1\n\n"
                             "Another round, starting with the missed angles?")
                  .arg(missed.join(QStringLiteral(", "))));
+}
+
+void TestPractice::undefinedTangentWrittenOut_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("Japanese") << false << QStringLiteral("定義されない");
+    QTest::newRow("English") << true << QStringLiteral("undefined");
+}
+
+void TestPractice::undefinedTangentWrittenOut()
+{
+    QFETCH(bool, english);
+    QFETCH(QString, written);
+    WindowFixture &f = *m_fixture;
+    std::optional<EnglishScope> scope;
+    if (english)
+        scope.emplace();
+    // Shown values let the right answers into the boxes of the questions given up.
+    f.lesson().setValuesShown(true);
+    bool upright = false;
+    for (int question = 0; question < 10 && !upright; ++question) {
+        upright = (angle() - 90) % 180 == 0;
+        practice()->giveUp();
+        if (upright) {
+            // The box writes the undefined tangent out, as it is heard; the readout beside
+            // it keeps its crosses.
+            QCOMPARE(box(Function::Tangent)->text(), written);
+            // Whole within the box, drawn smaller where it must be.
+            QLineEdit *answer = box(Function::Tangent);
+            QVERIFY(answer->fontMetrics().horizontalAdvance(written)
+                    <= answer->contentsRect().width());
+            QVERIFY(box(Function::Tangent)->accessibleDescription().contains(written));
+            QCOMPARE(f.label("tangentValue")->text(), QStringLiteral("××"));
+        }
+        enter(Function::Sine);
+    }
+    QVERIFY2(upright, "the round asked no upright angle");
 }
 
 void TestPractice::ctrlREndsAndRestores()

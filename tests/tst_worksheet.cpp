@@ -173,7 +173,7 @@ void TestWorksheet::englishFitsItsPlaces()
     QVERIFY(english.installed());
     QList<Worksheet::Item> items;
     for (const qint16 angle : {30, 45, 60, 75, 90, 105, 120, 135, 150, 270})
-        items << Worksheet::Item{QString::number(angle), angle};
+        items << Worksheet::Item{angle};
     Worksheet::Options options;
     options.answers = true;
     const QByteArray pdf = Worksheet(options, items).toPdf();

@@ -42,10 +42,6 @@ With --export, writes the picture to a file and shows no window.</translation>
         <translation>The construction: sin (the default), cos or tan.</translation>
     </message>
     <message>
-        <source>角度。整数の度数か、角度の欄と同じ読み方で π の倍数のラジアン（π/6、2pi/3）。指定しなければ 0。</source>
-        <translation>The angle in whole degrees, or in radians as a multiple of pi as the angle box reads it (π/6, 2pi/3); 0 if not given.</translation>
-    </message>
-    <message>
         <source>画面の図に対する PNG の大きさ: %1 から %2 まで。指定しなければ %3。</source>
         <translation>Size of a PNG against the screen&apos;s picture: from %1 up to %2, %3 if not given.</translation>
     </message>
@@ -109,6 +105,10 @@ With --export, writes the picture to a file and shows no window.</translation>
         <source>&apos;%1&apos; に書き込めません: %2</source>
         <extracomment>%1 is the file&apos;s name, %2 the system&apos;s reason.</extracomment>
         <translation>cannot write &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>角度。整数の度数（30、30°）か、角度の欄と同じ読み方のラジアン（π/6、2pi/3、1rad）で、度の整数に丸めます。指定しなければ 0。</source>
+        <translation>The angle in whole degrees (30, 30°), or in radians as the angle box reads them (π/6, 2pi/3, 1rad), rounded to whole degrees; 0 if not given.</translation>
     </message>
 </context>
 <context>
@@ -179,6 +179,42 @@ With --export, writes the picture to a file and shows no window.</translation>
     <message>
         <source>終了</source>
         <translation>Quit</translation>
+    </message>
+    <message>
+        <source>0に戻す、角度を0に戻す</source>
+        <translation>Back to 0, set the angle back to 0</translation>
+    </message>
+    <message>
+        <source>表示 非表示、数値の表示の切り替え</source>
+        <translation>Show Hide, show or hide the values</translation>
+    </message>
+    <message>
+        <source>グラフ、三角関数のグラフを開く</source>
+        <translation>Graph, open the trigonometric graphs</translation>
+    </message>
+    <message>
+        <source>回転、角度の回転を始める</source>
+        <translation>Turn, start turning the angle</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>停止、角度の回転を止める</source>
+        <translation>Stop, stop turning the angle</translation>
+    </message>
+    <message>
+        <source>ラベル、図に記号と値を書き込む</source>
+        <translation>Labels, write the marks and values on the figure</translation>
+    </message>
+    <message>
+        <source>並べる、二つのウィンドウを画面に並べる</source>
+        <translation>Side by side, put the two windows side by side on the screen</translation>
+    </message>
+    <message>
+        <source>練習、角度を見て値を答える</source>
+        <translation>Practice, read the angle and give the values</translation>
     </message>
 </context>
 <context>
@@ -338,6 +374,34 @@ With --export, writes the picture to a file and shows no window.</translation>
         <extracomment>What a screen reader hears of the value label; the value follows.</extracomment>
         <translation>Value of tangent theta</translation>
     </message>
+    <message>
+        <source>サイン</source>
+        <extracomment>What a screen reader says before the function&apos;s value.</extracomment>
+        <translation>sine</translation>
+    </message>
+    <message>
+        <source>コサイン</source>
+        <extracomment>What a screen reader says before the function&apos;s value.</extracomment>
+        <translation>cosine</translation>
+    </message>
+    <message>
+        <source>タンジェント</source>
+        <extracomment>What a screen reader says before the function&apos;s value.</extracomment>
+        <translation>tangent</translation>
+    </message>
+</context>
+<context>
+    <name>FunctionValue</name>
+    <message>
+        <source>定義されない</source>
+        <extracomment>The undefined tangent&apos;s value, written out (the graph window, practice&apos;s right answer).</extracomment>
+        <translation>undefined</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <extracomment>Written in the worksheet key&apos;s box of an undefined tangent.</extracomment>
+        <translation>undefined</translation>
+    </message>
 </context>
 <context>
     <name>GraphHeader</name>
@@ -360,18 +424,6 @@ With --export, writes the picture to a file and shows no window.</translation>
 <context>
     <name>GraphSpeech</name>
     <message>
-        <source>サイン</source>
-        <translation>sine</translation>
-    </message>
-    <message>
-        <source>コサイン</source>
-        <translation>cosine</translation>
-    </message>
-    <message>
-        <source>タンジェント</source>
-        <translation>tangent</translation>
-    </message>
-    <message>
         <source>%1のグラフ、角度 %2、%3</source>
         <translation>Graph of %1, angle %2, %3</translation>
     </message>
@@ -382,8 +434,13 @@ With --export, writes the picture to a file and shows no window.</translation>
     </message>
     <message>
         <source>、%1 %2</source>
-        <extracomment>Appended to the window&apos;s description: the function&apos;s name (%1), then its value in words (%2).</extracomment>
+        <extracomment>Appended to the window&apos;s description: the function&apos;s name or y (%1), then its value in words (%2).</extracomment>
         <translation>, %1 %2</translation>
+    </message>
+    <message>
+        <source>ワイ</source>
+        <extracomment>Said before the value of y, the height of the moved wave&apos;s point.</extracomment>
+        <translation>y</translation>
     </message>
 </context>
 <context>
@@ -448,22 +505,6 @@ With --export, writes the picture to a file and shows no window.</translation>
     <message>
         <source>終了の確認</source>
         <translation>Confirm quit</translation>
-    </message>
-    <message>
-        <source>回転</source>
-        <translation>Turn</translation>
-    </message>
-    <message>
-        <source>停止</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <source>回転、角度の回転を始める</source>
-        <translation>Turn, start turning the angle</translation>
-    </message>
-    <message>
-        <source>停止、角度の回転を止める</source>
-        <translation>Stop, stop turning the angle</translation>
     </message>
     <message>
         <source>ｶｰｿﾙ形状</source>
@@ -532,14 +573,6 @@ With --export, writes the picture to a file and shows no window.</translation>
         <translation>tanθ =</translation>
     </message>
     <message>
-        <source>表示/非表示</source>
-        <translation>Show/Hide</translation>
-    </message>
-    <message>
-        <source>表示 非表示、数値の表示の切り替え</source>
-        <translation>Show Hide, show or hide the values</translation>
-    </message>
-    <message>
         <source>角度</source>
         <translation>Angle</translation>
     </message>
@@ -562,50 +595,6 @@ With --export, writes the picture to a file and shows no window.</translation>
     <message>
         <source>角度の調節</source>
         <translation>Angle adjustment</translation>
-    </message>
-    <message>
-        <source>0に戻す</source>
-        <translation>Back to 0</translation>
-    </message>
-    <message>
-        <source>0に戻す、角度を0に戻す</source>
-        <translation>Back to 0, set the angle back to 0</translation>
-    </message>
-    <message>
-        <source>グラフ</source>
-        <translation>Graph</translation>
-    </message>
-    <message>
-        <source>グラフ、三角関数のグラフを開く</source>
-        <translation>Graph, open the trigonometric graphs</translation>
-    </message>
-    <message>
-        <source>終了</source>
-        <translation>Quit</translation>
-    </message>
-    <message>
-        <source>ラベル</source>
-        <translation>Labels</translation>
-    </message>
-    <message>
-        <source>ラベル、図に記号と値を書き込む</source>
-        <translation>Labels, write the marks and values on the figure</translation>
-    </message>
-    <message>
-        <source>並べる</source>
-        <translation>Side by side</translation>
-    </message>
-    <message>
-        <source>並べる、二つのウィンドウを画面に並べる</source>
-        <translation>Side by side, put the two windows side by side on the screen</translation>
-    </message>
-    <message>
-        <source>練習</source>
-        <translation>Practice</translation>
-    </message>
-    <message>
-        <source>練習、角度を見て値を答える</source>
-        <translation>Practice, read the angle and give the values</translation>
     </message>
     <message>
         <source>図の上で右クリック：補助線切替</source>
@@ -716,10 +705,6 @@ With --export, writes the picture to a file and shows no window.</translation>
         <translation>Write an A4 worksheet of constructions to &lt;file&gt;, a PDF.</translation>
     </message>
     <message>
-        <source>ワークシートの角度。コンマで区切り、それぞれ --angle と同じに書きます: 30,135,-45,π/6,2π/3。</source>
-        <translation>The worksheet&apos;s angles, separated by commas, each as --angle takes it: 30,135,-45,π/6,2π/3.</translation>
-    </message>
-    <message>
         <source>ワークシートの欄に値を書き入れます（解答用）。</source>
         <extracomment>The worksheet with its values filled in is the teacher&apos;s answer key.</extracomment>
         <translation>Fill the worksheet&apos;s boxes with the values: the key.</translation>
@@ -778,6 +763,10 @@ With --export, writes the picture to a file and shows no window.</translation>
         <extracomment>%1 is the file&apos;s name, %2 the system&apos;s reason.</extracomment>
         <translation>cannot write &apos;%1&apos;: %2</translation>
     </message>
+    <message>
+        <source>ワークシートの角度。コンマで区切り、それぞれ --angle と同じに書きます: 30,135,-45,π/6,2π/3,1rad。図の上には描いた角度が出ます。</source>
+        <translation>The worksheet&apos;s angles, separated by commas, each as --angle takes it: 30,135,-45,π/6,2π/3,1rad. Each figure is headed with the angle it is drawn at.</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>
@@ -809,23 +798,6 @@ With --export, writes the picture to a file and shows no window.</translation>
 </context>
 <context>
     <name>PasswordLock</name>
-    <message>
-        <source>テキストではありません</source>
-        <translation>is not text</translation>
-    </message>
-    <message>
-        <source>UTF-8 のテキストではありません</source>
-        <translation>is not UTF-8 text</translation>
-    </message>
-    <message>
-        <source>%1 行目ではキーが %2 と書かれています</source>
-        <extracomment>%1 is a line&apos;s number, %2 the key as that line writes it.</extracomment>
-        <translation>line %1 spells the key as %2</translation>
-    </message>
-    <message>
-        <source>キーが二度以上設定されています</source>
-        <translation>the key is set more than once</translation>
-    </message>
     <message>
         <source>値が 64 桁の16進数ではありません</source>
         <translation>the value is not 64 hexadecimal digits</translation>
@@ -986,14 +958,6 @@ Another round, starting with the missed angles?</translation>
         <source>amberlin: %1: %2: %3。既定の値を使います</source>
         <extracomment>%1 is the settings file, %2 the key, %3 what is wrong with it.</extracomment>
         <translation>amberlin: %1: %2: %3; the default holds</translation>
-    </message>
-    <message>
-        <source>キーが二度以上設定されています</source>
-        <translation>the key is set more than once</translation>
-    </message>
-    <message>
-        <source>値がテキストではありません</source>
-        <translation>the value is not text</translation>
     </message>
     <message>
         <source>「%1」は special、fifteen、fifteenWide、whole のどれでもありません</source>
@@ -1166,6 +1130,45 @@ Another round, starting with the missed angles?</translation>
         <source>%1分のパイ ラジアン</source>
         <extracomment>Spoken: an angle of pi over %1 radians.</extracomment>
         <translation>pi over %1 radians</translation>
+    </message>
+</context>
+<context>
+    <name>TeacherSettings</name>
+    <message>
+        <source>テキストではありません</source>
+        <translation>is not text</translation>
+    </message>
+    <message>
+        <source>UTF-8 のテキストではありません</source>
+        <translation>is not UTF-8 text</translation>
+    </message>
+    <message>
+        <source>%1（「%2」）</source>
+        <extracomment>%1 is what is wrong with a line of a settings file, %2 that line as written.</extracomment>
+        <translation>%1 (&quot;%2&quot;)</translation>
+    </message>
+    <message>
+        <source>%1 行目ではキーが %2 と書かれています</source>
+        <extracomment>%1 is a line&apos;s number, %2 the key as that line writes it.</extracomment>
+        <translation>line %1 spells the key as %2</translation>
+    </message>
+    <message>
+        <source>キーが二度以上設定されています</source>
+        <translation>the key is set more than once</translation>
+    </message>
+    <message>
+        <source>値がテキストではありません</source>
+        <translation>the value is not text</translation>
+    </message>
+    <message>
+        <source>%1 行目の %2 はこのプログラムの知らないキーです</source>
+        <extracomment>%1 is a line&apos;s number, %2 a key of a settings file as Qt reads it (section/key).</extracomment>
+        <translation>line %1: %2 is no key this program knows</translation>
+    </message>
+    <message>
+        <source>amberlin: %1: %2。先生の設定が直されるか取り除かれるまで、どのパスワードでも値は表示できず、練習の答えも出ません</source>
+        <extracomment>%1 is a system-wide settings file, %2 what is wrong with it (its line and word).</extracomment>
+        <translation>amberlin: %1: %2; no password shows the values and practice shows no answers until the teacher&apos;s settings are mended or removed</translation>
     </message>
 </context>
 <context>
@@ -1348,11 +1351,6 @@ Another round, starting with the missed angles?</translation>
 </context>
 <context>
     <name>Worksheet</name>
-    <message>
-        <source>なし</source>
-        <extracomment>Written in the key&apos;s box of an undefined tangent.</extracomment>
-        <translation>undefined</translation>
-    </message>
     <message>
         <source>三角関数の作図</source>
         <extracomment>The worksheet&apos;s title when the teacher gives none.</extracomment>

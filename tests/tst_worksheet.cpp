@@ -110,7 +110,7 @@ void TestWorksheet::figuresStayInTheirFrames()
     const QList<qint16> angles{60, 91, 45, 120, 89, 135, 269, 271, 300};
     QList<Worksheet::Item> items;
     for (const qint16 angle : angles)
-        items << Worksheet::Item{QString::number(angle), angle};
+        items << Worksheet::Item{angle};
     Worksheet::Options options;
     options.function = Function(function);
     options.labels = labels;

@@ -336,6 +336,12 @@ With --export, writes the picture to a file and shows no window.</translation>
         <source>印刷できませんでした。</source>
         <translation>Could not print.</translation>
     </message>
+    <message>
+        <source>印刷できません。
+%1</source>
+        <translation>Cannot print.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>Function</name>
@@ -735,6 +741,23 @@ With --export, writes the picture to a file and shows no window.</translation>
         <source>受け付けられません、練習の問題の角度 %1 のままです</source>
         <extracomment>Read aloud when a key or a drag would change the angle of a practice question: %1 is the angle kept, in words.</extracomment>
         <translation>Not accepted, the practice question stays at %1</translation>
+    </message>
+</context>
+<context>
+    <name>OutputModule</name>
+    <message>
+        <source>印刷・PDF・SVG の部品 %1 が見つかりません。</source>
+        <extracomment>%1 is the module&apos;s file name</extracomment>
+        <translation>The part for printing, PDF and SVG, %1, was not found.</translation>
+    </message>
+    <message>
+        <source>印刷・PDF・SVG の部品 %1 を読み込めません: %2</source>
+        <extracomment>%1 is the module&apos;s path, %2 the system&apos;s reason</extracomment>
+        <translation>Cannot load the part for printing, PDF and SVG, %1: %2</translation>
+    </message>
+    <message>
+        <source>部品の種類が違います</source>
+        <translation>it is not that part</translation>
     </message>
 </context>
 <context>

@@ -3,13 +3,12 @@
 #include "lesson/function_table.h"
 #include "lesson/lesson.h"
 #include "plot/graph_window.h"
-#include "figure.h"
+#include "paper/figure.h"
 #include "paper_options.h"
 #include "wave_options.h"
 #include "platform/drawing_surface.h"
 #include "platform/qt_translations.h"
 #include "trig/angle_text.h"
-#include "trig/radian_text.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -232,8 +231,9 @@ int run(int &argc, char **argv)
     const QCommandLineOption angleOption(
         QStringLiteral("angle"),
         QCoreApplication::translate("CommandLine",
-                                    "角度。整数の度数か、角度の欄と同じ読み方で π の倍数の"
-                                    "ラジアン（π/6、2pi/3）。指定しなければ 0。"),
+                                    "角度。整数の度数（30、30°）か、角度の欄と同じ読み方の"
+                                    "ラジアン（π/6、2pi/3、1rad）で、度の整数に丸めます。"
+                                    "指定しなければ 0。"),
         QStringLiteral("degrees"), QStringLiteral("0"));
     const QCommandLineOption scaleOption(
         QStringLiteral("scale"),
@@ -339,31 +339,21 @@ int run(int &argc, char **argv)
     job.function = *function;
 
     const QString angleText = parser.value(angleOption);
-    qlonglong degrees = 0;
-    if (RadianText::namesPi(angleText) || RadianText::holdsPiLookAlike(angleText)) {
-        // Radians are read as the angle box reads them, rounded to whole degrees.
-        if (!RadianText::degrees(angleText)) {
-            complain(QCoreApplication::translate(
-                         "CommandLine",
-                         "--angle: '%1' は整数の度数でも、π/6 のような π の倍数でもありません。")
-                         .arg(angleText));
-            return kUsageError;
-        }
-        // Of a good form, the box's reading refuses only an angle beyond the range, which the
-        // check below then names.
-        const std::optional<qint16> angle = AngleText::read(angleText);
-        degrees = angle ? qlonglong(*angle) : qlonglong(Lesson::kMaxAngle) + 1;
-    } else {
-        bool isNumber = false;
-        degrees = angleText.toLongLong(&isNumber);
-        if (!isNumber) {
-            complain(QCoreApplication::translate("CommandLine",
-                                                 "--angle: '%1' は整数の度数ではありません。")
-                         .arg(angleText));
-            return kUsageError;
-        }
-    }
-    if (!Lesson::isAngle(degrees)) {
+    const AngleText::Angle angle = AngleText::read(angleText, AngleText::Reading::Whole);
+    switch (angle.problem) {
+    case AngleText::Problem::None:
+        break;
+    case AngleText::Problem::NotAnAngle:
+        complain(AngleText::namesUnit(angleText)
+                     ? QCoreApplication::translate(
+                           "CommandLine",
+                           "--angle: '%1' は整数の度数でも、π/6 のような π の倍数でもありません。")
+                           .arg(angleText)
+                     : QCoreApplication::translate("CommandLine",
+                                                   "--angle: '%1' は整数の度数ではありません。")
+                           .arg(angleText));
+        return kUsageError;
+    case AngleText::Problem::OutOfRange:
         complain(QCoreApplication::translate("CommandLine",
                                              "--angle: %1 は範囲外です（%2 から %3 まで）。")
                      .arg(angleText)
@@ -371,7 +361,7 @@ int run(int &argc, char **argv)
                      .arg(Lesson::kMaxAngle));
         return kUsageError;
     }
-    job.angle = qint16(degrees);
+    job.angle = angle.degrees;
     QString inkComplaint;
     const std::optional<FigureInk> ink = paper.ink(parser, &inkComplaint);
     if (!ink) {

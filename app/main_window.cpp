@@ -1,21 +1,23 @@
 #include "main_window.h"
 
 #include "commands.h"
-#include "figure.h"
+#include "paper/figure.h"
 #include "figure_output.h"
-#include "figure_printer.h"
 #include "play_command.h"
 #include "program_icon.h"
 #include "quit_flow.h"
+#include "saved_choices.h"
 #include "window_sizing.h"
 #include "canvas/construction_view.h"
 #include "hand/turning.h"
 #include "lesson/function_table.h"
+#include "panel/angle_box.h"
 #include "panel/angle_panel.h"
 #include "panel/choice_group.h"
 #include "panel/narrator.h"
 #include "panel/readout_panel.h"
 #include "platform/beeper.h"
+#include "platform/colours.h"
 #include "platform/default_font_scope.h"
 #include "platform/description_events.h"
 #include "platform/gothic_font.h"
@@ -23,14 +25,21 @@
 #include "platform/message_box.h"
 #include "platform/size_caches.h"
 #include "platform/twip_layout.h"
+#include "platform/twips.h"
 #include "platform/layout_scale.h"
+#include "practice/practice.h"
 #include "readout/password_dialog.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QDropEvent>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+
+#include <algorithm>
 
 namespace {
 
@@ -64,10 +73,12 @@ MainWindow::MainWindow(QWidget *parent)
     // First, so that it takes the angle back from the turning before anyone shows it.
     m_turning = new Turning(&m_lesson, this);
     m_commands = new Commands(&m_lesson, this);
-    m_quitFlow = new QuitFlow(this, &m_lesson, m_turning,
-                              [this](const QString &question, const QString &title) {
-        return m_messageBox->askYesNo(this, question, title);
-    });
+    m_quitFlow = new QuitFlow(
+        this, m_turning,
+        [this](const QString &question, const QString &title) {
+            return m_messageBox->askYesNo(this, question, title);
+        },
+        [this] { SavedChoices::save(m_lesson, stderr, m_practice->chosenSet()); });
     connect(m_quitFlow, &QuitFlow::ended, this, &MainWindow::ended);
     m_windowFont = gothicFont(GothicFace::Monospaced, 18, true);
     setFont(m_windowFont);
@@ -125,14 +136,9 @@ void MainWindow::connectCommands()
     });
     on(Id::ShowHide, [this] { m_valueFrame->toggleValues(); });
     on(Id::Graph, [this] { showGraph(); });
-    on(Id::Copy, [this] {
-        FigureOutput::copy(picture(), Figure::kCopyScale * m_drawingArea->devicePixelRatioF());
-    });
-    on(Id::Save, [this] {
-        FigureOutput::save(picture(), Figure::kCopyScale * m_drawingArea->devicePixelRatioF(),
-                           this, m_messageBox);
-    });
-    on(Id::Print, [this] { FigurePrinter::open(picture(), this); });
+    (new FigureOutput(this, [this] { return picture(); }, m_messageBox))
+        ->bind(m_commands->action(Id::Copy), m_commands->action(Id::Save),
+               m_commands->action(Id::Print));
     on(Id::Grow, [this] { WindowSizing::growByStep(*this, layoutScale()); });
     on(Id::Shrink, [this] { WindowSizing::shrinkByStep(*this, layoutScale()); });
     on(Id::ResetSize, [this] { WindowSizing::resizeToScale(*this, 1.0); });
@@ -145,19 +151,7 @@ void MainWindow::connectCommands()
     makePractice();
     m_commands->addTo(this, m_drawingArea);
 
-    const std::pair<QPushButton *, Id> buttons[] = {
-        {m_angleFrame->resetButton(), Id::Reset}, {m_valueFrame->showHideButton(), Id::ShowHide},
-        {m_graphButton, Id::Graph}, {m_quitButton, Id::Quit}, {m_playButton, Id::Play},
-        {m_arrangeButton, Id::Arrange},
-        {m_practiceButton, Id::Practice},
-    };
-    for (const auto &[button, id] : buttons)
-        connect(button, &QPushButton::clicked, m_commands->action(id), &QAction::trigger);
-    m_labelsButton->setCheckable(true);
-    connect(m_labelsButton, &QPushButton::clicked, m_commands->action(Id::Labels),
-            &QAction::setChecked);
-    connect(m_commands->action(Id::Labels), &QAction::toggled, m_labelsButton,
-            &QPushButton::setChecked);
+    // The buttons were bound to their commands as they were laid out (layOut).
 
     // Choosing the function in force draws its picture afresh all the same.
     connect(m_functionFrame, &ChoiceGroup::chosenAgain, m_drawingArea,
@@ -250,9 +244,10 @@ void MainWindow::beep()
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    // The frames and the buttons that take the guide lines away.
+    // Every control outside the drawing area: the pointer entering it takes the guide lines
+    // away, and so does a drop on the frames that take drops.
     switch (event->type()) {
-    case QEvent::MouseMove:
+    case QEvent::Enter:
         m_drawingArea->hideGuideLines();
         break;
     case QEvent::DragEnter:

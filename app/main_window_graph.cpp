@@ -3,17 +3,16 @@
 #include "main_window.h"
 
 #include "commands.h"
-#include "figure.h"
 #include "figure_output.h"
-#include "figure_printer.h"
 #include "graph_window_commands.h"
 #include "window_arrangement.h"
+#include "canvas/construction_view.h"
 #include "hand/turning.h"
+#include "paper/figure.h"
 #include "panel/angle_panel.h"
 #include "panel/choice_group.h"
 #include "panel/narrator.h"
 #include "panel/readout_panel.h"
-#include "plot/graph_speech.h"
 #include "plot/graph_window.h"
 
 #include <QAction>
@@ -24,29 +23,28 @@ GraphWindow *MainWindow::graphWindow()
     if (!m_graphWindow) {
         m_graphWindow = new GraphWindow(&m_lesson, this);
         connect(m_graphWindow, &GraphWindow::refused, this, &MainWindow::beep);
-        // The graph's figure is drawn at the window's size: twice the device's resolution is
-        // twice its pixel ratio.
-        QAction *copy = Commands::makeFor(Commands::Id::Copy, m_graphWindow);
-        connect(copy, &QAction::triggered, this, [this] {
-            FigureOutput::copy(graphPicture(),
-                               Figure::kCopyScale * m_graphWindow->devicePixelRatioF());
-        });
-        QAction *save = Commands::makeFor(Commands::Id::Save, m_graphWindow);
-        connect(save, &QAction::triggered, this, [this] {
-            FigureOutput::save(graphPicture(),
-                               Figure::kCopyScale * m_graphWindow->devicePixelRatioF(),
-                               m_graphWindow, m_messageBox);
-        });
-        QAction *print = Commands::makeFor(Commands::Id::Print, m_graphWindow);
-        connect(print, &QAction::triggered, this,
-                [this] { FigurePrinter::open(graphPicture(), m_graphWindow); });
+        (new FigureOutput(m_graphWindow, [this] { return graphPicture(); }, m_messageBox))
+            ->bind(Commands::makeFor(Commands::Id::Copy, m_graphWindow),
+                   Commands::makeFor(Commands::Id::Save, m_graphWindow),
+                   Commands::makeFor(Commands::Id::Print, m_graphWindow));
         GraphWindowCommands::attach(*m_graphWindow, *m_commands);
+        // Its figure has the drawing area's keys: Space and Home are the same commands, and
+        // are refused while those are disabled (during a practice question).
+        for (const Commands::Id id : {Commands::Id::Play, Commands::Id::Reset}) {
+            connect(Commands::makeFor(id, m_graphWindow), &QAction::triggered, this, [this, id] {
+                QAction *command = m_commands->action(id);
+                if (command->isEnabled()) {
+                    command->trigger();
+                } else {
+                    beep();
+                    m_narrator->refuse();
+                }
+            });
+        }
         connect(m_graphWindow, &GraphWindow::angleRefused, m_narrator, &Narrator::refuse);
         m_graphWindow->setQuietWhile([this] { return m_turning->isTurning(); });
-        m_narrator->setDescriber(m_graphWindow, [this] {
-            return GraphSpeech::describe(m_lesson.function(), m_lesson.angle(),
-                                         m_lesson.valuesShown());
-        });
+        m_narrator->setDescriber(m_graphWindow,
+                                 [this] { return m_graphWindow->spokenDescription(); });
     }
     return m_graphWindow;
 }

@@ -1,13 +1,11 @@
 #include "paper_options.h"
 
 #include "command_line.h"
-#include "figure.h"
+#include "paper/figure.h"
 #include "lesson/function_table.h"
 #include "lesson/lesson.h"
 #include "paper/worksheet.h"
 #include "trig/angle_text.h"
-#include "trig/number_text.h"
-#include "trig/radian_text.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -15,46 +13,13 @@
 
 #include <cmath>
 
-namespace {
-
-enum class AngleProblem { None, NotAnAngle, OutOfRange };
-
-// An angle of the list as --angle reads it: a whole number of degrees, or a multiple of pi as
-// the angle box reads it ("π/6", "2pi/3", rounded to whole degrees). Unlike the box, the whole
-// item must be the angle: "30x" is a mistake in the script, not 30.
-AngleProblem readAngle(const QString &item, qint16 *angle)
-{
-    if (RadianText::namesPi(item) || RadianText::holdsPiLookAlike(item)) {
-        if (!RadianText::degrees(item))
-            return AngleProblem::NotAnAngle;
-    } else {
-        const std::string text = NumberText::normalised(item);
-        size_t from = 0;
-        if (!text.empty() && (text[0] == '-' || text[0] == '+'))
-            from = 1;
-        const NumberText::Number number = NumberText::scan(text, from);
-        // Whole degrees, as --angle takes them: the sheet writes the angle as typed, and
-        // "30.5" over a figure of 30° would mislead.
-        if (!number.hasDigits || number.end != text.size()
-            || number.value != std::floor(number.value))
-            return AngleProblem::NotAnAngle;
-    }
-    const std::optional<qint16> read = AngleText::read(item);
-    if (!read || !Lesson::isAngle(*read))
-        return AngleProblem::OutOfRange;
-    *angle = *read;
-    return AngleProblem::None;
-}
-
-} // namespace
-
 PaperOptions::PaperOptions()
     : m_worksheet(QStringLiteral("worksheet"),
                   tr("作図の A4 のワークシートを、PDF の <file> に書き出します。"),
                   QStringLiteral("file"))
     , m_angles(QStringLiteral("angles"),
                tr("ワークシートの角度。コンマで区切り、それぞれ --angle と同じに書きます: "
-                  "30,135,-45,π/6,2π/3。"),
+                  "30,135,-45,π/6,2π/3,1rad。図の上には描いた角度が出ます。"),
                QStringLiteral("list"))
     //: The worksheet with its values filled in is the teacher's answer key.
     , m_answers(QStringLiteral("answers"), tr("ワークシートの欄に値を書き入れます（解答用）。"))
@@ -158,16 +123,18 @@ int PaperOptions::runWorksheet(const QCommandLineParser &parser,
     const QString list = parser.value(m_angles);
     QList<Worksheet::Item> items;
     for (const QString &item : list.split(separator)) {
-        qint16 angle = 0;
-        switch (readAngle(item, &angle)) {
-        case AngleProblem::None:
-            items.push_back({item.trimmed(), angle});
+        // Each item as --angle reads its angle; the sheet heads its figure with the angle
+        // taken, so a heading and its key always name the same angle.
+        const AngleText::Angle angle = AngleText::read(item, AngleText::Reading::Whole);
+        switch (angle.problem) {
+        case AngleText::Problem::None:
+            items.push_back({angle.degrees, angle.namedInRadians()});
             continue;
-        case AngleProblem::NotAnAngle:
+        case AngleText::Problem::NotAnAngle:
             complain(tr("--angles: '%1' は整数の度数でも、π/6 のような π の倍数でもありません。")
                          .arg(item));
             return kUsageError;
-        case AngleProblem::OutOfRange:
+        case AngleText::Problem::OutOfRange:
             complain(tr("--angles: %1 は範囲外です（%2 から %3 まで）。")
                          .arg(item)
                          .arg(Lesson::kMinAngle)
@@ -194,7 +161,9 @@ int PaperOptions::runWorksheet(const QCommandLineParser &parser,
     }
     startDrawing();
     QString reason;
-    if (!Figure::writeWhole(fileName, Worksheet(options, items).toPdf(), &reason)) {
+    const QByteArray pdf = Worksheet(options, items).toPdf(&reason);
+    // Without the output module nothing is written, not even an empty file.
+    if (pdf.isEmpty() || !Figure::writeWhole(fileName, pdf, &reason)) {
         //: %1 is the file's name, %2 the system's reason.
         complain(tr("'%1' に書き込めません: %2").arg(fileName, reason));
         return kWriteError;

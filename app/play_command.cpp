@@ -1,5 +1,7 @@
 #include "play_command.h"
 
+#include "commands.h"
+
 #include "hand/turning.h"
 
 #include <QAction>
@@ -26,7 +28,7 @@ void PlayCommand::trigger()
 void PlayCommand::showTurning(bool turning)
 {
     // The name first: the new caption is announced with the name in force.
-    m_button->setAccessibleName(tr(turning ? kStopName : kPlayName));
-    m_button->setText(tr(turning ? kStopCaption : kPlayCaption));
+    m_button->setAccessibleName(Commands::accessibleName(Commands::Id::Play, turning));
+    m_button->setText(Commands::caption(Commands::Id::Play, turning));
     m_action->setText(m_button->text());
 }

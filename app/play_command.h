@@ -15,21 +15,12 @@ class PlayCommand : public QObject
     Q_OBJECT
 
 public:
-    // The button's caption and name at rest; the main window's control table shows them first.
-    static constexpr const char *kPlayCaption = QT_TRANSLATE_NOOP("PlayCommand", "回転");
-    static constexpr const char *kPlayName =
-        QT_TRANSLATE_NOOP("PlayCommand", "回転、角度の回転を始める");
-
     PlayCommand(Turning *turning, QAction *action, QPushButton *button, QObject *parent = nullptr);
 
 signals:
     void refused();
 
 private:
-    static constexpr const char *kStopCaption = QT_TRANSLATE_NOOP("PlayCommand", "停止");
-    static constexpr const char *kStopName =
-        QT_TRANSLATE_NOOP("PlayCommand", "停止、角度の回転を止める");
-
     void trigger();
     void showTurning(bool turning);
 

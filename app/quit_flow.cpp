@@ -1,17 +1,16 @@
 #include "quit_flow.h"
 
-#include "saved_choices.h"
 #include "window_sizing.h"
 #include "hand/turning.h"
 
 #include <QWidget>
 
-QuitFlow::QuitFlow(QWidget *window, const Lesson *lesson, Turning *turning, Ask ask)
+QuitFlow::QuitFlow(QWidget *window, Turning *turning, Ask ask, Keep keepChoices)
     : QObject(window)
     , m_window(window)
-    , m_lesson(lesson)
     , m_turning(turning)
     , m_ask(std::move(ask))
+    , m_keepChoices(std::move(keepChoices))
 {
 }
 
@@ -25,7 +24,7 @@ void QuitFlow::end()
 {
     m_turning->stop();
     WindowSizing::savePlacement(*m_window);
-    SavedChoices::save(*m_lesson);
+    m_keepChoices();
     // The windows the main window owns: the graph window, the password dialog.
     for (QWidget *child : m_window->findChildren<QWidget *>()) {
         if (child->isWindow())

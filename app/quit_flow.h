@@ -5,7 +5,6 @@
 
 #include <functional>
 
-class Lesson;
 class QWidget;
 class Turning;
 
@@ -21,8 +20,10 @@ class QuitFlow : public QObject
 public:
     // Puts the question under the title in the quit box; true for はい.
     using Ask = std::function<bool(const QString &question, const QString &title)>;
+    // Keeps the user's choices for the next run.
+    using Keep = std::function<void()>;
 
-    QuitFlow(QWidget *window, const Lesson *lesson, Turning *turning, Ask ask);
+    QuitFlow(QWidget *window, Turning *turning, Ask ask, Keep keepChoices);
 
     // 「終了」: the quit box, and the end on はい.
     void quit();
@@ -35,7 +36,7 @@ signals:
 
 private:
     QWidget *m_window;
-    const Lesson *m_lesson;
     Turning *m_turning;
     Ask m_ask;
+    Keep m_keepChoices;
 };

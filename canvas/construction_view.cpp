@@ -1,9 +1,11 @@
 #include "construction_view.h"
 
 #include "hand/arm_reach.h"
+#include "hand/step_keys.h"
 #include "trig/angle_snap.h"
 #include "hand/turning.h"
 #include "lesson/function_table.h"
+#include "lesson/function_value.h"
 #include "lesson/lesson.h"
 #include "platform/colours.h"
 #include "platform/gothic_font.h"
@@ -47,7 +49,7 @@ ConstructionView::ConstructionView(Lesson *lesson, Turning *turning, QWidget *pa
     connect(m_lesson, &Lesson::angleChanged, this, &ConstructionView::maintainGraph);
     connect(m_lesson, &Lesson::functionChanged, this, &ConstructionView::drawAfresh);
     connect(m_lesson, &Lesson::labelsShownChanged, this, &ConstructionView::maintainLabels);
-    for (const auto changed : {&Lesson::valuesShownChanged, &Lesson::exactValuesShownChanged}) {
+    for (const auto changed : {&Lesson::valuesVisibleChanged, &Lesson::exactValuesShownChanged}) {
         connect(m_lesson, changed, this, [this] {
             if (m_lesson->labelsShown())
                 maintainLabels();
@@ -65,7 +67,7 @@ Constructions::LabelReadings ConstructionView::labelReadings(const Lesson &lesso
 {
     if (!lesson.labelsShown())
         return std::nullopt;
-    return Labels::Readings{lesson.valuesShown(), lesson.exactValuesShown()};
+    return Labels::Readings{FunctionValue::mayBeShown(lesson), lesson.exactValuesShown()};
 }
 
 void ConstructionView::maintainGraph()
@@ -122,21 +124,12 @@ bool ConstructionView::event(QEvent *event)
 
 void ConstructionView::keyPressEvent(QKeyEvent *event)
 {
+    if (const int degrees = StepKeys::degrees(event)) {
+        turnBy(degrees);
+        redrawGuideLines();
+        return;
+    }
     switch (event->key()) {
-    case Qt::Key_Left:
-    case Qt::Key_Down:
-        turnBy(-1);
-        break;
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-        turnBy(+1);
-        break;
-    case Qt::Key_PageUp:
-        turnBy(+kPageDegrees);
-        break;
-    case Qt::Key_PageDown:
-        turnBy(-kPageDegrees);
-        break;
     case Qt::Key_Escape:
         // Only while the arm is held; otherwise the key goes on as before.
         if (!m_drag) {
@@ -144,6 +137,16 @@ void ConstructionView::keyPressEvent(QKeyEvent *event)
             return;
         }
         cancelDrag();
+        return;
+    case Qt::Key_Home:
+    case Qt::Key_Space:
+        // The reset and play commands' keys come here only while those are disabled: a
+        // question holds the angle.
+        if (m_lesson->questionOpen()) {
+            emit refused();
+            return;
+        }
+        DrawingSurface::keyPressEvent(event);
         return;
     case Qt::Key_Menu:
         // The place of a right click does not matter.
@@ -161,7 +164,6 @@ void ConstructionView::keyPressEvent(QKeyEvent *event)
         DrawingSurface::keyPressEvent(event);
         return;
     }
-    redrawGuideLines();
 }
 
 void ConstructionView::turnBy(int degrees)
@@ -214,8 +216,11 @@ void ConstructionView::onMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifie
 void ConstructionView::onMouseDown(Qt::MouseButton button, float x, float y)
 {
     if (button == Qt::LeftButton) {
-        // A press away from the arm does nothing.
-        if (armAt(x, y)) {
+        // A press away from the arm does nothing; on it, while a question holds the angle,
+        // it is refused.
+        if (armAt(x, y) && m_lesson->questionOpen()) {
+            emit refused();
+        } else if (armAt(x, y)) {
             m_drag.emplace(m_lesson->angle(), QPointF(x, y));
             showPointer(Qt::ClosedHandCursor);
         }

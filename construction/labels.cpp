@@ -2,12 +2,11 @@
 
 #include "tangent.h"
 #include "unit_circle.h"
+#include "lesson/function_value.h"
 #include "platform/colours.h"
 #include "platform/pen.h"
 #include "trig/angle_math.h"
-#include "trig/exact_value.h"
 #include "trig/turn_text.h"
-#include "trig/value_format.h"
 
 #include <QCoreApplication>
 
@@ -107,12 +106,12 @@ QStringList Labels::coordinates(qint16 angle, Readings readings)
     QStringList lines = {tr("P(cos θ, sin θ)")};
     if (!readings.valuesShown)
         return lines;
-    const std::optional<ExactValue::Forms> exact =
-        readings.exactForms ? ExactValue::forms(angle) : std::nullopt;
-    const double a = AngleMath::radians(angle);
-    const QString x = exact ? exact->cosine : formatValue(std::cos(a));
-    const QString y = exact ? exact->sine : formatValue(std::sin(a));
-    lines << QStringLiteral("= (%1, %2)").arg(x, y);
+    const FunctionValue::Form form =
+        readings.exactForms ? FunctionValue::Form::Exact : FunctionValue::Form::Decimal;
+    using Place = FunctionValue::Place;
+    lines << QStringLiteral("= (%1, %2)")
+                 .arg(FunctionValue(Function::Cosine, angle).text(Place::Screen, form),
+                      FunctionValue(Function::Sine, angle).text(Place::Screen, form));
     return lines;
 }
 
@@ -126,7 +125,7 @@ Labels::Marks Labels::marks(Function function, qint16 angle, Readings readings)
         marks.texts.push_back({QStringLiteral("A"), QPointF(unit + kGap, kGap),
                                Qt::AlignLeft | Qt::AlignTop});
         addP(marks, angle, unit);
-        if (!AngleMath::isUpright(angle)) {
+        if (FunctionValue::isDefined(Function::Tangent, angle)) {
             const float T = Tangent::geometry(angle).T;
             marks.texts.push_back(
                 {QStringLiteral("T"), QPointF(kTangentLabelX, T), Qt::AlignLeft | Qt::AlignVCenter});

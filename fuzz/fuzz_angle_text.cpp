@@ -8,7 +8,10 @@
 // tables of its own (not Qt's character categories), its blanks and format characters dropped,
 // the leading number cut out by a plain scan and converted with strtod; read() is checked
 // against nearbyint of that value and the 16-bit range, or, for a text that names pi, against
-// the radian form [sign][coefficient]pi[/denominator] cut out the same way.
+// the radian form [sign][coefficient]pi[/denominator] cut out the same way, and for one that
+// names rad (or ラジアン) against [sign]number rad. The whole reading of a script is checked
+// the same way, its degrees being the whole text ([sign]number[°]) and a whole number, with
+// no blank between two characters of a number.
 
 #include "fuzz_input.h"
 #include "trig/angle_text.h"
@@ -81,14 +84,18 @@ bool oneOf(const char32_t (&list)[N], char32_t u)
     return std::find(std::begin(list), std::end(list), u) != std::end(list);
 }
 
-// What a character stands for: "" when it is dropped, "pi" for the pi sign, "\x80" (which no
-// other character gives) for a character that only looks like it, one ASCII character
-// (letters in lower case), or "\x01" for any character that cannot take part in a number (and
-// so ends it).
+// What a character stands for: "" when it is dropped, " " for a blank, "pi" for the pi sign,
+// "\x80" for a character that only looks like it and "\x81" for a degree sign (which no other
+// character gives), one ASCII character (letters in lower case), or "\x01" for any character
+// that cannot take part in a number (and so ends it).
 std::string ascii(char32_t u)
 {
-    if (in(kFormat, u) || in(kBlank, u))
+    if (in(kFormat, u))
         return "";
+    if (in(kBlank, u))
+        return " ";
+    if (u == U'°' || u == U'度')
+        return "\x81";
     if (oneOf(kMathematicalSmallPi, u))
         return "pi";
     if (oneOf(kPiLookAlike, u))
@@ -128,11 +135,17 @@ std::string ascii(char32_t u)
     return std::string(1, char(u));
 }
 
-std::string asciiText(QStringView text)
+// The text in ASCII, its blanks kept as " " or dropped.
+std::string asciiText(QStringView text, bool keepBlanks = false)
 {
     std::string s;
     s.reserve(size_t(text.size()));
     for (qsizetype k = 0; k < text.size(); ++k) {
+        if (text.mid(k).startsWith(u"ラジアン")) {
+            s += "rad";
+            k += 3;
+            continue;
+        }
         char32_t u = text[k].unicode();
         if (u >= 0xD800 && u <= 0xDBFF && k + 1 < text.size()) {
             const char32_t low = text[k + 1].unicode();
@@ -141,7 +154,9 @@ std::string asciiText(QStringView text)
                 ++k;
             }
         }
-        s += ascii(u);
+        const std::string c = ascii(u);
+        if (c != " " || keepBlanks)
+            s += c;
     }
     return s;
 }
@@ -260,12 +275,77 @@ Radians expectedRadians(std::string s)
     return result;
 }
 
-void checkRead(QStringView text, std::optional<double> degrees)
+// The degrees of a text that names rad and not pi: [=][sign]number rad, the whole text.
+std::optional<double> expectedRadiansWithUnit(std::string s)
 {
-    const std::optional<qint16> angle = AngleText::read(text);
+    if (s.starts_with('='))
+        s.erase(0, 1);
+    if (!s.ends_with("rad"))
+        return std::nullopt;
+    s.resize(s.size() - 3);
+    size_t i = 0;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        negative = s[i++] == '-';
+    const std::string number = cutNumber(s, i);
+    if (number.empty() || i != s.size())
+        return std::nullopt;
+    const double degrees = std::strtod(number.c_str(), nullptr) * 180.0 / M_PI;
+    return negative ? -degrees : degrees;
+}
+
+// The degrees of a script's text that names no radians: [sign]number[°], the whole text, a
+// whole number. A number below the smallest normal double may be read as 0, which is whole,
+// or as itself, which is not: uncertain.
+std::optional<double> expectedWholeDegrees(std::string s, bool *uncertain)
+{
+    if (s.ends_with('\x81'))
+        s.pop_back();
+    size_t i = 0;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        negative = s[i++] == '-';
+    const std::string number = cutNumber(s, i);
+    if (number.empty() || i != s.size())
+        return std::nullopt;
+    const double degrees = std::strtod(number.c_str(), nullptr);
+    *uncertain = belowNormal(degrees);
+    if (degrees != std::floor(degrees))
+        return std::nullopt;
+    return negative ? -degrees : degrees;
+}
+
+bool isNumberCharacter(char c)
+{
+    return isDigit(c) || c == '.' || c == 'e';
+}
+
+// A blank between two characters of a number, in the text with its blanks kept.
+bool blankSplitsNumber(const std::string &spaced)
+{
+    for (size_t i = 0; i < spaced.size(); ++i) {
+        if (spaced[i] != ' ')
+            continue;
+        size_t end = i;
+        while (end < spaced.size() && spaced[end] == ' ')
+            ++end;
+        if (i > 0 && end < spaced.size() && isNumberCharacter(spaced[i - 1])
+            && isNumberCharacter(spaced[end]))
+            return true;
+        i = end;
+    }
+    return false;
+}
+
+void checkRead(QStringView text, std::optional<double> degrees,
+               AngleText::Reading reading = AngleText::Reading::Box)
+{
+    const AngleText::Angle read = AngleText::read(text, reading);
+    const std::optional<qint16> angle =
+        read.isAngle() ? std::optional<qint16>(read.degrees) : std::nullopt;
     if (!degrees) {
         if (angle)
-            fail("read() accepted a malformed radian text", text, *angle, NAN);
+            fail("read() accepted a text that is no angle", text, *angle, NAN);
         return;
     }
     const double rounded = std::nearbyint(*degrees); // ties to even in the default mode
@@ -278,6 +358,14 @@ void checkRead(QStringView text, std::optional<double> degrees)
     } else if (inRange) {
         fail("read() refused a value in range", text, *degrees, rounded);
     }
+}
+
+// The box's reading, then the script's, which differs only for degrees and blanks.
+void checkBoth(QStringView text, const std::string &spaced, std::optional<double> box,
+               std::optional<double> whole)
+{
+    checkRead(text, box);
+    checkRead(text, blankSplitsNumber(spaced) ? std::nullopt : whole, AngleText::Reading::Whole);
 }
 
 void check(QStringView text)
@@ -294,17 +382,28 @@ void check(QStringView text)
     if (AngleText::value(text) != value)
         fail("value() is not repeatable", text, AngleText::value(text), value);
 
+    const std::string spaced = asciiText(text, true);
     if (s.find('\x80') != std::string::npos) {
-        checkRead(text, std::nullopt);
+        checkBoth(text, spaced, std::nullopt, std::nullopt);
         return;
     }
-    if (s.find("pi") == std::string::npos) {
+    if (s.find("pi") != std::string::npos) {
+        const Radians radians = expectedRadians(s);
+        if (!radians.uncertain)
+            checkBoth(text, spaced, radians.degrees, radians.degrees);
+        return;
+    }
+    if (s.find("rad") != std::string::npos) {
+        const std::optional<double> radians = expectedRadiansWithUnit(s);
+        checkBoth(text, spaced, radians, radians);
+        return;
+    }
+    bool uncertain = false;
+    const std::optional<double> whole = expectedWholeDegrees(s, &uncertain);
+    if (uncertain)
         checkRead(text, value);
-        return;
-    }
-    const Radians radians = expectedRadians(s);
-    if (!radians.uncertain)
-        checkRead(text, radians.degrees);
+    else
+        checkBoth(text, spaced, value, whole);
 }
 
 } // namespace
@@ -319,21 +418,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (size >= 2) {
         const auto angle = qint16(data[0] | (data[1] << 8));
         const QString shown = AngleText::format(angle);
-        const std::optional<qint16> back = AngleText::read(shown);
-        if (!back || *back != angle)
-            fail("format() does not read back", shown, back ? *back : NAN, angle);
+        const AngleText::Angle back = AngleText::read(shown, AngleText::Reading::Whole);
+        if (!back.isAngle() || back.degrees != angle)
+            fail("format() does not read back", shown, back.isAngle() ? back.degrees : NAN,
+                 angle);
 
         const QString label = RadianText::label(angle);
         if (!label.startsWith(QLatin1String("= ")) || !label.endsWith(QLatin1String(" rad")))
             fail("label() is not \"= ... rad\"", label, 0, angle);
         const QStringView fraction = QStringView(label).mid(2, label.size() - 6);
-        const std::optional<qint16> fromLabel = AngleText::read(fraction);
-        if (!fromLabel || *fromLabel != angle)
-            fail("label() does not read back", label, fromLabel ? *fromLabel : NAN, angle);
-        const std::optional<qint16> fromWholeLabel = AngleText::read(label);
-        if (!fromWholeLabel || *fromWholeLabel != angle)
+        const AngleText::Angle fromLabel = AngleText::read(fraction, AngleText::Reading::Whole);
+        if (!fromLabel.isAngle() || fromLabel.degrees != angle)
+            fail("label() does not read back", label,
+                 fromLabel.isAngle() ? fromLabel.degrees : NAN, angle);
+        const AngleText::Angle fromWholeLabel = AngleText::read(label, AngleText::Reading::Whole);
+        if (!fromWholeLabel.isAngle() || fromWholeLabel.degrees != angle)
             fail("label() with its words does not read back", label,
-                 fromWholeLabel ? *fromWholeLabel : NAN, angle);
+                 fromWholeLabel.isAngle() ? fromWholeLabel.degrees : NAN, angle);
     }
     return 0;
 }

@@ -3,9 +3,9 @@
 // forms and the Japanese keyboard's minus signs are reached directly), with and without pi.
 //
 // Besides what AddressSanitizer and UndefinedBehaviorSanitizer catch, each input is checked
-// against what the reader promises: a value is finite; allowing pi changes nothing for a text
-// that does not name it; a text that names pi is refused where pi is not allowed, and read as
-// RadianText::degrees reads it where it is; a refused value leaves the wave unchanged and an
+// against what the reader promises: a value is finite; allowing an angle changes nothing for a
+// text that names no unit of one; a text that names a unit (π, rad, °) is refused where no
+// angle is allowed, and read as AngleText::unitDegrees reads it where one is; a refused value leaves the wave unchanged and an
 // accepted one gives a formula. The first bytes also make a fraction, whose text as the
 // formula writes it reads back as the same number.
 
@@ -13,7 +13,7 @@
 #include "plot/wave.h"
 #include "plot/wave_text.h"
 #include "trig/parameter_text.h"
-#include "trig/radian_text.h"
+#include "trig/angle_text.h"
 
 #include <QString>
 
@@ -42,13 +42,12 @@ void check(const QString &text)
         if (value && !std::isfinite(*value))
             fail("a value is not finite", text, *value, 0);
     }
-    if (RadianText::namesPi(text)) {
+    if (AngleText::namesUnit(text)) {
         if (plain)
-            fail("pi read where it is not allowed", text, *plain, 0);
-        const std::optional<double> degrees = RadianText::degrees(text);
-        const bool expected = degrees && std::isfinite(*degrees);
-        if (expected != withPi.has_value())
-            fail("pi read unlike RadianText::degrees", text, withPi ? *withPi : NAN,
+            fail("an angle read where it is not allowed", text, *plain, 0);
+        const std::optional<double> degrees = AngleText::unitDegrees(text);
+        if (degrees.has_value() != withPi.has_value())
+            fail("an angle read unlike AngleText::unitDegrees", text, withPi ? *withPi : NAN,
                  degrees ? *degrees : NAN);
         if (withPi) {
             const double product = *degrees * std::numbers::pi;
@@ -58,7 +57,7 @@ void check(const QString &text)
                 fail("pi read to another value", text, *withPi, radians);
         }
     } else if (plain.has_value() != withPi.has_value() || (plain && *plain != *withPi)) {
-        fail("allowing pi changes a text without it", text, withPi ? *withPi : NAN,
+        fail("allowing an angle changes a text without a unit", text, withPi ? *withPi : NAN,
              plain ? *plain : NAN);
     }
 

@@ -31,7 +31,9 @@ const FunctionFacts kTable[] = {
      QT_TRANSLATE_NOOP("Function", "sinθ =、正弦"),
      QT_TRANSLATE_NOOP("Function", "正弦の作図"),
      //: What a screen reader hears of the value label; the value follows.
-     QT_TRANSLATE_NOOP("Function", "正弦 sinθ の値"), sine},
+     QT_TRANSLATE_NOOP("Function", "正弦 sinθ の値"),
+     //: What a screen reader says before the function's value.
+     QT_TRANSLATE_NOOP("Function", "サイン"), sine},
     {Function::Cosine, "cos", "cosθ", "Cos", QT_TRANSLATE_NOOP("Function", "余弦"),
      QT_TRANSLATE_NOOP("Function", "cos(余弦)"),
      //: What a screen reader hears of the function's button.
@@ -40,7 +42,9 @@ const FunctionFacts kTable[] = {
      QT_TRANSLATE_NOOP("Function", "cosθ =、余弦"),
      QT_TRANSLATE_NOOP("Function", "余弦の作図"),
      //: What a screen reader hears of the value label; the value follows.
-     QT_TRANSLATE_NOOP("Function", "余弦 cosθ の値"), cosine},
+     QT_TRANSLATE_NOOP("Function", "余弦 cosθ の値"),
+     //: What a screen reader says before the function's value.
+     QT_TRANSLATE_NOOP("Function", "コサイン"), cosine},
     {Function::Tangent, "tan", "tanθ", "Tan", QT_TRANSLATE_NOOP("Function", "正接"),
      QT_TRANSLATE_NOOP("Function", "tan(正接)"),
      //: What a screen reader hears of the function's button.
@@ -49,7 +53,9 @@ const FunctionFacts kTable[] = {
      QT_TRANSLATE_NOOP("Function", "tanθ =、正接"),
      QT_TRANSLATE_NOOP("Function", "正接の作図"),
      //: What a screen reader hears of the value label; the value follows.
-     QT_TRANSLATE_NOOP("Function", "正接 tanθ の値"), tangent},
+     QT_TRANSLATE_NOOP("Function", "正接 tanθ の値"),
+     //: What a screen reader says before the function's value.
+     QT_TRANSLATE_NOOP("Function", "タンジェント"), tangent},
 };
 
 QString translated(const char *text)
@@ -65,6 +71,7 @@ QString FunctionFacts::trButtonName() const { return translated(buttonName); }
 QString FunctionFacts::trCaptionName() const { return translated(captionName); }
 QString FunctionFacts::trConstructionName() const { return translated(constructionName); }
 QString FunctionFacts::trValueName() const { return translated(valueName); }
+QString FunctionFacts::trSpokenName() const { return translated(spokenName); }
 
 const FunctionFacts &facts(Function function)
 {

@@ -25,6 +25,7 @@ struct FunctionFacts {
     const char *captionName;      // … of the caption before the value
     const char *constructionName; // 正弦の作図
     const char *valueName;        // 正弦 sinθ の値
+    const char *spokenName;       // サイン, said before its value
     double (*value)(double radians);
 
     // The translated forms of the texts above.
@@ -34,6 +35,7 @@ struct FunctionFacts {
     QString trCaptionName() const;
     QString trConstructionName() const;
     QString trValueName() const;
+    QString trSpokenName() const;
 };
 
 const FunctionFacts &facts(Function function);

@@ -56,20 +56,39 @@ AnglePanel::AnglePanel(Lesson *lesson, Turning *turning, QWidget *parent)
         m_lesson->setAngle(-value);
     });
     connect(m_lesson, &Lesson::angleChanged, this, &AnglePanel::onAngleChanged);
+    connect(m_lesson, &Lesson::questionOpenChanged, this, &AnglePanel::hold);
     showRadians();
+}
+
+void AnglePanel::hold(bool held)
+{
+    // The box and the scroll bar change nothing but the angle, which a question holds; the
+    // reset button follows its command.
+    const QString why = held ? tr("練習の問題に答えている間は使えません") : QString();
+    for (QWidget *control : std::initializer_list<QWidget *>{m_angleBox, m_scrollBar}) {
+        control->setEnabled(!held);
+        control->setToolTip(why);
+        control->setAccessibleDescription(why);
+    }
 }
 
 void AnglePanel::onEntered()
 {
     m_turning->stop();
-    // The box keeps the text as typed. A number beyond the range of an angle is refused.
-    if (const auto typed = AngleText::read(m_angleBox->text())) {
-        m_keepTypedAngle = true;
-        m_lesson->setAngle(*typed);
-        m_keepTypedAngle = false;
-    } else {
+    // The box keeps degrees as typed. Radians ("1rad", "π/7") are taken as the whole degrees
+    // they round to, and the box shows those degrees beside its degree sign, so that it never
+    // reads "1rad°" and the rounding is in sight. A number beyond the range of an angle, or a
+    // text that is no angle, is refused.
+    const AngleText::Angle typed = AngleText::read(m_angleBox->text());
+    if (!typed.isAngle()) {
         emit refused();
+        return;
     }
+    m_keepTypedAngle = !typed.inRadians;
+    m_lesson->setAngle(typed.degrees);
+    m_keepTypedAngle = false;
+    if (typed.inRadians)
+        m_angleBox->setText(AngleText::format(m_lesson->angle()));
 }
 
 void AnglePanel::turnBy(int degrees)

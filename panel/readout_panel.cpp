@@ -1,13 +1,10 @@
 #include "readout_panel.h"
 
 #include "lesson/function_table.h"
+#include "lesson/function_value.h"
 #include "lesson/lesson.h"
 #include "readout/password_dialog.h"
 #include "readout/value_label.h"
-#include "trig/angle_math.h"
-#include "trig/exact_value.h"
-#include "trig/spoken_text.h"
-#include "trig/value_format.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -27,7 +24,7 @@ ReadoutPanel::ReadoutPanel(Lesson *lesson, QWidget *parent)
     m_showHideButton = new QPushButton(this);
 
     connect(m_lesson, &Lesson::angleChanged, this, &ReadoutPanel::onAngleChanged);
-    connect(m_lesson, &Lesson::valuesShownChanged, this, &ReadoutPanel::maintainValues);
+    connect(m_lesson, &Lesson::valuesVisibleChanged, this, &ReadoutPanel::maintainValues);
     connect(m_lesson, &Lesson::exactValuesShownChanged, this, &ReadoutPanel::maintainValues);
 }
 
@@ -39,24 +36,14 @@ void ReadoutPanel::onAngleChanged()
 void ReadoutPanel::maintainValues()
 {
     const qint16 angle = m_lesson->angle();
-    const bool shown = m_lesson->valuesShown();
-    const double a = AngleMath::radians(angle);
-    const std::optional<ExactValue::Forms> exact = ExactValue::forms(angle);
-    const bool exactShown = m_lesson->exactValuesShown();
+    const bool shown = FunctionValue::mayBeShown(*m_lesson);
+    const FunctionValue::Form form = m_lesson->exactValuesShown() ? FunctionValue::Form::Exact
+                                                                  : FunctionValue::Form::Decimal;
+    using Place = FunctionValue::Place;
     for (const Function function : kFunctions) {
-        const bool undefined = function == Function::Tangent && AngleMath::isUpright(angle);
-        const QString decimal = undefined ? kUndefinedValue.toString()
-                                          : formatValue(facts(function).value(a));
-        QString exactForm;
-        if (exact) {
-            switch (function) {
-            case Function::Sine: exactForm = exact->sine; break;
-            case Function::Cosine: exactForm = exact->cosine; break;
-            case Function::Tangent: exactForm = exact->tangent; break;
-            }
-        }
+        const FunctionValue value(function, angle);
         QLabel *label = m_values[int(function)];
-        label->setText(!shown ? QString() : exactShown ? exactForm : decimal);
+        label->setText(shown ? value.text(Place::Readout, form) : QString());
         // A screen reader hears which value a label holds, in both forms where there are two,
         // in words, and nothing of it while locked.
         const QString valueName = facts(function).trValueName();
@@ -64,14 +51,16 @@ void ReadoutPanel::maintainValues()
         if (!shown) {
             //: A value label's accessible name while the values are hidden.
             name = tr("%1、非表示").arg(valueName);
-        } else if (exact && exactForm != decimal) {
+        } else if (value.isDefined() && value.exact()
+                   && *value.exact() != value.text(Place::Readout)) {
             //: A value label's accessible name: the value's name, its decimal and its exact
             //: form, in words.
             name = tr("%1 %2、%3")
-                       .arg(valueName, SpokenText::value(decimal), SpokenText::value(exactForm));
+                       .arg(valueName, value.spoken(FunctionValue::Form::Decimal),
+                            value.spoken(FunctionValue::Form::Exact));
         } else {
             //: A value label's accessible name: the value's name and the value, in words.
-            name = tr("%1 %2").arg(valueName, SpokenText::value(decimal));
+            name = tr("%1 %2").arg(valueName, value.spoken(FunctionValue::Form::Decimal));
         }
         if (label->accessibleName() != name)
             label->setAccessibleName(name);

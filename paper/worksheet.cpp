@@ -1,20 +1,16 @@
 #include "worksheet.h"
 
-#include "construction/constructions.h"
-#include "construction/tangent.h"
-#include "construction/unit_circle.h"
+#include "figure.h"
 #include "lesson/function_table.h"
+#include "lesson/function_value.h"
 #include "platform/gothic_font.h"
-#include "platform/painter_pen.h"
-#include "trig/angle_math.h"
-#include "trig/exact_value.h"
-#include "trig/value_format.h"
+#include "platform/output_devices.h"
+#include "platform/output_module.h"
+#include "trig/radian_text.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 
 #include <cmath>
 
@@ -75,58 +71,28 @@ qreal Worksheet::mmPerTwip(Function function)
 
 QString Worksheet::answer(Function function, qint16 angle)
 {
-    const bool undefined = function == Function::Tangent && AngleMath::isUpright(angle);
-    if (undefined) {
-        //: Written in the key's box of an undefined tangent.
-        return tr("なし");
-    }
-    if (const auto exact = ExactValue::forms(angle)) {
-        switch (function) {
-        case Function::Sine:
-            return exact->sine;
-        case Function::Cosine:
-            return exact->cosine;
-        case Function::Tangent:
-            return exact->tangent;
-        }
-    }
-    return formatValue(facts(function).value(AngleMath::radians(angle)));
+    return FunctionValue(function, angle)
+        .text(FunctionValue::Place::Worksheet, FunctionValue::Form::Exact);
 }
 
-QString Worksheet::angleCaption(const QString &typed)
+QString Worksheet::angleCaption(const Item &item)
 {
-    QString written = typed.trimmed();
-    written.replace(QStringLiteral("pi"), QStringLiteral("π"), Qt::CaseInsensitive);
-    // The radian label's own form, "= π/6 rad", is written without its "=" and "rad".
-    if (written.startsWith(QLatin1Char('=')))
-        written = written.mid(1).trimmed();
-    if (written.endsWith(QLatin1String("rad"), Qt::CaseInsensitive))
-        written = written.chopped(3).trimmed();
     // Degrees carry their sign; an angle in radians says π and needs none.
-    if (!written.contains(QChar(0x03C0)))
-        written += QChar(0x00B0);
-    return QStringLiteral("θ = ") + written;
+    return QStringLiteral("θ = ")
+         + (item.namedInRadians ? RadianText::fraction(item.angle)
+                                : QString::number(item.angle) + QChar(0x00B0));
 }
 
-QByteArray Worksheet::toPdf() const
+QByteArray Worksheet::toPdf(QString *whyNot) const
 {
-    QByteArray pdf;
-    QBuffer buffer(&pdf);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setResolution(kResolution);
-    writer.setTitle(m_options.title.isEmpty() ? defaultTitle() : m_options.title);
-    writer.setCreator(QCoreApplication::applicationName());
-    QPainter painter(&writer);
-    for (int page = 0; page < pageCount(); ++page) {
-        if (page > 0)
-            writer.newPage();
-        drawPage(painter, page);
-    }
-    painter.end();
-    return pdf;
+    OutputDevices *devices = OutputModule::devices(whyNot);
+    if (!devices)
+        return QByteArray();
+    const OutputDevices::PdfDocument document{
+        m_options.title.isEmpty() ? defaultTitle() : m_options.title,
+        QCoreApplication::applicationName(), QPageSize(QPageSize::A4), kResolution, pageCount()};
+    return devices->pdf(document,
+                        [this](QPainter &painter, int page) { drawPage(painter, page); });
 }
 
 void Worksheet::drawPage(QPainter &painter, int page) const
@@ -171,7 +137,7 @@ void Worksheet::drawCell(QPainter &painter, int index, const Item &item) const
     painter.setPen(QPen(Qt::black, 0.25 * kPerMm));
     painter.setFont(paperFont(12));
     painter.drawText(mm(QRectF(cellLeft, square.top() - kAngleLine, cellWidth, kAngleLine)),
-                     Qt::AlignLeft | Qt::AlignVCenter, angleCaption(item.typed));
+                     Qt::AlignLeft | Qt::AlignVCenter, angleCaption(item));
 
     drawFigure(painter, square, item.angle, m_options.labels);
 
@@ -197,18 +163,19 @@ void Worksheet::drawCell(QPainter &painter, int index, const Item &item) const
 void Worksheet::drawFigure(QPainter &painter, const QRectF &square, qint16 angle,
                            bool labels) const
 {
-    // The construction the drawing area would show, its origin in the square's centre; its
-    // labels, when asked for, say nothing of the values, which are the boxes' to hold.
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate(square.center() * kPerMm);
-    const qreal scale = mmPerTwip(m_options.function) * kPerMm;
-    painter.scale(scale, scale);
+    // The construction the drawing area would show, its origin in the square's centre and
+    // nothing of it outside the square; its labels, when asked for, say nothing of the values,
+    // which are the boxes' to hold.
+    const qreal extent = 0.5 * kFigureSide / mmPerTwip(m_options.function);
+    Figure figure(QRectF(-extent, -extent, 2 * extent, 2 * extent),
+                  gothicFont(GothicFace::Proportional, kLetterPoints), m_options.function, angle);
     FigureInk ink = m_options.ink;
     ink.weight *= kSheetWeight;
-    PainterPen pen(painter, gothicFont(GothicFace::Proportional, kLetterPoints), ink);
-    Constructions::drawPicture(pen, m_options.function, angle,
-                               labels ? Constructions::LabelReadings(Labels::Readings{})
-                                      : std::nullopt);
+    figure.setInk(ink);
+    if (labels)
+        figure.setLabels(Labels::Readings{});
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    figure.drawInto(painter, QRectF(square.topLeft() * kPerMm, square.size() * kPerMm));
     painter.restore();
 }

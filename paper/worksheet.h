@@ -12,8 +12,8 @@
 class QPainter;
 
 // A worksheet of constructions to hand out: an A4 page with a title and a 「名前」 line, then
-// one figure per angle in a grid of three columns and three rows, each under its angle as it
-// was typed and over three boxes for sin θ, cos θ and tan θ, blank or, for the key, filled in
+// one figure per angle in a grid of three columns and three rows, each under the angle it is
+// drawn at and over three boxes for sin θ, cos θ and tan θ, blank or, for the key, filled in
 // with the exact values (four decimals where no exact form exists). As many pages as needed.
 // Every length below is in millimetres from the page's top-left corner.
 class Worksheet
@@ -21,9 +21,10 @@ class Worksheet
     Q_DECLARE_TR_FUNCTIONS(Worksheet)
 
 public:
+    // An angle as AngleText reads it: its figure, its heading and its key are all of `angle`.
     struct Item {
-        QString typed; // "150", "5π/6": the angle as the teacher wrote it
         qint16 angle = 0;
+        bool namedInRadians = false; // headed as a multiple of π ("5π/6"), else in degrees
     };
     struct Options {
         QString title; // empty: 「三角関数の作図」
@@ -57,17 +58,20 @@ public:
     int pageCount() const;
     // The square a figure is drawn in: the index-th figure's on its page.
     static QRectF figureRect(int index);
-    // Millimetres to a twip of the construction in the figure's square.
+    // Millimetres to a twip of the construction in the figure's square, which is the
+    // figure's frame: the construction is clipped to it.
     static qreal mmPerTwip(Function function);
-    // The text in the boxes of the key: the exact value, else the four-decimal one.
+    // The text in the boxes of the key: the exact value, else the four-decimal one; 「なし」
+    // for an undefined tangent.
     static QString answer(Function function, qint16 angle);
     // The angle's line over a figure: 「θ = 150°」, 「θ = 5π/6」.
-    static QString angleCaption(const QString &typed);
+    static QString angleCaption(const Item &item);
     // 「三角関数の作図」 in the user's language: the title when the teacher gives none.
     static QString defaultTitle();
 
-    // The whole document as a vector PDF with its fonts embedded.
-    QByteArray toPdf() const;
+    // The whole document as a vector PDF with its fonts embedded, made by the output module:
+    // empty, with the reason in whyNot, when it cannot be loaded.
+    QByteArray toPdf(QString *whyNot = nullptr) const;
 
 private:
     void drawPage(QPainter &painter, int page) const;

@@ -1,12 +1,11 @@
 #include "graph_header.h"
 
 #include "lesson/function_table.h"
+#include "lesson/function_value.h"
 #include "lesson/lesson.h"
 #include "platform/colours.h"
 #include "platform/gothic_font.h"
-#include "trig/angle_math.h"
 #include "trig/radian_text.h"
-#include "trig/value_format.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -50,7 +49,8 @@ GraphHeader::GraphHeader(Lesson *lesson, QWidget *parent)
 
     connect(m_lesson, &Lesson::angleChanged, this, &GraphHeader::showReading);
     connect(m_lesson, &Lesson::functionChanged, this, &GraphHeader::showReading);
-    connect(m_lesson, &Lesson::valuesShownChanged, this, &GraphHeader::showReading);
+    connect(m_lesson, &Lesson::valuesVisibleChanged, this, &GraphHeader::showReading);
+    connect(m_lesson, &Lesson::exactValuesShownChanged, this, &GraphHeader::showReading);
     fitTo(QSize(900, 485));
     showReading();
 }
@@ -143,21 +143,30 @@ QString GraphHeader::angleText(qint16 angle)
     return tr("θ = %1° %2").arg(angle).arg(RadianText::label(angle));
 }
 
-QString GraphHeader::valueText(const Lesson &lesson)
+QString GraphHeader::valueText(const Lesson &lesson, const Wave &wave)
 {
-    if (!lesson.valuesShown())
+    if (!FunctionValue::mayBeShown(lesson))
         return QString();
     const Function function = lesson.function();
-    const qint16 angle = lesson.angle();
-    const QString value = function == Function::Tangent && AngleMath::isUpright(angle)
-                              ? kUndefinedValue.toString()
-                              : formatValue(facts(function).value(AngleMath::radians(angle)));
-    return tr("%1 = %2").arg(QString::fromUtf8(facts(function).symbol), value);
+    const FunctionValue::Form form = lesson.exactValuesShown() ? FunctionValue::Form::Exact
+                                                               : FunctionValue::Form::Decimal;
+    const QString value = wave.y(function, lesson.angle()).text(FunctionValue::Place::Screen, form);
+    const QString name = wave.isPlain() ? QString::fromUtf8(facts(function).symbol)
+                                        : QStringLiteral("y");
+    return tr("%1 = %2").arg(name, value);
+}
+
+void GraphHeader::setWave(const Wave &wave)
+{
+    if (wave == m_wave)
+        return;
+    m_wave = wave;
+    showReading();
 }
 
 void GraphHeader::showReading()
 {
     m_angle->setText(angleText(m_lesson->angle()));
-    m_value->setText(valueText(*m_lesson));
+    m_value->setText(valueText(*m_lesson, m_wave));
     fitReading();
 }

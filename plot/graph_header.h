@@ -1,5 +1,7 @@
 #pragma once
 
+#include "plot/wave.h"
+
 #include <QFont>
 #include <QWidget>
 
@@ -12,7 +14,7 @@ class QToolButton;
 // The band across the top of the graph window: a small row of buttons, each bound to one of the
 // main window's own actions (the functions, 「回転」/「停止」), so that both windows stay in
 // step; and, large enough to be read from the back of a room, the angle in degrees and radians
-// and, while the values are shown, the function's value.
+// and, while the values are shown, the drawn wave's y at the angle.
 class GraphHeader : public QWidget
 {
     Q_OBJECT
@@ -35,10 +37,15 @@ public:
     // when the row's words and the reading would not fit across it, so that nothing is cut.
     void fitTo(QSize windowSize);
 
-    // What the reading shows: 「θ = 30° = π/6 rad」, and 「sinθ = 0.5000」 while the values are
-    // shown.
+    // The wave drawn under the reading, whose y the reading shows.
+    void setWave(const Wave &wave);
+
+    // What the reading shows: 「θ = 30° = π/6 rad」, and while the values may be shown (shown, and no practice question open) the point's
+    // y: 「sinθ = 0.5000」 on the plain curve, where y is the function's value, and 「y = 1.0000」
+    // on a moved one; its exact form (「y = 1+√3」) while the lesson shows exact forms; the
+    // undefined tangent's 「定義されない」.
     static QString angleText(qint16 angle);
-    static QString valueText(const Lesson &lesson);
+    static QString valueText(const Lesson &lesson, const Wave &wave = Wave{});
 
     QLabel *angleLabel() const { return m_angle; }
     QLabel *valueLabel() const { return m_value; }
@@ -51,6 +58,7 @@ private:
     QToolButton *makeButton(QAction *action);
 
     Lesson *m_lesson;
+    Wave m_wave;
     QHBoxLayout *m_buttons;
     int m_viewButtons = 0;
     QFont m_buttonFont;

@@ -1,11 +1,9 @@
 #include "graph_speech.h"
 
 #include "lesson/function_table.h"
+#include "lesson/function_value.h"
 #include "plot/graph_geometry.h"
-#include "trig/angle_math.h"
-#include "trig/exact_value.h"
 #include "trig/spoken_text.h"
-#include "trig/value_format.h"
 
 #include <QCoreApplication>
 
@@ -13,36 +11,7 @@
 
 namespace GraphSpeech {
 
-namespace {
-
-constexpr const char *kSymbols[] = {
-    QT_TRANSLATE_NOOP("GraphSpeech", "サイン"),
-    QT_TRANSLATE_NOOP("GraphSpeech", "コサイン"),
-    QT_TRANSLATE_NOOP("GraphSpeech", "タンジェント"),
-};
-
-} // namespace
-
-QString symbol(Function function)
-{
-    return QCoreApplication::translate("GraphSpeech", kSymbols[int(function)]);
-}
-
-QString value(Function function, qint16 angle)
-{
-    if (function == Function::Tangent && AngleMath::isUpright(angle))
-        return SpokenText::value(kUndefinedValue);
-    if (const std::optional<ExactValue::Forms> exact = ExactValue::forms(angle)) {
-        switch (function) {
-        case Function::Sine: return SpokenText::value(exact->sine);
-        case Function::Cosine: return SpokenText::value(exact->cosine);
-        case Function::Tangent: return SpokenText::value(exact->tangent);
-        }
-    }
-    return SpokenText::value(formatValue(facts(function).value(AngleMath::radians(angle))));
-}
-
-QString describe(Function function, qint16 angle, bool valueShown)
+QString describe(Function function, qint16 angle, bool valueShown, const Wave &wave)
 {
     QString text = QCoreApplication::translate("GraphSpeech", "%1のグラフ、角度 %2、%3")
                        .arg(facts(function).trName(), SpokenText::degrees(angle),
@@ -60,10 +29,16 @@ QString describe(Function function, qint16 angle, bool valueShown)
                     .arg(SpokenText::degrees(from), SpokenText::degrees(to));
     }
     if (valueShown) {
-        //: Appended to the window's description: the function's name (%1), then its value
-        //: in words (%2).
+        // The plain wave's y is the function's value, said with the function's name.
+        const QString name =
+            wave.isPlain()
+                ? facts(function).trSpokenName()
+                //: Said before the value of y, the height of the moved wave's point.
+                : QCoreApplication::translate("GraphSpeech", "ワイ");
+        //: Appended to the window's description: the function's name or y (%1), then its
+        //: value in words (%2).
         text += QCoreApplication::translate("GraphSpeech", "、%1 %2")
-                    .arg(symbol(function), value(function, angle));
+                    .arg(name, wave.y(function, angle).spoken());
     }
     return text;
 }

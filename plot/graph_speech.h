@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lesson/function.h"
+#include "plot/wave.h"
 
 #include <QString>
 
@@ -10,12 +11,8 @@
 namespace GraphSpeech {
 
 // 「正弦のグラフ、角度 30度、6分のパイ ラジアン、0度から 30度までをたどる」, then, while shown,
-// 「、サイン 2分の1」.
-QString describe(Function function, qint16 angle, bool valueShown);
-// The function's value at the angle as a teacher reads it: the exact form where the angle has
-// one (「2分のルート3」, 「定義されない」), the readout's decimal elsewhere.
-QString value(Function function, qint16 angle);
-// The function's name before its value: 「サイン」.
-QString symbol(Function function);
+// the value in words (FunctionValue): 「、サイン 2分の1」, or for a moved wave its y,
+// 「、ワイ 1」.
+QString describe(Function function, qint16 angle, bool valueShown, const Wave &wave = Wave{});
 
 } // namespace GraphSpeech

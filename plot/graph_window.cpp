@@ -1,10 +1,11 @@
 #include "graph_window.h"
 
 #include "lesson/function_table.h"
+#include "lesson/function_value.h"
 
 #include "graph_header.h"
-#include "graph_labels.h"
 #include "graph_keys.h"
+#include "graph_composition.h"
 #include "graph_picture.h"
 #include "graph_speech.h"
 #include "graph_placement.h"
@@ -24,9 +25,6 @@
 #include <QGuiApplication>
 #include <QVBoxLayout>
 #include <QScreen>
-
-#include <algorithm>
-#include <cmath>
 
 GraphWindow::GraphWindow(Lesson *lesson, QWidget *parent)
     : QWidget(parent, Qt::Window)
@@ -58,7 +56,11 @@ GraphWindow::GraphWindow(Lesson *lesson, QWidget *parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->addStretch(1);
     column->addWidget(m_wavePanel);
-    connect(m_wavePanel, &WavePanel::changed, this, qOverload<>(&QWidget::update));
+    connect(m_wavePanel, &WavePanel::changed, this, [this] {
+        m_header->setWave(m_wavePanel->options().wave);
+        setAccessibleDescription(spokenDescription());
+        update();
+    });
     connect(m_wavePanel, &WavePanel::refused, this, &GraphWindow::refused);
 
     connect(m_lesson, &Lesson::angleChanged, this, &GraphWindow::onLessonChanged);
@@ -70,12 +72,16 @@ GraphWindow::GraphWindow(Lesson *lesson, QWidget *parent)
     setFocusPolicy(Qt::StrongFocus);
     GraphKeys::addCloseKeys(this);
     setFocus();
-    connect(m_lesson, &Lesson::valuesShownChanged, this, [this] {
-        setAccessibleDescription(GraphSpeech::describe(m_lesson->function(), m_lesson->angle(),
-                                                       m_lesson->valuesShown()));
-    });
-    setAccessibleDescription(GraphSpeech::describe(m_shownFunction, m_shownAngle,
-                                                   m_lesson->valuesShown()));
+    connect(m_lesson, &Lesson::valuesVisibleChanged, this,
+            [this] { setAccessibleDescription(spokenDescription()); });
+    setAccessibleDescription(spokenDescription());
+}
+
+QString GraphWindow::spokenDescription() const
+{
+    return GraphSpeech::describe(m_lesson->function(), m_lesson->angle(),
+                                 FunctionValue::mayBeShown(*m_lesson),
+                                 m_wavePanel->options().wave);
 }
 
 QString GraphWindow::describe(Function function, qint16 angle)
@@ -169,9 +175,14 @@ void GraphWindow::mousePressEvent(QMouseEvent *event)
     const GraphGeometry::Layout layout = currentLayout();
     const GraphDrag::Handle handle = GraphDrag::handleAt(layout, m_lesson->function(),
                                                          m_lesson->angle(), at);
-    // A press away from both points does nothing.
-    if (handle != GraphDrag::Handle::None)
+    // A press away from both points does nothing; on one, while a question holds the angle,
+    // it is refused.
+    if (handle != GraphDrag::Handle::None && m_lesson->questionOpen()) {
+        emit refused();
+        emit angleRefused();
+    } else if (handle != GraphDrag::Handle::None) {
         m_drag.emplace(handle, layout, m_lesson->angle(), at);
+    }
     showPointerAt(at);
 }
 
@@ -217,13 +228,10 @@ void GraphWindow::updateBuffers()
         && m_bufferOptions == drawn) {
         return;
     }
-    for (QPixmap *buffer : {&m_backdrop, &m_traced}) {
-        *buffer = QPixmap(size * ratio);
-        buffer->setDevicePixelRatio(ratio);
-        QPainter painter(buffer);
-        drawGraphBackdrop(painter, QRect(QPoint(0, 0), size), function, m_lesson->angle(),
-                          buffer == &m_traced, drawn);
-    }
+    m_backdrop = QPixmap(size * ratio);
+    m_backdrop.setDevicePixelRatio(ratio);
+    QPainter painter(&m_backdrop);
+    drawGraphBackdrop(painter, QRect(QPoint(0, 0), size), function, m_lesson->angle(), drawn);
     m_bufferSize = size;
     m_bufferRatio = ratio;
     m_bufferFunction = function;
@@ -231,60 +239,45 @@ void GraphWindow::updateBuffers()
     m_bufferOptions = drawn;
 }
 
+GraphComposition GraphWindow::composition(const QSize &size) const
+{
+    return GraphComposition(QRect(QPoint(0, 0), size), m_lesson->function(), m_lesson->angle(),
+                            options(), m_lesson->labelsShown());
+}
+
 void GraphWindow::paintEvent(QPaintEvent *event)
 {
     updateBuffers();
-    const Function function = m_lesson->function();
-    const qint16 angle = m_lesson->angle();
     const QRect figure = figureRect();
     const QRect area(QPoint(0, 0), figure.size());
-
-    // The trace is the traced curve over the span travelled: its columns, whole device pixels
-    // wide, copied from the traced buffer. Below, everything is in the figure's coordinates.
-    const GraphOptions drawn = options();
-    const GraphGeometry::Layout layout =
-        GraphGeometry::layout(area, function, angle, drawn.wave, drawn.trueScale);
-    const GraphGeometry::Span span = GraphGeometry::traceSpan(angle, layout.range);
-    QRectF trace;
-    if (!span.isEmpty()) {
-        const double left = std::floor(layout.toPlot(span.lo, 0).x() * m_bufferRatio);
-        const double right = std::ceil(layout.toPlot(span.hi, 0).x() * m_bufferRatio);
-        trace = QRectF(left / m_bufferRatio, 0, (right - left) / m_bufferRatio, area.height());
-    }
-    const auto copy = [this](QPainter &painter, const QPixmap &buffer, const QRectF &target) {
-        painter.drawPixmap(target, buffer,
-                           QRectF(target.topLeft() * m_bufferRatio,
-                                  target.size() * m_bufferRatio));
-    };
-
     QPainter painter(this);
-    // One rectangle of the dirty region at a time: clipped to a single rectangle the copies
-    // take the engine's plain path, where a clip of many rectangles would slow every pixel.
+    QList<QRectF> parts;
     for (const QRect &dirty : event->region()) {
-        painter.setClipRect(dirty);
         if (!figure.contains(dirty))
             painter.fillRect(dirty, QColor(Colours::kPaper));
-        painter.save();
-        painter.translate(figure.topLeft());
-        const QRect inFigure = dirty.translated(-figure.topLeft()) & area;
-        if (!inFigure.isEmpty())
-            copy(painter, m_backdrop, inFigure);
-        if (const QRectF traced = trace & QRectF(inFigure); !traced.isEmpty())
-            copy(painter, m_traced, traced);
-        painter.restore();
+        if (const QRect inFigure = dirty.translated(-figure.topLeft()) & area;
+            !inFigure.isEmpty()) {
+            parts << inFigure;
+        }
     }
-    painter.setClipping(false);
+    // Below, everything is in the figure's coordinates; the backdrop is copied from its
+    // buffer, part by part.
     painter.translate(figure.topLeft());
-    drawGraphOverlay(painter, area, function, angle, drawn);
-    if (m_lesson->labelsShown())
-        drawGraphLabels(painter, area, function, angle, drawn);
+    composition(figure.size())
+        .paint(painter,
+               [this](QPainter &onWindow, const QRectF &part) {
+                   onWindow.drawPixmap(part, m_backdrop,
+                                       QRectF(part.topLeft() * m_bufferRatio,
+                                              part.size() * m_bufferRatio));
+               },
+               parts);
 }
 
 void GraphWindow::onLessonChanged()
 {
     const Function function = m_lesson->function();
     const qint16 angle = m_lesson->angle();
-    const QString spoken = GraphSpeech::describe(function, angle, m_lesson->valuesShown());
+    const QString spoken = spokenDescription();
     if ((!m_quiet || !m_quiet()) && spoken != accessibleDescription())
         setAccessibleDescription(spoken);
     const Wave &wave = m_wavePanel->options().wave;
@@ -310,12 +303,11 @@ void GraphWindow::onLessonChanged()
 
 void GraphWindow::hideEvent(QHideEvent *event)
 {
-    // A closed window keeps nothing at its size: a large window's two buffers and its
+    // A closed window keeps nothing at its size: a large window's buffer and its
     // backing store are tens of megabytes. The backing store goes with the native window,
     // once the hiding is done (a minimised window is still visible and keeps both); showing
     // makes them again, at the size and place the window had.
     m_backdrop = QPixmap();
-    m_traced = QPixmap();
     QWidget::hideEvent(event);
     QTimer::singleShot(0, this, [this] {
         if (isVisible())

@@ -79,11 +79,12 @@ double Wave::value(Function function, double theta) const
 
 bool Wave::isDefined(Function function, double theta) const
 {
-    if (function != Function::Tangent)
-        return true;
-    // Upright when u − 90° is a whole number of half turns.
-    const double halfTurns = (circleDegrees(theta) - 90.0) / 180.0;
-    return std::abs(halfTurns - std::round(halfTurns)) > 1e-9;
+    return FunctionValue::isDefinedAt(function, circleDegrees(theta));
+}
+
+FunctionValue Wave::y(Function function, double theta) const
+{
+    return FunctionValue::ofWave(function, circleDegrees(theta), a, d);
 }
 
 double Wave::periodDegrees(Function function) const

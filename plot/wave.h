@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lesson/function.h"
+#include "lesson/function_value.h"
 
 #include <QList>
 
@@ -44,6 +45,9 @@ struct Wave {
     double value(Function function, double theta) const;
     // Whether f is defined at bθ + c: everywhere but the tangent's upright angles.
     bool isDefined(Function function, double theta) const;
+    // The point's y at θ as the program shows and says it: a·f(bθ + c) + d, with its exact
+    // form where the circle's angle and a and d allow one.
+    FunctionValue y(Function function, double theta) const;
 
     // One period in degrees of θ: 360° / |b|, the tangent's 180° / |b|.
     double periodDegrees(Function function) const;

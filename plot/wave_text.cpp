@@ -31,15 +31,25 @@ std::optional<Fraction> fractionOf(double value)
     for (long long q = 1; q <= kMaxDenominator; ++q) {
         const double scaled = value * double(q);
         const double whole = std::round(scaled);
+        // A value that is not 0 is never written as 0, however small.
+        if (whole == 0 && value != 0)
+            continue;
         if (std::abs(scaled - whole) < 1e-9 * std::max(1.0, std::abs(scaled)))
             return Fraction{(long long)whole, q};
     }
     return std::nullopt;
 }
 
+// Three places; a size below 0.001, which they would write as 0 or as 0.001, keeps its first
+// three significant digits instead ("0.00001", "0.000123"), so that every value the program
+// takes is written as itself and never as a 0 it would refuse.
 QString decimal(double size)
 {
-    QString text = QString::number(size, 'f', 3);
+    constexpr int kPlaces = 3;
+    int places = kPlaces;
+    if (size > 0 && size < 0.001)
+        places = kPlaces - 1 - int(std::floor(std::log10(size)));
+    QString text = QString::number(size, 'f', places);
     while (text.endsWith(QLatin1Char('0')))
         text.chop(1);
     if (text.endsWith(QLatin1Char('.')))

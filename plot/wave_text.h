@@ -11,7 +11,8 @@
 namespace WaveText {
 
 // A number as a fraction with a denominator up to 12 when it is one ("1/2", "−3/2", "2"),
-// otherwise as a decimal of up to three places ("0.35").
+// otherwise as a decimal of up to three places ("0.35"), or, below 0.001, of three significant
+// digits ("0.00001"): a value that is not 0 is never written 0.
 QString number(double value);
 // Radians as a multiple of π when they are one with a denominator up to 12 ("π/3", "−2π/3",
 // "2π", "0"), otherwise as a decimal number of radians ("0.5").

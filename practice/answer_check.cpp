@@ -1,9 +1,6 @@
 #include "answer_check.h"
 
-#include "lesson/function_table.h"
-#include "trig/angle_math.h"
-#include "trig/exact_value.h"
-#include "trig/value_format.h"
+#include "lesson/function_value.h"
 
 #include <cmath>
 
@@ -14,22 +11,18 @@ namespace {
 constexpr double kExactTolerance = 1e-9;
 constexpr double kDecimalTolerance = 0.00005;
 
-bool undefinedAt(qint16 angle, Function function)
-{
-    return function == Function::Tangent && AngleMath::isUpright(angle);
-}
-
 } // namespace
 
 bool isRight(const AnswerText::Reading &answer, qint16 angle, Function function, AngleSet set)
 {
-    const bool undefined = undefinedAt(angle, function);
+    const FunctionValue right(function, angle);
+    const bool undefined = !right.isDefined();
     if (answer.kind == AnswerText::Reading::Kind::Undefined || undefined)
         return answer.kind == AnswerText::Reading::Kind::Undefined && undefined;
-    const double value = facts(function).value(AngleMath::radians(angle));
+    const double value = right.decimal();
     if (answer.decimal) {
         // The readout's own rounding, so that what it shows is always right.
-        const double rounded = formatValue(value).toDouble();
+        const double rounded = right.text(FunctionValue::Place::Readout).toDouble();
         if (std::abs(answer.value - rounded) < kExactTolerance)
             return true;
         return AngleSets::isExact(set)
@@ -38,20 +31,14 @@ bool isRight(const AnswerText::Reading &answer, qint16 angle, Function function,
     return std::abs(answer.value - value) < kExactTolerance;
 }
 
+FunctionValue::Form formFor(AngleSet set)
+{
+    return AngleSets::isExact(set) ? FunctionValue::Form::Exact : FunctionValue::Form::Decimal;
+}
+
 QString rightForm(qint16 angle, Function function, AngleSet set)
 {
-    if (AngleSets::isExact(set)) {
-        if (const std::optional<ExactValue::Forms> forms = ExactValue::forms(angle)) {
-            switch (function) {
-            case Function::Sine: return forms->sine;
-            case Function::Cosine: return forms->cosine;
-            case Function::Tangent: return forms->tangent;
-            }
-        }
-    }
-    if (undefinedAt(angle, function))
-        return kUndefinedValue.toString();
-    return formatValue(facts(function).value(AngleMath::radians(angle)));
+    return FunctionValue(function, angle).text(FunctionValue::Place::Screen, formFor(set));
 }
 
 } // namespace AnswerCheck

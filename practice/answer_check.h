@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lesson/function.h"
+#include "lesson/function_value.h"
 #include "practice/angle_set.h"
 #include "trig/answer_text.h"
 
@@ -15,8 +16,10 @@ namespace AnswerCheck {
 // (to far closer than any two different values of the sets lie).
 bool isRight(const AnswerText::Reading &answer, qint16 angle, Function function, AngleSet set);
 
-// The right answer as the readout writes it: the exact form for a set with exact values
-// ("√3/2", "××" for an undefined tangent), else the value to four places.
+// The form the right answer is given in: exact for a set with exact values.
+FunctionValue::Form formFor(AngleSet set);
+// The right answer as it is shown in its box: the exact form for a set with exact values
+// ("√3/2"), else the value to four places; 「定義されない」 for an undefined tangent.
 QString rightForm(qint16 angle, Function function, AngleSet set);
 
 } // namespace AnswerCheck

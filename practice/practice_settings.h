@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/teacher_settings.h"
 #include "practice/angle_set.h"
 
 #include <QString>
@@ -8,13 +9,17 @@
 #include <cstdio>
 #include <optional>
 
-// The teacher's settings for practice, read from the same files as the password and in the
-// same order: a key in the system-wide settings decides, and the user's files are then not
-// read for it; otherwise the user's settings; otherwise the default.
+// The teacher's settings for practice, read by the same reader as the password
+// (TeacherSettings): a key in the system-wide settings decides, and the user's files are then
+// not read for it; otherwise the user's settings; otherwise the default. A system-wide file
+// the reader cannot take at its word keeps both defaults, and the reader tells it.
 //
 //   [practice]
-//   angles=special        ; or fifteen, fifteenWide, whole
+//   angles=special        ; or mathOne, fifteen, fifteenWide, radians, whole
 //   showAnswers=false     ; true: a missed answer shows while the values are locked
+//
+// A set of angles in the system-wide settings is fixed: the choice on screen shows it and
+// offers no other. Elsewhere it is only where the choice starts, until the user chooses.
 //
 // A file that holds a key but cannot be read or understood, a key given twice or a value not
 // in the list keeps the safe default for that key (the special angles; answers hidden while
@@ -22,11 +27,13 @@
 class PracticeSettings
 {
 public:
-    static constexpr const char *kAnglesKey = "practice/angles";
-    static constexpr const char *kShowAnswersKey = "practice/showAnswers";
+    static constexpr const char *kAnglesKey = TeacherSettings::kAnglesKey;
+    static constexpr const char *kShowAnswersKey = TeacherSettings::kShowAnswersKey;
 
     struct Values {
         AngleSet angles = AngleSet::Special;
+        // Set by the system-wide settings: not to be chosen on screen.
+        bool anglesFixed = false;
         bool showAnswers = false;
     };
 
@@ -40,15 +47,12 @@ private:
     struct Found {
         QString file;
         QString text;
+        bool system = false;
     };
-    // The text of a key from the first file that has it, or nothing; a problem is told and
+    // The text of a key from the file that decides it, or nothing; a problem is told and
     // yields nothing too, so that no file after it decides.
-    std::optional<Found> lookUp(const QString &key) const;
+    std::optional<Found> lookUp(const char *key) const;
     void tell(const QString &file, const QString &key, const QString &problem) const;
 
-    QStringList m_systemFiles;
-    QStringList m_userFiles;
-    std::FILE *m_errors = stderr;
-    // What has been told, so that each problem is told once.
-    mutable QStringList m_told;
+    TeacherSettings m_settings;
 };

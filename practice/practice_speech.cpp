@@ -9,9 +9,4 @@ QString degrees(qint16 angle)
     return SpokenText::degrees(angle);
 }
 
-QString value(const QString &form)
-{
-    return SpokenText::value(form);
-}
-
 } // namespace PracticeSpeech

@@ -90,7 +90,9 @@ void TestAngleBox::hugePasteReadsAsWhatIsKept()
     m_box->clear();
     m_box->insert(kept + QStringLiteral("e99999"));
     QCOMPARE(m_box->text(), kept);
-    QCOMPARE(AngleText::read(m_box->text()), std::optional<qint16>(0));
+    const AngleText::Angle read = AngleText::read(m_box->text());
+    QVERIFY(read.isAngle());
+    QCOMPARE(read.degrees, qint16(0));
 }
 
 void TestAngleBox::fits_data()

@@ -1,3 +1,4 @@
+#include "paper/worksheet.h"
 #include "trig/angle_text.h"
 
 #include <QTest>
@@ -13,6 +14,8 @@ private slots:
     void format();
     void read_data();
     void read();
+    void everyReader_data();
+    void everyReader();
     void overflowReadsAsInfinity();
 };
 
@@ -143,10 +146,89 @@ void TestAngleText::read()
     QFETCH(QString, text);
     QFETCH(bool, accepted);
     QFETCH(int, angle);
-    const std::optional<qint16> read = AngleText::read(text);
-    QCOMPARE(read.has_value(), accepted);
+    const AngleText::Angle read = AngleText::read(text);
+    QCOMPARE(read.isAngle(), accepted);
     if (accepted)
-        QCOMPARE(int(*read), angle);
+        QCOMPARE(int(read.degrees), angle);
+}
+
+// One reader, three places: what the angle box takes, what --angle and each item of --angles
+// take, and how the worksheet heads the figure it draws at that angle. "#" marks a text that
+// is not an angle, "range" one beyond the range; the heading is that of --angles.
+void TestAngleText::everyReader_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("heading");
+    // Degrees: the box takes the leading number, a script the whole text, in whole degrees.
+    QTest::newRow("whole degrees") << "30" << "30" << "30" << "30°";
+    QTest::newRow("negative") << "-45" << "-45" << "-45" << "-45°";
+    QTest::newRow("blanks around") << " 30 " << "30" << "30" << "30°";
+    QTest::newRow("blank after the sign") << "- 30" << "-30" << "-30" << "-30°";
+    QTest::newRow("a whole decimal") << "30.0" << "30" << "30" << "30°";
+    QTest::newRow("full-width") << "ー３０" << "-30" << "-30" << "-30°";
+    QTest::newRow("exponent") << "1e1" << "10" << "10" << "10°";
+    QTest::newRow("degree sign") << "30°" << "30" << "30" << "30°";
+    QTest::newRow("度") << "-30度" << "-30" << "-30" << "-30°";
+    QTest::newRow("decimal degrees") << "45.5" << "46" << "#" << "";
+    QTest::newRow("decimal degrees with their sign") << "30.5°" << "30" << "#" << "";
+    QTest::newRow("two numbers") << "30 45" << "3045" << "#" << "";
+    QTest::newRow("blank before the exponent") << "1 e1" << "10" << "#" << "";
+    QTest::newRow("trailing letters") << "30x" << "30" << "#" << "";
+    QTest::newRow("no number") << "abc" << "0" << "#" << "";
+    QTest::newRow("empty") << "" << "0" << "#" << "";
+    QTest::newRow("above the range") << "32768" << "range" << "range" << "";
+    // Radians, as a multiple of pi or with their unit: rounded to whole degrees everywhere,
+    // and headed as a multiple of pi only when no rounding took place.
+    QTest::newRow("pi") << "π/6" << "30" << "30" << "π/6";
+    QTest::newRow("pi, reduced") << "4pi/6" << "120" << "120" << "2π/3";
+    QTest::newRow("pi, rounded") << "π/7" << "26" << "26" << "26°";
+    QTest::newRow("the radian label") << "= −π/4 rad" << "-45" << "-45" << "−π/4";
+    QTest::newRow("rad") << "1rad" << "57" << "57" << "57°";
+    QTest::newRow("rad after a blank") << "2.5 rad" << "143" << "143" << "143°";
+    QTest::newRow("ラジアン") << "1 ラジアン" << "57" << "57" << "57°";
+    QTest::newRow("negative rad, full-width") << "－１ｒａｄ" << "-57" << "-57" << "-57°";
+    QTest::newRow("the radian label at zero") << "= 0 rad" << "0" << "0" << "0";
+    QTest::newRow("rad, highest") << "571rad" << "32716" << "32716" << "32716°";
+    QTest::newRow("rad, above the range") << "572rad" << "range" << "range" << "";
+    QTest::newRow("rad overflow") << "1e999rad" << "range" << "range" << "";
+    QTest::newRow("pi, above the range") << "200π" << "range" << "range" << "";
+    // A text that names radians is wholly a radian form, in the box too.
+    QTest::newRow("rad, trailing letters") << "1radx" << "#" << "#" << "";
+    QTest::newRow("rad alone") << "rad" << "#" << "#" << "";
+    QTest::newRow("rad twice") << "1 rad rad" << "#" << "#" << "";
+    QTest::newRow("rad and pi") << "1rad π" << "#" << "#" << "";
+    QTest::newRow("degrees and rad") << "30°rad" << "#" << "#" << "";
+    QTest::newRow("rad, a blank in the number") << "1 0rad" << "573" << "#" << "";
+    QTest::newRow("pi over zero") << "π/0" << "#" << "#" << "";
+    QTest::newRow("capital pi") << "2Π/3" << "#" << "#" << "";
+}
+
+void TestAngleText::everyReader()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, box);
+    QFETCH(QString, script);
+    QFETCH(QString, heading);
+    const auto outcome = [](const AngleText::Angle &angle) {
+        switch (angle.problem) {
+        case AngleText::Problem::None:
+            return QString::number(angle.degrees);
+        case AngleText::Problem::NotAnAngle:
+            return QStringLiteral("#");
+        case AngleText::Problem::OutOfRange:
+            return QStringLiteral("range");
+        }
+        return QString();
+    };
+    QCOMPARE(outcome(AngleText::read(text, AngleText::Reading::Box)), box);
+    const AngleText::Angle read = AngleText::read(text, AngleText::Reading::Whole);
+    QCOMPARE(outcome(read), script);
+    if (read.isAngle()) {
+        const Worksheet::Item item{read.degrees, read.namedInRadians()};
+        QCOMPARE(Worksheet::angleCaption(item), QStringLiteral("θ = ") + heading);
+    }
 }
 
 void TestAngleText::overflowReadsAsInfinity()

@@ -138,6 +138,22 @@ void TestCommandLine::exports_data()
     QTest::newRow("angle in radians, rounded as the box rounds")
         << QStringList{"--export", "r.svg", "--angle", "pi/7"} << "r.svg" << QSize()
         << QStringLiteral("正弦の作図 26°");
+    QTest::newRow("angle in radians with their unit")
+        << QStringList{"--export", "r.svg", "--angle", "1rad"} << "r.svg" << QSize()
+        << QStringLiteral("正弦の作図 57°");
+    QTest::newRow("angle in ラジアン")
+        << QStringList{"--export", "r.svg", "--angle", "-2.5 ラジアン"} << "r.svg" << QSize()
+        << QStringLiteral("正弦の作図 -143°");
+    // Degrees as the angle box and --angles read them, whole.
+    QTest::newRow("angle with an exponent")
+        << QStringList{"--export", "d.svg", "--angle", "1e1"} << "d.svg" << QSize()
+        << QStringLiteral("正弦の作図 10°");
+    QTest::newRow("angle in full-width digits, a whole decimal")
+        << QStringList{"--export", "d.svg", "--angle", "３０.0"} << "d.svg" << QSize()
+        << QStringLiteral("正弦の作図 30°");
+    QTest::newRow("angle with its degree sign")
+        << QStringList{"--export", "d.svg", "--angle", "30度"} << "d.svg" << QSize()
+        << QStringLiteral("正弦の作図 30°");
     QTest::newRow("png at the smallest scale")
         << QStringList{"--export", "m.png", "--scale", "0.1"} << "m.png" << QSize(39, 44)
         << QString();
@@ -195,6 +211,19 @@ void TestCommandLine::refusesBadWords_data()
         << "amberlin: --angle: 'abc' is not a whole number of degrees.";
     QTest::newRow("angle not whole") << QStringList{"--export", "a.png", "--angle", "1.5"}
                                      << "amberlin: --angle: '1.5' is not a whole number of degrees.";
+    QTest::newRow("angle of two numbers")
+        << QStringList{"--export", "a.png", "--angle", "30 45"}
+        << "amberlin: --angle: '30 45' is not a whole number of degrees.";
+    QTest::newRow("angle with trailing letters")
+        << QStringList{"--export", "a.png", "--angle", "30x"}
+        << "amberlin: --angle: '30x' is not a whole number of degrees.";
+    QTest::newRow("radians with a trailing word")
+        << QStringList{"--export", "a.png", "--angle", "1radx"}
+        << "amberlin: --angle: '1radx' is neither a whole number of degrees nor a multiple of "
+           "pi such as π/6.";
+    QTest::newRow("radians with their unit above the range")
+        << QStringList{"--export", "a.png", "--angle", "572rad"}
+        << "amberlin: --angle: 572rad is out of range (-32768 to 32767).";
     QTest::newRow("angle above the range")
         << QStringList{"--export", "a.png", "--angle", "32768"}
         << "amberlin: --angle: 32768 is out of range (-32768 to 32767).";

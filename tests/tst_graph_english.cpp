@@ -1,5 +1,6 @@
 #include "support/english_scope.h"
 #include "lesson/function_table.h"
+#include "lesson/function_value.h"
 #include "lesson/lesson.h"
 #include "plot/graph_header.h"
 #include "plot/graph_speech.h"
@@ -50,6 +51,17 @@ private slots:
                  QStringLiteral("Graph of %1, θ = -45°").arg(facts(Function::Cosine).trName()));
     }
 
+    void undefinedReading()
+    {
+        Lesson lesson;
+        GraphWindow w(&lesson);
+        lesson.setFunction(Function::Tangent);
+        lesson.setAngle(270);
+        lesson.setValuesShown(true);
+        QCOMPARE(w.header()->valueLabel()->text(), QStringLiteral("tanθ = undefined"));
+        QVERIFY(w.accessibleDescription().endsWith(QStringLiteral(", tangent undefined")));
+    }
+
     void description_data()
     {
         QTest::addColumn<Function>("function");
@@ -80,7 +92,8 @@ private slots:
                 .arg(facts(function).trName(), SpokenText::degrees(qint16(angle)),
                      SpokenText::radians(qint16(angle)), SpokenText::degrees(0),
                      SpokenText::degrees(qint16(angle)))
-            + (shown ? valueClause.arg(GraphSpeech::value(function, qint16(angle))) : QString());
+            + (shown ? valueClause.arg(FunctionValue(function, qint16(angle)).spoken())
+                     : QString());
         QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(&w);
         QCOMPARE(spoken->text(QAccessible::Description), expected);
         QVERIFY(!expected.contains(QChar(u'、')));

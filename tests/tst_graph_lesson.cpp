@@ -77,6 +77,7 @@ private slots:
     void playTurnsInBothWindows();
     void reading_data();
     void reading();
+    void readingOfAMovedWave();
     void figureStandsBelowTheHeader();
     void curveDraggedAlongTheAxis_data();
     void curveDraggedAlongTheAxis();
@@ -158,9 +159,9 @@ void TestGraphLesson::reading_data()
     QTest::newRow("cosine -120, shown")
         << Function::Cosine << -120 << true << QStringLiteral("θ = -120° = −2π/3 rad")
         << QStringLiteral("cosθ = -0.5000");
-    QTest::newRow("tangent 90, shown: no value")
+    QTest::newRow("tangent 90, shown: undefined")
         << Function::Tangent << 90 << true << QStringLiteral("θ = 90° = π/2 rad")
-        << QStringLiteral("tanθ = ××");
+        << QStringLiteral("tanθ = 定義されない");
     QTest::newRow("tangent 0, hidden")
         << Function::Tangent << 0 << false << QStringLiteral("θ = 0° = 0 rad") << QString();
 }
@@ -182,6 +183,39 @@ void TestGraphLesson::reading()
     // Hiding the values takes the number away at once.
     lesson.setValuesShown(false);
     QCOMPARE(graph.header()->valueLabel()->text(), QString());
+}
+
+void TestGraphLesson::readingOfAMovedWave()
+{
+    Lesson lesson;
+    GraphWindow graph(&lesson);
+    WavePanel *panel = graph.wavePanel();
+    QVERIFY(panel->enter(Wave::Parameter::A, QStringLiteral("2")));
+    QVERIFY(panel->enter(Wave::Parameter::B, QStringLiteral("2")));
+    QVERIFY(panel->enter(Wave::Parameter::C, QStringLiteral("-π/3")));
+    QVERIFY(panel->enter(Wave::Parameter::D, QStringLiteral("1")));
+    lesson.setAngle(30);
+    QCOMPARE(graph.header()->valueLabel()->text(), QString());
+    lesson.setValuesShown(true);
+    // y = 2 sin(2θ − π/3) + 1 at 30°: the point stands at y = 1, and the reading says so.
+    QCOMPARE(graph.header()->valueLabel()->text(), QStringLiteral("y = 1.0000"));
+    QVERIFY(graph.accessibleDescription().endsWith(QStringLiteral("、ワイ 1")));
+    lesson.setAngle(60);
+    QCOMPARE(graph.header()->valueLabel()->text(), QStringLiteral("y = 2.7321"));
+    QVERIFY(lesson.setExactValuesShown(true));
+    QCOMPARE(graph.header()->valueLabel()->text(), QStringLiteral("y = 1+√3"));
+    QVERIFY(graph.accessibleDescription().endsWith(QStringLiteral("、ワイ 1 プラス ルート3")));
+    // The tangent's asymptote of the moved wave: 2 tan(2θ − π/3) + 1 at 75°.
+    lesson.setFunction(Function::Tangent);
+    lesson.setAngle(75);
+    QCOMPARE(graph.header()->valueLabel()->text(), QStringLiteral("y = 定義されない"));
+    QVERIFY(graph.accessibleDescription().endsWith(QStringLiteral("、ワイ 定義されない")));
+    // The plain curve again: y is the function's value, named as the readout names it.
+    panel->reset();
+    lesson.setFunction(Function::Sine);
+    lesson.setAngle(60);
+    QCOMPARE(graph.header()->valueLabel()->text(), QStringLiteral("sinθ = 0.8660"));
+    QVERIFY(graph.accessibleDescription().endsWith(QStringLiteral("、サイン 2分のルート3")));
 }
 
 void TestGraphLesson::figureStandsBelowTheHeader()

@@ -3,6 +3,7 @@
 #include "support/clean_pictures.h"
 #include "support/window_fixture.h"
 
+#include "app/commands.h"
 #include "platform/layout_scale.h"
 
 #include <QAbstractEventDispatcher>
@@ -81,6 +82,7 @@ private slots:
     void placementThatNoLongerFits();
     void quitBoxGrows();
     void quitBoxFollowsTheWindow();
+    void commandButtonsShowTheirCommands();
 };
 
 namespace {
@@ -356,12 +358,17 @@ void TestMainWindow::enterAngle_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("angle");
-    QTest::newRow("whole") << "30" << 30;
-    QTest::newRow("half to even") << "45.5" << 46;
-    QTest::newRow("no digits") << "abc" << 0;
-    QTest::newRow("full-width") << "１２０" << 120;
-    QTest::newRow("as the radian label shows it") << "= π/6 rad" << 30;
-    QTest::newRow("mathematical italic pi") << "2\U0001D70B/3" << 120;
+    QTest::addColumn<QString>("shown"); // the box's text after Enter
+    QTest::newRow("whole") << "30" << 30 << "30";
+    QTest::newRow("half to even") << "45.5" << 46 << "45.5";
+    QTest::newRow("no digits") << "abc" << 0 << "abc";
+    QTest::newRow("full-width") << "１２０" << 120 << "１２０";
+    // Radians are taken as whole degrees, which the box then shows beside its degree sign.
+    QTest::newRow("as the radian label shows it") << "= π/6 rad" << 30 << " 30";
+    QTest::newRow("mathematical italic pi") << "2\U0001D70B/3" << 120 << " 120";
+    QTest::newRow("radians with their unit, rounded") << "1rad" << 57 << " 57";
+    QTest::newRow("ラジアン, negative") << "-2.5ラジアン" << -143 << "-143";
+    QTest::newRow("radians at the angle already taken") << "7π/180" << 7 << " 7";
 }
 
 void TestMainWindow::piLookAlikesAreRefused_data()
@@ -387,12 +394,13 @@ void TestMainWindow::enterAngle()
 {
     QFETCH(QString, typed);
     QFETCH(int, angle);
+    QFETCH(QString, shown);
     WindowFixture f;
     f.lesson().setAngle(7);
     f.enterAngle(typed);
     QCOMPARE(f.window.lesson()->angle(), qint16(angle));
-    // The box keeps the text as typed.
-    QCOMPARE(f.angleBox()->text(), typed);
+    // The box keeps degrees as typed.
+    QCOMPARE(f.angleBox()->text(), shown);
     QCOMPARE(f.graph()->image(), cleanPicture(f.window));
     QCOMPARE(f.beeper->beeps, 0);
 }
@@ -602,8 +610,12 @@ void TestMainWindow::radianLabelFollowsTheAngle()
     QCOMPARE(radians->text(), QStringLiteral("= 13π/90 rad"));
     f.enterAngle(QStringLiteral("π/6"));
     QCOMPARE(f.lesson().angle(), qint16(30));
-    QCOMPARE(f.angleBox()->text(), QStringLiteral("π/6"));
+    QCOMPARE(f.angleBox()->text(), QStringLiteral(" 30"));
     QCOMPARE(radians->text(), QStringLiteral("= π/6 rad"));
+    // A radian rounded: the box and the line under it both name the 57° taken.
+    f.enterAngle(QStringLiteral("1 rad"));
+    QCOMPARE(f.angleBox()->text(), QStringLiteral(" 57"));
+    QCOMPARE(radians->text(), QStringLiteral("= 19π/60 rad"));
     QCOMPARE(f.graph()->image(), cleanPicture(f.window));
     f.enterAngle(QStringLiteral("-44"));
     QTest::keyClick(f.angleBox(), Qt::Key_Down);
@@ -1240,6 +1252,27 @@ void TestMainWindow::quitBoxFollowsTheWindow()
     QCOMPARE(f.box->layoutScale(), 2.0);
     f.window.resize(590, 485);
     QTRY_COMPARE(f.box->layoutScale(), 1.0);
+}
+
+void TestMainWindow::commandButtonsShowTheirCommands()
+{
+    // Each command with a button: the button is found by the name in the command's row and
+    // shows what its action shows, under the name the row gives it, checkable with it.
+    WindowFixture f;
+    int buttons = 0;
+    for (int i = 0; i <= int(Commands::Id::Quit); ++i) {
+        const auto id = Commands::Id(i);
+        const char *name = Commands::buttonName(id);
+        if (!name)
+            continue;
+        ++buttons;
+        const QAction *action = f.window.commands()->action(id);
+        const auto *button = f.child<QAbstractButton>(name);
+        QCOMPARE(button->text(), action->text());
+        QCOMPARE(button->accessibleName(), Commands::accessibleName(id));
+        QCOMPARE(button->isCheckable(), action->isCheckable());
+    }
+    QCOMPARE(buttons, 8);
 }
 
 QTEST_MAIN(TestMainWindow)

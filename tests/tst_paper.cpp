@@ -150,7 +150,16 @@ void TestPaper::readsBack_data()
         << QStringList{"θ = π/4", "θ = 5π/6", "−√3/2"} << QStringList{"pi"};
     QTest::newRow("full-width digits and minus, a whole 60.0")
         << QStringList{"--angles", "－４５，60.0", "--answers"} << 1
-        << QStringList{"θ = －４５°", "θ = 60.0°", "−√2/2", "√3/2"} << QStringList();
+        << QStringList{"θ = -45°", "θ = 60°", "−√2/2", "√3/2"} << QStringList{"４", "60.0"};
+    // Each figure is headed with the angle it is drawn at, which its key's values are of.
+    QTest::newRow("an exponent, headed in degrees")
+        << QStringList{"--angles", "1e1", "--answers"} << 1
+        << QStringList{"θ = 10°", "0.1736", "0.9848", "0.1763"} << QStringList{"1e1"};
+    QTest::newRow("radians rounded, headed with the degrees taken")
+        << QStringList{"--angles", "π/7,1rad,2.5 ラジアン", "--answers"} << 1
+        << QStringList{"θ = 26°", "0.4384", "0.8988", "0.4877", "θ = 57°", "0.8387", "0.5446",
+                       "1.5399", "θ = 143°"}
+        << QStringList{"π/7", "rad", "ラジアン"};
     QTest::newRow("the radian label's form")
         << QStringList{"--angles", "= −π/4 rad"} << 1 << QStringList{"θ = −π/4"}
         << QStringList{"rad", "= ="};
@@ -311,6 +320,10 @@ void TestPaper::refusesBadInvocations_data()
                                        << notAngle.arg("30.5");
     QTest::newRow("an empty item") << QStringList{"--worksheet", "w.pdf", "--angles", "30,,45"}
                                    << notAngle.arg("");
+    QTest::newRow("two numbers in one item")
+        << QStringList{"--worksheet", "w.pdf", "--angles", "30 45"} << notAngle.arg("30 45");
+    QTest::newRow("radians with a trailing word")
+        << QStringList{"--worksheet", "w.pdf", "--angles", "1radx"} << notAngle.arg("1radx");
     QTest::newRow("capital pi") << QStringList{"--worksheet", "w.pdf", "--angles", "2Π/3"}
                                 << notAngle.arg("2Π/3");
     QTest::newRow("out of range")

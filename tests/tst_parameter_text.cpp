@@ -44,6 +44,13 @@ void TestParameterText::reads_data()
     QTest::newRow("full-width pi letters") << "ｐｉ／４" << true << pi / 4;
     QTest::newRow("minus sign before pi") << "\u2212π/4" << true << -pi / 4;
     QTest::newRow("coefficient") << "3π/2" << true << 3 * pi / 2;
+    // c reads every angle the angle box reads with its unit named, not rounded to degrees.
+    QTest::newRow("radians with their unit") << "1rad" << true << 1.0;
+    QTest::newRow("ラジアン") << "-0.5 ラジアン" << true << -0.5;
+    QTest::newRow("pi with rad") << "π/6 rad" << true << pi / 6;
+    QTest::newRow("degrees") << "30°" << true << pi / 6;
+    QTest::newRow("degrees, 度") << "-90度" << true << -pi / 2;
+    QTest::newRow("degrees, not whole") << "22.5°" << true << pi / 8;
     // Its degrees are finite, their product with π is not: still read, divided first.
     QTest::newRow("largest radians") << "0.1e308π/31" << true << 1e307 / 31 * pi;
 }
@@ -83,6 +90,12 @@ void TestParameterText::refuses_data()
     QTest::newRow("overflow") << "1e400" << false;
     QTest::newRow("overflow over a number") << "1e400/1e400" << false;
     QTest::newRow("infinite pi") << "1e400π" << true;
+    QTest::newRow("rad where no angle is meant") << "1rad" << false;
+    QTest::newRow("degrees where no angle is meant") << "30°" << false;
+    QTest::newRow("rad with a trailing word") << "1radx" << true;
+    QTest::newRow("a fraction in rad") << "1/2rad" << true;
+    QTest::newRow("degree sign before the number") << "°30" << true;
+    QTest::newRow("infinite rad") << "1e400rad" << true;
 }
 
 void TestParameterText::refuses()

@@ -80,6 +80,9 @@ void TestWavePanel::typedValuesAreTaken_data()
     QTest::newRow("c -2π/3") << int(Wave::Parameter::C) << "-2π/3" << -2 * kPi / 3 << "−2π/3";
     QTest::newRow("c pi/6") << int(Wave::Parameter::C) << "pi/6" << kPi / 6 << "π/6";
     QTest::newRow("d 0.25") << int(Wave::Parameter::D) << "0.25" << 0.25 << "1/4";
+    // Taken, so shown as itself: never as the 0 that a refuses.
+    QTest::newRow("a 0.00001") << int(Wave::Parameter::A) << "0.00001" << 0.00001 << "0.00001";
+    QTest::newRow("c -0.0004") << int(Wave::Parameter::C) << "-0.0004" << -0.0004 << "−0.0004";
 }
 
 void TestWavePanel::typedValuesAreTaken()

@@ -46,6 +46,7 @@ void TestWaveText::formula_data()
     QTest::newRow("a minus three halves") << sin << -1.5 << 1.0 << 0.0 << 0.0
                                           << "y = −(3/2) sin θ";
     QTest::newRow("a decimal") << sin << 0.35 << 1.0 << 0.0 << 0.0 << "y = 0.35 sin θ";
+    QTest::newRow("a tiny") << sin << 0.00001 << 1.0 << 0.0 << 0.0 << "y = 0.00001 sin θ";
     QTest::newRow("b whole") << sin << 1.0 << 2.0 << 0.0 << 0.0 << "y = sin 2θ";
     QTest::newRow("b a half, a minus one") << sin << -1.0 << 0.5 << 0.0 << 0.0
                                            << "y = −sin(θ/2)";
@@ -95,6 +96,11 @@ void TestWaveText::number_data()
     QTest::newRow("eighth") << 0.125 << "1/8" << "0.125";
     QTest::newRow("decimal") << 0.35 << "0.35" << "0.35";
     QTest::newRow("decimal rounded") << 1.23456 << "1.235" << "1.235";
+    // Below 0.001 three places would write 0, which a and b refuse: three significant digits.
+    QTest::newRow("hundred-thousandth") << 0.00001 << "0.00001" << "0.00001";
+    QTest::newRow("small, rounded") << -0.000123456 << "−0.000123" << "−0.000123";
+    QTest::newRow("closer to 0 than a fraction's rounding") << 1e-10 << "0.0000000001"
+                                                            << "0.0000000001";
     QTest::newRow("pi") << kPi << "3.142" << "π";
     QTest::newRow("-pi/6") << -kPi / 6 << "−0.524" << "−π/6";
     QTest::newRow("4pi") << 4 * kPi << "12.566" << "4π";
@@ -127,6 +133,8 @@ void TestWaveText::labels_data()
                             << "振幅 1" << "θ 方向に 0";
     QTest::newRow("sin(−θ + π)") << int(Function::Sine) << 1.0 << -1.0 << kPi << "周期 2π"
                                  << "振幅 1" << "θ 方向に π";
+    QTest::newRow("tiny a and c") << int(Function::Sine) << 0.00001 << 10.0 << 0.00001
+                                  << "周期 π/5" << "振幅 0.00001" << "θ 方向に −0.000001";
 }
 
 void TestWaveText::labels()

@@ -7,54 +7,58 @@ namespace ExactValue {
 namespace {
 
 constexpr int kStep = 15;
-constexpr int kTurn = 360;
+constexpr int kSteps = 360 / kStep;
+constexpr int kQuarter = 90 / kStep;
 
-struct Row
+// The sine from 0 to 90 degrees, one row per 15: the rest of the turn follows by symmetry.
+const ExactNumber kSineQuarter[kQuarter + 1] = {
+    ExactNumber(0, 0, 0, 0),     ExactNumber(0, -1, 0, 1, 4), ExactNumber::fraction(1, 2),
+    ExactNumber(0, 1, 0, 0, 2), ExactNumber(0, 0, 1, 0, 2),  ExactNumber(0, 1, 0, 1, 4),
+    ExactNumber(1, 0, 0, 0),
+};
+
+// The tangent from 0 to 75 degrees; at 90 it is undefined.
+const ExactNumber kTangentQuarter[kQuarter] = {
+    ExactNumber(0, 0, 0, 0), ExactNumber(2, 0, -1, 0), ExactNumber(0, 0, 1, 0, 3),
+    ExactNumber(1, 0, 0, 0), ExactNumber(0, 0, 1, 0),  ExactNumber(2, 0, 1, 0),
+};
+
+// The sine at step·15 degrees, step in 0..23.
+ExactNumber sineAt(int step)
 {
-    const char16_t *sine;
-    const char16_t *cosine;
-    const char16_t *tangent; // nullptr where the tangent is undefined
-};
+    if (step >= kSteps / 2)
+        return sineAt(step - kSteps / 2).negated();
+    return kSineQuarter[step <= kQuarter ? step : 2 * kQuarter - step];
+}
 
-// One row per 15 degrees of a turn, from 0.
-constexpr Row kTable[kTurn / kStep] = {
-    {u"0", u"1", u"0"},
-    {u"(√6−√2)/4", u"(√6+√2)/4", u"2−√3"},
-    {u"1/2", u"√3/2", u"√3/3"},
-    {u"√2/2", u"√2/2", u"1"},
-    {u"√3/2", u"1/2", u"√3"},
-    {u"(√6+√2)/4", u"(√6−√2)/4", u"2+√3"},
-    {u"1", u"0", nullptr},
-    {u"(√6+√2)/4", u"(√2−√6)/4", u"−2−√3"},
-    {u"√3/2", u"−1/2", u"−√3"},
-    {u"√2/2", u"−√2/2", u"−1"},
-    {u"1/2", u"−√3/2", u"−√3/3"},
-    {u"(√6−√2)/4", u"−(√6+√2)/4", u"−2+√3"},
-    {u"0", u"−1", u"0"},
-    {u"(√2−√6)/4", u"−(√6+√2)/4", u"2−√3"},
-    {u"−1/2", u"−√3/2", u"√3/3"},
-    {u"−√2/2", u"−√2/2", u"1"},
-    {u"−√3/2", u"−1/2", u"√3"},
-    {u"−(√6+√2)/4", u"(√2−√6)/4", u"2+√3"},
-    {u"−1", u"0", nullptr},
-    {u"−(√6+√2)/4", u"(√6−√2)/4", u"−2−√3"},
-    {u"−√3/2", u"1/2", u"−√3"},
-    {u"−√2/2", u"√2/2", u"−1"},
-    {u"−1/2", u"√3/2", u"−√3/3"},
-    {u"(√2−√6)/4", u"(√6+√2)/4", u"−2+√3"},
-};
+std::optional<ExactNumber> tangentAt(int step)
+{
+    const int inHalfTurn = step % (2 * kQuarter);
+    if (inHalfTurn == kQuarter)
+        return std::nullopt;
+    return inHalfTurn < kQuarter ? kTangentQuarter[inHalfTurn]
+                                 : kTangentQuarter[2 * kQuarter - inHalfTurn].negated();
+}
 
 } // namespace
 
-std::optional<Forms> forms(qint16 angle)
+std::optional<Numbers> numbers(long long angle)
 {
-    // In int, with the remainder brought to 0..359 also for negative angles.
-    const int inTurn = (int(angle) % kTurn + kTurn) % kTurn;
+    // The remainder brought to 0..359 also for negative angles.
+    const int inTurn = int((angle % 360 + 360) % 360);
     if (inTurn % kStep != 0)
         return std::nullopt;
-    const Row &row = kTable[inTurn / kStep];
-    return Forms{QString::fromUtf16(row.sine), QString::fromUtf16(row.cosine),
-                 row.tangent ? QString::fromUtf16(row.tangent) : kUndefinedValue.toString()};
+    const int step = inTurn / kStep;
+    return Numbers{sineAt(step), sineAt((step + kQuarter) % kSteps), tangentAt(step)};
+}
+
+std::optional<Forms> forms(qint16 angle)
+{
+    const std::optional<Numbers> exact = numbers(angle);
+    if (!exact)
+        return std::nullopt;
+    return Forms{exact->sine.text(), exact->cosine.text(),
+                 exact->tangent ? exact->tangent->text() : kUndefinedValue.toString()};
 }
 
 } // namespace ExactValue

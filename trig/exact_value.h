@@ -1,5 +1,7 @@
 #pragma once
 
+#include "trig/exact_number.h"
+
 #include <QString>
 
 #include <optional>
@@ -9,6 +11,13 @@
 // "(√6−√2)/4"), negative values with the minus sign U+2212.
 namespace ExactValue {
 
+struct Numbers
+{
+    ExactNumber sine;
+    ExactNumber cosine;
+    std::optional<ExactNumber> tangent; // nothing where the tangent is undefined
+};
+
 struct Forms
 {
     QString sine;
@@ -16,8 +25,10 @@ struct Forms
     QString tangent; // the readout's "××" where the tangent is undefined
 };
 
-// The exact forms at an angle that is a multiple of 15 degrees, any number of turns either
+// The exact values at an angle in degrees that is a multiple of 15, any number of turns either
 // way; nothing at any other angle.
+std::optional<Numbers> numbers(long long angle);
+// The same, written.
 std::optional<Forms> forms(qint16 angle);
 
 } // namespace ExactValue

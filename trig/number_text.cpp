@@ -56,13 +56,16 @@ bool looksLikePi(char32_t u)
     }
 }
 
-// What one character stands for; 0 for a character that is dropped.
+constexpr char kBlank = ' ';
+
+// What one character stands for; 0 for a character that is dropped, kBlank for a blank.
 char normalised(char32_t u)
 {
     if (u == U'\t')
-        return 0;
+        return kBlank;
     switch (QChar::category(u)) {
     case QChar::Separator_Space:
+        return kBlank;
     case QChar::Other_Format:
         return 0;
     default:
@@ -123,6 +126,9 @@ char normalised(char32_t u)
     case U'=':
     case U'＝':
         return '=';
+    case U'°':
+    case U'度':
+        return 'o';
     default:
         if (looksLikePi(u))
             return '#';
@@ -137,8 +143,9 @@ bool isDigit(char c)
 
 } // namespace
 
-std::string normalised(QStringView text)
+std::string normalised(QStringView text, Blanks blanks)
 {
+    static constexpr QStringView kRadian = u"ラジアン";
     std::string result;
     result.reserve(size_t(text.size()));
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -152,8 +159,12 @@ std::string normalised(QStringView text)
         }
         if (u == U'π' || isMathematicalSmallPi(u)) {
             result += "PI";
+        } else if (text.sliced(i).startsWith(kRadian)) {
+            result += "RAD";
+            i += kRadian.size() - 1;
         } else if (const char c = normalised(u)) {
-            result += c;
+            if (c != kBlank || blanks == Blanks::Kept)
+                result += c;
         }
     }
     return result;

@@ -22,10 +22,15 @@ namespace NumberText {
 //   "PI"                                      from "π" and the small pi of the mathematical
 //                                             alphanumeric symbols ("𝜋", "𝛑", "𝝅", "𝝿", "𝞹"),
 //                                             as equation editors paste it;
+//   "RAD"                                     also from "ラジアン";
+//   "o"                                       from the degree sign "°" and "度";
 //   "#"                                       from a character that looks like π and is not
 //                                             it: "Π", "ϖ", "∏", "ℼ" and their kin;
 //   "?"                                       from any other character.
-std::string normalised(QStringView text);
+// With Blanks::Kept, each tab and space separator is one " " instead, so that a reader can
+// tell "30 45" from "3045".
+enum class Blanks { Dropped, Kept };
+std::string normalised(QStringView text, Blanks blanks = Blanks::Dropped);
 
 struct Number
 {

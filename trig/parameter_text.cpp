@@ -1,7 +1,7 @@
 #include "parameter_text.h"
 
+#include "trig/angle_text.h"
 #include "trig/number_text.h"
-#include "trig/radian_text.h"
 
 #include <cmath>
 #include <numbers>
@@ -11,11 +11,11 @@ namespace ParameterText {
 
 std::optional<double> read(QStringView text, bool allowPi)
 {
-    if (RadianText::namesPi(text)) {
+    if (AngleText::namesUnit(text)) {
         if (!allowPi)
             return std::nullopt;
-        const std::optional<double> degrees = RadianText::degrees(text);
-        if (!degrees || !std::isfinite(*degrees))
+        const std::optional<double> degrees = AngleText::unitDegrees(text);
+        if (!degrees)
             return std::nullopt;
         // Times pi first, as the angle box turns degrees to radians; divided first only where
         // the product would overflow, so that every finite angle has its radians.

@@ -118,6 +118,11 @@ private slots:
                  qPrintable(QStringLiteral("the radian label is %1 px wide at 30 degrees, %2 px at 0")
                                 .arg(sixth.width)
                                 .arg(zero.width)));
+
+        // A radian with its unit is a radian, not a degree: 1 rad is drawn at 57°.
+        click(inFrame(kAngleFrame, kAngleBox));
+        m_desktop.replaceText(QStringLiteral("1rad"));
+        E2E_EXPECT(waitFor(areaRect(), showsConstruction(Function::Sine, 57)));
     }
 
     void arrowKeys_data()

@@ -2,6 +2,8 @@
 #include "support/window_fixture.h"
 
 #include "app/commands.h"
+#include "lesson/lesson.h"
+#include "practice/answer_sheet.h"
 #include "practice/practice.h"
 
 #include <QDropEvent>
@@ -372,7 +374,8 @@ void TestGuideLines::enteringAnyControlHides()
     f.click("guideCrossButton");
     if (practising) {
         f.window.commands()->action(Commands::Id::Practice)->trigger();
-        QVERIFY(f.window.practice()->questionOpen());
+        QTest::keyClick(f.window.practice()->sheet()->angleSetChoice(), Qt::Key_Return);
+        QVERIFY(f.window.lesson()->questionOpen());
     }
     QStringList entered;
     int turn = 0;

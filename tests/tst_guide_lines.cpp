@@ -6,6 +6,7 @@
 #include "practice/answer_sheet.h"
 #include "practice/practice.h"
 
+#include <QComboBox>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QTest>

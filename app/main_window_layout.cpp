@@ -191,8 +191,11 @@ void MainWindow::layOut()
          Face::Monospaced, 9.75, true, false, QString(), Look::Value, Drops::Refused, 0},
         button(m_valueFrame->showHideButton(), Id::ShowHide, "Command1", {960, 1140, 1215, 255}, 9,
                Look::Plain, 13),
+        // The caption is drawn in the monospaced face: its two kanji are the same outlines
+        // and widths in both faces, and kanji in the proportional face would make FreeType's
+        // hinter read its sample of some seventy kanji from that font file as well (1.4 MB).
         {m_angleFrame, "angleFrame", "Frame1", tr("角度"), {6240, 2040, 2295, 1815},
-         Face::Proportional, 9, false, false, tr("角度"), Look::Plain,
+         Face::Monospaced, 9, false, false, tr("角度"), Look::Plain,
          Drops::Taken, 0},
         {m_angleFrame->thetaLabel(), "thetaLabel", "Label4", tr("θ="), {360, 480, 375, 315},
          Face::Monospaced, 11.25, false, false, tr("θ=、角度"), Look::Plain,

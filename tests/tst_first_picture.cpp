@@ -50,6 +50,7 @@ private slots:
     // First, while nothing else in this process has loaded anything.
     void loadsOnlyWhatThePictureNeeds();
     void groupBoxFramesAsFusionDrawsThem();
+    void angleCaptionAsTheProportionalFaceDrawsIt();
 };
 
 void TestFirstPicture::loadsOnlyWhatThePictureNeeds()
@@ -91,6 +92,26 @@ void TestFirstPicture::groupBoxFramesAsFusionDrawsThem()
         box->setStyle(own);
         QVERIFY2(ours == theirs, qPrintable(box->objectName()));
     }
+}
+
+// The angle frame's caption is drawn in the monospaced face, which holds the same kanji as the
+// proportional one; the picture is the same as in the proportional face, pixel for pixel.
+void TestFirstPicture::angleCaptionAsTheProportionalFaceDrawsIt()
+{
+    WindowFixture f;
+    auto *frame = f.window.findChild<QGroupBox *>(QStringLiteral("angleFrame"));
+    QVERIFY(frame);
+    const QFont ours = frame->font();
+    QVERIFY(ours.families().contains(QStringLiteral("IPAGothic")));
+    QCOMPARE(frame->title(), QStringLiteral("角度"));
+    QFont proportional = gothicFont(GothicFace::Proportional, 9);
+    proportional.setPixelSize(ours.pixelSize());
+    const QImage monospacedPicture = frame->grab().toImage();
+    frame->setFont(proportional);
+    const QImage proportionalPicture = frame->grab().toImage();
+    frame->setFont(ours);
+    QVERIFY(!monospacedPicture.isNull());
+    QCOMPARE(monospacedPicture, proportionalPicture);
 }
 
 QTEST_MAIN(TestFirstPicture)

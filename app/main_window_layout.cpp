@@ -116,6 +116,21 @@ void applyCaption(QWidget *widget, const QString &caption)
         box->setText(caption);
 }
 
+// The face a caption is drawn in. Kanji are the same outlines and widths in both Gothic faces,
+// so a caption of kanji only is drawn in the monospaced face, which draws kanji at start
+// anyway: kanji in the proportional face would make FreeType's hinter read its sample of some
+// seventy kanji from that face's font file as well (1.4 MB of it mapped at start).
+GothicFace faceOf(GothicFace face, const QString &caption)
+{
+    if (face != GothicFace::Proportional || caption.isEmpty())
+        return face;
+    for (const char32_t c : caption.toUcs4()) {
+        if (QChar::script(c) != QChar::Script_Han)
+            return face;
+    }
+    return GothicFace::Monospaced;
+}
+
 } // namespace
 
 void MainWindow::layOut()
@@ -191,11 +206,8 @@ void MainWindow::layOut()
          Face::Monospaced, 9.75, true, false, QString(), Look::Value, Drops::Refused, 0},
         button(m_valueFrame->showHideButton(), Id::ShowHide, "Command1", {960, 1140, 1215, 255}, 9,
                Look::Plain, 13),
-        // The caption is drawn in the monospaced face: its two kanji are the same outlines
-        // and widths in both faces, and kanji in the proportional face would make FreeType's
-        // hinter read its sample of some seventy kanji from that font file as well (1.4 MB).
         {m_angleFrame, "angleFrame", "Frame1", tr("角度"), {6240, 2040, 2295, 1815},
-         Face::Monospaced, 9, false, false, tr("角度"), Look::Plain,
+         Face::Proportional, 9, false, false, tr("角度"), Look::Plain,
          Drops::Taken, 0},
         {m_angleFrame->thetaLabel(), "thetaLabel", "Label4", tr("θ="), {360, 480, 375, 315},
          Face::Monospaced, 11.25, false, false, tr("θ=、角度"), Look::Plain,
@@ -264,7 +276,9 @@ void MainWindow::layOut()
                                     : row.caption.isNull()            ? TwipLayout::Fit::Place
                                                                       : TwipLayout::Fit::Caption;
         m_layout->addRow(row.widget, row.twips,
-                         gothicFont(row.face, row.points, row.bold, row.italic), fit);
+                         gothicFont(faceOf(row.face, row.caption), row.points, row.bold,
+                                    row.italic),
+                         fit);
     }
     std::sort(tabOrder.begin(), tabOrder.end());
     for (size_t i = 1; i < tabOrder.size(); ++i)

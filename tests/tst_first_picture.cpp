@@ -1,5 +1,6 @@
 #include "platform/gothic_font.h"
 #include "platform/group_box_style.h"
+#include "support/english_scope.h"
 #include "support/window_fixture.h"
 
 #include <QFile>
@@ -51,6 +52,7 @@ private slots:
     void loadsOnlyWhatThePictureNeeds();
     void groupBoxFramesAsFusionDrawsThem();
     void angleCaptionAsTheProportionalFaceDrawsIt();
+    void englishAngleCaptionKeepsTheProportionalFace();
 };
 
 void TestFirstPicture::loadsOnlyWhatThePictureNeeds()
@@ -94,8 +96,9 @@ void TestFirstPicture::groupBoxFramesAsFusionDrawsThem()
     }
 }
 
-// The angle frame's caption is drawn in the monospaced face, which holds the same kanji as the
-// proportional one; the picture is the same as in the proportional face, pixel for pixel.
+// The angle frame's caption, kanji only, is drawn in the monospaced face, which holds the same
+// kanji as the proportional one; the picture is the same as in the proportional face, pixel for
+// pixel.
 void TestFirstPicture::angleCaptionAsTheProportionalFaceDrawsIt()
 {
     WindowFixture f;
@@ -112,6 +115,18 @@ void TestFirstPicture::angleCaptionAsTheProportionalFaceDrawsIt()
     frame->setFont(ours);
     QVERIFY(!monospacedPicture.isNull());
     QCOMPARE(monospacedPicture, proportionalPicture);
+}
+
+// A caption with anything but kanji keeps its proportional face: 「Angle」 in English.
+void TestFirstPicture::englishAngleCaptionKeepsTheProportionalFace()
+{
+    EnglishScope english;
+    QVERIFY(english.installed());
+    WindowFixture f;
+    auto *frame = f.window.findChild<QGroupBox *>(QStringLiteral("angleFrame"));
+    QVERIFY(frame);
+    QCOMPARE(frame->title(), QStringLiteral("Angle"));
+    QVERIFY(frame->font().families().contains(QStringLiteral("IPAPGothic")));
 }
 
 QTEST_MAIN(TestFirstPicture)

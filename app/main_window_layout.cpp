@@ -116,6 +116,21 @@ void applyCaption(QWidget *widget, const QString &caption)
         box->setText(caption);
 }
 
+// The face a caption is drawn in. Kanji are the same outlines and widths in both Gothic faces,
+// so a caption of kanji only is drawn in the monospaced face, which draws kanji at start
+// anyway: kanji in the proportional face would make FreeType's hinter read its sample of some
+// seventy kanji from that face's font file as well (1.4 MB of it mapped at start).
+GothicFace faceOf(GothicFace face, const QString &caption)
+{
+    if (face != GothicFace::Proportional || caption.isEmpty())
+        return face;
+    for (const char32_t c : caption.toUcs4()) {
+        if (QChar::script(c) != QChar::Script_Han)
+            return face;
+    }
+    return GothicFace::Monospaced;
+}
+
 } // namespace
 
 void MainWindow::layOut()
@@ -261,7 +276,9 @@ void MainWindow::layOut()
                                     : row.caption.isNull()            ? TwipLayout::Fit::Place
                                                                       : TwipLayout::Fit::Caption;
         m_layout->addRow(row.widget, row.twips,
-                         gothicFont(row.face, row.points, row.bold, row.italic), fit);
+                         gothicFont(faceOf(row.face, row.caption), row.points, row.bold,
+                                    row.italic),
+                         fit);
     }
     std::sort(tabOrder.begin(), tabOrder.end());
     for (size_t i = 1; i < tabOrder.size(); ++i)

@@ -1,5 +1,6 @@
 #include "platform/gothic_font.h"
 #include "platform/group_box_style.h"
+#include "support/english_scope.h"
 #include "support/window_fixture.h"
 
 #include <QFile>
@@ -50,6 +51,8 @@ private slots:
     // First, while nothing else in this process has loaded anything.
     void loadsOnlyWhatThePictureNeeds();
     void groupBoxFramesAsFusionDrawsThem();
+    void angleCaptionAsTheProportionalFaceDrawsIt();
+    void englishAngleCaptionKeepsTheProportionalFace();
 };
 
 void TestFirstPicture::loadsOnlyWhatThePictureNeeds()
@@ -91,6 +94,39 @@ void TestFirstPicture::groupBoxFramesAsFusionDrawsThem()
         box->setStyle(own);
         QVERIFY2(ours == theirs, qPrintable(box->objectName()));
     }
+}
+
+// The angle frame's caption, kanji only, is drawn in the monospaced face, which holds the same
+// kanji as the proportional one; the picture is the same as in the proportional face, pixel for
+// pixel.
+void TestFirstPicture::angleCaptionAsTheProportionalFaceDrawsIt()
+{
+    WindowFixture f;
+    auto *frame = f.window.findChild<QGroupBox *>(QStringLiteral("angleFrame"));
+    QVERIFY(frame);
+    const QFont ours = frame->font();
+    QVERIFY(ours.families().contains(QStringLiteral("IPAGothic")));
+    QCOMPARE(frame->title(), QStringLiteral("角度"));
+    QFont proportional = gothicFont(GothicFace::Proportional, 9);
+    proportional.setPixelSize(ours.pixelSize());
+    const QImage monospacedPicture = frame->grab().toImage();
+    frame->setFont(proportional);
+    const QImage proportionalPicture = frame->grab().toImage();
+    frame->setFont(ours);
+    QVERIFY(!monospacedPicture.isNull());
+    QCOMPARE(monospacedPicture, proportionalPicture);
+}
+
+// A caption with anything but kanji keeps its proportional face: 「Angle」 in English.
+void TestFirstPicture::englishAngleCaptionKeepsTheProportionalFace()
+{
+    EnglishScope english;
+    QVERIFY(english.installed());
+    WindowFixture f;
+    auto *frame = f.window.findChild<QGroupBox *>(QStringLiteral("angleFrame"));
+    QVERIFY(frame);
+    QCOMPARE(frame->title(), QStringLiteral("Angle"));
+    QVERIFY(frame->font().families().contains(QStringLiteral("IPAPGothic")));
 }
 
 QTEST_MAIN(TestFirstPicture)

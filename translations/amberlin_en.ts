@@ -1,10 +1,59 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
+<context>
+    <name>AnglePanel</name>
+    <message>
+        <source>練習の問題に答えている間は使えません</source>
+        <translation>Not available while a practice question is open</translation>
+    </message>
+</context>
+<context>
+    <name>AngleSets</name>
+    <message>
+        <source>数学I 0°〜180°</source>
+        <extracomment>The angles of practice: the high-school course 数学I&apos;s, multiples of 30° and 45° from 0° to 180°.</extracomment>
+        <translation>Math I: 0° to 180°</translation>
+    </message>
+    <message>
+        <source>一周 30°・45°</source>
+        <extracomment>The angles of practice: the multiples of 30° and 45° in one turn.</extracomment>
+        <translation>One turn: 30°, 45°</translation>
+    </message>
+    <message>
+        <source>一周 15°ごと</source>
+        <extracomment>The angles of practice: the multiples of 15° in one turn.</extracomment>
+        <translation>One turn: every 15°</translation>
+    </message>
+    <message>
+        <source>−360°〜720° 15°ごと</source>
+        <extracomment>The angles of practice: the multiples of 15° from −360° to 720°.</extracomment>
+        <translation>−360° to 720°: every 15°</translation>
+    </message>
+    <message>
+        <source>ラジアン</source>
+        <extracomment>The angles of practice: the multiples of 30° and 45° in one turn, asked in radians.</extracomment>
+        <translation>Radians</translation>
+    </message>
+    <message>
+        <source>一周 1°ごと</source>
+        <extracomment>The angles of practice: every whole degree in one turn.</extracomment>
+        <translation>One turn: every 1°</translation>
+    </message>
+</context>
+<context>
+    <name>AnswerSheet</name>
+    <message>
+        <source>練習する角度</source>
+        <extracomment>The accessible name of the choice of the angles a round of practice asks.</extracomment>
+        <translation>Angles to practise</translation>
+    </message>
+</context>
 <context>
     <name>AnswerText</name>
     <message>
         <source>なし</source>
-        <extracomment>The undefined tangent written as an answer, as the right answer is shown; the reader of answers takes "none" and "undefined" too.</extracomment>
+        <extracomment>The undefined tangent written as an answer, as the right answer is shown; the reader of answers takes &quot;none&quot; and &quot;undefined&quot; too.</extracomment>
         <translation>undefined</translation>
     </message>
 </context>
@@ -15,8 +64,8 @@
         <translation>--%1 is given more than once.</translation>
     </message>
     <message>
-        <source>--lang: '%1' はこのプログラムの言語ではありません（ja か en）。</source>
-        <translation>--lang: '%1' is not a language of this program (ja or en).</translation>
+        <source>--lang: &apos;%1&apos; はこのプログラムの言語ではありません（ja か en）。</source>
+        <translation>--lang: &apos;%1&apos; is not a language of this program (ja or en).</translation>
     </message>
     <message>
         <source>正弦・余弦・正接を、単位円の上の作図で示します。
@@ -41,24 +90,20 @@ With --export, writes the picture to a file and shows no window.</translation>
         <translation>The construction: sin (the default), cos or tan.</translation>
     </message>
     <message>
-        <source>角度。整数の度数か、角度の欄と同じ読み方で π の倍数のラジアン（π/6、2pi/3）。指定しなければ 0。</source>
-        <translation>The angle in whole degrees, or in radians as a multiple of pi as the angle box reads it (π/6, 2pi/3); 0 if not given.</translation>
-    </message>
-    <message>
         <source>画面の図に対する PNG の大きさ: %1 から %2 まで。指定しなければ %3。</source>
-        <translation>Size of a PNG against the screen's picture: from %1 up to %2, %3 if not given.</translation>
+        <translation>Size of a PNG against the screen&apos;s picture: from %1 up to %2, %3 if not given.</translation>
     </message>
     <message>
         <source>作図の代わりに、グラフのウィンドウの図を描きます。</source>
-        <translation>The graph window's figure instead of the construction.</translation>
+        <translation>The graph window&apos;s figure instead of the construction.</translation>
     </message>
     <message>
         <source>この実行の言語: ja（日本語）か en（英語）。指定しなければデスクトップの言語。</source>
-        <translation>The language of this run: ja (Japanese) or en (English); the desktop's if not given.</translation>
+        <translation>The language of this run: ja (Japanese) or en (English); the desktop&apos;s if not given.</translation>
     </message>
     <message>
-        <source>'%1' は余計な引数です。</source>
-        <translation>unexpected argument '%1'.</translation>
+        <source>&apos;%1&apos; は余計な引数です。</source>
+        <translation>unexpected argument &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>--%1 は --worksheet と一緒にだけ使えます。</source>
@@ -73,41 +118,41 @@ With --export, writes the picture to a file and shows no window.</translation>
         <translation>nothing to do: --export &lt;file&gt; is missing.</translation>
     </message>
     <message>
-        <source>--export: '%1' は .png のファイルでも .svg のファイルでもありません。</source>
-        <translation>--export: '%1' is neither a .png nor a .svg file.</translation>
+        <source>--export: &apos;%1&apos; は .png のファイルでも .svg のファイルでもありません。</source>
+        <translation>--export: &apos;%1&apos; is neither a .png nor a .svg file.</translation>
     </message>
     <message>
-        <source>--function: '%1' という関数はありません（sin、cos、tan のどれか）。</source>
-        <translation>--function: unknown function '%1' (sin, cos or tan).</translation>
+        <source>--function: &apos;%1&apos; という関数はありません（sin、cos、tan のどれか）。</source>
+        <translation>--function: unknown function &apos;%1&apos; (sin, cos or tan).</translation>
     </message>
     <message>
-        <source>--angle: '%1' は整数の度数でも、π/6 のような π の倍数でもありません。</source>
-        <translation>--angle: '%1' is neither a whole number of degrees nor a multiple of pi such as π/6.</translation>
+        <source>--angle: &apos;%1&apos; は整数の度数でも、π/6 のような π の倍数でもありません。</source>
+        <translation>--angle: &apos;%1&apos; is neither a whole number of degrees nor a multiple of pi such as π/6.</translation>
     </message>
     <message>
-        <source>--angle: '%1' は整数の度数ではありません。</source>
-        <translation>--angle: '%1' is not a whole number of degrees.</translation>
+        <source>--angle: &apos;%1&apos; は整数の度数ではありません。</source>
+        <translation>--angle: &apos;%1&apos; is not a whole number of degrees.</translation>
     </message>
     <message>
         <source>--angle: %1 は範囲外です（%2 から %3 まで）。</source>
         <translation>--angle: %1 is out of range (%2 to %3).</translation>
     </message>
     <message>
-        <source>--scale: '%1' は 0 より大きく %2 以下の数ではありません。</source>
-        <translation>--scale: '%1' is not a number above 0 and up to %2.</translation>
+        <source>--scale: &apos;%1&apos; は 0 より大きく %2 以下の数ではありません。</source>
+        <translation>--scale: &apos;%1&apos; is not a number above 0 and up to %2.</translation>
     </message>
     <message>
-        <source>--scale: '%1' では小さすぎて、図が描けません（%2 以上）。</source>
-        <translation>--scale: '%1' is too small to draw the figure (%2 at the least).</translation>
+        <source>--scale: &apos;%1&apos; では小さすぎて、図が描けません（%2 以上）。</source>
+        <translation>--scale: &apos;%1&apos; is too small to draw the figure (%2 at the least).</translation>
     </message>
     <message>
-        <source>--export: '%1' はすでにあり、通常のファイルではありません。</source>
-        <translation>--export: '%1' exists and is not a regular file.</translation>
+        <source>--export: &apos;%1&apos; はすでにあり、通常のファイルではありません。</source>
+        <translation>--export: &apos;%1&apos; exists and is not a regular file.</translation>
     </message>
     <message>
-        <source>'%1' に書き込めません: %2</source>
-        <extracomment>%1 is the file's name, %2 the system's reason.</extracomment>
-        <translation>cannot write '%1': %2</translation>
+        <source>&apos;%1&apos; に書き込めません: %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 the system&apos;s reason.</extracomment>
+        <translation>cannot write &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>角度。整数の度数（30、30°）か、角度の欄と同じ読み方のラジアン（π/6、2pi/3、1rad）で、度の整数に丸めます。指定しなければ 0。</source>
@@ -239,7 +284,7 @@ With --export, writes the picture to a file and shows no window.</translation>
     <name>Figure</name>
     <message>
         <source>%1 %2°</source>
-        <extracomment>A saved figure's title: %1 is the construction's name, %2 the angle in degrees</extracomment>
+        <extracomment>A saved figure&apos;s title: %1 is the construction&apos;s name, %2 the angle in degrees</extracomment>
         <translation>%1 %2°</translation>
     </message>
 </context>
@@ -279,8 +324,8 @@ With --export, writes the picture to a file and shows no window.</translation>
 <context>
     <name>FigurePrinter</name>
     <message>
-        <source>%1　θ = %2°</source>
-        <extracomment>Under a printed figure: %1 is the construction's name, %2 the angle in degrees</extracomment>
+        <source>%1&#x3000;θ = %2°</source>
+        <extracomment>Under a printed figure: %1 is the construction&apos;s name, %2 the angle in degrees</extracomment>
         <translation>%1  θ = %2°</translation>
     </message>
     <message>
@@ -310,7 +355,7 @@ With --export, writes the picture to a file and shows no window.</translation>
     </message>
     <message>
         <source>Sin、正弦、サインの作図</source>
-        <extracomment>What a screen reader hears of the function's button.</extracomment>
+        <extracomment>What a screen reader hears of the function&apos;s button.</extracomment>
         <translation>Sin, sine construction</translation>
     </message>
     <message>
@@ -337,7 +382,7 @@ With --export, writes the picture to a file and shows no window.</translation>
     </message>
     <message>
         <source>Cos、余弦、コサインの作図</source>
-        <extracomment>What a screen reader hears of the function's button.</extracomment>
+        <extracomment>What a screen reader hears of the function&apos;s button.</extracomment>
         <translation>Cos, cosine construction</translation>
     </message>
     <message>
@@ -364,7 +409,7 @@ With --export, writes the picture to a file and shows no window.</translation>
     </message>
     <message>
         <source>Tan、正接、タンジェントの作図</source>
-        <extracomment>What a screen reader hears of the function's button.</extracomment>
+        <extracomment>What a screen reader hears of the function&apos;s button.</extracomment>
         <translation>Tan, tangent construction</translation>
     </message>
     <message>
@@ -383,18 +428,31 @@ With --export, writes the picture to a file and shows no window.</translation>
     </message>
     <message>
         <source>サイン</source>
-        <extracomment>What a screen reader says before the function's value.</extracomment>
+        <extracomment>What a screen reader says before the function&apos;s value.</extracomment>
         <translation>sine</translation>
     </message>
     <message>
         <source>コサイン</source>
-        <extracomment>What a screen reader says before the function's value.</extracomment>
+        <extracomment>What a screen reader says before the function&apos;s value.</extracomment>
         <translation>cosine</translation>
     </message>
     <message>
         <source>タンジェント</source>
-        <extracomment>What a screen reader says before the function's value.</extracomment>
+        <extracomment>What a screen reader says before the function&apos;s value.</extracomment>
         <translation>tangent</translation>
+    </message>
+</context>
+<context>
+    <name>FunctionValue</name>
+    <message>
+        <source>定義されない</source>
+        <extracomment>The undefined tangent&apos;s value, written out (the graph window, practice&apos;s right answer).</extracomment>
+        <translation>undefined</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <extracomment>Written in the worksheet key&apos;s box of an undefined tangent.</extracomment>
+        <translation>undefined</translation>
     </message>
 </context>
 <context>
@@ -418,34 +476,22 @@ With --export, writes the picture to a file and shows no window.</translation>
 <context>
     <name>GraphSpeech</name>
     <message>
-        <source>サイン</source>
-        <translation>sine</translation>
-    </message>
-    <message>
-        <source>コサイン</source>
-        <translation>cosine</translation>
-    </message>
-    <message>
-        <source>タンジェント</source>
-        <translation>tangent</translation>
-    </message>
-    <message>
         <source>%1のグラフ、角度 %2、%3</source>
         <translation>Graph of %1, angle %2, %3</translation>
     </message>
     <message>
         <source>、%1から %2までをたどる</source>
-        <extracomment>Appended to the window's description: the span of angles the point has traced.</extracomment>
+        <extracomment>Appended to the window&apos;s description: the span of angles the point has traced.</extracomment>
         <translation>, traced from %1 to %2</translation>
     </message>
     <message>
         <source>、%1 %2</source>
-        <extracomment>Appended to the window's description: the function's name or y (%1), then its value in words (%2).</extracomment>
+        <extracomment>Appended to the window&apos;s description: the function&apos;s name or y (%1), then its value in words (%2).</extracomment>
         <translation>, %1 %2</translation>
     </message>
     <message>
         <source>ワイ</source>
-        <extracomment>Said before the value of y, the height of the moved wave's point.</extracomment>
+        <extracomment>Said before the value of y, the height of the moved wave&apos;s point.</extracomment>
         <translation>y</translation>
     </message>
 </context>
@@ -457,7 +503,7 @@ With --export, writes the picture to a file and shows no window.</translation>
     </message>
     <message>
         <source>実寸（θ軸の1ラジアンを円の半径と同じ長さに）</source>
-        <translation>True scale (one radian on the θ axis as long as the circle's radius)</translation>
+        <translation>True scale (one radian on the θ axis as long as the circle&apos;s radius)</translation>
     </message>
     <message>
         <source>%1のグラフ、θ = %2°</source>
@@ -571,14 +617,6 @@ With --export, writes the picture to a file and shows no window.</translation>
         <translation>tanθ =</translation>
     </message>
     <message>
-        <source>表示/非表示</source>
-        <translation>Show/Hide</translation>
-    </message>
-    <message>
-        <source>表示 非表示、数値の表示の切り替え</source>
-        <translation>Show Hide, show or hide the values</translation>
-    </message>
-    <message>
         <source>角度</source>
         <translation>Angle</translation>
     </message>
@@ -603,50 +641,6 @@ With --export, writes the picture to a file and shows no window.</translation>
         <translation>Angle adjustment</translation>
     </message>
     <message>
-        <source>0に戻す</source>
-        <translation>Back to 0</translation>
-    </message>
-    <message>
-        <source>0に戻す、角度を0に戻す</source>
-        <translation>Back to 0, set the angle back to 0</translation>
-    </message>
-    <message>
-        <source>グラフ</source>
-        <translation>Graph</translation>
-    </message>
-    <message>
-        <source>グラフ、三角関数のグラフを開く</source>
-        <translation>Graph, open the trigonometric graphs</translation>
-    </message>
-    <message>
-        <source>終了</source>
-        <translation>Quit</translation>
-    </message>
-    <message>
-        <source>ラベル</source>
-        <translation>Labels</translation>
-    </message>
-    <message>
-        <source>ラベル、図に記号と値を書き込む</source>
-        <translation>Labels, write the marks and values on the figure</translation>
-    </message>
-    <message>
-        <source>並べる</source>
-        <translation>Side by side</translation>
-    </message>
-    <message>
-        <source>並べる、二つのウィンドウを画面に並べる</source>
-        <translation>Side by side, put the two windows side by side on the screen</translation>
-    </message>
-    <message>
-        <source>練習</source>
-        <translation>Practice</translation>
-    </message>
-    <message>
-        <source>練習、角度を見て値を答える</source>
-        <translation>Practice, read the angle and give the values</translation>
-    </message>
-    <message>
         <source>図の上で右クリック：補助線切替</source>
         <extracomment>A right click on the figure changes the kind of guide line; a short line</extracomment>
         <translation>Right-click figure: guide lines</translation>
@@ -659,15 +653,7 @@ With --export, writes the picture to a file and shows no window.</translation>
         <source>操作のヒント</source>
         <translation>Hint</translation>
     </message>
-<message>
-        <source>終了してよろしいですか？</source>
-        <translation>Quit?</translation>
-    </message>
-    <message>
-        <source>終了の確認</source>
-        <translation>Confirm quit</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>MessageBox</name>
     <message>
@@ -683,7 +669,7 @@ With --export, writes the picture to a file and shows no window.</translation>
     <name>Narrator</name>
     <message>
         <source>%1、角度 %2、%3</source>
-        <extracomment>Read aloud: the construction ("Sine construction"), the angle in degrees and in radians.</extracomment>
+        <extracomment>Read aloud: the construction (&quot;Sine construction&quot;), the angle in degrees and in radians.</extracomment>
         <translation>%1, angle %2, %3</translation>
     </message>
     <message>
@@ -719,7 +705,7 @@ With --export, writes the picture to a file and shows no window.</translation>
     <message>
         <source>%1 %2</source>
         <comment>function and value</comment>
-        <extracomment>Read aloud: a function's name ("sine"), then its value in words ("1 over 2").</extracomment>
+        <extracomment>Read aloud: a function&apos;s name (&quot;sine&quot;), then its value in words (&quot;1 over 2&quot;).</extracomment>
         <translation>%1 %2</translation>
     </message>
     <message>
@@ -730,7 +716,7 @@ With --export, writes the picture to a file and shows no window.</translation>
     </message>
     <message>
         <source>%1、角度 %2、%3、%4</source>
-        <extracomment>Read aloud: the construction ("Sine construction"), the angle in degrees and in radians, then the three values.</extracomment>
+        <extracomment>Read aloud: the construction (&quot;Sine construction&quot;), the angle in degrees and in radians, then the three values.</extracomment>
         <translation>%1, angle %2, %3, %4</translation>
     </message>
     <message>
@@ -740,7 +726,7 @@ With --export, writes the picture to a file and shows no window.</translation>
     </message>
     <message>
         <source>%1。練習の問題に答えている間は、角度を変えられません</source>
-        <extracomment>Read aloud: the lesson's state (%1) while a practice question holds it.</extracomment>
+        <extracomment>Read aloud: the lesson&apos;s state (%1) while a practice question holds it.</extracomment>
         <translation>%1. The angle cannot change while a practice question is open</translation>
     </message>
     <message>
@@ -750,28 +736,41 @@ With --export, writes the picture to a file and shows no window.</translation>
     </message>
 </context>
 <context>
+    <name>OutputModule</name>
+    <message>
+        <source>印刷・PDF・SVG の部品 %1 が見つかりません。</source>
+        <extracomment>%1 is the module&apos;s file name</extracomment>
+        <translation>The part for printing, PDF and SVG, %1, was not found.</translation>
+    </message>
+    <message>
+        <source>印刷・PDF・SVG の部品 %1 を読み込めません: %2</source>
+        <extracomment>%1 is the module&apos;s path, %2 the system&apos;s reason</extracomment>
+        <translation>Cannot load the part for printing, PDF and SVG, %1: %2</translation>
+    </message>
+    <message>
+        <source>部品の種類が違います</source>
+        <translation>it is not that part</translation>
+    </message>
+</context>
+<context>
     <name>PaperOptions</name>
     <message>
         <source>作図の A4 のワークシートを、PDF の &lt;file&gt; に書き出します。</source>
         <translation>Write an A4 worksheet of constructions to &lt;file&gt;, a PDF.</translation>
     </message>
     <message>
-        <source>ワークシートの角度。コンマで区切り、それぞれ --angle と同じに書きます: 30,135,-45,π/6,2π/3。</source>
-        <translation>The worksheet's angles, separated by commas, each as --angle takes it: 30,135,-45,π/6,2π/3.</translation>
-    </message>
-    <message>
         <source>ワークシートの欄に値を書き入れます（解答用）。</source>
-        <extracomment>The worksheet with its values filled in is the teacher's answer key.</extracomment>
-        <translation>Fill the worksheet's boxes with the values: the key.</translation>
+        <extracomment>The worksheet with its values filled in is the teacher&apos;s answer key.</extracomment>
+        <translation>Fill the worksheet&apos;s boxes with the values: the key.</translation>
     </message>
     <message>
         <source>ワークシートの題名。指定しなければ「%1」。</source>
-        <extracomment>%1 is the worksheet's own title, in the language of the run.</extracomment>
-        <translation>The worksheet's title; %1 if not given.</translation>
+        <extracomment>%1 is the worksheet&apos;s own title, in the language of the run.</extracomment>
+        <translation>The worksheet&apos;s title; %1 if not given.</translation>
     </message>
     <message>
         <source>図のラベル（O、1、P、角の弧など）を描きます。値は描きません。</source>
-        <translation>Draw the figures' labels (O, 1, P, the angle's arc and the rest), without the values.</translation>
+        <translation>Draw the figures&apos; labels (O, 1, P, the angle&apos;s arc and the rest), without the values.</translation>
     </message>
     <message>
         <source>黒一色で描き、線は太さと破線で見分けます。</source>
@@ -782,45 +781,45 @@ With --export, writes the picture to a file and shows no window.</translation>
         <translation>The line weights times &lt;n&gt;, from %1 to %2; 1 if not given.</translation>
     </message>
     <message>
-        <source>--line-width: '%1' は %2 から %3 までの数ではありません。</source>
-        <translation>--line-width: '%1' is not a number from %2 to %3.</translation>
+        <source>--line-width: &apos;%1&apos; は %2 から %3 までの数ではありません。</source>
+        <translation>--line-width: &apos;%1&apos; is not a number from %2 to %3.</translation>
     </message>
     <message>
         <source>--%1 は --worksheet と一緒には使えません。</source>
         <translation>--%1 cannot be used with --worksheet.</translation>
     </message>
     <message>
-        <source>--worksheet: '%1' は .pdf のファイルではありません。</source>
-        <translation>--worksheet: '%1' is not a .pdf file.</translation>
+        <source>--worksheet: &apos;%1&apos; は .pdf のファイルではありません。</source>
+        <translation>--worksheet: &apos;%1&apos; is not a .pdf file.</translation>
     </message>
     <message>
-        <source>--function: '%1' という関数はありません（sin、cos、tan のどれか）。</source>
-        <translation>--function: unknown function '%1' (sin, cos or tan).</translation>
+        <source>--function: &apos;%1&apos; という関数はありません（sin、cos、tan のどれか）。</source>
+        <translation>--function: unknown function &apos;%1&apos; (sin, cos or tan).</translation>
     </message>
     <message>
         <source>--worksheet: --angles &lt;list&gt; がありません。</source>
         <translation>--worksheet: --angles &lt;list&gt; is missing.</translation>
     </message>
     <message>
-        <source>--angles: '%1' は整数の度数でも、π/6 のような π の倍数でもありません。</source>
-        <translation>--angles: '%1' is neither a whole number of degrees nor a multiple of pi such as π/6.</translation>
+        <source>--angles: &apos;%1&apos; は整数の度数でも、π/6 のような π の倍数でもありません。</source>
+        <translation>--angles: &apos;%1&apos; is neither a whole number of degrees nor a multiple of pi such as π/6.</translation>
     </message>
     <message>
         <source>--angles: %1 は範囲外です（%2 から %3 まで）。</source>
         <translation>--angles: %1 is out of range (%2 to %3).</translation>
     </message>
     <message>
-        <source>--worksheet: '%1' はすでにあり、通常のファイルではありません。</source>
-        <translation>--worksheet: '%1' exists and is not a regular file.</translation>
+        <source>--worksheet: &apos;%1&apos; はすでにあり、通常のファイルではありません。</source>
+        <translation>--worksheet: &apos;%1&apos; exists and is not a regular file.</translation>
     </message>
     <message>
-        <source>'%1' に書き込めません: %2</source>
-        <extracomment>%1 is the file's name, %2 the system's reason.</extracomment>
-        <translation>cannot write '%1': %2</translation>
+        <source>&apos;%1&apos; に書き込めません: %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 the system&apos;s reason.</extracomment>
+        <translation>cannot write &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>ワークシートの角度。コンマで区切り、それぞれ --angle と同じに書きます: 30,135,-45,π/6,2π/3,1rad。図の上には描いた角度が出ます。</source>
-        <translation>The worksheet's angles, separated by commas, each as --angle takes it: 30,135,-45,π/6,2π/3,1rad. Each figure is headed with the angle it is drawn at.</translation>
+        <translation>The worksheet&apos;s angles, separated by commas, each as --angle takes it: 30,135,-45,π/6,2π/3,1rad. Each figure is headed with the angle it is drawn at.</translation>
     </message>
 </context>
 <context>
@@ -847,29 +846,12 @@ With --export, writes the picture to a file and shows no window.</translation>
     </message>
     <message>
         <source>OK、決定</source>
-        <extracomment>Read aloud: the button's caption, then what it does.</extracomment>
+        <extracomment>Read aloud: the button&apos;s caption, then what it does.</extracomment>
         <translation>OK, confirm</translation>
     </message>
 </context>
 <context>
     <name>PasswordLock</name>
-    <message>
-        <source>テキストではありません</source>
-        <translation>is not text</translation>
-    </message>
-    <message>
-        <source>UTF-8 のテキストではありません</source>
-        <translation>is not UTF-8 text</translation>
-    </message>
-    <message>
-        <source>%1 行目ではキーが %2 と書かれています</source>
-        <extracomment>%1 is a line's number, %2 the key as that line writes it.</extracomment>
-        <translation>line %1 spells the key as %2</translation>
-    </message>
-    <message>
-        <source>キーが二度以上設定されています</source>
-        <translation>the key is set more than once</translation>
-    </message>
     <message>
         <source>値が 64 桁の16進数ではありません</source>
         <translation>the value is not 64 hexadecimal digits</translation>
@@ -882,25 +864,6 @@ With --export, writes the picture to a file and shows no window.</translation>
         <source>amberlin: %1: %2: %3。ファイルが直されるか取り除かれるまで、値は表示できません</source>
         <extracomment>%1 is the settings file, %2 the key, %3 what is wrong with it.</extracomment>
         <translation>amberlin: %1: %2: %3; the values stay locked until the file is mended or removed</translation>
-    </message>
-</context>
-<context>
-    <name>PlayCommand</name>
-    <message>
-        <source>回転</source>
-        <translation>Turn</translation>
-    </message>
-    <message>
-        <source>回転、角度の回転を始める</source>
-        <translation>Turn, start turning the angle</translation>
-    </message>
-    <message>
-        <source>停止</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <source>停止、角度の回転を止める</source>
-        <translation>Stop, stop turning the angle</translation>
     </message>
 </context>
 <context>
@@ -917,7 +880,7 @@ With --export, writes the picture to a file and shows no window.</translation>
     </message>
     <message>
         <source>答え、正しい値を見る</source>
-        <extracomment>Read aloud: the button's caption, then what it does.</extracomment>
+        <extracomment>Read aloud: the button&apos;s caption, then what it does.</extracomment>
         <translation>Answer, show the right values</translation>
     </message>
     <message>
@@ -925,42 +888,17 @@ With --export, writes the picture to a file and shows no window.</translation>
         <translation>Wrong</translation>
     </message>
     <message>
-        <source>答えを書いてから Enter を押してください。</source>
-        <translation>Type an answer, then press Enter</translation>
-    </message>
-    <message>
-        <source>読めない答えです。√3/2、ルート3/2、-1/2、なし のように書いてください。</source>
-        <translation>Cannot read this answer. Write it like √3/2, root 3/2, -1/2 or none</translation>
-    </message>
-    <message>
         <source>次へ</source>
         <translation>Next</translation>
     </message>
     <message>
         <source>次へ、次の問題</source>
-        <extracomment>Read aloud: the button's caption, then what it does.</extracomment>
+        <extracomment>Read aloud: the button&apos;s caption, then what it does.</extracomment>
         <translation>Next, go to the next question</translation>
-    </message>
-    <message>
-        <source>Enter で次の問題へ進みます。</source>
-        <translation>Press Enter for the next question</translation>
     </message>
     <message>
         <source>正解</source>
         <translation>Right</translation>
-    </message>
-    <message>
-        <source>練習の結果</source>
-        <translation>Practice results</translation>
-    </message>
-    <message>
-        <source>練習の問題に答えている間は使えません</source>
-        <translation>Not available while a practice question is open</translation>
-    </message>
-    <message>
-        <source>θ = %1。%2 の値は？</source>
-        <extracomment>Read aloud: %1 is the angle in words ("30 degrees"), %2 the function ("sin θ").</extracomment>
-        <translation>θ = %1. What is %2?</translation>
     </message>
     <message>
         <source>×、ちがいます。もう一度どうぞ</source>
@@ -972,7 +910,7 @@ With --export, writes the picture to a file and shows no window.</translation>
     </message>
     <message>
         <source>×、答えは %1</source>
-        <extracomment>%1 is the right value in words ("root 3 over 2").</extracomment>
+        <extracomment>%1 is the right value in words (&quot;root 3 over 2&quot;).</extracomment>
         <translation>Wrong, the answer is %1</translation>
     </message>
     <message>
@@ -988,51 +926,24 @@ Joins the sentences of the score read aloud.</extracomment>
     </message>
     <message numerus="yes">
         <source>%n度</source>
-        <extracomment>One of the angles missed in the round, listed in the score's box.</extracomment>
-        <translation>
+        <extracomment>One of the angles missed in the round, listed in the score&apos;s box.</extracomment>
+        <translation type="vanished">
             <numerusform>%n degree</numerusform>
             <numerusform>%n degrees</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%1問中 %2問正解
-全問正解です。
-
-もう一度練習しますか？</source>
-        <extracomment>The score: %1 questions, %2 of them answered right, every one of them.</extracomment>
-        <translation>%2 of %1 right
-Every one right!
-
-Another round?</translation>
-    </message>
-    <message>
-        <source>%1問中 %2問正解
-まちがえた角度：%3
-
-まちがえた角度から、もう一度練習しますか？</source>
-        <extracomment>The score: %1 questions, %2 of them answered right; %3 lists the missed angles.</extracomment>
-        <translation>%2 of %1 right
-Missed: %3
-
-Another round, starting with the missed angles?</translation>
     </message>
     <message>
         <source>、</source>
         <translation>, </translation>
     </message>
     <message>
-        <source>%1。練習の問題に答えている間は、角度を変えられません</source>
-        <extracomment>The drawing area's description (%1) while a question is open.</extracomment>
-        <translation>%1. The angle cannot change while a practice question is open</translation>
-    </message>
-    <message>
         <source>%1 %2</source>
         <comment>answer news</comment>
-        <extracomment>Read aloud: a function ("sin θ"), then what became of its answer ("○、正解").</extracomment>
+        <extracomment>Read aloud: a function (&quot;sin θ&quot;), then what became of its answer (&quot;○、正解&quot;).</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>%1　%2</source>
+        <source>%1&#x3000;%2</source>
         <comment>question and state</comment>
         <extracomment>Read aloud: the question (%1), then what became of its answer (%2).</extracomment>
         <translation>%1 %2</translation>
@@ -1045,8 +956,8 @@ Another round, starting with the missed angles?</translation>
     </message>
     <message>
         <source>先生の設定で決められています</source>
-        <extracomment>Why the choice of angles cannot be changed: the teacher's settings fix it.</extracomment>
-        <translation>Set by the teacher's settings</translation>
+        <extracomment>Why the choice of angles cannot be changed: the teacher&apos;s settings fix it.</extracomment>
+        <translation>Set by the teacher&apos;s settings</translation>
     </message>
     <message>
         <source>始める</source>
@@ -1055,7 +966,7 @@ Another round, starting with the missed angles?</translation>
     </message>
     <message>
         <source>始める、練習を始める</source>
-        <extracomment>Read aloud: the button's caption, then what it does.</extracomment>
+        <extracomment>Read aloud: the button&apos;s caption, then what it does.</extracomment>
         <translation>Start, start practising</translation>
     </message>
     <message>
@@ -1064,8 +975,8 @@ Another round, starting with the missed angles?</translation>
         <translation>Choose the angles to practise, then press Enter</translation>
     </message>
     <message>
-        <source>%1 / %2　θ = %3</source>
-        <extracomment>Where the round is (%1 of %2 questions) and the question's θ (「120°」, 「2π/3」).</extracomment>
+        <source>%1 / %2&#x3000;θ = %3</source>
+        <extracomment>Where the round is (%1 of %2 questions) and the question&apos;s θ (「120°」, 「2π/3」).</extracomment>
         <translation>%1 / %2  θ = %3</translation>
     </message>
     <message>
@@ -1113,7 +1024,7 @@ Another round, starting with the missed angles?</translation>
     </message>
     <message>
         <source>%1。θ = %2。%3 の値は？</source>
-        <extracomment>Read aloud: where the round is (%1, 「10問中 3問目」), the angle in words (%2, "30 degrees"), the function (%3, "sin θ").</extracomment>
+        <extracomment>Read aloud: where the round is (%1, 「10問中 3問目」), the angle in words (%2, &quot;30 degrees&quot;), the function (%3, &quot;sin θ&quot;).</extracomment>
         <translation>%1. θ = %2. What is %3?</translation>
     </message>
 </context>
@@ -1125,24 +1036,12 @@ Another round, starting with the missed angles?</translation>
         <translation>amberlin: %1: %2: %3; the default holds</translation>
     </message>
     <message>
-        <source>キーが二度以上設定されています</source>
-        <translation>the key is set more than once</translation>
-    </message>
-    <message>
-        <source>値がテキストではありません</source>
-        <translation>the value is not text</translation>
-    </message>
-    <message>
-        <source>「%1」は special、fifteen、fifteenWide、whole のどれでもありません</source>
-        <translation>"%1" is not one of special, fifteen, fifteenWide, whole</translation>
-    </message>
-    <message>
         <source>「%1」は true でも false でもありません</source>
-        <translation>"%1" is not true or false</translation>
+        <translation>&quot;%1&quot; is not true or false</translation>
     </message>
     <message>
         <source>「%1」は %2 のどれでもありません</source>
-        <translation>"%1" is not one of %2</translation>
+        <translation>&quot;%1&quot; is not one of %2</translation>
     </message>
     <message>
         <source>、</source>
@@ -1155,7 +1054,7 @@ Another round, starting with the missed angles?</translation>
     <message>
         <source>amberlin: %1 を読み込めません。Qt のボタンやメニューは英語のままです
 </source>
-        <translation>amberlin: %1: cannot be loaded; Qt's own buttons and menus stay in English
+        <translation>amberlin: %1: cannot be loaded; Qt&apos;s own buttons and menus stay in English
 </translation>
     </message>
 </context>
@@ -1174,17 +1073,17 @@ Another round, starting with the missed angles?</translation>
     <name>ReadoutPanel</name>
     <message>
         <source>%1、非表示</source>
-        <extracomment>A value label's accessible name while the values are hidden.</extracomment>
+        <extracomment>A value label&apos;s accessible name while the values are hidden.</extracomment>
         <translation>%1, hidden</translation>
     </message>
     <message>
         <source>%1 %2、%3</source>
-        <extracomment>A value label's accessible name: the value's name, its decimal and its exact form, in words.</extracomment>
+        <extracomment>A value label&apos;s accessible name: the value&apos;s name, its decimal and its exact form, in words.</extracomment>
         <translation>%1, %2, %3</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A value label's accessible name: the value's name and the value, in words.</extracomment>
+        <extracomment>A value label&apos;s accessible name: the value&apos;s name and the value, in words.</extracomment>
         <translation>%1, %2</translation>
     </message>
 </context>
@@ -1201,7 +1100,7 @@ Another round, starting with the missed angles?</translation>
     </message>
     <message>
         <source>amberlin: %1: 書き込めません（%2）。ラベルを表示するかどうかは記録されません</source>
-        <extracomment>%1 is the file, %2 the system's reason.</extracomment>
+        <extracomment>%1 is the file, %2 the system&apos;s reason.</extracomment>
         <translation>amberlin: %1: cannot be written (%2); the choice of labels is not kept</translation>
     </message>
 </context>
@@ -1209,7 +1108,7 @@ Another round, starting with the missed angles?</translation>
     <name>SettingsFiles</name>
     <message>
         <source>%1 バイトより大きいファイルです</source>
-        <extracomment>Follows the file's name, as every reason here does.</extracomment>
+        <extracomment>Follows the file&apos;s name, as every reason here does.</extracomment>
         <translation>is larger than %1 bytes</translation>
     </message>
     <message>
@@ -1326,6 +1225,45 @@ Another round, starting with the missed angles?</translation>
     </message>
 </context>
 <context>
+    <name>TeacherSettings</name>
+    <message>
+        <source>テキストではありません</source>
+        <translation>is not text</translation>
+    </message>
+    <message>
+        <source>UTF-8 のテキストではありません</source>
+        <translation>is not UTF-8 text</translation>
+    </message>
+    <message>
+        <source>%1（「%2」）</source>
+        <extracomment>%1 is what is wrong with a line of a settings file, %2 that line as written.</extracomment>
+        <translation>%1 (&quot;%2&quot;)</translation>
+    </message>
+    <message>
+        <source>%1 行目ではキーが %2 と書かれています</source>
+        <extracomment>%1 is a line&apos;s number, %2 the key as that line writes it.</extracomment>
+        <translation>line %1 spells the key as %2</translation>
+    </message>
+    <message>
+        <source>キーが二度以上設定されています</source>
+        <translation>the key is set more than once</translation>
+    </message>
+    <message>
+        <source>値がテキストではありません</source>
+        <translation>the value is not text</translation>
+    </message>
+    <message>
+        <source>%1 行目の %2 はこのプログラムの知らないキーです</source>
+        <extracomment>%1 is a line&apos;s number, %2 a key of a settings file as Qt reads it (section/key).</extracomment>
+        <translation>line %1: %2 is no key this program knows</translation>
+    </message>
+    <message>
+        <source>amberlin: %1: %2。先生の設定が直されるか取り除かれるまで、どのパスワードでも値は表示できず、練習の答えも出ません</source>
+        <extracomment>%1 is a system-wide settings file, %2 what is wrong with it (its line and word).</extracomment>
+        <translation>amberlin: %1: %2; no password shows the values and practice shows no answers until the teacher&apos;s settings are mended or removed</translation>
+    </message>
+</context>
+<context>
     <name>TurnText</name>
     <message numerus="yes">
         <source>%1 = %2回転</source>
@@ -1341,11 +1279,11 @@ Another round, starting with the missed angles?</translation>
     <message>
         <source>円の角 %1</source>
         <extracomment>Under the circle: the angle its arm is turned to, bθ + c, as a formula (%1).</extracomment>
-        <translation>circle's angle %1</translation>
+        <translation>circle&apos;s angle %1</translation>
     </message>
     <message>
         <source>θ 方向に %1</source>
-        <extracomment>The arrow from a sine peak to the cosine's peak: how far along the θ axis it moves.</extracomment>
+        <extracomment>The arrow from a sine peak to the cosine&apos;s peak: how far along the θ axis it moves.</extracomment>
         <translation>%1 along θ</translation>
     </message>
 </context>
@@ -1356,12 +1294,12 @@ Another round, starting with the missed angles?</translation>
         <translation>--%1 is used only with --graph.</translation>
     </message>
     <message>
-        <source>--c: '%1' は数でも、π/3 のような π の倍数でもありません。</source>
-        <translation>--c: '%1' is neither a number nor a multiple of pi such as π/3.</translation>
+        <source>--c: &apos;%1&apos; は数でも、π/3 のような π の倍数でもありません。</source>
+        <translation>--c: &apos;%1&apos; is neither a number nor a multiple of pi such as π/3.</translation>
     </message>
     <message>
-        <source>--%1: '%2' は数でも分数でもありません。</source>
-        <translation>--%1: '%2' is not a number or a fraction.</translation>
+        <source>--%1: &apos;%2&apos; は数でも分数でもありません。</source>
+        <translation>--%1: &apos;%2&apos; is not a number or a fraction.</translation>
     </message>
     <message>
         <source>--%1: %1 を 0 にはできません。</source>
@@ -1369,20 +1307,20 @@ Another round, starting with the missed angles?</translation>
         <translation>--%1: %1 cannot be 0.</translation>
     </message>
     <message>
-        <source>--b: '%1' は範囲外です（大きさは 0.1 から 10 まで）。</source>
-        <translation>--b: '%1' is out of range (its size from 0.1 to 10).</translation>
+        <source>--b: &apos;%1&apos; は範囲外です（大きさは 0.1 から 10 まで）。</source>
+        <translation>--b: &apos;%1&apos; is out of range (its size from 0.1 to 10).</translation>
     </message>
     <message>
-        <source>--c: '%1' は範囲外です（-4π から 4π まで）。</source>
-        <translation>--c: '%1' is out of range (-4π to 4π).</translation>
+        <source>--c: &apos;%1&apos; は範囲外です（-4π から 4π まで）。</source>
+        <translation>--c: &apos;%1&apos; is out of range (-4π to 4π).</translation>
     </message>
     <message>
-        <source>--%1: '%2' は範囲外です（-10 から 10 まで）。</source>
-        <translation>--%1: '%2' is out of range (-10 to 10).</translation>
+        <source>--%1: &apos;%2&apos; は範囲外です（-10 から 10 まで）。</source>
+        <translation>--%1: &apos;%2&apos; is out of range (-10 to 10).</translation>
     </message>
     <message>
-        <source>--with: '%1' という関数はありません（sin、cos、tan のどれか）。</source>
-        <translation>--with: unknown function '%1' (sin, cos or tan).</translation>
+        <source>--with: &apos;%1&apos; という関数はありません（sin、cos、tan のどれか）。</source>
+        <translation>--with: unknown function &apos;%1&apos; (sin, cos or tan).</translation>
     </message>
     <message>
         <source>--graph と一緒に使います。y = a·f(bθ+c)+d の a: 数か分数（2、-0.5、1/2）で、0 以外の -10 から 10 まで。指定しなければ 1。</source>
@@ -1477,7 +1415,7 @@ Another round, starting with the missed angles?</translation>
     </message>
     <message>
         <source>振幅 %1</source>
-        <extracomment>A mark on the graph: the height of the curve's peaks above its midline.</extracomment>
+        <extracomment>A mark on the graph: the height of the curve&apos;s peaks above its midline.</extracomment>
         <translation>amplitude %1</translation>
     </message>
     <message>
@@ -1495,24 +1433,19 @@ Another round, starting with the missed angles?</translation>
     </message>
     <message>
         <source>amberlin: %1: フォルダーを作れません。ウィンドウの位置は記録されません</source>
-        <translation>amberlin: %1: its folder cannot be made; the window's place is not kept</translation>
+        <translation>amberlin: %1: its folder cannot be made; the window&apos;s place is not kept</translation>
     </message>
     <message>
         <source>amberlin: %1: 書き込めません（%2）。ウィンドウの位置は記録されません</source>
-        <extracomment>%1 is the file, %2 the system's reason.</extracomment>
-        <translation>amberlin: %1: cannot be written (%2); the window's place is not kept</translation>
+        <extracomment>%1 is the file, %2 the system&apos;s reason.</extracomment>
+        <translation>amberlin: %1: cannot be written (%2); the window&apos;s place is not kept</translation>
     </message>
 </context>
 <context>
     <name>Worksheet</name>
     <message>
-        <source>なし</source>
-        <extracomment>Written in the key's box of an undefined tangent.</extracomment>
-        <translation>undefined</translation>
-    </message>
-    <message>
         <source>三角関数の作図</source>
-        <extracomment>The worksheet's title when the teacher gives none.</extracomment>
+        <extracomment>The worksheet&apos;s title when the teacher gives none.</extracomment>
         <translation>Trigonometric constructions</translation>
     </message>
     <message>
@@ -1524,123 +1457,6 @@ Another round, starting with the missed angles?</translation>
         <source>%1 / %2</source>
         <extracomment>The page number under a worksheet of more than one page.</extracomment>
         <translation>Page %1 of %2</translation>
-    </message>
-</context>
-<context>
-    <name>AnglePanel</name>
-    <message>
-        <source>練習の問題に答えている間は使えません</source>
-        <translation>Not available while a practice question is open</translation>
-    </message>
-</context>
-<context>
-    <name>AngleSets</name>
-    <message>
-        <source>数学I 0°〜180°</source>
-        <extracomment>The angles of practice: the high-school course 数学I's, multiples of 30° and 45° from 0° to 180°.</extracomment>
-        <translation>Math I: 0° to 180°</translation>
-    </message>
-    <message>
-        <source>一周 30°・45°</source>
-        <extracomment>The angles of practice: the multiples of 30° and 45° in one turn.</extracomment>
-        <translation>One turn: 30°, 45°</translation>
-    </message>
-    <message>
-        <source>一周 15°ごと</source>
-        <extracomment>The angles of practice: the multiples of 15° in one turn.</extracomment>
-        <translation>One turn: every 15°</translation>
-    </message>
-    <message>
-        <source>−360°〜720° 15°ごと</source>
-        <extracomment>The angles of practice: the multiples of 15° from −360° to 720°.</extracomment>
-        <translation>−360° to 720°: every 15°</translation>
-    </message>
-    <message>
-        <source>ラジアン</source>
-        <extracomment>The angles of practice: the multiples of 30° and 45° in one turn, asked in radians.</extracomment>
-        <translation>Radians</translation>
-    </message>
-    <message>
-        <source>一周 1°ごと</source>
-        <extracomment>The angles of practice: every whole degree in one turn.</extracomment>
-        <translation>One turn: every 1°</translation>
-    </message>
-</context>
-<context>
-    <name>AnswerSheet</name>
-    <message>
-        <source>練習する角度</source>
-        <extracomment>The accessible name of the choice of the angles a round of practice asks.</extracomment>
-        <translation>Angles to practise</translation>
-    </message>
-</context>
-<context>
-    <name>FunctionValue</name>
-    <message>
-        <source>定義されない</source>
-        <extracomment>The undefined tangent's value, written out (the graph window, practice's right answer).</extracomment>
-        <translation>undefined</translation>
-    </message>
-    <message>
-        <source>なし</source>
-        <extracomment>Written in the worksheet key's box of an undefined tangent.</extracomment>
-        <translation>undefined</translation>
-    </message>
-</context>
-<context>
-    <name>OutputModule</name>
-    <message>
-        <source>印刷・PDF・SVG の部品 %1 が見つかりません。</source>
-        <extracomment>%1 is the module's file name</extracomment>
-        <translation>The part for printing, PDF and SVG, %1, was not found.</translation>
-    </message>
-    <message>
-        <source>印刷・PDF・SVG の部品 %1 を読み込めません: %2</source>
-        <extracomment>%1 is the module's path, %2 the system's reason</extracomment>
-        <translation>Cannot load the part for printing, PDF and SVG, %1: %2</translation>
-    </message>
-    <message>
-        <source>部品の種類が違います</source>
-        <translation>it is not that part</translation>
-    </message>
-</context>
-<context>
-    <name>TeacherSettings</name>
-    <message>
-        <source>テキストではありません</source>
-        <translation>is not text</translation>
-    </message>
-    <message>
-        <source>UTF-8 のテキストではありません</source>
-        <translation>is not UTF-8 text</translation>
-    </message>
-    <message>
-        <source>%1（「%2」）</source>
-        <extracomment>%1 is what is wrong with a line of a settings file, %2 that line as written.</extracomment>
-        <translation>%1 ("%2")</translation>
-    </message>
-    <message>
-        <source>%1 行目ではキーが %2 と書かれています</source>
-        <extracomment>%1 is a line's number, %2 the key as that line writes it.</extracomment>
-        <translation>line %1 spells the key as %2</translation>
-    </message>
-    <message>
-        <source>キーが二度以上設定されています</source>
-        <translation>the key is set more than once</translation>
-    </message>
-    <message>
-        <source>値がテキストではありません</source>
-        <translation>the value is not text</translation>
-    </message>
-    <message>
-        <source>%1 行目の %2 はこのプログラムの知らないキーです</source>
-        <extracomment>%1 is a line's number, %2 a key of a settings file as Qt reads it (section/key).</extracomment>
-        <translation>line %1: %2 is no key this program knows</translation>
-    </message>
-    <message>
-        <source>amberlin: %1: %2。先生の設定が直されるか取り除かれるまで、どのパスワードでも値は表示できず、練習の答えも出ません</source>
-        <extracomment>%1 is a system-wide settings file, %2 what is wrong with it (its line and word).</extracomment>
-        <translation>amberlin: %1: %2; no password shows the values and practice shows no answers until the teacher's settings are mended or removed</translation>
     </message>
 </context>
 </TS>

@@ -924,14 +924,6 @@ With --export, writes the picture to a file and shows no window.</translation>
 Joins the sentences of the score read aloud.</extracomment>
         <translation>. </translation>
     </message>
-    <message numerus="yes">
-        <source>%n度</source>
-        <extracomment>One of the angles missed in the round, listed in the score&apos;s box.</extracomment>
-        <translation type="vanished">
-            <numerusform>%n degree</numerusform>
-            <numerusform>%n degrees</numerusform>
-        </translation>
-    </message>
     <message>
         <source>、</source>
         <translation>, </translation>

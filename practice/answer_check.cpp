@@ -5,18 +5,34 @@
 #include "trig/exact_value.h"
 #include "trig/value_format.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace AnswerCheck {
 
 namespace {
 
-constexpr double kExactTolerance = 1e-9;
+// Two doubles that both stand for a decimal of four places differ by far less than this.
+constexpr double kRoundingSlack = 1e-9;
 constexpr double kDecimalTolerance = 0.00005;
 
 bool undefinedAt(qint16 angle, Function function)
 {
     return function == Function::Tangent && AngleMath::isUpright(angle);
+}
+
+// The exact value at a multiple of 15°, read from the textbook's form of it.
+std::optional<ExactNumber> exactValue(qint16 angle, Function function)
+{
+    const std::optional<ExactValue::Forms> forms = ExactValue::forms(angle);
+    if (!forms)
+        return std::nullopt;
+    const QString &form = function == Function::Sine     ? forms->sine
+                          : function == Function::Cosine ? forms->cosine
+                                                         : forms->tangent;
+    const std::optional<AnswerText::Reading> reading = AnswerText::read(form);
+    return reading ? reading->exact : std::nullopt;
 }
 
 } // namespace
@@ -30,12 +46,21 @@ bool isRight(const AnswerText::Reading &answer, qint16 angle, Function function,
     if (answer.decimal) {
         // The readout's own rounding, so that what it shows is always right.
         const double rounded = formatValue(value).toDouble();
-        if (std::abs(answer.value - rounded) < kExactTolerance)
+        if (std::abs(answer.value - rounded) < kRoundingSlack)
             return true;
         return AngleSets::isExact(set)
-               && std::abs(answer.value - value) <= kDecimalTolerance + kExactTolerance;
+               && std::abs(answer.value - value) <= kDecimalTolerance + kRoundingSlack;
     }
-    return std::abs(answer.value - value) < kExactTolerance;
+    if (!answer.exact)
+        return false;
+    if (const std::optional<ExactNumber> right = exactValue(angle, function))
+        return *answer.exact == *right;
+    // Another whole angle: there its sine, cosine and tangent are never rational, and only a
+    // few of them (18°'s (√5−1)/4 among them) are sums of square roots at all, for which the
+    // program holds no exact form; those are compared by value, as closely as a double can.
+    if (answer.exact->isRational())
+        return false;
+    return std::abs(answer.exact->toDouble() - value) <= 4 * std::numeric_limits<double>::epsilon() * std::max(1.0, std::abs(value));
 }
 
 QString rightForm(qint16 angle, Function function, AngleSet set)

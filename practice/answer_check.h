@@ -9,10 +9,12 @@
 // Whether an answer is the value of a function at an angle, and the right answer's form.
 namespace AnswerCheck {
 
-// An undefined tangent is right only as undefined. A decimal is right when it is the value
-// rounded to four places, as the readout shows it; for a set with exact values, also when it
-// lies within 0.00005 of the value. Any other answer is right when it is the value itself
-// (to far closer than any two different values of the sets lie).
+// An undefined tangent is right only as undefined. A decimal (an answer with a decimal point)
+// is right when it is the value rounded to four places, as the readout shows it; for a set
+// with exact values, also when it lies within 0.00005 of the value. Any other answer is held
+// exactly and is right at a multiple of 15° when it is the exact value itself: 「2⁻¹」 and
+// 「√3/2」 are, 716035/826806 is not √3/2 however close. At another whole angle a rational
+// answer is always wrong and one with roots is compared by value to a double's precision.
 bool isRight(const AnswerText::Reading &answer, qint16 angle, Function function, AngleSet set);
 
 // The right answer as the readout writes it: the exact form for a set with exact values

@@ -278,8 +278,31 @@ std::optional<ExactNumber> ExactNumber::inverse() const
 {
     if (isZero())
         return std::nullopt;
-    if (isRational())
-        return fraction(m_terms.first().denominator, m_terms.first().numerator);
+    if (m_terms.size() == 1) {
+        // 1/(p/q·√r) = q/(p·r)·√r
+        const Term &term = m_terms.first();
+        const std::optional<Rational> factor =
+            rational(term.denominator, Wide(term.numerator) * term.radicand);
+        if (!factor)
+            return std::nullopt;
+        return ExactNumber({{term.radicand, factor->numerator, factor->denominator}});
+    }
+    // The common factor is taken out first, so that the products below stay small.
+    Wide numerators = 0;
+    Wide denominators = 1;
+    for (const Term &term : m_terms) {
+        numerators = greatestCommonDivisor(numerators, term.numerator);
+        denominators = denominators / greatestCommonDivisor(denominators, term.denominator)
+                       * term.denominator;
+        if (!fits(denominators))
+            break;
+    }
+    if (fits(denominators) && (numerators != 1 || denominators != 1)) {
+        const std::optional<ExactNumber> common = fraction(qint64(numerators), qint64(denominators));
+        const std::optional<ExactNumber> rest = dividedByCommon(*common);
+        const std::optional<ExactNumber> restInverse = rest ? rest->inverse() : std::nullopt;
+        return restInverse ? restInverse->dividedByCommon(*common) : std::nullopt;
+    }
     // x·x̄ no longer holds √b; its inverse times x̄ is x's.
     const ExactNumber conjugated = conjugate(basis().first());
     const std::optional<ExactNumber> norm = times(conjugated);
@@ -289,13 +312,34 @@ std::optional<ExactNumber> ExactNumber::inverse() const
     return inverted ? conjugated.times(*inverted) : std::nullopt;
 }
 
+// Each term's coefficient divided by a rational.
+std::optional<ExactNumber> ExactNumber::dividedByCommon(const ExactNumber &common) const
+{
+    const Rational by = coefficient(common.m_terms.first());
+    QList<Term> terms;
+    for (const Term &term : m_terms) {
+        const std::optional<Rational> quotient =
+            rational(Wide(term.numerator) * by.denominator, Wide(term.denominator) * by.numerator);
+        if (!quotient)
+            return std::nullopt;
+        terms.append({term.radicand, quotient->numerator, quotient->denominator});
+    }
+    return ExactNumber(std::move(terms));
+}
+
 std::optional<ExactNumber> ExactNumber::power(int exponent) const
 {
     if (std::abs(exponent) > kMaxExponent || (exponent <= 0 && isZero()))
         return std::nullopt;
+    // A negative power is the inverse raised, which keeps the numbers smaller than the
+    // inverse of the power.
+    if (exponent < 0) {
+        const std::optional<ExactNumber> inverted = inverse();
+        return inverted ? inverted->power(-exponent) : std::nullopt;
+    }
     std::optional<ExactNumber> result = whole(1);
     std::optional<ExactNumber> square = *this;
-    for (int left = std::abs(exponent); left > 0 && result && square; left /= 2) {
+    for (int left = exponent; left > 0 && result && square; left /= 2) {
         if (left % 2 == 1)
             result = result->times(*square);
         if (left > 1)
@@ -303,7 +347,7 @@ std::optional<ExactNumber> ExactNumber::power(int exponent) const
     }
     if (!result || !square)
         return std::nullopt;
-    return exponent < 0 ? result->inverse() : result;
+    return result;
 }
 
 // x = A + B√b with A and B free of √b: the signs of A and B, and where they differ, the

@@ -61,6 +61,7 @@ private:
     QList<qint64> basis() const;
     ExactNumber part(qint64 factor, bool divisible) const;
     ExactNumber conjugate(qint64 factor) const;
+    std::optional<ExactNumber> dividedByCommon(const ExactNumber &common) const;
 
     QList<Term> m_terms;
 };

@@ -15,6 +15,7 @@ be exactly those whose value sympy finds equal to it.
 Usage: answers_against_sympy.py ANSWER_ORACLE
 """
 
+import functools
 import random
 import subprocess
 import sys
@@ -34,6 +35,16 @@ class NoValue(Exception):
     """The text has no value: a division by zero, 0 to a power not positive, √ of a negative."""
 
 
+class TooSlow(Exception):
+    """A division by more than two roots, which sympy's radsimp takes long over: not generated."""
+
+
+def divisor(expr):
+    if len([t for t in Add.make_args(expr) if not t.is_Rational]) > 2:
+        raise TooSlow
+    return expr
+
+
 class Reach:
     """Whether every step of a value stayed a sum of square roots of whole numbers that fits."""
 
@@ -50,6 +61,7 @@ def nested(expr):
                for p in expr.atoms(Pow))
 
 
+@functools.lru_cache(maxsize=None)
 def canonical(expr):
     """The value as a sum of rational multiples of square roots, where sympy can write it so."""
     if nested(expr):
@@ -104,6 +116,8 @@ def value(node, reach):
         base = value(node[1], reach)
         if base == 0 and node[2] <= 0:
             raise NoValue
+        if node[2] < 0:
+            divisor(base)
         return reach.note(canonical(base ** node[2]))
     a, b = value(node[1], reach), value(node[2], reach)
     if kind == "add":
@@ -118,6 +132,7 @@ def value(node, reach):
         numerator, denominator = b, a
     if denominator == 0:
         raise NoValue
+    divisor(denominator)
     return reach.note(canonical(numerator / denominator))
 
 
@@ -489,6 +504,8 @@ def generated_cases(rng):
             expected = value(tree, reach)
         except NoValue:
             cases.append(Case(text, "refused"))
+            continue
+        except TooSlow:
             continue
         cases.append(Case(text, "value", expected, decimal=has_decimal(tree), held=reach.held))
     return cases

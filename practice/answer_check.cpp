@@ -60,7 +60,8 @@ bool isRight(const AnswerText::Reading &answer, qint16 angle, Function function,
     // program holds no exact form; those are compared by value, as closely as a double can.
     if (answer.exact->isRational())
         return false;
-    return std::abs(answer.exact->toDouble() - value) <= 4 * std::numeric_limits<double>::epsilon() * std::max(1.0, std::abs(value));
+    const double precision = 4 * std::numeric_limits<double>::epsilon();
+    return std::abs(answer.exact->toDouble() - value) <= precision * std::max(1.0, std::abs(value));
 }
 
 QString rightForm(qint16 angle, Function function, AngleSet set)

@@ -218,7 +218,8 @@ double ExactNumber::toDouble() const
 {
     long double total = 0;
     for (const Term &term : m_terms)
-        total += (long double)term.numerator / term.denominator * std::sqrt((long double)term.radicand);
+        total += (long double)term.numerator / term.denominator
+                 * std::sqrt((long double)term.radicand);
     return double(total);
 }
 
@@ -298,7 +299,8 @@ std::optional<ExactNumber> ExactNumber::inverse() const
             break;
     }
     if (fits(denominators) && (numerators != 1 || denominators != 1)) {
-        const std::optional<ExactNumber> common = fraction(qint64(numerators), qint64(denominators));
+        const std::optional<ExactNumber> common =
+            fraction(qint64(numerators), qint64(denominators));
         const std::optional<ExactNumber> rest = dividedByCommon(*common);
         const std::optional<ExactNumber> restInverse = rest ? rest->inverse() : std::nullopt;
         return restInverse ? restInverse->dividedByCommon(*common) : std::nullopt;

@@ -63,7 +63,8 @@ int main()
         else if (reading->kind == AnswerText::Reading::Kind::Undefined)
             out = QStringLiteral("undefined\t\t") + rightAt(*reading);
         else if (reading->decimal)
-            out = QStringLiteral("decimal\t%1\t").arg(reading->value, 0, 'g', 17) + rightAt(*reading);
+            out = QStringLiteral("decimal\t%1\t").arg(reading->value, 0, 'g', 17)
+                  + rightAt(*reading);
         else
             out = QStringLiteral("exact\t") + terms(*reading->exact) + QLatin1Char('\t')
                   + rightAt(*reading);

@@ -87,7 +87,8 @@ def terms_of(expr):
             return None
         if not coefficient.is_Rational:
             return None
-        result[radicand] = result.get(radicand, Fraction(0)) + Fraction(int(coefficient.p), int(coefficient.q))
+        fraction = Fraction(int(coefficient.p), int(coefficient.q))
+        result[radicand] = result.get(radicand, Fraction(0)) + fraction
     return {r: c for r, c in result.items() if c != 0}
 
 
@@ -180,7 +181,6 @@ class Writer:
 
     def write(self, node, leftmost=False):
         kind = node[0]
-        prec = PRECEDENCE[kind]
         if kind == "num":
             return self.number(str(node[1]))
         if kind == "dec":
@@ -226,14 +226,17 @@ def tree_of(expr, rng):
         p, q = int(expr.p), int(expr.q)
         if p == 1 and rng.random() < 0.3:
             return ("pow", ("num", q), -1)
-        return ("over", ("num", q), ("num", p)) if rng.random() < 0.3 else ("div", ("num", p), ("num", q))
+        if rng.random() < 0.3:
+            return ("over", ("num", q), ("num", p))
+        return ("div", ("num", p), ("num", q))
     if isinstance(expr, Pow) and expr.exp == S.Half:
         return ("root", tree_of(expr.base, rng))
     if isinstance(expr, Pow) and expr.exp.is_Integer:
         return ("pow", tree_of(expr.base, rng), int(expr.exp))
     if isinstance(expr, Mul):
         coefficient, rest = expr.as_coeff_Mul()
-        if coefficient.is_Rational and coefficient != 1 and isinstance(rest, Pow) and rest.exp == S.Half:
+        root_of = isinstance(rest, Pow) and rest.exp == S.Half
+        if coefficient.is_Rational and coefficient != 1 and root_of:
             p, q = int(coefficient.p), int(coefficient.q)
             root = ("root", tree_of(rest.base, rng))
             top = root if p == 1 else ("jux", ("num", p), root)
@@ -440,7 +443,8 @@ def judge(case, line):
     if case.decimal:
         if got != "decimal":
             return f"read as {line!r}, expected a decimal"
-        if abs(float(fields[1]) - float(sympy.N(case.expected, 20))) > 1e-9 * max(1, abs(float(fields[1]))):
+        got_value = float(fields[1])
+        if abs(got_value - float(sympy.N(case.expected, 20))) > 1e-9 * max(1, abs(got_value)):
             return f"decimal {fields[1]}, sympy {sympy.N(case.expected, 20)}"
         if right != right_for_decimal(case.expected):
             return f"right for {sorted(right)}, expected {sorted(right_for_decimal(case.expected))}"
@@ -453,7 +457,8 @@ def judge(case, line):
         return f"read as {line!r}, expected an exact value"
     terms = parse_terms(fields[1])
     difference = canonical(case.expected - expression_of(terms))
-    if difference != 0 and sympy.minimal_polynomial(difference, sympy.Symbol("x")) != sympy.Symbol("x"):
+    x = sympy.Symbol("x")
+    if difference != 0 and sympy.minimal_polynomial(difference, x) != x:
         return f"exact {fields[1]}, sympy {case.expected}"
     expected_right = {q for q, t in VALUE_TERMS.items() if t == terms}
     if right != expected_right:

@@ -5,9 +5,7 @@
 #include "trig/exact_value.h"
 #include "trig/value_format.h"
 
-#include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace AnswerCheck {
 
@@ -35,6 +33,28 @@ std::optional<ExactNumber> exactValue(qint16 angle, Function function)
     return reading ? reading->exact : std::nullopt;
 }
 
+// Of the other whole angles, only these have a sine or cosine that is a sum of square roots:
+// the cosine at a multiple of 36° and so the sine at 18° more (cos 36° = (1+√5)/4). Nowhere
+// else is a value one, nor is any tangent there: the cosine of a whole angle is one only when
+// the angle is a multiple of 15° or of 36°, and a tangent's square would make its double
+// angle's cosine one.
+std::optional<ExactNumber> fifthTurnValue(qint16 angle, Function function)
+{
+    constexpr const char16_t *kCosines[] = {
+        u"1", u"(1+√5)/4", u"(√5−1)/4", u"(1−√5)/4", u"−(1+√5)/4",
+        u"−1", u"−(1+√5)/4", u"(1−√5)/4", u"(√5−1)/4", u"(1+√5)/4",
+    };
+    if (function == Function::Tangent)
+        return std::nullopt;
+    const int cosineAngle = function == Function::Cosine ? angle : 90 - int(angle);
+    const int inTurn = (cosineAngle % 360 + 360) % 360;
+    if (inTurn % 36 != 0)
+        return std::nullopt;
+    const std::optional<AnswerText::Reading> reading =
+        AnswerText::read(QStringView(kCosines[inTurn / 36]));
+    return reading ? reading->exact : std::nullopt;
+}
+
 } // namespace
 
 bool isRight(const AnswerText::Reading &answer, qint16 angle, Function function, AngleSet set)
@@ -55,13 +75,9 @@ bool isRight(const AnswerText::Reading &answer, qint16 angle, Function function,
         return false;
     if (const std::optional<ExactNumber> right = exactValue(angle, function))
         return *answer.exact == *right;
-    // Another whole angle: there its sine, cosine and tangent are never rational, and only a
-    // few of them (18°'s (√5−1)/4 among them) are sums of square roots at all, for which the
-    // program holds no exact form; those are compared by value, as closely as a double can.
-    if (answer.exact->isRational())
-        return false;
-    const double precision = 4 * std::numeric_limits<double>::epsilon();
-    return std::abs(answer.exact->toDouble() - value) <= precision * std::max(1.0, std::abs(value));
+    // Another whole angle: where the value is no sum of square roots, no exact answer is it.
+    const std::optional<ExactNumber> right = fifthTurnValue(angle, function);
+    return right && *answer.exact == *right;
 }
 
 QString rightForm(qint16 angle, Function function, AngleSet set)

@@ -13,8 +13,9 @@ namespace AnswerCheck {
 // is right when it is the value rounded to four places, as the readout shows it; for a set
 // with exact values, also when it lies within 0.00005 of the value. Any other answer is held
 // exactly and is right at a multiple of 15° when it is the exact value itself: 「2⁻¹」 and
-// 「√3/2」 are, 716035/826806 is not √3/2 however close. At another whole angle a rational
-// answer is always wrong and one with roots is compared by value to a double's precision.
+// 「√3/2」 are, 716035/826806 is not √3/2 however close. At another whole angle only the
+// sines and cosines of the multiples of 18° have such a form ((√5−1)/4 at 18°), and an exact
+// answer is right there when it is that; elsewhere no exact answer is the value.
 bool isRight(const AnswerText::Reading &answer, qint16 angle, Function function, AngleSet set);
 
 // The right answer as the readout writes it: the exact form for a set with exact values

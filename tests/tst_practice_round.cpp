@@ -198,8 +198,18 @@ void TestPracticeRound::checks_data()
                                            << AngleSet::Fifteen << true;
     QTest::newRow("whole: sin 18 exact form") << u"(√5-1)/4"_qs << 18 << Function::Sine
                                               << whole << true;
+    QTest::newRow("whole: cos 36 exact form") << u"(1+√5)/4"_qs << 36 << Function::Cosine
+                                              << whole << true;
+    QTest::newRow("whole: sin 234 exact form") << u"-(1+√5)/4"_qs << 234 << Function::Sine
+                                               << whole << true;
+    QTest::newRow("whole: cos 18 sin 18's form") << u"(√5-1)/4"_qs << 18 << Function::Cosine
+                                                 << whole << false;
+    QTest::newRow("whole: tan 18 sin 18's form") << u"(√5-1)/4"_qs << 18 << Function::Tangent
+                                                 << whole << false;
     QTest::newRow("whole: sin 1 a fraction") << u"1/57"_qs << 1 << Function::Sine << whole
                                              << false;
+    QTest::newRow("whole: sin 1 a root") << u"√3/99"_qs << 1 << Function::Sine << whole
+                                         << false;
     QTest::newRow("whole: sin 18 close fraction") << u"305/987"_qs << 18 << Function::Sine
                                                   << whole << false;
 }

@@ -159,6 +159,7 @@ void TestAnswerText::refuses_data()
     QTest::newRow("zero to the zeroth") << u"0⁰"_qs << false;
     QTest::newRow("zero to a negative power") << u"0⁻¹"_qs << false;
     QTest::newRow("power after a root sign") << u"√²"_qs << false;
+    QTest::newRow("the power's private mark typed") << u"2\uE001"_qs << false;
     QTest::newRow("root that stays a root of a root") << u"√(1+√2)"_qs << false;
     QTest::newRow("number past 64 bits") << u"99999999999999999999"_qs << false;
 }

@@ -89,6 +89,8 @@ QString prepared(QStringView text)
     for (QChar &c : marked) {
         if (const std::optional<char16_t> mark = powerMark(c))
             c = QChar(*mark);
+        else if (c.unicode() >= kPowerDigit && c.unicode() <= kPowerPlus)
+            c = QChar::ReplacementCharacter; // typed as itself: an unknown character
     }
     const QString folded = marked.normalized(QString::NormalizationForm_KC).toLower();
     QString kept;

@@ -7,7 +7,8 @@
 // its own (plain C++ over the textbook's notation, not the reader's tokens or tree) and must
 // give exactly the value the reader gave; the value is finite; the decimal flag says whether
 // the written form has a point, and an exact value is held exactly when it has none; and the
-// written form read again gives itself, that value and that exact value.
+// written form read again (when no longer than a student may type) gives itself, that value
+// and that exact value.
 
 #include "fuzz_input.h"
 #include "trig/answer_text.h"
@@ -168,6 +169,10 @@ void check(const QString &text)
     if (reading->decimal == reading->exact.has_value())
         fail("an exact value where there is a point, or none without one", text,
              reading->written, reading->decimal, 0);
+    // Brackets may make the written form longer than what a student may type (「A分のB」 is
+    // "B/(A)" when A is a fraction); such a form is not read again.
+    if (reading->written.size() > AnswerText::kMaxLength)
+        return;
     const std::optional<AnswerText::Reading> again = AnswerText::read(reading->written);
     if (!again || again->written != reading->written || again->value != reading->value
         || again->exact != reading->exact)

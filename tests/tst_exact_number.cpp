@@ -2,6 +2,7 @@
 
 #include <QTest>
 
+#include <cmath>
 #include <limits>
 
 using Terms = QList<qint64>; // radicand, numerator, denominator for each term, in order
@@ -44,6 +45,11 @@ private slots:
     void powers_data();
     void powers();
     void refusesWhatItCannotHold();
+    void textbookForms_data();
+    void textbookForms();
+    void sumsOfRoots();
+    void nearFractions_data();
+    void nearFractions();
 };
 
 void TestExactNumber::squareRoots_data()
@@ -181,6 +187,83 @@ void TestExactNumber::refusesWhatItCannotHold()
             QVERIFY(!next);
         }
     }
+}
+
+void TestExactNumber::textbookForms_data()
+{
+    QTest::addColumn<Terms>("number");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("zero") << Terms{} << u"0"_qs;
+    QTest::newRow("whole") << Terms{1, 2, 1} << u"2"_qs;
+    QTest::newRow("negative fraction") << Terms{1, -1, 2} << u"−1/2"_qs;
+    QTest::newRow("root over") << Terms{3, 1, 3} << u"√3/3"_qs;
+    QTest::newRow("multiple of a root over") << Terms{3, -2, 3} << u"−2√3/3"_qs;
+    QTest::newRow("whole part first") << Terms{1, 2, 1, 3, -1, 1} << u"2−√3"_qs;
+    QTest::newRow("negative whole part first") << Terms{1, -2, 1, 3, 1, 1} << u"−2+√3"_qs;
+    QTest::newRow("positive root first") << Terms{2, -1, 4, 6, 1, 4} << u"(√6−√2)/4"_qs;
+    QTest::newRow("larger radicand first") << Terms{2, 1, 4, 6, 1, 4} << u"(√6+√2)/4"_qs;
+    QTest::newRow("negative larger radicand") << Terms{2, 1, 4, 6, -1, 4} << u"(√2−√6)/4"_qs;
+    QTest::newRow("all negative") << Terms{2, -1, 4, 6, -1, 4} << u"−(√6+√2)/4"_qs;
+    QTest::newRow("all negative, no denominator") << Terms{1, -2, 1, 3, -1, 1} << u"−2−√3"_qs;
+    QTest::newRow("common denominator") << Terms{1, 1, 2, 3, 1, 4} << u"(2+√3)/4"_qs;
+    QTest::newRow("common denominator, negative") << Terms{1, -1, 2, 3, -1, 4}
+                                                  << u"−(2+√3)/4"_qs;
+    QTest::newRow("other radicands") << Terms{1, 1, 4, 5, 1, 4} << u"(1+√5)/4"_qs;
+    // 2^61 − 1 and 2^62 − 57 are prime: their product passes 64 bits.
+    QTest::newRow("denominator past 64 bits")
+        << Terms{1, 1, 4611686018427387847, 2, 1, 2305843009213693951}
+        << u"(2305843009213693951+4611686018427387847√2)/10633823966279326847185718938634813497"_qs;
+    // With 2^63 − 25, also prime, past 128 bits: each term over its own.
+    QTest::newRow("denominator past 128 bits")
+        << Terms{2, 1, 2305843009213693951, 3, -1, 4611686018427387847, 5, 1,
+                 9223372036854775783}
+        << u"√5/9223372036854775783+√2/2305843009213693951−√3/4611686018427387847"_qs;
+}
+
+void TestExactNumber::textbookForms()
+{
+    QFETCH(Terms, number);
+    QFETCH(QString, text);
+    QCOMPARE(::number(number).text(), text);
+}
+
+void TestExactNumber::sumsOfRoots()
+{
+    // (p + q√2 + r√3 + s√6)/n is the same number however it is made.
+    QCOMPARE(ExactNumber::sumOfRoots(0, -1, 0, 1, 4), std::optional(number({2, -1, 4, 6, 1, 4})));
+    QCOMPARE(ExactNumber::sumOfRoots(4, 0, -2, 0, 2), std::optional(number({1, 2, 1, 3, -1, 1})));
+    QCOMPARE(ExactNumber::sumOfRoots(1, 0, 0, 0, -2), ExactNumber::fraction(-1, 2));
+    QCOMPARE(ExactNumber::sumOfRoots(0, 0, 0, 0, 7), std::optional(ExactNumber()));
+    QVERIFY(!ExactNumber::sumOfRoots(1, 1, 1, 1, 0));
+    QVERIFY(!ExactNumber::sumOfRoots(std::numeric_limits<qint64>::min(), 0, 0, 0));
+}
+
+void TestExactNumber::nearFractions_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<bool>("held");
+    QTest::addColumn<Terms>("fraction");
+    QTest::newRow("half") << 0.5 << true << Terms{1, 1, 2};
+    QTest::newRow("third") << 1.0 / 3.0 << true << Terms{1, 1, 3};
+    QTest::newRow("eleventh") << -1.0 / 11.0 << true << Terms{1, -1, 11};
+    QTest::newRow("whole") << -2.0 << true << Terms{1, -2, 1};
+    QTest::newRow("zero") << 0.0 << true << Terms{};
+    QTest::newRow("thirteenth: denominator past 12") << 1.0 / 13.0 << false << Terms{};
+    QTest::newRow("tiny: never 0") << 1e-12 << false << Terms{};
+    QTest::newRow("root") << std::sqrt(2.0) << false << Terms{};
+    QTest::newRow("not a number") << std::nan("") << false << Terms{};
+    QTest::newRow("huge") << 1e10 << false << Terms{};
+}
+
+void TestExactNumber::nearFractions()
+{
+    QFETCH(double, value);
+    QFETCH(bool, held);
+    QFETCH(Terms, fraction);
+    const std::optional<ExactNumber> result = ExactNumber::nearFraction(value);
+    QCOMPARE(bool(result), held);
+    if (result)
+        QCOMPARE(termsOf(*result), fraction);
 }
 
 QTEST_GUILESS_MAIN(TestExactNumber)

@@ -3,6 +3,7 @@
 #include "lesson/function_table.h"
 #include "lesson/lesson.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QActionGroup>
 #include <QCoreApplication>
@@ -16,12 +17,20 @@ namespace {
 // the keyboard.
 enum class Scope { Window, DrawingArea };
 
+// One command: its action's object name; for a command with a button, the button's object
+// name, and the name a screen reader speaks for it (beginning with what the button shows);
+// the text the action and its button show; its keys and where they work; and for 回転, the
+// text and name while it is on.
 struct Row {
     Commands::Id id;
     const char *name;
+    const char *button;
     const char *text;
+    const char *spoken;
     QList<QKeySequence> keys;
     Scope scope;
+    const char *textOn = nullptr;
+    const char *spokenOn = nullptr;
 };
 
 // A text box keeps Ctrl+C for its own text: it claims the key before the shortcut sees it.
@@ -29,43 +38,56 @@ struct Row {
 const std::vector<Row> &rows()
 {
     static const std::vector<Row> table = {
-    {Commands::Id::Reset, "resetAction", QT_TRANSLATE_NOOP("Commands", "0に戻す"),
-     {QKeySequence(Qt::Key_Home)}, Scope::DrawingArea},
-    {Commands::Id::ShowHide, "showHideAction", QT_TRANSLATE_NOOP("Commands", "表示/非表示"), {},
-     Scope::Window},
-    {Commands::Id::Graph, "graphAction", QT_TRANSLATE_NOOP("Commands", "グラフ"),
+    {Commands::Id::Reset, "resetAction", "resetButton", QT_TRANSLATE_NOOP("Commands", "0に戻す"),
+     QT_TRANSLATE_NOOP("Commands", "0に戻す、角度を0に戻す"), {QKeySequence(Qt::Key_Home)},
+     Scope::DrawingArea},
+    {Commands::Id::ShowHide, "showHideAction", "showHideButton",
+     QT_TRANSLATE_NOOP("Commands", "表示/非表示"),
+     QT_TRANSLATE_NOOP("Commands", "表示 非表示、数値の表示の切り替え"), {}, Scope::Window},
+    {Commands::Id::Graph, "graphAction", "graphButton", QT_TRANSLATE_NOOP("Commands", "グラフ"),
+     QT_TRANSLATE_NOOP("Commands", "グラフ、三角関数のグラフを開く"),
      {QKeySequence(Qt::CTRL | Qt::Key_G)}, Scope::Window},
-    {Commands::Id::Play, "playAction", QT_TRANSLATE_NOOP("Commands", "回転"),
-     {QKeySequence(Qt::Key_Space)}, Scope::DrawingArea},
-    {Commands::Id::Labels, "labelsAction", QT_TRANSLATE_NOOP("Commands", "ラベル"),
+    {Commands::Id::Play, "playAction", "playButton", QT_TRANSLATE_NOOP("Commands", "回転"),
+     QT_TRANSLATE_NOOP("Commands", "回転、角度の回転を始める"), {QKeySequence(Qt::Key_Space)},
+     Scope::DrawingArea, QT_TRANSLATE_NOOP("Commands", "停止"),
+     QT_TRANSLATE_NOOP("Commands", "停止、角度の回転を止める")},
+    {Commands::Id::Labels, "labelsAction", "labelsButton", QT_TRANSLATE_NOOP("Commands", "ラベル"),
+     QT_TRANSLATE_NOOP("Commands", "ラベル、図に記号と値を書き込む"),
      {QKeySequence(Qt::Key_L)}, Scope::DrawingArea},
-    {Commands::Id::Copy, "copyAction", QT_TRANSLATE_NOOP("Commands", "図のコピー"),
-     {QKeySequence(QKeySequence::Copy)}, Scope::Window},
-    {Commands::Id::Save, "saveAction", QT_TRANSLATE_NOOP("Commands", "図の保存"),
-     {QKeySequence(QKeySequence::Save)}, Scope::Window},
+    {Commands::Id::Copy, "copyAction", nullptr, QT_TRANSLATE_NOOP("Commands", "図のコピー"),
+     nullptr, {QKeySequence(QKeySequence::Copy)}, Scope::Window},
+    {Commands::Id::Save, "saveAction", nullptr, QT_TRANSLATE_NOOP("Commands", "図の保存"),
+     nullptr, {QKeySequence(QKeySequence::Save)}, Scope::Window},
     //: Makes the window and everything in it larger
-    {Commands::Id::Grow, "growAction", QT_TRANSLATE_NOOP("Commands", "拡大"),
+    {Commands::Id::Grow, "growAction", nullptr, QT_TRANSLATE_NOOP("Commands", "拡大"), nullptr,
      {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
      Scope::Window},
     //: Makes the window and everything in it smaller
-    {Commands::Id::Shrink, "shrinkAction", QT_TRANSLATE_NOOP("Commands", "縮小"),
-     {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, Scope::Window},
+    {Commands::Id::Shrink, "shrinkAction", nullptr, QT_TRANSLATE_NOOP("Commands", "縮小"),
+     nullptr, {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, Scope::Window},
     //: The window back at its first size
-    {Commands::Id::ResetSize, "resetSizeAction", QT_TRANSLATE_NOOP("Commands", "元の大きさ"),
-     {QKeySequence(Qt::CTRL | Qt::Key_0)}, Scope::Window},
-    {Commands::Id::FullScreen, "fullScreenAction", QT_TRANSLATE_NOOP("Commands", "全画面"),
-     {QKeySequence(Qt::Key_F11)}, Scope::Window},
-    // Escape is left to the controls except in full screen, where it leaves it.
-    {Commands::Id::LeaveFullScreen, "leaveFullScreenAction",
-     QT_TRANSLATE_NOOP("Commands", "全画面の終了"), {QKeySequence(Qt::Key_Escape)},
+    {Commands::Id::ResetSize, "resetSizeAction", nullptr,
+     QT_TRANSLATE_NOOP("Commands", "元の大きさ"), nullptr, {QKeySequence(Qt::CTRL | Qt::Key_0)},
      Scope::Window},
-    {Commands::Id::Print, "printAction", QT_TRANSLATE_NOOP("Commands", "印刷"),
+    {Commands::Id::FullScreen, "fullScreenAction", nullptr,
+     QT_TRANSLATE_NOOP("Commands", "全画面"), nullptr, {QKeySequence(Qt::Key_F11)},
+     Scope::Window},
+    // Escape is left to the controls except in full screen, where it leaves it.
+    {Commands::Id::LeaveFullScreen, "leaveFullScreenAction", nullptr,
+     QT_TRANSLATE_NOOP("Commands", "全画面の終了"), nullptr, {QKeySequence(Qt::Key_Escape)},
+     Scope::Window},
+    {Commands::Id::Print, "printAction", nullptr, QT_TRANSLATE_NOOP("Commands", "印刷"), nullptr,
      {QKeySequence(QKeySequence::Print)}, Scope::Window},
-    {Commands::Id::Arrange, "arrangeAction", QT_TRANSLATE_NOOP("Commands", "並べる"),
+    {Commands::Id::Arrange, "arrangeAction", "arrangeButton",
+     QT_TRANSLATE_NOOP("Commands", "並べる"),
+     QT_TRANSLATE_NOOP("Commands", "並べる、二つのウィンドウを画面に並べる"),
      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G)}, Scope::Window},
-    {Commands::Id::Practice, "practiceAction", QT_TRANSLATE_NOOP("Commands", "練習"),
+    {Commands::Id::Practice, "practiceAction", "practiceButton",
+     QT_TRANSLATE_NOOP("Commands", "練習"),
+     QT_TRANSLATE_NOOP("Commands", "練習、角度を見て値を答える"),
      {QKeySequence(Qt::CTRL | Qt::Key_R)}, Scope::Window},
-    {Commands::Id::Quit, "quitAction", QT_TRANSLATE_NOOP("Commands", "終了"), {}, Scope::Window},
+    {Commands::Id::Quit, "quitAction", "quitButton", QT_TRANSLATE_NOOP("Commands", "終了"),
+     QT_TRANSLATE_NOOP("Commands", "終了"), {}, Scope::Window},
     };
     return table;
 }
@@ -143,6 +165,35 @@ void Commands::addTo(QWidget *window, QWidget *drawingArea) const
             continue;
         (each.scope == Scope::Window ? window : drawingArea)->addAction(action(each.id));
     }
+}
+
+QString Commands::caption(Id id, bool on)
+{
+    const Row &each = row(id);
+    return QCoreApplication::translate("Commands", on && each.textOn ? each.textOn : each.text);
+}
+
+QString Commands::accessibleName(Id id, bool on)
+{
+    const Row &each = row(id);
+    const char *spoken = on && each.spokenOn ? each.spokenOn : each.spoken;
+    return spoken ? QCoreApplication::translate("Commands", spoken) : QString();
+}
+
+const char *Commands::buttonName(Id id)
+{
+    return row(id).button;
+}
+
+void Commands::bind(Id id, QAbstractButton *button) const
+{
+    QAction *command = action(id);
+    if (command->isCheckable()) {
+        button->setCheckable(true);
+        button->setChecked(command->isChecked());
+        connect(command, &QAction::toggled, button, &QAbstractButton::setChecked);
+    }
+    connect(button, &QAbstractButton::clicked, command, &QAction::trigger);
 }
 
 QAction *Commands::makeFor(Id id, QWidget *window)

@@ -149,19 +149,7 @@ void MainWindow::connectCommands()
     makePractice();
     m_commands->addTo(this, m_drawingArea);
 
-    const std::pair<QPushButton *, Id> buttons[] = {
-        {m_angleFrame->resetButton(), Id::Reset}, {m_valueFrame->showHideButton(), Id::ShowHide},
-        {m_graphButton, Id::Graph}, {m_quitButton, Id::Quit}, {m_playButton, Id::Play},
-        {m_arrangeButton, Id::Arrange},
-        {m_practiceButton, Id::Practice},
-    };
-    for (const auto &[button, id] : buttons)
-        connect(button, &QPushButton::clicked, m_commands->action(id), &QAction::trigger);
-    m_labelsButton->setCheckable(true);
-    connect(m_labelsButton, &QPushButton::clicked, m_commands->action(Id::Labels),
-            &QAction::setChecked);
-    connect(m_commands->action(Id::Labels), &QAction::toggled, m_labelsButton,
-            &QPushButton::setChecked);
+    // The buttons were bound to their commands as they were laid out (layOut).
 
     // Choosing the function in force draws its picture afresh all the same.
     connect(m_functionFrame, &ChoiceGroup::chosenAgain, m_drawingArea,
@@ -284,8 +272,8 @@ void MainWindow::onPlay()
 void MainWindow::showTurning(bool turning)
 {
     // The name first: the new caption is announced with the name in force.
-    m_playButton->setAccessibleName(tr(turning ? kStopName : kPlayName));
-    m_playButton->setText(tr(turning ? kStopCaption : kPlayCaption));
+    m_playButton->setAccessibleName(Commands::accessibleName(Commands::Id::Play, turning));
+    m_playButton->setText(Commands::caption(Commands::Id::Play, turning));
     m_commands->action(Commands::Id::Play)->setText(m_playButton->text());
 }
 
@@ -330,9 +318,10 @@ void MainWindow::beep()
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    // The frames and the buttons that take the guide lines away.
+    // Every control outside the drawing area: the pointer entering it takes the guide lines
+    // away, and so does a drop on the frames that take drops.
     switch (event->type()) {
-    case QEvent::MouseMove:
+    case QEvent::Enter:
         m_drawingArea->hideGuideLines();
         break;
     case QEvent::DragEnter:

@@ -81,14 +81,6 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    // The captions and names of 回転 at rest and while the angle turns.
-    static constexpr const char *kPlayCaption = QT_TRANSLATE_NOOP("MainWindow", "回転");
-    static constexpr const char *kStopCaption = QT_TRANSLATE_NOOP("MainWindow", "停止");
-    static constexpr const char *kPlayName =
-        QT_TRANSLATE_NOOP("MainWindow", "回転、角度の回転を始める");
-    static constexpr const char *kStopName =
-        QT_TRANSLATE_NOOP("MainWindow", "停止、角度の回転を止める");
-
     void buildRooms();
     void layOut();
     void connectCommands();

@@ -30,17 +30,19 @@ constexpr QRect kWindowTwips(2535, 2040, 8850, 7275);
 // How a control is coloured.
 enum class Look { Plain, Button, Paper, Value, AngleBox, Radian, Caption };
 
-// What a move of the pointer over a control does: nothing beyond the control, or it takes the
-// guide lines off the drawing area (and so does a drop on it, which it takes as a copy).
-enum class Moves { Kept, HideGuideLines, HideGuideLinesAndTakeDrops };
+// Whether a drop on a control is taken (as a copy, and only to take the guide lines off the
+// drawing area) or refused. The pointer entering any control but the drawing area takes the
+// guide lines off it: that is no row's choice.
+enum class Drops { Refused, Taken };
 
 // One row for each control: its role name (the object name), the name it had in the design
 // the program was built from, its caption, its place in twips within its parent, its font,
-// the name a screen reader speaks, its colours, what the pointer's moves over it do and its
-// place in the order of the Tab key (0 for none of its own). A label's or a button's name
-// begins with what it shows, so that what is heard and what voice control finds is what is
-// seen; a label with no name here is heard as it reads. The value labels name themselves as
-// they change.
+// the name a screen reader speaks, its colours, whether it takes drops and its place in the
+// order of the Tab key (0 for none of its own). A label's or a button's name begins with what
+// it shows, so that what is heard and what voice control finds is what is seen; a label with
+// no name here is heard as it reads. The value labels name themselves as they change. A
+// command's button takes its role name, caption and spoken name from the command's row in
+// Commands, where they are translated once.
 struct Control {
     QWidget *widget;
     const char *role;
@@ -53,7 +55,7 @@ struct Control {
     bool italic;
     QString accessibleName;
     Look look;
-    Moves moves;
+    Drops drops;
     int tabStop;
 };
 
@@ -123,110 +125,105 @@ void MainWindow::layOut()
     const auto function = [this](Function f) { return m_functionFrame->button(int(f)); };
     const auto caption = [this](Function f) { return m_valueFrame->caption(f); };
     const auto value = [this](Function f) { return m_valueFrame->valueLabel(f); };
+    using Id = Commands::Id;
+    // A command's button, bound to its command as it is laid out.
+    const auto button = [this](QAbstractButton *widget, Id id, const char *historical,
+                               QRect twips, double points, Look look, int tabStop) {
+        m_commands->bind(id, widget);
+        return Control{widget, Commands::buttonName(id), historical, Commands::caption(id),
+                       twips, GothicFace::Monospaced, points, false, false,
+                       Commands::accessibleName(id), look, Drops::Refused, tabStop};
+    };
     const Control table[] = {
         //: The frame of the guide lines that follow the pointer over the figure
         {m_guideModeGroup, "guideModeGroup", "Frame4", tr("ｶｰｿﾙ形状"),
          {6240, 5520, 1155, 1575}, Face::Monospaced, 9, false, false,
-         tr("ｶｰｿﾙ形状、補助線の形"), Look::Plain, Moves::HideGuideLines, 0},
+         tr("ｶｰｿﾙ形状、補助線の形"), Look::Plain, Drops::Refused, 0},
         //: The guide-line mode with no guide line
         {mode(GuideMode::None), "guideNoneButton", "Command2(0)", tr("通常"),
          {180, 300, 795, 255}, Face::Monospaced, 9, false, false,
-         tr("通常、補助線なし"), Look::Plain, Moves::Kept, 8},
+         tr("通常、補助線なし"), Look::Plain, Drops::Refused, 8},
         {mode(GuideMode::Horizontal), "guideHorizontalButton", "Command2(3)",
          tr("水平線"), {180, 600, 795, 255}, Face::Monospaced, 9, false, false,
-         tr("水平線、水平の補助線"), Look::Plain, Moves::Kept, 11},
+         tr("水平線、水平の補助線"), Look::Plain, Drops::Refused, 11},
         {mode(GuideMode::Vertical), "guideVerticalButton", "Command2(2)", tr("垂直線"),
          {180, 900, 795, 255}, Face::Monospaced, 9, false, false,
-         tr("垂直線、垂直の補助線"), Look::Plain, Moves::Kept, 10},
+         tr("垂直線、垂直の補助線"), Look::Plain, Drops::Refused, 10},
         {mode(GuideMode::Cross), "guideCrossButton", "Command2(1)", tr("十字線"),
          {180, 1200, 795, 255}, Face::Monospaced, 9, false, false,
-         tr("十字線、十字の補助線"), Look::Plain, Moves::Kept, 9},
+         tr("十字線、十字の補助線"), Look::Plain, Drops::Refused, 9},
         {m_functionFrame, "functionFrame", "Frame3", QString(), {6240, 420, 2295, 1515},
          Face::Proportional, 9, false, false, tr("関数の選択"), Look::Plain,
-         Moves::HideGuideLines, 0},
+         Drops::Refused, 0},
         {function(Function::Sine), "sineButton", "SinButton",
          QString::fromLatin1(facts(Function::Sine).buttonCaption), {300, 240, 1635, 315},
          Face::Monospaced, 12, true, true, facts(Function::Sine).trButtonName(), Look::Button,
-         Moves::Kept, 4},
+         Drops::Refused, 4},
         {function(Function::Cosine), "cosineButton", "CosButton",
          QString::fromLatin1(facts(Function::Cosine).buttonCaption), {300, 660, 1635, 315},
          Face::Monospaced, 12, true, true, facts(Function::Cosine).trButtonName(), Look::Button,
-         Moves::Kept, 5},
+         Drops::Refused, 5},
         {function(Function::Tangent), "tangentButton", "TanButton",
          QString::fromLatin1(facts(Function::Tangent).buttonCaption), {300, 1080, 1635, 315},
          Face::Monospaced, 12, true, true, facts(Function::Tangent).trButtonName(), Look::Button,
-         Moves::Kept, 6},
+         Drops::Refused, 6},
         {m_drawingArea, "drawingArea", "Graph", QString(),
          {240, 480, ConstructionView::kTwips.width(), ConstructionView::kTwips.height()},
-         Face::Proportional, 9, false, false, tr("作図領域"), Look::Paper, Moves::Kept,
+         Face::Proportional, 9, false, false, tr("作図領域"), Look::Paper, Drops::Refused,
          3},
         {m_valueFrame, "valueFrame", "Frame2", QString(), {6240, 3900, 2295, 1515},
          Face::Proportional, 9, false, false, tr("三角関数の値"), Look::Plain,
-         Moves::HideGuideLinesAndTakeDrops, 0},
+         Drops::Taken, 0},
         {caption(Function::Sine), "sineCaption", "Label3(0)", tr("sinθ ="), {240, 240, 735, 255},
          Face::Monospaced, 9.75, false, false, facts(Function::Sine).trCaptionName(), Look::Plain,
-         Moves::Kept, 0},
+         Drops::Refused, 0},
         {caption(Function::Cosine), "cosineCaption", "Label3(1)", tr("cosθ ="),
          {240, 540, 735, 255}, Face::Monospaced, 9.75, false, false,
-         facts(Function::Cosine).trCaptionName(), Look::Plain, Moves::Kept, 0},
+         facts(Function::Cosine).trCaptionName(), Look::Plain, Drops::Refused, 0},
         {caption(Function::Tangent), "tangentCaption", "Label3(2)", tr("tanθ ="),
          {240, 840, 735, 255}, Face::Monospaced, 9.75, false, false,
-         facts(Function::Tangent).trCaptionName(), Look::Plain, Moves::Kept, 0},
+         facts(Function::Tangent).trCaptionName(), Look::Plain, Drops::Refused, 0},
         {value(Function::Sine), "sineValue", "SinLabel", QString(), {1080, 240, 1035, 195},
-         Face::Monospaced, 9.75, true, false, QString(), Look::Value, Moves::Kept, 0},
+         Face::Monospaced, 9.75, true, false, QString(), Look::Value, Drops::Refused, 0},
         {value(Function::Cosine), "cosineValue", "CosLabel", QString(), {1080, 540, 1035, 195},
-         Face::Monospaced, 9.75, true, false, QString(), Look::Value, Moves::Kept, 0},
+         Face::Monospaced, 9.75, true, false, QString(), Look::Value, Drops::Refused, 0},
         {value(Function::Tangent), "tangentValue", "TanLabel", QString(), {1080, 840, 1035, 195},
-         Face::Monospaced, 9.75, true, false, QString(), Look::Value, Moves::Kept, 0},
-        {m_valueFrame->showHideButton(), "showHideButton", "Command1", tr("表示/非表示"),
-         {960, 1140, 1215, 255}, Face::Monospaced, 9, false, false,
-         tr("表示 非表示、数値の表示の切り替え"), Look::Plain, Moves::Kept, 13},
+         Face::Monospaced, 9.75, true, false, QString(), Look::Value, Drops::Refused, 0},
+        button(m_valueFrame->showHideButton(), Id::ShowHide, "Command1", {960, 1140, 1215, 255}, 9,
+               Look::Plain, 13),
         {m_angleFrame, "angleFrame", "Frame1", tr("角度"), {6240, 2040, 2295, 1815},
          Face::Proportional, 9, false, false, tr("角度"), Look::Plain,
-         Moves::HideGuideLinesAndTakeDrops, 0},
+         Drops::Taken, 0},
         {m_angleFrame->thetaLabel(), "thetaLabel", "Label4", tr("θ="), {360, 480, 375, 315},
          Face::Monospaced, 11.25, false, false, tr("θ=、角度"), Look::Plain,
-         Moves::Kept, 0},
+         Drops::Refused, 0},
         {m_angleFrame->angleBox(), "angleBox", "AngleTextBox", QStringLiteral("0"),
          {780, 420, 675, 375},
          Face::Proportional, 12, true, false, tr("角度、度"), Look::AngleBox,
-         Moves::Kept, 2},
+         Drops::Refused, 2},
         {m_angleFrame->degreeSign(), "degreeSign", "Label1", QStringLiteral("°"),
          {1440, 420, 255, 375},
-         Face::Proportional, 18, false, false, tr("°、度"), Look::Plain, Moves::Kept,
+         Face::Proportional, 18, false, false, tr("°、度"), Look::Plain, Drops::Refused,
          0},
         {m_angleFrame->radianLabel(), "radianLabel", "(new)", QString(), {300, 840, 1500, 300},
-         Face::Monospaced, 9, false, false, QString(), Look::Radian, Moves::Kept, 0},
+         Face::Monospaced, 9, false, false, QString(), Look::Radian, Drops::Refused, 0},
         {m_angleFrame->scrollBar(), "angleScrollBar", "VScroll1", QString(),
          {1860, 240, 255, 1455}, Face::Proportional, 9, false, false,
-         tr("角度の調節"), Look::Plain, Moves::Kept, 12},
-        {m_angleFrame->resetButton(), "resetButton", "ResetButton", tr("0に戻す"),
-         {360, 1260, 855, 375}, Face::Monospaced, 9, false, false,
-         tr("0に戻す、角度を0に戻す"), Look::Plain, Moves::Kept, 7},
-        {m_graphButton, "graphButton", "(new)", tr("グラフ"), {7620, 5595, 915, 375},
-         Face::Monospaced, 9.75, false, false, tr("グラフ、三角関数のグラフを開く"),
-         Look::Button, Moves::Kept, 14},
-        {m_quitButton, "quitButton", "QuitButton", tr("終了"), {7620, 6480, 915, 495},
-         Face::Monospaced, 9.75, false, false, tr("終了"), Look::Button,
-         Moves::HideGuideLines, 1},
-        {m_playButton, "playButton", "(new)", tr(kPlayCaption), {7620, 6015, 915, 375},
-         Face::Monospaced, 9.75, false, false, tr(kPlayName), Look::Button, Moves::HideGuideLines,
-         15},
-        {m_labelsButton, "labelsButton", "(new)", tr("ラベル"), {3480, 90, 915, 330},
-         Face::Monospaced, 9, false, false, tr("ラベル、図に記号と値を書き込む"), Look::Button,
-         Moves::HideGuideLines, 16},
-        {m_arrangeButton, "arrangeButton", "(new)", tr("並べる"), {2460, 90, 915, 330},
-         Face::Monospaced, 9, false, false, tr("並べる、二つのウィンドウを画面に並べる"),
-         Look::Plain, Moves::Kept, 17},
-        {m_practiceButton, "practiceButton", "(new)", tr("練習"), {4500, 90, 915, 330},
-         Face::Monospaced, 9, false, false, tr("練習、角度を見て値を答える"), Look::Plain,
-         Moves::Kept, 18},
+         tr("角度の調節"), Look::Plain, Drops::Refused, 12},
+        button(m_angleFrame->resetButton(), Id::Reset, "ResetButton", {360, 1260, 855, 375}, 9,
+               Look::Plain, 7),
+        button(m_graphButton, Id::Graph, "(new)", {7620, 5595, 915, 375}, 9.75, Look::Button, 14),
+        button(m_quitButton, Id::Quit, "QuitButton", {7620, 6480, 915, 495}, 9.75, Look::Button, 1),
+        button(m_playButton, Id::Play, "(new)", {7620, 6015, 915, 375}, 9.75, Look::Button, 15),
+        button(m_labelsButton, Id::Labels, "(new)", {3480, 90, 915, 330}, 9, Look::Button, 16),
+        button(m_arrangeButton, Id::Arrange, "(new)", {2460, 90, 915, 330}, 9, Look::Plain, 17),
+        button(m_practiceButton, Id::Practice, "(new)", {4500, 90, 915, 330}, 9, Look::Plain, 18),
         //: A right click on the figure changes the kind of guide line; a short line
         {m_hintLabel, "hintLabel", "Label2", tr("図の上で右クリック：補助線切替"),
          {5760, 180, 2895, 195}, Face::Monospaced, 9, false, false, QString(), Look::Caption,
-         Moves::Kept, 0},
+         Drops::Refused, 0},
         {m_functionNameLabel, "functionNameLabel", "Label", QString(), {300, 120, 1200, 300},
-         Face::Monospaced, 12, true, false, QString(), Look::Caption, Moves::Kept, 0},
+         Face::Monospaced, 12, true, false, QString(), Look::Caption, Drops::Refused, 0},
     };
 
     m_layout = new TwipLayout(this, TwipLayout::Sizing::FollowsWindow);
@@ -237,9 +234,9 @@ void MainWindow::layOut()
     resize(window.size());
     move(window.topLeft());
     setColours(this, Colours::kWindow, Colours::kText);
-    // Moves without a pressed button reach only widgets that track the mouse. The window and
-    // the controls that hide the guide lines track it; every other control keeps its moves to
-    // itself, so that a move over a button inside a frame does not reach the frame's handler.
+    // Moves without a pressed button reach only widgets that track the mouse: the window's
+    // own background tracks it and takes the guide lines away. Every control keeps its moves
+    // to itself.
     setMouseTracking(true);
 
     std::vector<std::pair<int, QWidget *>> tabOrder;
@@ -251,11 +248,11 @@ void MainWindow::layOut()
             applyCaption(row.widget, row.caption);
         applyLook(row.widget, row.look);
         row.widget->setAttribute(Qt::WA_NoMousePropagation);
-        if (row.moves != Moves::Kept) {
-            row.widget->setMouseTracking(true);
+        // The pointer entering a control outside the drawing area takes the guide lines off
+        // it, however straight it came: the control or a frame around it sees it enter.
+        if (row.widget != m_drawingArea)
             row.widget->installEventFilter(this);
-        }
-        row.widget->setAcceptDrops(row.moves == Moves::HideGuideLinesAndTakeDrops);
+        row.widget->setAcceptDrops(row.drops == Drops::Taken);
         if (row.tabStop)
             tabOrder.emplace_back(row.tabStop, row.widget);
         // The function's name is sized to its text, from its place's corner; a caption too

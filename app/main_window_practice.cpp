@@ -27,9 +27,7 @@ void MainWindow::makePractice()
     m_practice = new Practice(parts, [this](const QString &question, const QString &title) {
         return m_messageBox->askYesNo(this, question, title);
     }, this);
-    m_practiceButton->setCheckable(true);
     connect(action, &QAction::toggled, m_practice, &Practice::setPractising);
-    connect(action, &QAction::toggled, m_practiceButton, &QPushButton::setChecked);
     connect(m_practice, &Practice::ended, action, [action] { action->setChecked(false); });
     connect(m_practice, &Practice::refused, this, &MainWindow::beep);
 }

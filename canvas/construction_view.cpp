@@ -1,6 +1,7 @@
 #include "construction_view.h"
 
 #include "hand/arm_reach.h"
+#include "hand/step_keys.h"
 #include "trig/angle_snap.h"
 #include "hand/turning.h"
 #include "lesson/function_table.h"
@@ -122,21 +123,12 @@ bool ConstructionView::event(QEvent *event)
 
 void ConstructionView::keyPressEvent(QKeyEvent *event)
 {
+    if (const int degrees = StepKeys::degrees(event)) {
+        turnBy(degrees);
+        redrawGuideLines();
+        return;
+    }
     switch (event->key()) {
-    case Qt::Key_Left:
-    case Qt::Key_Down:
-        turnBy(-1);
-        break;
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-        turnBy(+1);
-        break;
-    case Qt::Key_PageUp:
-        turnBy(+kPageDegrees);
-        break;
-    case Qt::Key_PageDown:
-        turnBy(-kPageDegrees);
-        break;
     case Qt::Key_Escape:
         // Only while the arm is held; otherwise the key goes on as before.
         if (!m_drag) {
@@ -161,7 +153,6 @@ void ConstructionView::keyPressEvent(QKeyEvent *event)
         DrawingSurface::keyPressEvent(event);
         return;
     }
-    redrawGuideLines();
 }
 
 void ConstructionView::turnBy(int degrees)

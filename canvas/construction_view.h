@@ -19,8 +19,6 @@ class ConstructionView : public DrawingSurface
     Q_OBJECT
 
 public:
-    // The drawing area's keys: Page Up and Page Down turn the angle by this much.
-    static constexpr int kPageDegrees = 15;
     // The area's size in twips at every scale, and the font its labels are printed in.
     static constexpr QSize kTwips{5775, 6615};
     static QFont labelFont();

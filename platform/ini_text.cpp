@@ -136,9 +136,11 @@ int hexDigit(char c)
 IniText::IniText(QByteArrayView data)
 {
     // what: the whole reason, %1 standing for the line's number.
-    const auto fault = [this, data](qsizetype offset, const char *what) {
-        if (m_fault.isEmpty())
-            m_fault = QCoreApplication::translate("IniText", what).arg(lineNumber(data, offset));
+    const auto fault = [this, data](qsizetype offset, QByteArrayView line, const char *what) {
+        if (!m_fault.isEmpty())
+            return;
+        m_fault = QCoreApplication::translate("IniText", what).arg(lineNumber(data, offset));
+        m_faultText = QString::fromUtf8(line).trimmed();
     };
     QString section;
     // A byte-order mark at the start is passed over, as QSettings passes over it.
@@ -151,7 +153,7 @@ IniText::IniText(QByteArrayView data)
         if (line.startsWith('[')) {
             const qsizetype close = line.indexOf(']');
             if (close == -1)
-                fault(start, QT_TRANSLATE_NOOP("IniText", "%1 行目の節の名前が ] で閉じられていません"));
+                fault(start, line, QT_TRANSLATE_NOOP("IniText", "%1 行目の節の名前が ] で閉じられていません"));
             const QByteArray name =
                 (close == -1 ? line.sliced(1) : line.sliced(1, close - 1)).toByteArray().trimmed();
             if (name.compare("general", Qt::CaseInsensitive) == 0) {
@@ -168,7 +170,7 @@ IniText::IniText(QByteArrayView data)
             // QSettings counts a '#' line as a format error too, but reads every key around
             // it as it would without it: it is taken here as the comment it is meant to be.
             if (!line.startsWith('#'))
-                fault(start, QT_TRANSLATE_NOOP("IniText", "%1 行目は設定の行ではありません"));
+                fault(start, line, QT_TRANSLATE_NOOP("IniText", "%1 行目は設定の行ではありません"));
             continue;
         }
         const QByteArray key = data.sliced(start, equals - start).toByteArray().trimmed();

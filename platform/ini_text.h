@@ -33,8 +33,10 @@ public:
 
     // Every key=value line, in the file's order, repeated keys included.
     const QList<Entry> &entries() const { return m_entries; }
-    // The first fault QSettings would report as a format error, or nothing.
+    // The first fault QSettings would report as a format error, or nothing; and that line's
+    // text as written, trimmed, to name it to whoever mends the file.
     const QString &fault() const { return m_fault; }
+    const QString &faultText() const { return m_faultText; }
 
     // A value's string as QSettings unescapes it: quotes removed, escapes (\n, \t, \", \\,
     // \x41, \101, a backslash before a line's end) applied, blanks outside quotes trimmed.
@@ -51,4 +53,5 @@ public:
 private:
     QList<Entry> m_entries;
     QString m_fault;
+    QString m_faultText;
 };

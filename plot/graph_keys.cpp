@@ -1,5 +1,6 @@
 #include "graph_keys.h"
 
+#include "hand/step_keys.h"
 #include "lesson/lesson.h"
 
 #include <QAction>
@@ -11,18 +12,8 @@ namespace GraphKeys {
 
 Step turn(const QKeyEvent *event, Lesson *lesson)
 {
-    int degrees = 0;
-    switch (event->key()) {
-    case Qt::Key_Left:
-    case Qt::Key_Down: degrees = -1; break;
-    case Qt::Key_Right:
-    case Qt::Key_Up: degrees = +1; break;
-    case Qt::Key_PageUp: degrees = +kPageDegrees; break;
-    case Qt::Key_PageDown: degrees = -kPageDegrees; break;
-    default: return Step::NotAStep;
-    }
-    // With a modifier the key is someone else's.
-    if (event->modifiers() & ~Qt::KeypadModifier)
+    const int degrees = StepKeys::degrees(event);
+    if (!degrees)
         return Step::NotAStep;
     return lesson->turnBy(degrees) ? Step::Taken : Step::Refused;
 }

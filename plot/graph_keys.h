@@ -4,12 +4,9 @@ class Lesson;
 class QKeyEvent;
 class QWidget;
 
-// The graph window's keys, the drawing area's own: ← and ↓ turn the angle back one degree,
-// → and ↑ on one, Page Up and Page Down fifteen. Space and Home are the play and reset
-// commands, made for the window by its owner; Escape and Ctrl+W close it.
+// The graph window's keys: the drawing area's step keys (StepKeys); Space and Home are the
+// play and reset commands, made for the window by its owner; Escape and Ctrl+W close it.
 namespace GraphKeys {
-
-inline constexpr int kPageDegrees = 15;
 
 enum class Step { NotAStep, Taken, Refused };
 

@@ -5,6 +5,7 @@
 #include "lesson/lesson.h"
 #include "panel/narrator.h"
 #include "panel/readout_panel.h"
+#include "hand/step_keys.h"
 #include "practice/answer_check.h"
 #include "practice/answer_sheet.h"
 #include "practice/practice_speech.h"
@@ -27,21 +28,19 @@ QString functionWord(Function function)
     return QString::fromLatin1(facts(function).option) + QStringLiteral(" θ");
 }
 
-bool turnsTheAngle(int key)
+// A key that would turn the angle on the drawing area: a step key, or the key of a command
+// held while the question is open (Home, Space).
+bool turnsTheAngle(const QKeyEvent *event, const QList<QAction *> &held)
 {
-    switch (key) {
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_Home:
-    case Qt::Key_Space:
+    if (StepKeys::degrees(event))
         return true;
-    default:
-        return false;
+    const QKeySequence pressed(
+        QKeyCombination(event->modifiers() & ~Qt::KeypadModifier, Qt::Key(event->key())));
+    for (const QAction *action : held) {
+        if (action->shortcuts().contains(pressed))
+            return true;
     }
+    return false;
 }
 
 } // namespace
@@ -439,7 +438,7 @@ bool Practice::eventFilter(QObject *watched, QEvent *event)
         case QEvent::TouchBegin:
             return true;
         case QEvent::KeyPress:
-            if (turnsTheAngle(static_cast<QKeyEvent *>(event)->key())) {
+            if (turnsTheAngle(static_cast<QKeyEvent *>(event), m_parts.actions)) {
                 emit refused();
                 return true;
             }

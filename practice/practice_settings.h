@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/teacher_settings.h"
 #include "practice/angle_set.h"
 
 #include <QString>
@@ -8,9 +9,10 @@
 #include <cstdio>
 #include <optional>
 
-// The teacher's settings for practice, read from the same files as the password and in the
-// same order: a key in the system-wide settings decides, and the user's files are then not
-// read for it; otherwise the user's settings; otherwise the default.
+// The teacher's settings for practice, read by the same reader as the password
+// (TeacherSettings): a key in the system-wide settings decides, and the user's files are then
+// not read for it; otherwise the user's settings; otherwise the default. A system-wide file
+// the reader cannot take at its word keeps both defaults, and the reader tells it.
 //
 //   [practice]
 //   angles=special        ; or fifteen, fifteenWide, whole
@@ -22,8 +24,8 @@
 class PracticeSettings
 {
 public:
-    static constexpr const char *kAnglesKey = "practice/angles";
-    static constexpr const char *kShowAnswersKey = "practice/showAnswers";
+    static constexpr const char *kAnglesKey = TeacherSettings::kAnglesKey;
+    static constexpr const char *kShowAnswersKey = TeacherSettings::kShowAnswersKey;
 
     struct Values {
         AngleSet angles = AngleSet::Special;
@@ -41,14 +43,10 @@ private:
         QString file;
         QString text;
     };
-    // The text of a key from the first file that has it, or nothing; a problem is told and
+    // The text of a key from the file that decides it, or nothing; a problem is told and
     // yields nothing too, so that no file after it decides.
-    std::optional<Found> lookUp(const QString &key) const;
+    std::optional<Found> lookUp(const char *key) const;
     void tell(const QString &file, const QString &key, const QString &problem) const;
 
-    QStringList m_systemFiles;
-    QStringList m_userFiles;
-    std::FILE *m_errors = stderr;
-    // What has been told, so that each problem is told once.
-    mutable QStringList m_told;
+    TeacherSettings m_settings;
 };

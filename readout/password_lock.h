@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/settings_files.h"
+#include "platform/teacher_settings.h"
 
 #include <QByteArray>
 #include <QString>
@@ -13,9 +14,10 @@
 // they have worked them out: it is a classroom screen, not a boundary against someone who
 // controls their own session.
 //
-// Which digest holds:
+// Which digest holds is read by TeacherSettings, the one reader of the teacher's settings:
 // - a digest in the system-wide settings (for a school's administrator) alone decides, and
-//   every file of the user is then ignored;
+//   every file of the user is then ignored; a system-wide file with anything in it the program
+//   does not know or cannot read opens nothing at all;
 // - otherwise a digest in the user's settings (for a teacher at home);
 // - otherwise the password the program ships with.
 // The files are read as QSettings reads them (IniText): "[general]" in any case, %-escapes, a
@@ -30,15 +32,17 @@ class PasswordLock
 public:
     static constexpr const char *kOrganisation = SettingsFiles::kOrganisation;
     static constexpr const char *kApplication = SettingsFiles::kApplication;
-    static constexpr const char *kDigestKey = "readout/passwordSha256";
+    static constexpr const char *kDigestKey = TeacherSettings::kDigestKey;
 
     // What decides the lock: the file holding the digest (empty for the program's own
     // password) and the digest in lower-case hex; or, when nothing may open the lock, the
-    // file and what is wrong with it.
+    // file and what is wrong with it, and whether the reader has told it already (a
+    // system-wide file the program cannot take at its word).
     struct Decision {
         QString file;
         QByteArray digest;
         QString problem;
+        bool told = false;
     };
 
     // The settings files of this session, the one read first first (SettingsFiles).
@@ -55,8 +59,7 @@ public:
     Decision decide() const;
 
 private:
-    QStringList m_systemFiles;
-    QStringList m_userFiles;
+    TeacherSettings m_settings;
     std::FILE *m_errors = stderr;
     // The last problem told, so that each is told once.
     mutable QString m_toldProblem;

@@ -1,6 +1,9 @@
 #include "support/clean_pictures.h"
 #include "support/window_fixture.h"
 
+#include "app/commands.h"
+#include "practice/practice.h"
+
 #include <QDropEvent>
 #include <QMimeData>
 #include <QTest>
@@ -69,6 +72,8 @@ private slots:
     void fractionalPointerLeavesNoLine();
     void dropsAreTakenOnlyAsCopies_data();
     void dropsAreTakenOnlyAsCopies();
+    void enteringAnyControlHides_data();
+    void enteringAnyControlHides();
 
 private:
     static void perform(WindowFixture &f, const Step &step);
@@ -136,13 +141,16 @@ void TestGuideLines::events_data()
                        {"drop on angleFrame", {}, 1, false, first},
                        {"move", {200, 101}, 1, true, second},
                        {"drop on valueFrame", {}, 1, false, second}};
-    QTest::newRow("controls without a handler keep the lines")
+    QTest::newRow("controls inside frames and labels hide too")
         << QList<Step>{{"guideHorizontalButton", {}, 3, false, none},
                        {"move", {100, 100}, 3, true, first},
-                       {"over sineButton", {}, 3, true, first},
-                       {"over sineValue", {}, 3, true, first},
-                       {"over angleBox", {}, 3, true, first},
-                       {"over hintLabel", {}, 3, true, first}};
+                       {"over sineButton", {}, 3, false, first},
+                       {"move", {200, 101}, 3, true, second},
+                       {"over sineValue", {}, 3, false, second},
+                       {"move", {100, 100}, 3, true, first},
+                       {"over angleBox", {}, 3, false, first},
+                       {"move", {200, 101}, 3, true, second},
+                       {"over hintLabel", {}, 3, false, second}};
     QTest::newRow("mode buttons only set the mode")
         << QList<Step>{{"move", {100, 100}, 0, true, first},
                        {"guideVerticalButton", {}, 2, true, first},
@@ -344,6 +352,61 @@ void TestGuideLines::dropsAreTakenOnlyAsCopies()
     QCOMPARE(drop.dropAction(), Qt::CopyAction);
     QVERIFY(!f.window.guideLines().cursorShown());
     QCOMPARE(f.graph()->image(), cleanPicture(f.window));
+}
+
+void TestGuideLines::enteringAnyControlHides_data()
+{
+    QTest::addColumn<bool>("practising");
+    QTest::newRow("at rest") << false;
+    // The answer boxes, their marks and 答え over the values, and the disabled controls.
+    QTest::newRow("practising") << true;
+}
+
+void TestGuideLines::enteringAnyControlHides()
+{
+    // The pointer goes from the drawing area straight onto each control outside it, at a
+    // place where that control itself is under the pointer: the guide lines go, whichever
+    // control it is, the ones made after the window's table included.
+    QFETCH(bool, practising);
+    WindowFixture f;
+    f.click("guideCrossButton");
+    if (practising) {
+        f.window.commands()->action(Commands::Id::Practice)->trigger();
+        QVERIFY(f.window.practice()->questionOpen());
+    }
+    QStringList entered;
+    int turn = 0;
+    for (QWidget *control : f.window.findChildren<QWidget *>()) {
+        if (!control->isVisible() || control == f.graph() || f.graph()->isAncestorOf(control))
+            continue;
+        QPoint at;
+        for (const QPoint &place : {control->rect().center(), QPoint(2, 2),
+                                    control->rect().bottomRight() - QPoint(2, 2)}) {
+            if (f.window.childAt(control->mapTo(&f.window, place)) == control) {
+                at = place;
+                break;
+            }
+        }
+        if (at.isNull())
+            continue;
+        const QString name = control->objectName().isEmpty()
+                                 ? QString::fromLatin1(control->metaObject()->className())
+                                 : control->objectName();
+        QTest::mouseMove(f.graph(), ++turn % 2 ? QPoint(100, 100) : QPoint(200, 101));
+        QVERIFY2(f.window.guideLines().cursorShown(), qPrintable(name));
+        QTest::mouseMove(control, at);
+        QVERIFY2(!f.window.guideLines().cursorShown(), qPrintable(name));
+        entered << name;
+    }
+    for (const char *name : {"arrangeButton", "practiceButton", "labelsButton", "graphButton",
+                             "quitButton", "playButton", "sineButton", "guideNoneButton",
+                             "showHideButton", "resetButton", "angleScrollBar", "hintLabel",
+                             "functionNameLabel"})
+        QVERIFY2(entered.contains(QLatin1String(name)), name);
+    if (practising) {
+        for (const char *name : {"sineAnswer", "cosineAnswer", "tangentAnswer", "answerButton"})
+            QVERIFY2(entered.contains(QLatin1String(name)), name);
+    }
 }
 
 QTEST_MAIN(TestGuideLines)

@@ -3,6 +3,7 @@
 #include "support/clean_pictures.h"
 #include "support/window_fixture.h"
 
+#include "app/commands.h"
 #include "platform/layout_scale.h"
 
 #include <QAbstractEventDispatcher>
@@ -81,6 +82,7 @@ private slots:
     void placementThatNoLongerFits();
     void quitBoxGrows();
     void quitBoxFollowsTheWindow();
+    void commandButtonsShowTheirCommands();
 };
 
 namespace {
@@ -1250,6 +1252,27 @@ void TestMainWindow::quitBoxFollowsTheWindow()
     QCOMPARE(f.box->layoutScale(), 2.0);
     f.window.resize(590, 485);
     QTRY_COMPARE(f.box->layoutScale(), 1.0);
+}
+
+void TestMainWindow::commandButtonsShowTheirCommands()
+{
+    // Each command with a button: the button is found by the name in the command's row and
+    // shows what its action shows, under the name the row gives it, checkable with it.
+    WindowFixture f;
+    int buttons = 0;
+    for (int i = 0; i <= int(Commands::Id::Quit); ++i) {
+        const auto id = Commands::Id(i);
+        const char *name = Commands::buttonName(id);
+        if (!name)
+            continue;
+        ++buttons;
+        const QAction *action = f.window.commands()->action(id);
+        const auto *button = f.child<QAbstractButton>(name);
+        QCOMPARE(button->text(), action->text());
+        QCOMPARE(button->accessibleName(), Commands::accessibleName(id));
+        QCOMPARE(button->isCheckable(), action->isCheckable());
+    }
+    QCOMPARE(buttons, 8);
 }
 
 QTEST_MAIN(TestMainWindow)

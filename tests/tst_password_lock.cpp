@@ -186,8 +186,8 @@ void TestPasswordLock::decisions_data()
     QTest::newRow("system organisation's file wins over the user")
         << QStringList{"system/org=" + schools, "user/app=" + teachers} << kSchools << none;
     QTest::newRow("system file without the key leaves it to the user")
-        << QStringList{"system/app=text:[other]\\nx=1\\n", "user/app=" + teachers} << kTeachers
-        << none;
+        << QStringList{"system/app=text:[practice]\\nangles=whole\\n", "user/app=" + teachers}
+        << kTeachers << none;
     QTest::newRow("broken system file shuts out the user's")
         << QStringList{"system/app=text:[readout\\npasswordSha256=0\\n", "user/app=" + teachers}
         << none << "system/app";
@@ -272,7 +272,9 @@ void TestPasswordLock::decisions()
         QCOMPARE(text, QString());
     } else {
         QVERIFY2(text.contains(pathOf(blamed)), qPrintable(text));
-        QVERIFY2(text.contains(QLatin1String(PasswordLock::kDigestKey)), qPrintable(text));
+        // A system-wide file is told by its line and word instead (tst_teacher_settings).
+        if (blamed.startsWith(QLatin1String("user")))
+            QVERIFY2(text.contains(QLatin1String(PasswordLock::kDigestKey)), qPrintable(text));
     }
 }
 
@@ -282,8 +284,10 @@ void TestPasswordLock::spellings_data()
     // user's file behind it) or the user's (with the program's own password behind it).
     // text: the file, DIGEST standing for the school's or the teacher's digest.
     // reading: "own" when the file's digest decides, "behind" when the file says nothing and
-    // the one behind it decides, "none" when nothing opens. Each row is also read by QSettings:
-    // whatever digest Qt finds, the lock never passes over it.
+    // the one behind it decides, "none" when nothing opens; in the system's file, a key the
+    // program does not know closes everything, so a row read "behind" in the user's file may
+    // be read "none" there. Each row is also read by QSettings: whatever digest Qt finds, the
+    // lock never passes over it.
     QTest::addColumn<QString>("where");
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QString>("reading");
@@ -291,6 +295,7 @@ void TestPasswordLock::spellings_data()
         const char *name;
         QByteArray text;
         const char *reading;
+        const char *systemReading = nullptr;
     } rows[] = {
         {"[readout] section", "[readout]\npasswordSha256=DIGEST\n", "own"},
         {"[general] in lower case", "[general]\nreadout\\passwordSha256=DIGEST\n", "own"},
@@ -306,9 +311,11 @@ void TestPasswordLock::spellings_data()
         {"quoted value", "[readout]\npasswordSha256=\"DIGEST\"\n", "own"},
         {"@String value", "[readout]\npasswordSha256=@String(DIGEST)\n", "own"},
         {"byte-order mark", "\xef\xbb\xbf[readout]\npasswordSha256=DIGEST\n", "own"},
-        {"%General is a section of its own", "[%General]\nreadout\\passwordSha256=DIGEST\n", "behind"},
+        {"%General is a section of its own", "[%General]\nreadout\\passwordSha256=DIGEST\n", "behind",
+         "none"},
         {"key commented out with #", "[readout]\n#passwordSha256=DIGEST\n", "behind"},
-        {"inside another key's quoted value", "[readout]\nnote=\"\npasswordSha256=DIGEST\n\"\n", "behind"},
+        {"inside another key's quoted value", "[readout]\nnote=\"\npasswordSha256=DIGEST\n\"\n", "behind",
+         "none"},
         {"[Readout] in capitals", "[Readout]\npasswordSha256=DIGEST\n", "none"},
         {"key in capitals", "[readout]\nPasswordSha256=DIGEST\n", "none"},
         {"slash after the section", "[readout/]\npasswordSha256=DIGEST\n", "none"},
@@ -321,7 +328,9 @@ void TestPasswordLock::spellings_data()
     for (const QString &where : {QStringLiteral("system"), QStringLiteral("user")}) {
         for (const auto &row : rows) {
             QTest::newRow(qPrintable(where + QStringLiteral(": ") + QLatin1String(row.name)))
-                << where << row.text << QString::fromLatin1(row.reading);
+                << where << row.text
+                << QString::fromLatin1(where == u"system" && row.systemReading ? row.systemReading
+                                                                                : row.reading);
         }
     }
 }

@@ -69,11 +69,12 @@ void TestPracticeSettings::reads_data()
         << 1;
     QTest::newRow("key twice") << u"[practice]\nangles=whole\nangles=fifteen\n"_qs << QString()
                                << S << false << 1;
+    // A system-wide file that cannot be taken at its word is told once, for every key.
     QTest::newRow("broken system file stops the user's")
         << u"[practice]\nangles\n"_qs << u"[practice]\nangles=whole\nshowAnswers=true\n"_qs << S
-        << false << 2;
+        << false << 1;
     QTest::newRow("fifo in the system file's place")
-        << u"fifo"_qs << u"[practice]\nangles=whole\nshowAnswers=true\n"_qs << S << false << 2;
+        << u"fifo"_qs << u"[practice]\nangles=whole\nshowAnswers=true\n"_qs << S << false << 1;
     QTest::newRow("not a boolean") << QString() << u"[practice]\nshowAnswers=yes please\n"_qs
                                    << S << false << 1;
     QTest::newRow("quoted and commented") << QString()

@@ -180,6 +180,42 @@ With --export, writes the picture to a file and shows no window.</translation>
         <source>終了</source>
         <translation>Quit</translation>
     </message>
+    <message>
+        <source>0に戻す、角度を0に戻す</source>
+        <translation>Back to 0, set the angle back to 0</translation>
+    </message>
+    <message>
+        <source>表示 非表示、数値の表示の切り替え</source>
+        <translation>Show Hide, show or hide the values</translation>
+    </message>
+    <message>
+        <source>グラフ、三角関数のグラフを開く</source>
+        <translation>Graph, open the trigonometric graphs</translation>
+    </message>
+    <message>
+        <source>回転、角度の回転を始める</source>
+        <translation>Turn, start turning the angle</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>停止、角度の回転を止める</source>
+        <translation>Stop, stop turning the angle</translation>
+    </message>
+    <message>
+        <source>ラベル、図に記号と値を書き込む</source>
+        <translation>Labels, write the marks and values on the figure</translation>
+    </message>
+    <message>
+        <source>並べる、二つのウィンドウを画面に並べる</source>
+        <translation>Side by side, put the two windows side by side on the screen</translation>
+    </message>
+    <message>
+        <source>練習、角度を見て値を答える</source>
+        <translation>Practice, read the angle and give the values</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
@@ -465,22 +501,6 @@ With --export, writes the picture to a file and shows no window.</translation>
         <translation>Confirm quit</translation>
     </message>
     <message>
-        <source>回転</source>
-        <translation>Turn</translation>
-    </message>
-    <message>
-        <source>停止</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <source>回転、角度の回転を始める</source>
-        <translation>Turn, start turning the angle</translation>
-    </message>
-    <message>
-        <source>停止、角度の回転を止める</source>
-        <translation>Stop, stop turning the angle</translation>
-    </message>
-    <message>
         <source>ｶｰｿﾙ形状</source>
         <extracomment>The frame of the guide lines that follow the pointer over the figure</extracomment>
         <translation>Guide lines</translation>
@@ -547,14 +567,6 @@ With --export, writes the picture to a file and shows no window.</translation>
         <translation>tanθ =</translation>
     </message>
     <message>
-        <source>表示/非表示</source>
-        <translation>Show/Hide</translation>
-    </message>
-    <message>
-        <source>表示 非表示、数値の表示の切り替え</source>
-        <translation>Show Hide, show or hide the values</translation>
-    </message>
-    <message>
         <source>角度</source>
         <translation>Angle</translation>
     </message>
@@ -577,50 +589,6 @@ With --export, writes the picture to a file and shows no window.</translation>
     <message>
         <source>角度の調節</source>
         <translation>Angle adjustment</translation>
-    </message>
-    <message>
-        <source>0に戻す</source>
-        <translation>Back to 0</translation>
-    </message>
-    <message>
-        <source>0に戻す、角度を0に戻す</source>
-        <translation>Back to 0, set the angle back to 0</translation>
-    </message>
-    <message>
-        <source>グラフ</source>
-        <translation>Graph</translation>
-    </message>
-    <message>
-        <source>グラフ、三角関数のグラフを開く</source>
-        <translation>Graph, open the trigonometric graphs</translation>
-    </message>
-    <message>
-        <source>終了</source>
-        <translation>Quit</translation>
-    </message>
-    <message>
-        <source>ラベル</source>
-        <translation>Labels</translation>
-    </message>
-    <message>
-        <source>ラベル、図に記号と値を書き込む</source>
-        <translation>Labels, write the marks and values on the figure</translation>
-    </message>
-    <message>
-        <source>並べる</source>
-        <translation>Side by side</translation>
-    </message>
-    <message>
-        <source>並べる、二つのウィンドウを画面に並べる</source>
-        <translation>Side by side, put the two windows side by side on the screen</translation>
-    </message>
-    <message>
-        <source>練習</source>
-        <translation>Practice</translation>
-    </message>
-    <message>
-        <source>練習、角度を見て値を答える</source>
-        <translation>Practice, read the angle and give the values</translation>
     </message>
     <message>
         <source>図の上で右クリック：補助線切替</source>
@@ -808,23 +776,6 @@ With --export, writes the picture to a file and shows no window.</translation>
 <context>
     <name>PasswordLock</name>
     <message>
-        <source>テキストではありません</source>
-        <translation>is not text</translation>
-    </message>
-    <message>
-        <source>UTF-8 のテキストではありません</source>
-        <translation>is not UTF-8 text</translation>
-    </message>
-    <message>
-        <source>%1 行目ではキーが %2 と書かれています</source>
-        <extracomment>%1 is a line&apos;s number, %2 the key as that line writes it.</extracomment>
-        <translation>line %1 spells the key as %2</translation>
-    </message>
-    <message>
-        <source>キーが二度以上設定されています</source>
-        <translation>the key is set more than once</translation>
-    </message>
-    <message>
         <source>値が 64 桁の16進数ではありません</source>
         <translation>the value is not 64 hexadecimal digits</translation>
     </message>
@@ -984,14 +935,6 @@ Another round, starting with the missed angles?</translation>
         <source>amberlin: %1: %2: %3。既定の値を使います</source>
         <extracomment>%1 is the settings file, %2 the key, %3 what is wrong with it.</extracomment>
         <translation>amberlin: %1: %2: %3; the default holds</translation>
-    </message>
-    <message>
-        <source>キーが二度以上設定されています</source>
-        <translation>the key is set more than once</translation>
-    </message>
-    <message>
-        <source>値がテキストではありません</source>
-        <translation>the value is not text</translation>
     </message>
     <message>
         <source>「%1」は special、fifteen、fifteenWide、whole のどれでもありません</source>
@@ -1164,6 +1107,45 @@ Another round, starting with the missed angles?</translation>
         <source>%1分のパイ ラジアン</source>
         <extracomment>Spoken: an angle of pi over %1 radians.</extracomment>
         <translation>pi over %1 radians</translation>
+    </message>
+</context>
+<context>
+    <name>TeacherSettings</name>
+    <message>
+        <source>テキストではありません</source>
+        <translation>is not text</translation>
+    </message>
+    <message>
+        <source>UTF-8 のテキストではありません</source>
+        <translation>is not UTF-8 text</translation>
+    </message>
+    <message>
+        <source>%1（「%2」）</source>
+        <extracomment>%1 is what is wrong with a line of a settings file, %2 that line as written.</extracomment>
+        <translation>%1 (&quot;%2&quot;)</translation>
+    </message>
+    <message>
+        <source>%1 行目ではキーが %2 と書かれています</source>
+        <extracomment>%1 is a line&apos;s number, %2 the key as that line writes it.</extracomment>
+        <translation>line %1 spells the key as %2</translation>
+    </message>
+    <message>
+        <source>キーが二度以上設定されています</source>
+        <translation>the key is set more than once</translation>
+    </message>
+    <message>
+        <source>値がテキストではありません</source>
+        <translation>the value is not text</translation>
+    </message>
+    <message>
+        <source>%1 行目の %2 はこのプログラムの知らないキーです</source>
+        <extracomment>%1 is a line&apos;s number, %2 a key of a settings file as Qt reads it (section/key).</extracomment>
+        <translation>line %1: %2 is no key this program knows</translation>
+    </message>
+    <message>
+        <source>amberlin: %1: %2。先生の設定が直されるか取り除かれるまで、どのパスワードでも値は表示できず、練習の答えも出ません</source>
+        <extracomment>%1 is a system-wide settings file, %2 what is wrong with it (its line and word).</extracomment>
+        <translation>amberlin: %1: %2; no password shows the values and practice shows no answers until the teacher&apos;s settings are mended or removed</translation>
     </message>
 </context>
 <context>

@@ -59,21 +59,22 @@ private slots:
     void movesAway_data()
     {
         QTest::addColumn<QPoint>("place");
-        QTest::addColumn<bool>("hides");
-        QTest::newRow("angle frame") << pixels(kAngleFrame).topLeft() + QPoint(10, 60) << true;
-        QTest::newRow("values frame") << pixels(kValueFrame).topLeft() + QPoint(10, 90) << true;
-        QTest::newRow("function frame") << frameSpot() << true;
-        QTest::newRow("mode frame") << pixels(kGuideModeGroup).topLeft() + QPoint(70, 50) << true;
-        QTest::newRow("quit button") << pixels(kQuitButton).center() << true;
-        QTest::newRow("window") << QPoint(8, 200) << true;
-        // A button inside a frame keeps the move to itself.
-        QTest::newRow("sin button") << inFrame(kFunctionFrame, kSineButton).center() << false;
+        QTest::newRow("angle frame") << pixels(kAngleFrame).topLeft() + QPoint(10, 60);
+        QTest::newRow("values frame") << pixels(kValueFrame).topLeft() + QPoint(10, 90);
+        QTest::newRow("function frame") << frameSpot();
+        QTest::newRow("mode frame") << pixels(kGuideModeGroup).topLeft() + QPoint(70, 50);
+        QTest::newRow("quit button") << pixels(kQuitButton).center();
+        QTest::newRow("window") << QPoint(8, 200);
+        // Straight onto a button, whether inside a frame or above the area.
+        QTest::newRow("sin button") << inFrame(kFunctionFrame, kSineButton).center();
+        QTest::newRow("arrange button") << pixels(kArrangeButton).center();
+        QTest::newRow("labels button") << pixels(kLabelsButton).center();
+        QTest::newRow("practice button") << pixels(kPracticeButton).center();
     }
 
     void movesAway()
     {
         QFETCH(QPoint, place);
-        QFETCH(bool, hides);
         const QPoint pointer(150, 160);
         hideGuides();
         if (QTest::currentTestFailed())
@@ -82,10 +83,7 @@ private slots:
         moveToArea(pointer);
         E2E_EXPECT(waitFor(areaRect(), showsGuides(pointer, true, true)));
         m_desktop.moveTo(onScreen(place));
-        if (hides)
-            E2E_EXPECT(waitFor(areaRect(), noGuides));
-        else
-            E2E_EXPECT(settled(areaRect(), showsGuides(pointer, true, true)));
+        E2E_EXPECT(waitFor(areaRect(), noGuides));
     }
 
     void rightClickCycle()

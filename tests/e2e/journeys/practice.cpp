@@ -20,7 +20,6 @@ public:
 private:
     // The button beside the labels' button, and where the marks stand in the value frame:
     // at the right end of each value label, a square as tall as its caption.
-    static constexpr Twips kPracticeButton{4500, 90, 915, 330};
     static constexpr int kCaptionTops[3] = {240, 540, 840};
 
     static QRect markRect(int row)

@@ -17,8 +17,8 @@
 // denominator past 64 bits, more than kMaxTerms terms, a division by zero, the root of a
 // negative number, or a root that does not come out as such a sum (√(1+√2)).
 //
-// text() writes it as a textbook does; the exact values of the multiples of 15°, and those
-// values scaled and shifted by fractions as a moved wave's y is, are built with sumOfRoots().
+// text() writes it as a textbook does. The exact values of the multiples of 15° are built
+// with sumOfRoots(), and a moved wave's y from them with nearFraction(), times() and plus().
 class ExactNumber
 {
 public:

@@ -3,7 +3,7 @@
 #include "lesson/function_table.h"
 #include "lesson/lesson.h"
 #include "plot/graph_window.h"
-#include "figure.h"
+#include "paper/figure.h"
 #include "paper_options.h"
 #include "wave_options.h"
 #include "platform/drawing_surface.h"

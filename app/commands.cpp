@@ -2,6 +2,7 @@
 
 #include "lesson/function_table.h"
 #include "lesson/lesson.h"
+#include "panel/action_button.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -128,9 +129,10 @@ Commands::Commands(Lesson *lesson, QObject *parent)
         auto *choose = new QAction(QLatin1String(facts(function).buttonCaption), m_functions);
         choose->setCheckable(true);
         choose->setChecked(function == lesson->function());
-        connect(choose, &QAction::toggled, lesson, [lesson, function](bool checked) {
-            if (checked)
-                lesson->setFunction(function);
+        connect(choose, &QAction::toggled, this, [this, lesson, function](bool checked) {
+            // A held lesson keeps its function, and its action stays the checked one.
+            if (checked && !lesson->setFunction(function))
+                functionAction(lesson->function())->setChecked(true);
         });
     }
     for (const GuideMode mode : kGuideModes) {
@@ -146,6 +148,21 @@ Commands::Commands(Lesson *lesson, QObject *parent)
             [this](Function function) { functionAction(function)->setChecked(true); });
     connect(lesson, &Lesson::guideModeChanged, this,
             [this](GuideMode mode) { guideModeAction(mode)->setChecked(true); });
+    connect(lesson, &Lesson::questionOpenChanged, this, &Commands::hold);
+}
+
+void Commands::hold(bool held)
+{
+    // What a disabled command says of itself, on its button and to a screen reader.
+    const QString why = held ? tr("練習の問題に答えている間は使えません") : QString();
+    QList<QAction *> angleAndFunction = m_functions->actions();
+    angleAndFunction << action(Id::Reset) << action(Id::Play);
+    for (QAction *each : std::as_const(angleAndFunction)) {
+        each->setEnabled(!held);
+        each->setStatusTip(why);
+        // Empty again, the tool tip is the action's text.
+        each->setToolTip(why);
+    }
 }
 
 QAction *Commands::functionAction(Function function) const
@@ -194,6 +211,7 @@ void Commands::bind(Id id, QAbstractButton *button) const
         connect(command, &QAction::toggled, button, &QAbstractButton::setChecked);
     }
     connect(button, &QAbstractButton::clicked, command, &QAction::trigger);
+    ActionButton::follow(button, command);
 }
 
 QAction *Commands::makeFor(Id id, QWidget *window)

@@ -71,6 +71,11 @@ public:
     static QAction *makeFor(Id id, QWidget *window);
 
 private:
+    // While a practice question holds the lesson, the commands that would change its angle
+    // or its function are disabled and say why in their status tip, which their buttons show
+    // (ActionButton).
+    void hold(bool held);
+
     std::array<QAction *, size_t(Id::Quit) + 1> m_actions = {};
     QActionGroup *m_functions;
     QActionGroup *m_guideModes;

@@ -1,8 +1,10 @@
 #include "figure_output.h"
 
-#include "figure.h"
+#include "figure_printer.h"
+#include "paper/figure.h"
 #include "platform/message_box.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
@@ -11,16 +13,42 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 
-namespace FigureOutput {
-
-void copy(const Figure &shown, qreal scale)
+FigureOutput::FigureOutput(QWidget *shownOn, Shown shown, const std::unique_ptr<MessageBox> &box)
+    : QObject(shownOn)
+    , m_shownOn(shownOn)
+    , m_shown(std::move(shown))
+    , m_box(box)
 {
-    QGuiApplication::clipboard()->setImage(shown.toImage(scale));
 }
 
-void save(const Figure &shown, qreal scale, QWidget *shownOn,
-          const std::unique_ptr<MessageBox> &box)
+void FigureOutput::bind(QAction *copyAction, QAction *saveAction, QAction *printAction)
 {
+    connect(copyAction, &QAction::triggered, this, &FigureOutput::copy);
+    connect(saveAction, &QAction::triggered, this, &FigureOutput::save);
+    connect(printAction, &QAction::triggered, this, &FigureOutput::print);
+}
+
+qreal FigureOutput::scale() const
+{
+    return Figure::kCopyScale * m_shownOn->devicePixelRatioF();
+}
+
+void FigureOutput::copy() const
+{
+    QGuiApplication::clipboard()->setImage(m_shown().toImage(scale()));
+}
+
+void FigureOutput::print() const
+{
+    FigurePrinter::open(m_shown(), m_shownOn);
+}
+
+void FigureOutput::save() const
+{
+    const Figure shown = m_shown();
+    const qreal scale = this->scale();
+    QWidget *shownOn = m_shownOn;
+    const std::unique_ptr<MessageBox> &box = m_box;
     const QString pngFilter = QCoreApplication::translate("FigureOutput", "PNG 画像 (*.png)");
     const QString svgFilter = QCoreApplication::translate("FigureOutput", "SVG 図形 (*.svg)");
     // Black only, for a black-and-white printer: the lines told apart by weight and dash.
@@ -71,5 +99,3 @@ void save(const Figure &shown, qreal scale, QWidget *shownOn,
     QObject::connect(dialog, &QFileDialog::fileSelected, shownOn, onSelected);
     dialog->open();
 }
-
-} // namespace FigureOutput

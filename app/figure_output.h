@@ -1,21 +1,41 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QObject>
 
+#include <functional>
 #include <memory>
 
-class MessageBox;
 class Figure;
+class MessageBox;
+class QAction;
 class QWidget;
 
-// Where a copied or saved figure goes: the clipboard, or a PNG or SVG file chosen in a file
-// dialog.
-namespace FigureOutput {
+// Copy, save and print for one window: its 「図のコピー」, 「図の保存」 and 「印刷」 actions bound to
+// the figure it shows at the moment each is triggered. A copy goes to the clipboard as an
+// image at twice the screen's resolution; a save goes to a PNG or SVG file chosen in a file
+// dialog; a print to the system's print dialog (FigurePrinter). SVG and printing load the
+// output module when first used; without it, a box says why.
+class FigureOutput : public QObject
+{
+    Q_OBJECT
 
-void copy(const Figure &shown, qreal scale);
-// The dialog opens over the window the figure is shown in; the figure is the one that stands
-// now. The box asks before a completed name replaces a file; it outlives the dialog.
-void save(const Figure &shown, qreal scale, QWidget *shownOn,
-          const std::unique_ptr<MessageBox> &box);
+public:
+    using Shown = std::function<Figure()>;
 
-} // namespace FigureOutput
+    // The dialogs open over the window; the box asks before a completed name replaces a file,
+    // and must outlive this object (the main window owns both).
+    FigureOutput(QWidget *shownOn, Shown shown, const std::unique_ptr<MessageBox> &box);
+
+    void bind(QAction *copyAction, QAction *saveAction, QAction *printAction);
+
+    void copy() const;
+    void save() const;
+    void print() const;
+
+private:
+    qreal scale() const;
+
+    QWidget *m_shownOn;
+    Shown m_shown;
+    const std::unique_ptr<MessageBox> &m_box;
+};

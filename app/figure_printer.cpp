@@ -1,17 +1,16 @@
 #include "figure_printer.h"
 
-#include "figure.h"
+#include "paper/figure.h"
 #include "lesson/function_table.h"
 #include "platform/gothic_font.h"
+#include "platform/output_devices.h"
+#include "platform/output_module.h"
 #include "plot/graph_window.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
-
-#include <memory>
+#include <QPointer>
 
 namespace {
 
@@ -34,23 +33,19 @@ QString caption(const Figure &figure)
         .arg(figure.angle());
 }
 
-bool print(const Figure &figure, QPrinter &printer)
+void drawPage(const Figure &figure, QPainter &painter, const OutputDevices::PrintPage &page)
 {
     Figure inked = figure;
-    if (printer.colorMode() == QPrinter::GrayScale) {
+    if (page.grey) {
         FigureInk ink = inked.ink();
         ink.mono = true;
         inked.setInk(ink);
     }
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     // The painter's origin is the printable area's corner, in the printer's device units.
-    const qreal perMm = printer.resolution() / kMmPerInch;
-    const QSizeF printable =
-        printer.pageLayout().paintRectPixels(printer.resolution()).size().toSizeF();
+    const qreal perMm = page.resolution / kMmPerInch;
+    const QSizeF printable = page.printable;
     QSizeF size = inked.physicalSizeMm() * perMm;
     if (inked.kind() == Figure::Kind::Graph)
         size = size.scaled(printable.width(), printable.height(), Qt::KeepAspectRatio);
@@ -69,32 +64,34 @@ bool print(const Figure &figure, QPrinter &printer)
     painter.drawText(QRectF(0, target.bottom() + kCaptionGapMm * perMm, printable.width(),
                             kCaptionHeightMm * perMm),
                      Qt::AlignHCenter | Qt::AlignTop, caption(inked));
-    return painter.end();
 }
 
 void open(const Figure &figure, QWidget *shownOn)
 {
-    // The printer lives as long as the dialog's connection, which ends with the dialog.
-    const auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
-    printer->setDocName(caption(figure));
-    auto *dialog = new QPrintDialog(printer.get(), shownOn);
-    dialog->setObjectName(QStringLiteral("printDialog"));
-    dialog->setWindowTitle(QCoreApplication::translate("FigurePrinter", "図の印刷"));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(dialog, qOverload<QPrinter *>(&QPrintDialog::accepted), shownOn,
-                     [figure, printer, shownOn](QPrinter *) {
-                         if (print(figure, *printer))
-                             return;
-                         auto *failure = new QMessageBox(
-                             QMessageBox::Warning,
-                             QCoreApplication::translate("FigurePrinter", "図の印刷"),
-                             QCoreApplication::translate("FigurePrinter", "印刷できませんでした。"),
-                             QMessageBox::Ok, shownOn);
-                         failure->setObjectName(QStringLiteral("printFailedBox"));
-                         failure->setAttribute(Qt::WA_DeleteOnClose);
-                         failure->open();
-                     });
-    dialog->open();
+    const QString title = QCoreApplication::translate("FigurePrinter", "図の印刷");
+    const auto refuse = [shownOn, title](const QString &why) {
+        auto *failure = new QMessageBox(QMessageBox::Warning, title, why, QMessageBox::Ok, shownOn);
+        failure->setObjectName(QStringLiteral("printFailedBox"));
+        failure->setAttribute(Qt::WA_DeleteOnClose);
+        failure->open();
+    };
+    QString whyNot;
+    OutputDevices *devices = OutputModule::devices(&whyNot);
+    if (!devices) {
+        refuse(QCoreApplication::translate("FigurePrinter", "印刷できません。\n%1").arg(whyNot));
+        return;
+    }
+    // The window may be gone by the time the dialog is answered.
+    const QPointer<QWidget> window(shownOn);
+    devices->print(
+        shownOn, title, caption(figure),
+        [figure](QPainter &painter, const OutputDevices::PrintPage &page) {
+            drawPage(figure, painter, page);
+        },
+        [window, refuse](bool printed) {
+            if (!printed && window)
+                refuse(QCoreApplication::translate("FigurePrinter", "印刷できませんでした。"));
+        });
 }
 
 } // namespace FigurePrinter

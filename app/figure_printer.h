@@ -1,7 +1,9 @@
 #pragma once
 
+#include "platform/output_devices.h"
+
 class Figure;
-class QPrinter;
+class QPainter;
 class QString;
 class QWidget;
 
@@ -12,10 +14,12 @@ namespace FigurePrinter {
 
 // The words under the figure: 「正弦の作図　θ = 30°」, or the graph's description.
 QString caption(const Figure &figure);
-// Prints one page; false when the printer could not be opened.
-bool print(const Figure &figure, QPrinter &printer);
-// The system's print dialog over the window the figure is shown in; the figure is the one that
-// stands now, printed when the dialog is accepted.
+// The page as it is printed, on the printer's painter: the figure through its one path into
+// its frame, and the caption under it.
+void drawPage(const Figure &figure, QPainter &painter, const OutputDevices::PrintPage &page);
+// The system's print dialog (from the output module, loaded now if it was not) over the
+// window the figure is shown in; the figure is the one that stands now, printed when the
+// dialog is accepted. Without the module, a box says why nothing can be printed.
 void open(const Figure &figure, QWidget *shownOn);
 
 } // namespace FigurePrinter

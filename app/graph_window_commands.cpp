@@ -2,6 +2,7 @@
 
 #include "commands.h"
 #include "window_sizing.h"
+#include "panel/action_button.h"
 #include "plot/graph_header.h"
 #include "lesson/function_table.h"
 #include "plot/graph_window.h"
@@ -15,11 +16,16 @@ void attach(GraphWindow &graph, const Commands &commands)
 {
     GraphHeader *row = graph.header();
     // The functions' buttons are heard as the main window's are.
-    for (const Function function : kFunctions)
-        row->addButton(commands.functionAction(function))
-            ->setAccessibleName(facts(function).trButtonName());
+    // While a practice question holds the lesson they are disabled, as the main window's are,
+    // and say why.
+    for (const Function function : kFunctions) {
+        QToolButton *button = row->addButton(commands.functionAction(function));
+        button->setAccessibleName(facts(function).trButtonName());
+        ActionButton::follow(button, commands.functionAction(function));
+    }
     row->addButton(commands.action(Commands::Id::Labels));
-    row->addButton(commands.action(Commands::Id::Play));
+    ActionButton::follow(row->addButton(commands.action(Commands::Id::Play)),
+                         commands.action(Commands::Id::Play));
     // The teacher at the projector sets both windows side by side from here too.
     row->addButton(commands.action(Commands::Id::Arrange));
     QAction *fullScreen = Commands::makeFor(Commands::Id::FullScreen, &graph);

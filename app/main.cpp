@@ -1,6 +1,7 @@
 #include "command_line.h"
 #include "main_window.h"
 #include "saved_choices.h"
+#include "practice/practice.h"
 #include "platform/display_check.h"
 #include "platform/language.h"
 #include "platform/qt_translations.h"
@@ -24,6 +25,8 @@ int main(int argc, char *argv[])
     MainWindow window;
     window.restorePlacement();
     SavedChoices::restore(*window.lesson());
+    if (const std::optional<AngleSet> angles = SavedChoices::angleSet())
+        window.practice()->setChosenSet(*angles);
     QObject::connect(&window, &MainWindow::ended, &app, [] { QCoreApplication::exit(0); });
     window.show();
     return app.exec();

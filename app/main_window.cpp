@@ -1,9 +1,8 @@
 #include "main_window.h"
 
 #include "commands.h"
-#include "figure.h"
+#include "paper/figure.h"
 #include "figure_output.h"
-#include "figure_printer.h"
 #include "graph_window_commands.h"
 #include "program_icon.h"
 #include "saved_choices.h"
@@ -29,6 +28,7 @@
 #include "platform/twips.h"
 #include "platform/layout_scale.h"
 #include "plot/graph_window.h"
+#include "practice/practice.h"
 #include "readout/password_dialog.h"
 
 #include <QAction>
@@ -131,14 +131,9 @@ void MainWindow::connectCommands()
     on(Id::ShowHide, [this] { m_valueFrame->toggleValues(); });
     on(Id::Graph, [this] { showGraph(); });
     on(Id::Play, [this] { onPlay(); });
-    on(Id::Copy, [this] {
-        FigureOutput::copy(picture(), Figure::kCopyScale * m_drawingArea->devicePixelRatioF());
-    });
-    on(Id::Save, [this] {
-        FigureOutput::save(picture(), Figure::kCopyScale * m_drawingArea->devicePixelRatioF(),
-                           this, m_messageBox);
-    });
-    on(Id::Print, [this] { FigurePrinter::open(picture(), this); });
+    (new FigureOutput(this, [this] { return picture(); }, m_messageBox))
+        ->bind(m_commands->action(Id::Copy), m_commands->action(Id::Save),
+               m_commands->action(Id::Print));
     on(Id::Grow, [this] { WindowSizing::growByStep(*this, layoutScale()); });
     on(Id::Shrink, [this] { WindowSizing::shrinkByStep(*this, layoutScale()); });
     on(Id::ResetSize, [this] { WindowSizing::resizeToScale(*this, 1.0); });
@@ -213,28 +208,24 @@ GraphWindow *MainWindow::graphWindow()
     if (!m_graphWindow) {
         m_graphWindow = new GraphWindow(&m_lesson, this);
         connect(m_graphWindow, &GraphWindow::refused, this, &MainWindow::beep);
-        // The graph's figure is drawn at the window's size: twice the device's resolution is
-        // twice its pixel ratio.
-        QAction *copy = Commands::makeFor(Commands::Id::Copy, m_graphWindow);
-        connect(copy, &QAction::triggered, this, [this] {
-            FigureOutput::copy(graphPicture(),
-                               Figure::kCopyScale * m_graphWindow->devicePixelRatioF());
-        });
-        QAction *save = Commands::makeFor(Commands::Id::Save, m_graphWindow);
-        connect(save, &QAction::triggered, this, [this] {
-            FigureOutput::save(graphPicture(),
-                               Figure::kCopyScale * m_graphWindow->devicePixelRatioF(),
-                               m_graphWindow, m_messageBox);
-        });
-        QAction *print = Commands::makeFor(Commands::Id::Print, m_graphWindow);
-        connect(print, &QAction::triggered, this,
-                [this] { FigurePrinter::open(graphPicture(), m_graphWindow); });
+        (new FigureOutput(m_graphWindow, [this] { return graphPicture(); }, m_messageBox))
+            ->bind(Commands::makeFor(Commands::Id::Copy, m_graphWindow),
+                   Commands::makeFor(Commands::Id::Save, m_graphWindow),
+                   Commands::makeFor(Commands::Id::Print, m_graphWindow));
         GraphWindowCommands::attach(*m_graphWindow, *m_commands);
         // Its figure has the drawing area's keys: Space and Home are the same commands, and
-        // do nothing while those are held (during a practice question).
-        for (const Commands::Id id : {Commands::Id::Play, Commands::Id::Reset})
-            connect(Commands::makeFor(id, m_graphWindow), &QAction::triggered,
-                    m_commands->action(id), &QAction::trigger);
+        // are refused while those are disabled (during a practice question).
+        for (const Commands::Id id : {Commands::Id::Play, Commands::Id::Reset}) {
+            connect(Commands::makeFor(id, m_graphWindow), &QAction::triggered, this, [this, id] {
+                QAction *command = m_commands->action(id);
+                if (command->isEnabled()) {
+                    command->trigger();
+                } else {
+                    beep();
+                    m_narrator->refuse();
+                }
+            });
+        }
         connect(m_graphWindow, &GraphWindow::angleRefused, m_narrator, &Narrator::refuse);
         m_graphWindow->setQuietWhile([this] { return m_turning->isTurning(); });
         m_narrator->setDescriber(m_graphWindow,
@@ -372,7 +363,7 @@ void MainWindow::end()
 {
     m_turning->stop();
     WindowSizing::savePlacement(*this);
-    SavedChoices::save(m_lesson);
+    SavedChoices::save(m_lesson, stderr, m_practice->chosenSet());
     if (PasswordDialog *dialog = findChild<PasswordDialog *>())
         dialog->hide();
     if (m_graphWindow)

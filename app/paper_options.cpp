@@ -1,7 +1,7 @@
 #include "paper_options.h"
 
 #include "command_line.h"
-#include "figure.h"
+#include "paper/figure.h"
 #include "lesson/function_table.h"
 #include "lesson/lesson.h"
 #include "paper/worksheet.h"
@@ -161,7 +161,9 @@ int PaperOptions::runWorksheet(const QCommandLineParser &parser,
     }
     startDrawing();
     QString reason;
-    if (!Figure::writeWhole(fileName, Worksheet(options, items).toPdf(), &reason)) {
+    const QByteArray pdf = Worksheet(options, items).toPdf(&reason);
+    // Without the output module nothing is written, not even an empty file.
+    if (pdf.isEmpty() || !Figure::writeWhole(fileName, pdf, &reason)) {
         //: %1 is the file's name, %2 the system's reason.
         complain(tr("'%1' に書き込めません: %2").arg(fileName, reason));
         return kWriteError;

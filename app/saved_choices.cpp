@@ -13,6 +13,7 @@
 namespace {
 
 const QString kLabelsKey = QStringLiteral("figure/labels");
+const QString kAnglesKey = QStringLiteral("practice/angles");
 
 void tell(std::FILE *errors, const QString &line)
 {
@@ -22,9 +23,37 @@ void tell(std::FILE *errors, const QString &line)
     std::fflush(errors);
 }
 
+// The file's keys and values; of a key written twice by hand the last holds.
+QHash<QString, QByteArray> readValues(const QString &file, QString *why)
+{
+    const SettingsFiles::Contents contents = SettingsFiles::read(file);
+    if (contents.state == SettingsFiles::Contents::State::Unreadable) {
+        *why = contents.why;
+        return {};
+    }
+    QHash<QString, QByteArray> values;
+    if (contents.state == SettingsFiles::Contents::State::Absent)
+        return values;
+    const IniText ini(contents.bytes);
+    if (!ini.fault().isEmpty()) {
+        *why = ini.fault();
+        return {};
+    }
+    for (const IniText::Entry &entry : ini.entries())
+        values.insert(entry.key, entry.value);
+    return values;
+}
+
 } // namespace
 
 namespace SavedChoices {
+
+std::optional<AngleSet> angleSet()
+{
+    QString why;
+    const QHash<QString, QByteArray> values = readValues(SettingsFiles::choicesFile(), &why);
+    return AngleSets::named(IniText::text(values.value(kAnglesKey)).value_or(QString()));
+}
 
 void restore(Lesson &lesson, std::FILE *errors)
 {
@@ -35,22 +64,13 @@ void restore(Lesson &lesson, std::FILE *errors)
                                            "amberlin: %1: %2。ラベルは表示しないで始めます")
             .arg(QDir::toNativeSeparators(file), why);
     };
-    const SettingsFiles::Contents contents = SettingsFiles::read(file);
-    if (contents.state == SettingsFiles::Contents::State::Absent)
-        return;
-    if (contents.state == SettingsFiles::Contents::State::Unreadable) {
-        tell(errors, asAtStart(contents.why));
-        return;
-    }
-    const IniText ini(contents.bytes);
-    if (!ini.fault().isEmpty()) {
-        tell(errors, asAtStart(ini.fault()));
+    QString why;
+    const QHash<QString, QByteArray> values = readValues(file, &why);
+    if (!why.isEmpty()) {
+        tell(errors, asAtStart(why));
         return;
     }
-    // Of a key written twice by hand the last holds; anything but true and false says nothing.
-    QHash<QString, QByteArray> values;
-    for (const IniText::Entry &entry : ini.entries())
-        values.insert(entry.key, entry.value);
+    // Anything but true and false says nothing.
     const QString labels = IniText::text(values.value(kLabelsKey)).value_or(QString());
     if (labels == QLatin1String("true"))
         lesson.setLabelsShown(true);
@@ -58,11 +78,13 @@ void restore(Lesson &lesson, std::FILE *errors)
         lesson.setLabelsShown(false);
 }
 
-bool save(const Lesson &lesson, std::FILE *errors)
+bool save(const Lesson &lesson, std::FILE *errors, std::optional<AngleSet> angles)
 {
     const QString file = SettingsFiles::choicesFile();
-    const QByteArray text =
+    QByteArray text =
         QByteArray("[figure]\nlabels=") + (lesson.labelsShown() ? "true" : "false") + '\n';
+    if (angles)
+        text += "\n[practice]\nangles=" + AngleSets::word(*angles).toLatin1() + '\n';
     const QString nativeFile = QDir::toNativeSeparators(file);
     if (!QDir().mkpath(QFileInfo(file).path())) {
         tell(errors, QCoreApplication::translate("SavedChoices",

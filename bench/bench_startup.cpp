@@ -31,6 +31,7 @@
 #include <QDeadlineTimer>
 #include <QTest>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -50,6 +51,8 @@ constexpr int kBareWidth = 590;
 constexpr int kBareHeight = 485;
 constexpr double kStartupTarget = 1.15;
 constexpr double kMemoryTarget = 1.15;
+// Beside the least window of the program's kind: what the program loads beyond what it must.
+constexpr double kLeastMemoryTarget = 1.08;
 
 int g_startupRuns = 10;
 
@@ -145,11 +148,35 @@ long statusKb(const char *field)
     return -1;
 }
 
+// The resident kB of the libraries that print and write PDF and SVG (Qt SVG, Qt Print Support
+// and the program's output module), which the program loads only when first used: none at
+// start.
+long outputLibrariesKb()
+{
+    std::ifstream smaps("/proc/self/smaps");
+    std::string line;
+    bool counting = false;
+    long kb = 0;
+    while (std::getline(smaps, line)) {
+        // A mapping's first line starts with its address range; its fields follow.
+        if (!line.empty() && std::isxdigit(static_cast<unsigned char>(line[0]))
+            && line.find('-') != std::string::npos && line.find(':') > line.find(' ')) {
+            counting = line.find("libQt6Svg") != std::string::npos
+                       || line.find("libQt6PrintSupport") != std::string::npos
+                       || line.find("libamberlin_output") != std::string::npos;
+        } else if (counting && line.rfind("Rss:", 0) == 0) {
+            kb += std::stol(line.substr(4));
+        }
+    }
+    return kb;
+}
+
 struct ChildResult {
     std::int64_t startupNs = 0;
     long rssKb = 0;
     long hwmKb = 0;
     long anonKb = 0;
+    long outputKb = 0;
     std::string error;
 };
 
@@ -197,9 +224,11 @@ ChildResult runChild(const std::string &kind)
 
     long long paintedNs = 0;
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0
-        || std::sscanf(output.c_str(), "painted_ns=%lld rss_kb=%ld hwm_kb=%ld anon_kb=%ld",
-                       &paintedNs, &result.rssKb, &result.hwmKb, &result.anonKb)
-               != 4) {
+        || std::sscanf(output.c_str(),
+                       "painted_ns=%lld rss_kb=%ld hwm_kb=%ld anon_kb=%ld output_kb=%ld",
+                       &paintedNs, &result.rssKb, &result.hwmKb, &result.anonKb,
+                       &result.outputKb)
+               != 5) {
         result.error = "start-up child '" + kind + "' failed, status " + std::to_string(status)
             + ", output: " + output;
         return result;
@@ -214,7 +243,7 @@ void runProcessStartup(benchmark::State &state)
     std::int64_t bareNs = 0;
     long formRss = 0, bareRss = 0, formHwm = 0, bareHwm = 0, formAnon = 0, bareAnon = 0;
     std::int64_t labelNs = 0, leastNs = 0, englishNs = 0;
-    long labelRss = 0, leastRss = 0, leastAnon = 0, englishRss = 0;
+    long labelRss = 0, leastRss = 0, leastAnon = 0, englishRss = 0, formOutput = 0;
     std::int64_t count = 0;
     for (auto _ : state) {
         // Alternate which goes first, so that neither always finds the caches warmer.
@@ -247,6 +276,7 @@ void runProcessStartup(benchmark::State &state)
         bareHwm += bare.hwmKb;
         formAnon += form.anonKb;
         bareAnon += bare.anonKb;
+        formOutput += form.outputKb;
         labelNs += label.startupNs;
         labelRss += label.rssKb;
         leastNs += least.startupNs;
@@ -289,7 +319,11 @@ void runProcessStartup(benchmark::State &state)
     record({"startup_vs_least", "spawn to first paint vs least window", formNs / 1e6 / n,
             leastNs / 1e6 / n, "ms", 0});
     record({"memory_vs_least", "VmRSS after first paint vs least window", formRss / 1024.0 / n,
-            leastRss / 1024.0 / n, "MB", 0});
+            leastRss / 1024.0 / n, "MB", kLeastMemoryTarget});
+    // Print, PDF and SVG are loaded when first used: nothing of them is resident at start.
+    record({"output_libraries_at_start",
+            "resident Qt SVG, Qt Print Support and output module at start vs VmRSS",
+            formOutput / 1024.0 / n, formRss / 1024.0 / n, "MB", 0});
     // The same window in English: what the translation costs at start.
     record({"startup_english", "spawn to first paint, in English vs in Japanese",
             englishNs / 1e6 / n, formNs / 1e6 / n, "ms", 0});
@@ -370,9 +404,9 @@ int runStartupChild(const std::string &kind)
         return 3;
     }
     const std::int64_t paintedNs = nowNs();
-    std::printf("painted_ns=%lld rss_kb=%ld hwm_kb=%ld anon_kb=%ld\n",
+    std::printf("painted_ns=%lld rss_kb=%ld hwm_kb=%ld anon_kb=%ld output_kb=%ld\n",
                 static_cast<long long>(paintedNs), statusKb("VmRSS"), statusKb("VmHWM"),
-                statusKb("RssAnon"));
+                statusKb("RssAnon"), outputLibrariesKb());
     std::fflush(stdout);
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "trig/angle_snap.h"
 #include "hand/turning.h"
 #include "lesson/function_table.h"
+#include "lesson/function_value.h"
 #include "lesson/lesson.h"
 #include "platform/colours.h"
 #include "platform/gothic_font.h"
@@ -48,7 +49,7 @@ ConstructionView::ConstructionView(Lesson *lesson, Turning *turning, QWidget *pa
     connect(m_lesson, &Lesson::angleChanged, this, &ConstructionView::maintainGraph);
     connect(m_lesson, &Lesson::functionChanged, this, &ConstructionView::drawAfresh);
     connect(m_lesson, &Lesson::labelsShownChanged, this, &ConstructionView::maintainLabels);
-    for (const auto changed : {&Lesson::valuesShownChanged, &Lesson::exactValuesShownChanged}) {
+    for (const auto changed : {&Lesson::valuesVisibleChanged, &Lesson::exactValuesShownChanged}) {
         connect(m_lesson, changed, this, [this] {
             if (m_lesson->labelsShown())
                 maintainLabels();
@@ -66,7 +67,7 @@ Constructions::LabelReadings ConstructionView::labelReadings(const Lesson &lesso
 {
     if (!lesson.labelsShown())
         return std::nullopt;
-    return Labels::Readings{lesson.valuesShown(), lesson.exactValuesShown()};
+    return Labels::Readings{FunctionValue::mayBeShown(lesson), lesson.exactValuesShown()};
 }
 
 void ConstructionView::maintainGraph()
@@ -137,6 +138,16 @@ void ConstructionView::keyPressEvent(QKeyEvent *event)
         }
         cancelDrag();
         return;
+    case Qt::Key_Home:
+    case Qt::Key_Space:
+        // The reset and play commands' keys come here only while those are disabled: a
+        // question holds the angle.
+        if (m_lesson->questionOpen()) {
+            emit refused();
+            return;
+        }
+        DrawingSurface::keyPressEvent(event);
+        return;
     case Qt::Key_Menu:
         // The place of a right click does not matter.
         nextGuideMode();
@@ -205,8 +216,11 @@ void ConstructionView::onMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifie
 void ConstructionView::onMouseDown(Qt::MouseButton button, float x, float y)
 {
     if (button == Qt::LeftButton) {
-        // A press away from the arm does nothing.
-        if (armAt(x, y)) {
+        // A press away from the arm does nothing; on it, while a question holds the angle,
+        // it is refused.
+        if (armAt(x, y) && m_lesson->questionOpen()) {
+            emit refused();
+        } else if (armAt(x, y)) {
             m_drag.emplace(m_lesson->angle(), QPointF(x, y));
             showPointer(Qt::ClosedHandCursor);
         }

@@ -20,11 +20,16 @@ Turning::Turning(Lesson *lesson, QObject *parent)
         if (!m_stepping)
             stop();
     });
+    // A practice question holds the angle where it stands.
+    connect(m_lesson, &Lesson::questionOpenChanged, this, [this](bool open) {
+        if (open)
+            stop();
+    });
 }
 
 bool Turning::start()
 {
-    if (m_lesson->angle() == Lesson::kMaxAngle)
+    if (m_lesson->angle() == Lesson::kMaxAngle || m_lesson->questionOpen())
         return false;
     if (m_turning)
         return true;

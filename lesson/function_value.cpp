@@ -90,7 +90,8 @@ bool FunctionValue::isDefinedAt(Function function, double circleDegrees)
 
 bool FunctionValue::mayBeShown(const Lesson &lesson)
 {
-    return lesson.valuesShown();
+    // The lesson's own rule: shown, and no practice question open.
+    return lesson.valuesVisible();
 }
 
 QString FunctionValue::text(Place place, Form form) const

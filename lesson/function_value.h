@@ -38,7 +38,8 @@ public:
     static bool isDefined(Function function, qint16 angle);
     // The same at an angle of the circle that need not be whole (within rounding).
     static bool isDefinedAt(Function function, double circleDegrees);
-    // Whether the lesson's values may be shown at all now (not while they are locked).
+    // Whether the lesson's values may be shown at all now: not while they are locked, nor while
+    // a practice question is open (Lesson::valuesVisible, the rule this asks).
     static bool mayBeShown(const Lesson &lesson);
 
     bool isDefined() const { return m_defined; }

@@ -9,19 +9,24 @@ Lesson::Lesson(QObject *parent)
 
 bool Lesson::setAngle(int degrees)
 {
-    if (!isAngle(degrees))
+    if (!isAngle(degrees) || m_questionOpen)
         return false;
-    if (degrees != m_angle) {
-        // The exact forms end before anyone hears of the new angle, so that no view shows
-        // them at an angle they were not chosen for; their own signal follows.
-        const bool exactEnded = m_exactValuesShown;
-        m_exactValuesShown = false;
-        m_angle = qint16(degrees);
-        emit angleChanged(m_angle);
-        if (exactEnded)
-            emit exactValuesShownChanged(false);
-    }
+    moveTo(qint16(degrees));
     return true;
+}
+
+void Lesson::moveTo(qint16 degrees)
+{
+    if (degrees == m_angle)
+        return;
+    // The exact forms end before anyone hears of the new angle, so that no view shows them at
+    // an angle they were not chosen for; their own signal follows.
+    const bool exactEnded = m_exactValuesShown;
+    m_exactValuesShown = false;
+    m_angle = degrees;
+    emit angleChanged(m_angle);
+    if (exactEnded)
+        emit exactValuesShownChanged(false);
 }
 
 bool Lesson::turnBy(int degrees)
@@ -29,12 +34,15 @@ bool Lesson::turnBy(int degrees)
     return setAngle(int(m_angle) + degrees);
 }
 
-void Lesson::setFunction(Function function)
+bool Lesson::setFunction(Function function)
 {
+    if (m_questionOpen)
+        return function == m_function;
     if (function == m_function)
-        return;
+        return true;
     m_function = function;
     emit functionChanged(function);
+    return true;
 }
 
 void Lesson::setGuideMode(GuideMode mode)
@@ -49,6 +57,7 @@ void Lesson::setValuesShown(bool shown)
 {
     if (shown == m_valuesShown)
         return;
+    const bool wasVisible = valuesVisible();
     const bool exactEnded = !shown && m_exactValuesShown;
     if (exactEnded)
         m_exactValuesShown = false;
@@ -56,11 +65,13 @@ void Lesson::setValuesShown(bool shown)
     emit valuesShownChanged(shown);
     if (exactEnded)
         emit exactValuesShownChanged(false);
+    if (valuesVisible() != wasVisible)
+        emit valuesVisibleChanged(valuesVisible());
 }
 
 bool Lesson::setExactValuesShown(bool shown)
 {
-    if (shown && (!m_valuesShown || !ExactValue::forms(m_angle)))
+    if (shown && (!valuesVisible() || !ExactValue::forms(m_angle)))
         return false;
     if (shown != m_exactValuesShown) {
         m_exactValuesShown = shown;
@@ -75,4 +86,35 @@ void Lesson::setLabelsShown(bool shown)
         return;
     m_labelsShown = shown;
     emit labelsShownChanged(shown);
+}
+
+bool Lesson::openQuestion(int degrees)
+{
+    if (!isAngle(degrees))
+        return false;
+    if (!m_questionOpen) {
+        // The hold first, so that every view has taken the values away before it draws the
+        // question's angle.
+        const bool wasVisible = valuesVisible();
+        const bool exactEnded = m_exactValuesShown;
+        m_exactValuesShown = false;
+        m_questionOpen = true;
+        emit questionOpenChanged(true);
+        if (exactEnded)
+            emit exactValuesShownChanged(false);
+        if (wasVisible)
+            emit valuesVisibleChanged(false);
+    }
+    moveTo(qint16(degrees));
+    return true;
+}
+
+void Lesson::closeQuestion()
+{
+    if (!m_questionOpen)
+        return;
+    m_questionOpen = false;
+    emit questionOpenChanged(false);
+    if (valuesVisible())
+        emit valuesVisibleChanged(true);
 }

@@ -10,6 +10,9 @@
 // What the class is looking at: the angle, the function, the guide lines' shape, whether
 // the values are shown (and in their exact forms) and whether the figure carries its labels. Every window renders from it and changes it only through it; each
 // setter emits its signal only when the value really changes.
+//
+// A practice question holds the lesson: while it is open the angle and the function refuse
+// every change, and no view shows or speaks the values (valuesVisible()), whatever the lock.
 class Lesson : public QObject
 {
     Q_OBJECT
@@ -35,16 +38,31 @@ public:
     bool exactValuesShown() const { return m_exactValuesShown; }
     // The textbook's marks on the figure: O, 1, P, the angle's arc and the rest.
     bool labelsShown() const { return m_labelsShown; }
+    // A practice question is open: the angle and the function are held.
+    bool questionOpen() const { return m_questionOpen; }
+    // The one rule of what a view may show or speak of the values: they are shown and no
+    // question is open.
+    bool valuesVisible() const { return m_valuesShown && !m_questionOpen; }
 
-    // Both refuse, changing nothing, an angle outside the range.
+    // Both refuse, changing nothing, an angle outside the range, and any angle while a
+    // question is open.
     bool setAngle(int degrees);
     bool turnBy(int degrees);
-    void setFunction(Function function);
+    // Refused, changing nothing, while a question is open.
+    bool setFunction(Function function);
     void setGuideMode(GuideMode mode);
     void setValuesShown(bool shown);
-    // Refused, changing nothing, where there are no exact forms to show.
+    // Refused, changing nothing, where there are no exact forms to show, or while a
+    // question is open.
     bool setExactValuesShown(bool shown);
     void setLabelsShown(bool shown);
+
+    // Opens a question at the angle: the values leave every view before the angle moves to
+    // it. Refused, changing nothing, outside the range of an angle.
+    bool openQuestion(int degrees);
+    // The question was checked: the angle and the function are free, and the values show
+    // again if they are shown.
+    void closeQuestion();
 
 signals:
     void angleChanged(qint16 angle);
@@ -53,12 +71,17 @@ signals:
     void valuesShownChanged(bool shown);
     void exactValuesShownChanged(bool shown);
     void labelsShownChanged(bool shown);
+    void questionOpenChanged(bool open);
+    void valuesVisibleChanged(bool visible);
 
 private:
+    void moveTo(qint16 degrees);
+
     qint16 m_angle = 0;
     Function m_function = Function::Sine;
     GuideMode m_guideMode = GuideMode::None;
     bool m_valuesShown = false;
     bool m_exactValuesShown = false;
     bool m_labelsShown = false;
+    bool m_questionOpen = false;
 };

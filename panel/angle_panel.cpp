@@ -56,7 +56,20 @@ AnglePanel::AnglePanel(Lesson *lesson, Turning *turning, QWidget *parent)
         m_lesson->setAngle(-value);
     });
     connect(m_lesson, &Lesson::angleChanged, this, &AnglePanel::onAngleChanged);
+    connect(m_lesson, &Lesson::questionOpenChanged, this, &AnglePanel::hold);
     showRadians();
+}
+
+void AnglePanel::hold(bool held)
+{
+    // The box and the scroll bar change nothing but the angle, which a question holds; the
+    // reset button follows its command.
+    const QString why = held ? tr("練習の問題に答えている間は使えません") : QString();
+    for (QWidget *control : std::initializer_list<QWidget *>{m_angleBox, m_scrollBar}) {
+        control->setEnabled(!held);
+        control->setToolTip(why);
+        control->setAccessibleDescription(why);
+    }
 }
 
 void AnglePanel::onEntered()

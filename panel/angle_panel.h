@@ -44,6 +44,8 @@ signals:
 private:
     void onEntered();
     void onAngleChanged();
+    // Disabled, saying why, while a practice question holds the angle.
+    void hold(bool held);
     void turnBy(int degrees);
     void showRadians();
 

@@ -1,5 +1,7 @@
 #include "choice_group.h"
 
+#include "action_button.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QKeyEvent>
@@ -20,6 +22,7 @@ ChoiceGroup::ChoiceGroup(QActionGroup *actions, QWidget *parent)
         button->setAutoExclusive(true);
         button->setChecked(action->isChecked());
         button->installEventFilter(this);
+        ActionButton::follow(button, action);
         // A screen reader may check a button without clicking it: the check alone chooses.
         connect(button, &QPushButton::toggled, this, [this, action](bool checked) {
             if (!checked || action->isChecked())

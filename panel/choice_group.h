@@ -8,7 +8,7 @@ class QActionGroup;
 class QPushButton;
 
 // A frame of buttons of which one is chosen: one checkable button for each action of an
-// exclusive group, checked as its action is. The frame is one stop of the Tab key, at its
+// exclusive group, checked and enabled as its action is. The frame is one stop of the Tab key, at its
 // chosen button; the four arrows choose the button before or after it in the frame, top to
 // bottom.
 class ChoiceGroup : public QGroupBox

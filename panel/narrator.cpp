@@ -27,7 +27,8 @@ Narrator::Narrator(Lesson *lesson, Turning *turning, ConstructionView *picture, 
     });
     connect(m_lesson, &Lesson::angleChanged, this, &Narrator::onChange);
     connect(m_lesson, &Lesson::functionChanged, this, &Narrator::onChange);
-    connect(m_lesson, &Lesson::valuesShownChanged, this, &Narrator::onChange);
+    connect(m_lesson, &Lesson::valuesVisibleChanged, this, &Narrator::onChange);
+    connect(m_lesson, &Lesson::questionOpenChanged, this, &Narrator::onChange);
     connect(m_turning, &Turning::turningChanged, this, &Narrator::onTurningChanged);
     connect(m_picture, &ConstructionView::armReleased, this, [this] {
         DescriptionEvents::setQuiet(m_turning->isTurning());
@@ -90,11 +91,20 @@ void Narrator::setDescriber(QWidget *widget, std::function<QString()> describer)
     connect(widget, &QObject::destroyed, this, [this, widget] { m_describers.remove(widget); });
 }
 
+QString Narrator::lessonState() const
+{
+    const QString state =
+        describe(m_lesson->function(), m_lesson->angle(), FunctionValue::mayBeShown(*m_lesson));
+    if (!m_lesson->questionOpen())
+        return state;
+    //: Read aloud: the lesson's state (%1) while a practice question holds it.
+    return tr("%1。練習の問題に答えている間は、角度を変えられません").arg(state);
+}
+
 QString Narrator::ownDescription(QWidget *widget) const
 {
     if (widget == m_picture)
-        return describe(m_lesson->function(), m_lesson->angle(),
-                        FunctionValue::mayBeShown(*m_lesson));
+        return lessonState();
     if (const auto describer = m_describers.constFind(widget); describer != m_describers.cend())
         return (*describer)();
     return QString();
@@ -104,8 +114,7 @@ QString Narrator::stateOf(QWidget *widget) const
 {
     if (m_describers.contains(widget))
         return ownDescription(widget);
-    return describe(m_lesson->function(), m_lesson->angle(),
-                    FunctionValue::mayBeShown(*m_lesson));
+    return lessonState();
 }
 
 void Narrator::describe(QWidget *widget, const QString &text)
@@ -188,8 +197,15 @@ void Narrator::onTurningChanged(bool turning)
 
 void Narrator::refuse()
 {
+    const QString angle = SpokenText::degrees(m_lesson->angle());
+    if (m_lesson->questionOpen()) {
+        //: Read aloud when a key or a drag would change the angle of a practice question:
+        //: %1 is the angle kept, in words.
+        announce(tr("受け付けられません、練習の問題の角度 %1 のままです").arg(angle));
+        return;
+    }
     //: Read aloud when a key or a typed angle is refused: %1 is the angle kept, in words.
-    announce(tr("受け付けられません、角度 %1").arg(SpokenText::degrees(m_lesson->angle())));
+    announce(tr("受け付けられません、角度 %1").arg(angle));
 }
 
 void Narrator::refusePassword()

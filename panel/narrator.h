@@ -55,7 +55,8 @@ public:
     // Says a text on the control that has the keyboard: a refusal, a change of mode. Heard
     // even when the same text was said last.
     void announce(const QString &text);
-    // A key or an entry was refused: 「受け付けられません」 and the angle, which stays.
+    // A key or an entry was refused: 「受け付けられません」 and the angle, which stays (the
+    // question's, while one holds the lesson).
     void refuse();
     // The password typed was wrong; said once the dialog has gone and the keyboard is back.
     void refusePassword();
@@ -65,6 +66,9 @@ private:
     void onTurningChanged(bool turning);
     void onGuideModeChanged(GuideMode mode);
     QString stateOf(QWidget *widget) const;
+    // The lesson as the drawing area says it: the values only while they are visible, and
+    // why the angle stays while a practice question holds it.
+    QString lessonState() const;
     // Every control that describes the lesson but the one with the keyboard, up to date.
     void describeOthers(QWidget *focused);
     QString ownDescription(QWidget *widget) const;

@@ -24,7 +24,7 @@ ReadoutPanel::ReadoutPanel(Lesson *lesson, QWidget *parent)
     m_showHideButton = new QPushButton(this);
 
     connect(m_lesson, &Lesson::angleChanged, this, &ReadoutPanel::onAngleChanged);
-    connect(m_lesson, &Lesson::valuesShownChanged, this, &ReadoutPanel::maintainValues);
+    connect(m_lesson, &Lesson::valuesVisibleChanged, this, &ReadoutPanel::maintainValues);
     connect(m_lesson, &Lesson::exactValuesShownChanged, this, &ReadoutPanel::maintainValues);
 }
 

@@ -10,7 +10,8 @@ class PasswordDialog;
 class QLabel;
 class QPushButton;
 
-// The frame of the three values: their captions, the value labels (empty while locked, the
+// The frame of the three values: their captions, the value labels (empty while locked or while
+// a practice question is open, the
 // exact forms such as √3/2 in turn with the decimals at a click), 表示/非表示 and the lock
 // behind it. What a screen reader hears of the lesson is the Narrator's; the panel names its
 // value labels in words.

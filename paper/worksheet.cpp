@@ -1,19 +1,16 @@
 #include "worksheet.h"
 
-#include "construction/constructions.h"
-#include "construction/tangent.h"
-#include "construction/unit_circle.h"
+#include "figure.h"
 #include "lesson/function_table.h"
 #include "lesson/function_value.h"
 #include "platform/gothic_font.h"
-#include "platform/painter_pen.h"
+#include "platform/output_devices.h"
+#include "platform/output_module.h"
 #include "trig/radian_text.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 
 #include <cmath>
 
@@ -86,25 +83,16 @@ QString Worksheet::angleCaption(const Item &item)
                                 : QString::number(item.angle) + QChar(0x00B0));
 }
 
-QByteArray Worksheet::toPdf() const
+QByteArray Worksheet::toPdf(QString *whyNot) const
 {
-    QByteArray pdf;
-    QBuffer buffer(&pdf);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setResolution(kResolution);
-    writer.setTitle(m_options.title.isEmpty() ? defaultTitle() : m_options.title);
-    writer.setCreator(QCoreApplication::applicationName());
-    QPainter painter(&writer);
-    for (int page = 0; page < pageCount(); ++page) {
-        if (page > 0)
-            writer.newPage();
-        drawPage(painter, page);
-    }
-    painter.end();
-    return pdf;
+    OutputDevices *devices = OutputModule::devices(whyNot);
+    if (!devices)
+        return QByteArray();
+    const OutputDevices::PdfDocument document{
+        m_options.title.isEmpty() ? defaultTitle() : m_options.title,
+        QCoreApplication::applicationName(), QPageSize(QPageSize::A4), kResolution, pageCount()};
+    return devices->pdf(document,
+                        [this](QPainter &painter, int page) { drawPage(painter, page); });
 }
 
 void Worksheet::drawPage(QPainter &painter, int page) const
@@ -175,18 +163,19 @@ void Worksheet::drawCell(QPainter &painter, int index, const Item &item) const
 void Worksheet::drawFigure(QPainter &painter, const QRectF &square, qint16 angle,
                            bool labels) const
 {
-    // The construction the drawing area would show, its origin in the square's centre; its
-    // labels, when asked for, say nothing of the values, which are the boxes' to hold.
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate(square.center() * kPerMm);
-    const qreal scale = mmPerTwip(m_options.function) * kPerMm;
-    painter.scale(scale, scale);
+    // The construction the drawing area would show, its origin in the square's centre and
+    // nothing of it outside the square; its labels, when asked for, say nothing of the values,
+    // which are the boxes' to hold.
+    const qreal extent = 0.5 * kFigureSide / mmPerTwip(m_options.function);
+    Figure figure(QRectF(-extent, -extent, 2 * extent, 2 * extent),
+                  gothicFont(GothicFace::Proportional, kLetterPoints), m_options.function, angle);
     FigureInk ink = m_options.ink;
     ink.weight *= kSheetWeight;
-    PainterPen pen(painter, gothicFont(GothicFace::Proportional, kLetterPoints), ink);
-    Constructions::drawPicture(pen, m_options.function, angle,
-                               labels ? Constructions::LabelReadings(Labels::Readings{})
-                                      : std::nullopt);
+    figure.setInk(ink);
+    if (labels)
+        figure.setLabels(Labels::Readings{});
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    figure.drawInto(painter, QRectF(square.topLeft() * kPerMm, square.size() * kPerMm));
     painter.restore();
 }

@@ -58,7 +58,8 @@ public:
     int pageCount() const;
     // The square a figure is drawn in: the index-th figure's on its page.
     static QRectF figureRect(int index);
-    // Millimetres to a twip of the construction in the figure's square.
+    // Millimetres to a twip of the construction in the figure's square, which is the
+    // figure's frame: the construction is clipped to it.
     static qreal mmPerTwip(Function function);
     // The text in the boxes of the key: the exact value, else the four-decimal one; 「なし」
     // for an undefined tangent.
@@ -68,8 +69,9 @@ public:
     // 「三角関数の作図」 in the user's language: the title when the teacher gives none.
     static QString defaultTitle();
 
-    // The whole document as a vector PDF with its fonts embedded.
-    QByteArray toPdf() const;
+    // The whole document as a vector PDF with its fonts embedded, made by the output module:
+    // empty, with the reason in whyNot, when it cannot be loaded.
+    QByteArray toPdf(QString *whyNot = nullptr) const;
 
 private:
     void drawPage(QPainter &painter, int page) const;

@@ -148,7 +148,8 @@ TeacherSettings::Reading TeacherSettings::read(const char *name) const
                 return {Reading::State::Wrong, file, QString(), parsed.problem};
             if (!parsed.ini)
                 continue;
-            const Reading reading = lookUp(file, *parsed.ini, key);
+            Reading reading = lookUp(file, *parsed.ini, key);
+            reading.system = files == &m_systemFiles;
             if (reading.state != Reading::State::Unset)
                 return reading;
         }

@@ -43,6 +43,8 @@ public:
         QString file;
         QString text;
         QString problem;
+        // The file is a system-wide one: the teacher's word, not the user's.
+        bool system = false;
     };
 
     // The session's files (SettingsFiles), telling on standard error.

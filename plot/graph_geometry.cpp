@@ -189,9 +189,12 @@ Span traceSpan(qint16 angle, const ThetaRange &range)
 }
 
 QList<QPolygonF> tracePieces(Function function, qint16 angle, const ThetaRange &range,
-                             const Wave &wave)
+                             const Wave &wave, double from, double to)
 {
-    const Span span = traceSpan(angle, range);
+    Span span = traceSpan(angle, range);
+    const double step = sampleStep(function, wave);
+    span.lo = std::max(span.lo, std::floor(from / step) * step);
+    span.hi = std::min(span.hi, std::ceil(to / step) * step);
     if (span.isEmpty())
         return {};
     return angle > 0 ? curvePieces(function, span.lo, span.hi, wave)

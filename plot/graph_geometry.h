@@ -10,6 +10,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <limits>
+
 // The figure of the graph window in its own coordinates, apart from any painter: θ in
 // degrees along the θ axis, y in units of the circle's radius. A curve is a list of pieces,
 // each a polyline of (θ, y) points; the tangent breaks into one piece per branch.
@@ -91,9 +93,13 @@ struct Span {
 Span traceSpan(qint16 angle, const ThetaRange &range);
 
 // The path the point has travelled from 0° to the angle, in the sense it travelled, as far
-// as it lies within the range.
+// as it lies within the range and, when given, between from and to. Those are widened to
+// the curve's own samples, so that the pieces are the whole path's points there: a part of the
+// window repainted with them shows the same pixels as the whole.
 QList<QPolygonF> tracePieces(Function function, qint16 angle, const ThetaRange &range,
-                             const Wave &wave = {});
+                             const Wave &wave = {},
+                             double from = -std::numeric_limits<double>::infinity(),
+                             double to = std::numeric_limits<double>::infinity());
 
 // The θ axis's label of a degree: "90°", "0°", "−180°" (a true minus sign).
 QString degreeLabel(int theta);

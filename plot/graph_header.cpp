@@ -49,7 +49,7 @@ GraphHeader::GraphHeader(Lesson *lesson, QWidget *parent)
 
     connect(m_lesson, &Lesson::angleChanged, this, &GraphHeader::showReading);
     connect(m_lesson, &Lesson::functionChanged, this, &GraphHeader::showReading);
-    connect(m_lesson, &Lesson::valuesShownChanged, this, &GraphHeader::showReading);
+    connect(m_lesson, &Lesson::valuesVisibleChanged, this, &GraphHeader::showReading);
     connect(m_lesson, &Lesson::exactValuesShownChanged, this, &GraphHeader::showReading);
     fitTo(QSize(900, 485));
     showReading();

@@ -40,7 +40,7 @@ public:
     // The wave drawn under the reading, whose y the reading shows.
     void setWave(const Wave &wave);
 
-    // What the reading shows: 「θ = 30° = π/6 rad」, and while the values are shown the point's
+    // What the reading shows: 「θ = 30° = π/6 rad」, and while the values may be shown (shown, and no practice question open) the point's
     // y: 「sinθ = 0.5000」 on the plain curve, where y is the function's value, and 「y = 1.0000」
     // on a moved one; its exact form (「y = 1+√3」) while the lesson shows exact forms; the
     // undefined tangent's 「定義されない」.

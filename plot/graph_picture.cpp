@@ -1,5 +1,6 @@
 #include "graph_picture.h"
 
+#include "graph_composition.h"
 #include "graph_geometry.h"
 #include "wave_marks.h"
 #include "platform/colours.h"
@@ -9,6 +10,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -106,7 +108,7 @@ public:
     {
     }
 
-    void drawBackdrop(bool traced)
+    void drawBackdrop()
     {
         m_p.fillRect(m_l.area, QColor(Colours::kPaper));
         if (m_l.unit <= 0)
@@ -119,15 +121,59 @@ public:
         drawCircle();
         m_marks.drawBehind();
         drawCurve();
-        if (traced)
-            drawTrace(GraphGeometry::curvePieces(m_function, m_l.range.first, m_l.range.last,
-                                                 m_l.wave));
         m_marks.drawAbove();
     }
 
-    void drawTrace()
+    // Only the pieces that can reach the part of the area, when one is given.
+    void drawTrace(const QRectF &part)
     {
-        drawTrace(GraphGeometry::tracePieces(m_function, m_angle, m_l.range, m_l.wave));
+        if (m_l.unit <= 0)
+            return;
+        m_p.setRenderHint(QPainter::Antialiasing);
+        if (!part.isValid()) {
+            drawTrace(GraphGeometry::tracePieces(m_function, m_angle, m_l.range, m_l.wave));
+            return;
+        }
+        // Past the pen's half width and a pixel of smoothing, a piece leaves no mark.
+        const double reach = tracePen().widthF() + 2;
+        const auto thetaAt = [this](double x) {
+            return m_l.range.first + (x - m_l.plotLeft) / m_l.degreeWidth();
+        };
+        const QList<QPolygonF> pieces = GraphGeometry::tracePieces(
+            m_function, m_angle, m_l.range, m_l.wave, thetaAt(part.left() - reach),
+            thetaAt(part.right() + reach));
+        // Within those, only the runs of segments that come near the part: a band across the
+        // plot (the cosine's carried height) would otherwise stroke the whole trace. A run is
+        // cut at a sample farther than the pen reaches, so the part's pixels are the same.
+        const QRectF near = part.adjusted(-reach, -reach, reach, reach);
+        const auto isNear = [&near](QPointF a, QPointF b) {
+            return std::max(a.x(), b.x()) >= near.left() && std::min(a.x(), b.x()) <= near.right()
+                   && std::max(a.y(), b.y()) >= near.top()
+                   && std::min(a.y(), b.y()) <= near.bottom();
+        };
+        QPen trace = tracePen();
+        trace.setCapStyle(Qt::RoundCap);
+        m_p.setPen(trace);
+        for (const QPolygonF &piece : pieces) {
+            const QPolygonF points = m_l.toPlot(piece);
+            if (points.size() < 2) {
+                m_p.drawPolyline(points);
+                continue;
+            }
+            QPolygonF run;
+            for (qsizetype i = 0; i + 1 < points.size(); ++i) {
+                if (isNear(points[i], points[i + 1])) {
+                    if (run.isEmpty())
+                        run << points[i];
+                    run << points[i + 1];
+                } else if (!run.isEmpty()) {
+                    m_p.drawPolyline(run);
+                    run.clear();
+                }
+            }
+            if (!run.isEmpty())
+                m_p.drawPolyline(run);
+        }
     }
 
     void drawOverlay()
@@ -455,26 +501,37 @@ private:
 void drawGraph(QPainter &painter, const QRectF &area, Function function, qint16 angle,
                const GraphOptions &options, FigureInk ink)
 {
-    painter.save();
-    GraphPainter picture(painter, area, function, angle, options, ink);
-    picture.drawBackdrop(false);
-    picture.drawTrace();
-    picture.drawOverlay();
-    painter.restore();
+    GraphComposition(area, function, angle, options, false, ink).paint(painter);
 }
 
 void drawGraphBackdrop(QPainter &painter, const QRectF &area, Function function, qint16 angle,
-                       bool traced, const GraphOptions &options)
+                       const GraphOptions &options, FigureInk ink)
 {
     painter.save();
-    GraphPainter(painter, area, function, angle, options).drawBackdrop(traced);
+    GraphPainter(painter, area, function, angle, options, ink).drawBackdrop();
+    painter.restore();
+}
+
+void drawGraphTrace(QPainter &painter, const QRectF &area, Function function, qint16 angle,
+                    const GraphOptions &options, FigureInk ink, const QList<QRectF> &parts)
+{
+    painter.save();
+    GraphPainter picture(painter, area, function, angle, options, ink);
+    if (parts.isEmpty())
+        picture.drawTrace(QRectF());
+    for (const QRectF &part : parts) {
+        painter.save();
+        painter.setClipRect(part, Qt::IntersectClip);
+        picture.drawTrace(part);
+        painter.restore();
+    }
     painter.restore();
 }
 
 void drawGraphOverlay(QPainter &painter, const QRectF &area, Function function, qint16 angle,
-                      const GraphOptions &options)
+                      const GraphOptions &options, FigureInk ink)
 {
     painter.save();
-    GraphPainter(painter, area, function, angle, options).drawOverlay();
+    GraphPainter(painter, area, function, angle, options, ink).drawOverlay();
     painter.restore();
 }

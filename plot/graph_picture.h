@@ -5,10 +5,10 @@
 #include "plot/wave.h"
 
 #include <QList>
+#include <QRectF>
 #include <QtGlobal>
 
 class QPainter;
-class QRectF;
 
 // The whole figure of the graph window — the unit circle with its arm at the left, the curve
 // of the function over θ at the right, the traced path and the current point — drawn from
@@ -26,13 +26,18 @@ struct GraphOptions {
 void drawGraph(QPainter &painter, const QRectF &area, Function function, qint16 angle,
                const GraphOptions &options = {}, FigureInk ink = {});
 
-// The same figure in two layers, for a view that keeps the first in a buffer. The backdrop
-// depends only on the area, the function and the view's turns (viewRange(angle, trueScale, wave)): paper,
-// grid, axes, labels, the circle, the curve and the tangent's asymptotes; `traced` draws the
-// whole curve in the trace's blue as well, so that the part of it over the trace's span is
-// the trace. The overlay is what moves with the angle: the arm, the values and the point.
-// drawGraph() is the backdrop, the trace, then the overlay.
+// The same figure in layers, for a view that keeps the first in a buffer. The backdrop
+// depends only on the area, the function and the view's turns (viewRange(angle, trueScale,
+// wave)): paper, grid, axes, labels, the circle, the curve and the tangent's asymptotes. The
+// trace is the curve over the span travelled; the overlay is what moves with the angle: the
+// arm, the values and the point. GraphComposition puts them together, and drawGraph() is its
+// figure without the letters.
 void drawGraphBackdrop(QPainter &painter, const QRectF &area, Function function, qint16 angle,
-                       bool traced, const GraphOptions &options = {});
+                       const GraphOptions &options = {}, FigureInk ink = {});
+// With parts, in each only what of the trace reaches it, clipped to it: for a repaint of
+// those parts alone.
+void drawGraphTrace(QPainter &painter, const QRectF &area, Function function, qint16 angle,
+                    const GraphOptions &options = {}, FigureInk ink = {},
+                    const QList<QRectF> &parts = {});
 void drawGraphOverlay(QPainter &painter, const QRectF &area, Function function, qint16 angle,
-                      const GraphOptions &options = {});
+                      const GraphOptions &options = {}, FigureInk ink = {});

@@ -4,8 +4,8 @@
 #include "lesson/function_value.h"
 
 #include "graph_header.h"
-#include "graph_labels.h"
 #include "graph_keys.h"
+#include "graph_composition.h"
 #include "graph_picture.h"
 #include "graph_speech.h"
 #include "graph_placement.h"
@@ -25,9 +25,6 @@
 #include <QGuiApplication>
 #include <QVBoxLayout>
 #include <QScreen>
-
-#include <algorithm>
-#include <cmath>
 
 GraphWindow::GraphWindow(Lesson *lesson, QWidget *parent)
     : QWidget(parent, Qt::Window)
@@ -75,7 +72,7 @@ GraphWindow::GraphWindow(Lesson *lesson, QWidget *parent)
     setFocusPolicy(Qt::StrongFocus);
     GraphKeys::addCloseKeys(this);
     setFocus();
-    connect(m_lesson, &Lesson::valuesShownChanged, this,
+    connect(m_lesson, &Lesson::valuesVisibleChanged, this,
             [this] { setAccessibleDescription(spokenDescription()); });
     setAccessibleDescription(spokenDescription());
 }
@@ -178,9 +175,14 @@ void GraphWindow::mousePressEvent(QMouseEvent *event)
     const GraphGeometry::Layout layout = currentLayout();
     const GraphDrag::Handle handle = GraphDrag::handleAt(layout, m_lesson->function(),
                                                          m_lesson->angle(), at);
-    // A press away from both points does nothing.
-    if (handle != GraphDrag::Handle::None)
+    // A press away from both points does nothing; on one, while a question holds the angle,
+    // it is refused.
+    if (handle != GraphDrag::Handle::None && m_lesson->questionOpen()) {
+        emit refused();
+        emit angleRefused();
+    } else if (handle != GraphDrag::Handle::None) {
         m_drag.emplace(handle, layout, m_lesson->angle(), at);
+    }
     showPointerAt(at);
 }
 
@@ -226,13 +228,10 @@ void GraphWindow::updateBuffers()
         && m_bufferOptions == drawn) {
         return;
     }
-    for (QPixmap *buffer : {&m_backdrop, &m_traced}) {
-        *buffer = QPixmap(size * ratio);
-        buffer->setDevicePixelRatio(ratio);
-        QPainter painter(buffer);
-        drawGraphBackdrop(painter, QRect(QPoint(0, 0), size), function, m_lesson->angle(),
-                          buffer == &m_traced, drawn);
-    }
+    m_backdrop = QPixmap(size * ratio);
+    m_backdrop.setDevicePixelRatio(ratio);
+    QPainter painter(&m_backdrop);
+    drawGraphBackdrop(painter, QRect(QPoint(0, 0), size), function, m_lesson->angle(), drawn);
     m_bufferSize = size;
     m_bufferRatio = ratio;
     m_bufferFunction = function;
@@ -240,53 +239,38 @@ void GraphWindow::updateBuffers()
     m_bufferOptions = drawn;
 }
 
+GraphComposition GraphWindow::composition(const QSize &size) const
+{
+    return GraphComposition(QRect(QPoint(0, 0), size), m_lesson->function(), m_lesson->angle(),
+                            options(), m_lesson->labelsShown());
+}
+
 void GraphWindow::paintEvent(QPaintEvent *event)
 {
     updateBuffers();
-    const Function function = m_lesson->function();
-    const qint16 angle = m_lesson->angle();
     const QRect figure = figureRect();
     const QRect area(QPoint(0, 0), figure.size());
-
-    // The trace is the traced curve over the span travelled: its columns, whole device pixels
-    // wide, copied from the traced buffer. Below, everything is in the figure's coordinates.
-    const GraphOptions drawn = options();
-    const GraphGeometry::Layout layout =
-        GraphGeometry::layout(area, function, angle, drawn.wave, drawn.trueScale);
-    const GraphGeometry::Span span = GraphGeometry::traceSpan(angle, layout.range);
-    QRectF trace;
-    if (!span.isEmpty()) {
-        const double left = std::floor(layout.toPlot(span.lo, 0).x() * m_bufferRatio);
-        const double right = std::ceil(layout.toPlot(span.hi, 0).x() * m_bufferRatio);
-        trace = QRectF(left / m_bufferRatio, 0, (right - left) / m_bufferRatio, area.height());
-    }
-    const auto copy = [this](QPainter &painter, const QPixmap &buffer, const QRectF &target) {
-        painter.drawPixmap(target, buffer,
-                           QRectF(target.topLeft() * m_bufferRatio,
-                                  target.size() * m_bufferRatio));
-    };
-
     QPainter painter(this);
-    // One rectangle of the dirty region at a time: clipped to a single rectangle the copies
-    // take the engine's plain path, where a clip of many rectangles would slow every pixel.
+    QList<QRectF> parts;
     for (const QRect &dirty : event->region()) {
-        painter.setClipRect(dirty);
         if (!figure.contains(dirty))
             painter.fillRect(dirty, QColor(Colours::kPaper));
-        painter.save();
-        painter.translate(figure.topLeft());
-        const QRect inFigure = dirty.translated(-figure.topLeft()) & area;
-        if (!inFigure.isEmpty())
-            copy(painter, m_backdrop, inFigure);
-        if (const QRectF traced = trace & QRectF(inFigure); !traced.isEmpty())
-            copy(painter, m_traced, traced);
-        painter.restore();
+        if (const QRect inFigure = dirty.translated(-figure.topLeft()) & area;
+            !inFigure.isEmpty()) {
+            parts << inFigure;
+        }
     }
-    painter.setClipping(false);
+    // Below, everything is in the figure's coordinates; the backdrop is copied from its
+    // buffer, part by part.
     painter.translate(figure.topLeft());
-    drawGraphOverlay(painter, area, function, angle, drawn);
-    if (m_lesson->labelsShown())
-        drawGraphLabels(painter, area, function, angle, drawn);
+    composition(figure.size())
+        .paint(painter,
+               [this](QPainter &onWindow, const QRectF &part) {
+                   onWindow.drawPixmap(part, m_backdrop,
+                                       QRectF(part.topLeft() * m_bufferRatio,
+                                              part.size() * m_bufferRatio));
+               },
+               parts);
 }
 
 void GraphWindow::onLessonChanged()
@@ -319,12 +303,11 @@ void GraphWindow::onLessonChanged()
 
 void GraphWindow::hideEvent(QHideEvent *event)
 {
-    // A closed window keeps nothing at its size: a large window's two buffers and its
+    // A closed window keeps nothing at its size: a large window's buffer and its
     // backing store are tens of megabytes. The backing store goes with the native window,
     // once the hiding is done (a minimised window is still visible and keeps both); showing
     // makes them again, at the size and place the window had.
     m_backdrop = QPixmap();
-    m_traced = QPixmap();
     QWidget::hideEvent(event);
     QTimer::singleShot(0, this, [this] {
         if (isVisible())

@@ -3,6 +3,7 @@
 #include "lesson/function.h"
 #include "plot/graph_drag.h"
 #include "plot/graph_geometry.h"
+#include "plot/graph_composition.h"
 #include "plot/graph_picture.h"
 
 #include <QPixmap>
@@ -16,10 +17,10 @@ class Lesson;
 class QAction;
 class WavePanel;
 
-// The second window, 「三角関数のグラフ」: the figure of drawGraph() at the window's size,
-// drawn again from the lesson on every paint and repainted on every change of the angle or
-// the function. What changes only with the size, the function and the view's turns is kept in
-// buffers at the screen's resolution, so that a step of the angle draws only what moves.
+// The second window, 「三角関数のグラフ」: the figure of GraphComposition at the window's
+// size, drawn again from the lesson on every paint and repainted on every change of the angle
+// or the function. What changes only with the size, the function and the view's turns is kept
+// in a buffer at the screen's resolution, so that a step of the angle draws only what moves.
 // A window larger than every screen keeps the figure, and its buffers, at the largest screen's
 // size (ScreenBounds).
 // Closing it only hides it; it never keeps the program alive. With a parent (the main
@@ -58,9 +59,12 @@ public:
     WavePanel *wavePanel() const { return m_wavePanel; }
     // What the figure is drawn with: the panel's wave and functions, and 「実寸」.
     GraphOptions options() const;
-    // The size of each buffer in device pixels: the figure's at the screen's resolution, once
-    // painted.
+    // The size of the backdrop's buffer in device pixels: the figure's at the screen's
+    // resolution, once painted.
     QSize bufferSize() const { return m_backdrop.size(); }
+    // What the window shows in a figure of the size: the one composition its paint draws,
+    // the backdrop copied from its buffer, and a figure that leaves it draws afresh.
+    GraphComposition composition(const QSize &size) const;
 
     // What the window shows, as its title in an exported figure: 「正弦のグラフ、θ = 30°」.
     static QString describe(Function function, qint16 angle);
@@ -114,12 +118,11 @@ private:
     // What the window was last asked to show, to know what a change moves.
     Function m_shownFunction = Function::Sine;
     qint16 m_shownAngle = 0;
-    // The figure's backdrop, plain and traced, at the screen's resolution; made again when
-    // the size, the density, the function or the view's turns change, and let go while the
-    // window is closed. A paint copies the plain one, then the traced one over the trace's
-    // span, and draws the overlay.
+    // The figure's backdrop at the screen's resolution; made again when the size, the
+    // density, the function or the view's turns change, and let go while the window is
+    // closed. A paint copies it and draws the trace and the moving parts over it
+    // (GraphComposition).
     QPixmap m_backdrop;
-    QPixmap m_traced;
     QSize m_bufferSize;
     qreal m_bufferRatio = 0;
     Function m_bufferFunction = Function::Sine;

@@ -3,22 +3,23 @@
 #include "lesson/function_table.h"
 #include "lesson/function_value.h"
 #include "lesson/lesson.h"
-#include "panel/narrator.h"
 #include "panel/readout_panel.h"
 #include "hand/step_keys.h"
 #include "practice/answer_check.h"
 #include "practice/answer_sheet.h"
 #include "practice/practice_speech.h"
 #include "trig/answer_text.h"
+#include "trig/spoken_text.h"
 
-#include <QAction>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
-#include <QTimer>
+#include <QSignalBlocker>
 #include <QToolTip>
+
+#include <algorithm>
 
 namespace {
 
@@ -28,28 +29,26 @@ QString functionWord(Function function)
     return QString::fromLatin1(facts(function).option) + QStringLiteral(" θ");
 }
 
-// A key that would turn the angle on the drawing area: a step key, or the key of a command
-// held while the question is open (Home, Space).
-bool turnsTheAngle(const QKeyEvent *event, const QList<QAction *> &held)
+int indexOf(AngleSet set)
 {
-    if (StepKeys::degrees(event))
-        return true;
-    const QKeySequence pressed(
-        QKeyCombination(event->modifiers() & ~Qt::KeypadModifier, Qt::Key(event->key())));
-    for (const QAction *action : held) {
-        if (action->shortcuts().contains(pressed))
-            return true;
-    }
-    return false;
+    return int(std::find(std::begin(AngleSets::kAll), std::end(AngleSets::kAll), set)
+               - std::begin(AngleSets::kAll));
 }
 
 } // namespace
 
-Practice::Practice(const Parts &parts, Ask ask, QObject *parent)
+Practice::Practice(Lesson *lesson, ReadoutPanel *readout, QObject *parent)
+    : Practice(lesson, readout, PracticeSettings(), parent)
+{
+}
+
+Practice::Practice(Lesson *lesson, ReadoutPanel *readout, PracticeSettings settings,
+                   QObject *parent)
     : QObject(parent)
-    , m_parts(parts)
-    , m_ask(std::move(ask))
-    , m_sheet(new AnswerSheet(parts.readout))
+    , m_lesson(lesson)
+    , m_readout(readout)
+    , m_sheet(new AnswerSheet(readout))
+    , m_settings(std::move(settings))
     , m_random(std::make_unique<QRandomGenerator>(QRandomGenerator::global()->generate()))
 {
     for (const Function function : kFunctions) {
@@ -58,10 +57,19 @@ Practice::Practice(const Parts &parts, Ask ask, QObject *parent)
         box->setAccessibleName(tr("%1 の答え").arg(functionWord(function)));
         box->installEventFilter(this);
     }
+    m_sheet->angleSetChoice()->installEventFilter(this);
+    m_sheet->answerButton()->installEventFilter(this);
+    connect(m_sheet->angleSetChoice(), &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index < 0 || index >= int(std::size(AngleSets::kAll)))
+            return;
+        const AngleSet set = AngleSets::kAll[index];
+        if (set != m_chosen) {
+            m_chosen = set;
+            emit setChosen(set);
+        }
+    });
     connect(m_sheet->answerButton(), &QPushButton::clicked, this, &Practice::giveUp);
-    m_parts.drawingArea->installEventFilter(this);
-    connect(m_parts.lesson, &Lesson::angleChanged, this, &Practice::onAngleChanged);
-    connect(m_parts.lesson, &Lesson::valuesShownChanged, this, &Practice::showAnswers);
+    connect(m_lesson, &Lesson::valuesVisibleChanged, this, &Practice::onValuesChanged);
 }
 
 Practice::~Practice() = default;
@@ -71,9 +79,19 @@ void Practice::setSeed(quint32 seed)
     m_random = std::make_unique<QRandomGenerator>(seed);
 }
 
-bool Practice::questionOpen() const
+void Practice::setChosenSet(AngleSet set)
 {
-    return m_round && !m_round->finished() && !allSettled();
+    m_chosen = set;
+    if (m_practising && m_sheet->page() == AnswerSheet::Page::Choice && !m_values.anglesFixed) {
+        const QSignalBlocker shownOnly(m_sheet->angleSetChoice());
+        m_sheet->angleSetChoice()->setCurrentIndex(indexOf(set));
+    }
+}
+
+AngleSet Practice::current() const
+{
+    // Until the user chooses, the choice starts at the user's settings (or the default).
+    return m_chosen.value_or(m_values.angles);
 }
 
 bool Practice::allSettled() const
@@ -87,23 +105,55 @@ bool Practice::allSettled() const
 
 void Practice::setPractising(bool on)
 {
-    if (on == practising())
+    if (on == m_practising)
         return;
+    m_practising = on;
     if (on) {
         m_sheet->setShown(true);
-        startRound({});
+        showChoice();
     } else {
         m_round.reset();
-        lockQuestionControls(false);
+        m_lesson->closeQuestion();
         m_sheet->setShown(false);
     }
 }
 
-void Practice::startRound(const QList<qint16> &first)
+void Practice::showChoice()
 {
     // Read afresh, so that a teacher's change holds from the next round.
     m_values = m_settings.read();
-    m_round.emplace(m_values.angles, *m_random, first);
+    QComboBox *choice = m_sheet->angleSetChoice();
+    {
+        // Shown, not chosen: a fixed set does not become the user's choice.
+        const QSignalBlocker shownOnly(choice);
+        choice->setCurrentIndex(indexOf(m_values.anglesFixed ? m_values.angles : current()));
+    }
+    choice->setEnabled(!m_values.anglesFixed);
+    //: Why the choice of angles cannot be changed: the teacher's settings fix it.
+    const QString fixed = m_values.anglesFixed ? tr("先生の設定で決められています") : QString();
+    choice->setToolTip(fixed);
+    choice->setAccessibleDescription(fixed);
+    m_sheet->setPage(AnswerSheet::Page::Choice);
+    m_sheet->setCounter(QString());
+    //: The button that starts a round of practice with the angles chosen.
+    m_sheet->setButtonText(tr("始める"));
+    //: Read aloud: the button's caption, then what it does.
+    m_sheet->answerButton()->setAccessibleName(tr("始める、練習を始める"));
+    //: Read aloud before a round: how to start it.
+    describeButton(tr("練習する角度を選んで Enter を押してください"));
+    if (choice->isEnabled())
+        choice->setFocus(Qt::OtherFocusReason);
+    else
+        m_sheet->answerButton()->setFocus(Qt::OtherFocusReason);
+}
+
+void Practice::startRound(QList<qint16> first)
+{
+    m_values = m_settings.read();
+    const AngleSet set = m_values.anglesFixed ? m_values.angles : current();
+    // The missed angles are a copy: the round they came from ends here.
+    m_round.emplace(set, *m_random, first);
+    m_sheet->setPage(AnswerSheet::Page::Questions);
     ask();
 }
 
@@ -111,9 +161,8 @@ void Practice::ask()
 {
     for (Answer &answer : m_answers)
         answer = Answer();
-    // The angle first: the controls are still free, and the question is not yet open to
-    // another change.
-    m_parts.lesson->setAngle(m_round->angle());
+    // The lesson holds the angle and keeps the values out of every view before it moves.
+    m_lesson->openQuestion(m_round->angle());
     for (const Function function : kFunctions) {
         QLineEdit *box = m_sheet->box(function);
         box->clear();
@@ -121,19 +170,31 @@ void Practice::ask()
         m_sheet->mark(function)->clear();
         m_sheet->mark(function)->setAccessibleName(QString());
     }
+    //: Where the round is (%1 of %2 questions) and the question's θ (「120°」, 「2π/3」).
+    m_sheet->setCounter(tr("%1 / %2　θ = %3")
+                            .arg(m_round->current() + 1)
+                            .arg(m_round->size())
+                            .arg(AngleSets::theta(m_round->set(), m_round->angle())));
     //: The button that gives up and shows the right values.
     m_sheet->setButtonText(tr("答え"));
     //: Read aloud: the button's caption, then what it does.
     m_sheet->answerButton()->setAccessibleName(tr("答え、正しい値を見る"));
-    lockQuestionControls(true);
-    describeSheet(QString());
     m_sheet->box(Function::Sine)->setFocus(Qt::OtherFocusReason);
+    describeSheet(QString());
 }
 
 void Practice::check()
 {
-    if (!m_round)
+    if (!m_practising)
         return;
+    if (!m_round) {
+        startRound({});
+        return;
+    }
+    if (m_round->finished()) {
+        startRound(m_round->missed());
+        return;
+    }
     if (allSettled()) {
         next();
         return;
@@ -165,17 +226,18 @@ void Practice::check()
     if (!unreadable && news.isEmpty()) {
         // Enter with every open box empty.
         emit refused();
+        const QString message = tr("答えを書いてから Enter を押してください");
         QWidget *focused = m_sheet->box(Function::Sine)->window()->focusWidget();
         if (focused)
-            QToolTip::showText(focused->mapToGlobal(QPoint(0, focused->height())),
-                               tr("答えを書いてから Enter を押してください。"), focused);
-        news << tr("答えを書いてから Enter を押してください。");
+            QToolTip::showText(focused->mapToGlobal(QPoint(0, focused->height())), message,
+                               focused);
+        news << message;
     }
     if (unreadable) {
         // What was typed stays, to be corrected.
         emit refused();
         const QString message =
-            tr("読めない答えです。√3/2、ルート3/2、-1/2、なし のように書いてください。");
+            tr("読めない答えです。√3/2、ルート3/2、-1/2、なし のように書いてください");
         unreadable->setFocus(Qt::OtherFocusReason);
         QToolTip::showText(unreadable->mapToGlobal(QPoint(0, unreadable->height())), message,
                            unreadable);
@@ -187,11 +249,13 @@ void Practice::check()
 void Practice::conclude(QStringList news, bool stayInPlace)
 {
     if (allSettled()) {
-        lockQuestionControls(false);
+        // Checked: the lesson is free, and the right values show where they may.
+        m_lesson->closeQuestion();
+        revealOrWithhold();
         m_sheet->setButtonText(tr("次へ"));
         //: Read aloud: the button's caption, then what it does.
         m_sheet->answerButton()->setAccessibleName(tr("次へ、次の問題"));
-        news << tr("Enter で次の問題へ進みます。");
+        news << tr("Enter で次の問題へ進みます");
     } else if (!stayInPlace) {
         focusFirstOpen();
     }
@@ -201,10 +265,10 @@ void Practice::conclude(QStringList news, bool stayInPlace)
 
 void Practice::giveUp()
 {
-    if (!m_round)
+    if (!m_practising)
         return;
-    if (allSettled()) {
-        next();
+    if (!m_round || m_round->finished() || allSettled()) {
+        check();
         return;
     }
     QStringList news;
@@ -225,13 +289,14 @@ void Practice::settle(Function function, bool right)
     m_sheet->mark(function)->setAccessibleName(right ? tr("正解") : tr("不正解"));
     if (!right)
         m_sheet->box(function)->clear();
-    revealOrWithhold();
 }
 
 void Practice::revealOrWithhold()
 {
-    // Only while the values are shown, or when the teacher lets answers show.
-    const bool allowed = m_parts.lesson->valuesShown() || m_values.showAnswers;
+    // Never while the question is open; after it, while the values are shown, or when the
+    // teacher lets answers show.
+    const bool allowed = !m_lesson->questionOpen()
+                         && (m_lesson->valuesVisible() || m_values.showAnswers);
     for (const Function function : kFunctions) {
         Answer &answer = m_answers[int(function)];
         QLineEdit *box = m_sheet->box(function);
@@ -246,17 +311,14 @@ void Practice::revealOrWithhold()
     }
 }
 
-void Practice::showAnswers()
+void Practice::onValuesChanged()
 {
-    if (!m_round || m_round->finished())
+    if (!inRound())
         return;
     revealOrWithhold();
     // Always, not only on a change: the readout takes the values' description off the focused
     // box when they are hidden, and the question goes back on it here.
     describeSheet(QString());
-    // The readout describes the drawing area afresh when the values are shown or hidden.
-    if (m_locked)
-        m_parts.drawingArea->setAccessibleDescription(lockedAreaDescription());
 }
 
 void Practice::next()
@@ -265,100 +327,57 @@ void Practice::next()
     for (const Answer &answer : m_answers)
         right = right && answer.state == State::Right;
     m_round->answer(right);
-    if (!m_round->finished()) {
+    if (!m_round->finished())
         ask();
-        return;
-    }
-    const PracticeRound finished = *m_round;
+    else
+        showScore();
+}
+
+void Practice::showScore()
+{
+    const PracticeRound &finished = *m_round;
     QStringList missed;
-    for (const qint16 angle : finished.missed()) {
-        //: One of the angles missed in the round, listed in the score's box.
-        missed << tr("%n度", nullptr, angle);
-    }
-    // Whole messages, so that a translation may put the numbers in its own order.
-    const QString message =
+    for (const qint16 angle : finished.missed())
+        missed << AngleSets::theta(finished.set(), angle);
+    //: The score: %1 questions, %2 of them answered right.
+    const QString score = tr("%1問中 %2問正解").arg(finished.size()).arg(finished.rightCount());
+    const QString detail =
         missed.isEmpty()
-            //: The score: %1 questions, %2 of them answered right, every one of them.
-            ? tr("%1問中 %2問正解\n全問正解です。\n\nもう一度練習しますか？")
-                  .arg(finished.size())
-                  .arg(finished.rightCount())
-            //: The score: %1 questions, %2 of them answered right; %3 lists the missed angles.
-            : tr("%1問中 %2問正解\nまちがえた角度：%3\n\n"
-                 "まちがえた角度から、もう一度練習しますか？")
-                  .arg(finished.size())
-                  .arg(finished.rightCount())
-                  //: Between the missed angles in the score's box.
+            ? tr("全問正解です")
+            //: The angles missed in the round (%1), listed after the score.
+            : tr("まちがえた角度：%1")
+                  //: Between the missed angles in the score.
                   .arg(missed.join(tr("、")));
-    if (m_ask && m_ask(message, tr("練習の結果"))) {
-        startRound(finished.missed());
-    } else {
-        setPractising(false);
-        emit ended();
-    }
+    m_sheet->setResult(score + QLatin1Char('\n') + detail);
+    m_sheet->setPage(AnswerSheet::Page::Result);
+    m_sheet->setCounter(QString());
+    //: The button that starts the next round, the missed angles first.
+    m_sheet->setButtonText(tr("もう一度"));
+    m_sheet->answerButton()->setAccessibleName(
+        missed.isEmpty()
+            //: Read aloud: the button's caption, then what it does.
+            ? tr("もう一度、次の練習を始める")
+            //: Read aloud: the button's caption, then what it does.
+            : tr("もう一度、まちがえた角度から練習する"));
+    m_sheet->answerButton()->setFocus(Qt::OtherFocusReason);
+    //: Joins the sentences of the score read aloud.
+    describeButton(score + tr("。") + detail);
 }
 
-void Practice::lockQuestionControls(bool locked)
+QString Practice::where() const
 {
-    if (locked == m_locked)
-        return;
-    m_locked = locked;
-    const QString note = tr("練習の問題に答えている間は使えません");
-    if (locked) {
-        m_savedDescriptions.clear();
-        m_savedEnabled.clear();
-        for (QWidget *control : std::as_const(m_parts.controls)) {
-            m_savedDescriptions << control->accessibleDescription();
-            control->setEnabled(false);
-            control->setAccessibleDescription(note);
-        }
-        for (QAction *action : std::as_const(m_parts.actions)) {
-            m_savedEnabled << action->isEnabled();
-            action->setEnabled(false);
-        }
-        m_parts.drawingArea->setAccessibleDescription(lockedAreaDescription());
-    } else {
-        for (qsizetype i = 0; i < m_parts.controls.size(); ++i) {
-            m_parts.controls[i]->setEnabled(true);
-            m_parts.controls[i]->setAccessibleDescription(m_savedDescriptions.value(i));
-        }
-        for (qsizetype i = 0; i < m_parts.actions.size(); ++i)
-            m_parts.actions[i]->setEnabled(m_savedEnabled.value(i, true));
-        m_parts.drawingArea->setAccessibleDescription(areaDescription());
-    }
-}
-
-void Practice::onAngleChanged()
-{
-    // A window that turns the angle on its own keys is not among the locked controls: the
-    // question's angle is put back once the change has been delivered.
-    if (!questionOpen() || m_parts.lesson->angle() == m_round->angle())
-        return;
-    QTimer::singleShot(0, this, [this] {
-        if (questionOpen() && m_parts.lesson->angle() != m_round->angle()) {
-            m_parts.lesson->setAngle(m_round->angle());
-            emit refused();
-        }
-    });
-}
-
-QString Practice::areaDescription() const
-{
-    // What the area says of the lesson now, as the narrator says it.
-    const Lesson &lesson = *m_parts.lesson;
-    return Narrator::describe(lesson.function(), lesson.angle(), lesson.valuesShown());
-}
-
-QString Practice::lockedAreaDescription() const
-{
-    //: The drawing area's description (%1) while a question is open.
-    return tr("%1。練習の問題に答えている間は、角度を変えられません").arg(areaDescription());
+    //: Read aloud: where the round is, question %1 of %2.
+    return tr("%2問中 %1問目").arg(m_round->current() + 1).arg(m_round->size());
 }
 
 QString Practice::question(Function function) const
 {
-    //: Read aloud: %1 is the angle in words ("30 degrees"), %2 the function ("sin θ").
-    return tr("θ = %1。%2 の値は？")
-        .arg(PracticeSpeech::degrees(m_round->angle()), functionWord(function));
+    const qint16 angle = m_round->angle();
+    const QString theta = m_round->set() == AngleSet::Radians ? SpokenText::radians(angle)
+                                                              : PracticeSpeech::degrees(angle);
+    //: Read aloud: where the round is (%1, 「10問中 3問目」), the angle in words (%2, "30
+    //: degrees"), the function (%3, "sin θ").
+    return tr("%1。θ = %2。%3 の値は？").arg(where(), theta, functionWord(function));
 }
 
 QString Practice::answerNews(Function function) const
@@ -388,7 +407,7 @@ QString Practice::stateText(Function function) const
 
 void Practice::describeSheet(const QString &news)
 {
-    if (!m_round)
+    if (!inRound())
         return;
     QWidget *focused = nullptr;
     for (const Function function : kFunctions) {
@@ -409,10 +428,14 @@ void Practice::describeSheet(const QString &news)
         if (box->accessibleDescription() != description)
             box->setAccessibleDescription(description);
     }
+    describeButton(focused || news.isEmpty() ? QString() : news);
+}
+
+void Practice::describeButton(const QString &description)
+{
     QPushButton *button = m_sheet->answerButton();
-    const QString buttonDescription = focused || news.isEmpty() ? QString() : news;
-    if (button->accessibleDescription() != buttonDescription)
-        button->setAccessibleDescription(buttonDescription);
+    if (button->accessibleDescription() != description)
+        button->setAccessibleDescription(description);
 }
 
 void Practice::focusFirstOpen()
@@ -427,31 +450,14 @@ void Practice::focusFirstOpen()
 
 bool Practice::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_parts.drawingArea && questionOpen()) {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-            // The arm cannot be taken; the right button still changes the guide lines.
-            if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
-                return true;
-            break;
-        case QEvent::TouchBegin:
-            return true;
-        case QEvent::KeyPress:
-            if (turnsTheAngle(static_cast<QKeyEvent *>(event), m_parts.actions)) {
-                emit refused();
-                return true;
-            }
-            break;
-        default:
-            break;
-        }
-    }
-    if (event->type() == QEvent::KeyPress && m_round) {
+    if (event->type() == QEvent::KeyPress && m_practising) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         // Read-only boxes too: Enter after the last answer asks the next question.
+        // The choice and the page's button too: Enter starts the round, and starts it again.
         if ((key == Qt::Key_Return || key == Qt::Key_Enter)
-            && qobject_cast<QLineEdit *>(watched) && watched->parent() == m_parts.readout) {
+            && (qobject_cast<QLineEdit *>(watched) || watched == m_sheet->angleSetChoice()
+                || watched == m_sheet->answerButton())
+            && watched->parent() == m_readout) {
             check();
             return true;
         }

@@ -33,7 +33,7 @@ std::optional<PracticeSettings::Found> PracticeSettings::lookUp(const char *key)
         tell(reading.file, QLatin1String(key), reading.problem);
     if (reading.state != State::Found)
         return std::nullopt;
-    return Found{reading.file, reading.text.trimmed()};
+    return Found{reading.file, reading.text.trimmed(), reading.system};
 }
 
 PracticeSettings::Values PracticeSettings::read() const
@@ -41,14 +41,19 @@ PracticeSettings::Values PracticeSettings::read() const
     Values values;
     const QString anglesKey = QLatin1String(kAnglesKey);
     if (const std::optional<Found> found = lookUp(kAnglesKey)) {
-        if (const std::optional<AngleSet> set = AngleSets::named(found->text))
+        if (const std::optional<AngleSet> set = AngleSets::named(found->text)) {
             values.angles = *set;
+            values.anglesFixed = found->system;
+        }
         else
             tell(found->file, anglesKey,
                  QCoreApplication::translate(
                      "PracticeSettings",
-                     "「%1」は special、fifteen、fifteenWide、whole のどれでもありません")
-                     .arg(found->text));
+                     "「%1」は %2 のどれでもありません")
+                     .arg(found->text,
+                          //: Between the words of the sets of angles, in a message.
+                          AngleSets::words(QCoreApplication::translate("PracticeSettings",
+                                                                       "、"))));
     }
     const QString showKey = QLatin1String(kShowAnswersKey);
     if (const std::optional<Found> found = lookUp(kShowAnswersKey)) {

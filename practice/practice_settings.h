@@ -15,8 +15,11 @@
 // the reader cannot take at its word keeps both defaults, and the reader tells it.
 //
 //   [practice]
-//   angles=special        ; or fifteen, fifteenWide, whole
+//   angles=special        ; or mathOne, fifteen, fifteenWide, radians, whole
 //   showAnswers=false     ; true: a missed answer shows while the values are locked
+//
+// A set of angles in the system-wide settings is fixed: the choice on screen shows it and
+// offers no other. Elsewhere it is only where the choice starts, until the user chooses.
 //
 // A file that holds a key but cannot be read or understood, a key given twice or a value not
 // in the list keeps the safe default for that key (the special angles; answers hidden while
@@ -29,6 +32,8 @@ public:
 
     struct Values {
         AngleSet angles = AngleSet::Special;
+        // Set by the system-wide settings: not to be chosen on screen.
+        bool anglesFixed = false;
         bool showAnswers = false;
     };
 
@@ -42,6 +47,7 @@ private:
     struct Found {
         QString file;
         QString text;
+        bool system = false;
     };
     // The text of a key from the file that decides it, or nothing; a problem is told and
     // yields nothing too, so that no file after it decides.

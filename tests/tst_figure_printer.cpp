@@ -1,6 +1,6 @@
 // Printing from both windows as a teacher prints: Ctrl+P, the system's print dialog, and a
 // PDF file chosen there as the printer; the pages read back with poppler-utils.
-#include "app/figure.h"
+#include "paper/figure.h"
 #include "app/figure_printer.h"
 #include "plot/graph_window.h"
 #include "support/window_fixture.h"

@@ -1,5 +1,7 @@
+#include "construction/labels.h"
 #include "lesson/function_table.h"
 #include "lesson/lesson.h"
+#include "paper/figure.h"
 #include "plot/graph_geometry.h"
 #include "plot/graph_picture.h"
 #include "plot/graph_header.h"
@@ -522,6 +524,61 @@ private slots:
         const QImage &shown = *static_cast<QImage *>(store);
         QCOMPARE(shown.convertToFormat(QImage::Format_RGB32),
                  w.grab().toImage().convertToFormat(QImage::Format_RGB32));
+    }
+
+    void figureIsWhatTheWindowShows_data()
+    {
+        QTest::addColumn<Function>("function");
+        QTest::addColumn<int>("angle");
+        QTest::addColumn<bool>("trueScale");
+        QTest::addColumn<bool>("labels");
+        QTest::newRow("sine 30, labels") << Function::Sine << 30 << false << true;
+        QTest::newRow("cosine -200, labels") << Function::Cosine << -200 << false << true;
+        QTest::newRow("tangent 60, labels") << Function::Tangent << 60 << false << true;
+        QTest::newRow("tangent 89, labels") << Function::Tangent << 89 << false << true;
+        QTest::newRow("sine 700 true scale, labels") << Function::Sine << 700 << true << true;
+        QTest::newRow("cosine 120, no labels") << Function::Cosine << 120 << false << false;
+    }
+    void figureIsWhatTheWindowShows()
+    {
+        // The figure copied, saved or printed from the window is, pixel for pixel, what the
+        // window shows at the same size: one composition draws both, the window's backdrop
+        // copied from its buffer and the figure's drawn afresh.
+        QFETCH(Function, function);
+        QFETCH(int, angle);
+        QFETCH(bool, trueScale);
+        QFETCH(bool, labels);
+        Lesson lesson;
+        lesson.setFunction(function);
+        lesson.setAngle(qint16(angle));
+        lesson.setLabelsShown(labels);
+        GraphWindow w(&lesson);
+        w.trueScaleAction()->setChecked(trueScale);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QImage shown =
+            w.grab(w.figureRect()).toImage().convertToFormat(QImage::Format_RGB32);
+        Figure figure = Figure::ofGraph(w.figureRect().size(), function, qint16(angle),
+                                        w.options());
+        if (labels)
+            figure.setLabels(Labels::Readings{});
+        const QImage drawn =
+            figure.toImage(w.devicePixelRatioF()).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(drawn.size(), shown.size());
+        int differing = 0;
+        QPoint first(-1, -1);
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                if (shown.pixel(x, y) != drawn.pixel(x, y)) {
+                    if (differing++ == 0)
+                        first = QPoint(x, y);
+                }
+            }
+        }
+        QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels differ, the first at (%2, %3)")
+                                                .arg(differing)
+                                                .arg(first.x())
+                                                .arg(first.y())));
     }
 
     void noPoint_data()

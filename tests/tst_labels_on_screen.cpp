@@ -1,7 +1,7 @@
 #include "support/english_scope.h"
 #include "support/stream_text.h"
 #include "app/commands.h"
-#include "app/figure.h"
+#include "paper/figure.h"
 #include "app/saved_choices.h"
 #include "platform/settings_files.h"
 #include "plot/graph_window.h"

@@ -19,6 +19,8 @@ private slots:
     void exactValues_data();
     void exactValues();
     void exactValuesEndBeforeTheNewAngleIsHeard();
+    void questionHoldsAngleAndFunction();
+    void questionHidesValuesBeforeItsAngleIsHeard();
 };
 
 void TestLesson::startsAtZeroSineNoLinesLocked()
@@ -174,6 +176,76 @@ void TestLesson::exactValuesEndBeforeTheNewAngleIsHeard()
     QVERIFY(lesson.setExactValuesShown(true));
     lesson.setAngle(60);
     QVERIFY(lesson.exactValuesShown());
+}
+
+void TestLesson::questionHoldsAngleAndFunction()
+{
+    Lesson lesson;
+    QVERIFY(!lesson.openQuestion(Lesson::kMaxAngle + 1));
+    QVERIFY(!lesson.questionOpen());
+    QVERIFY(lesson.openQuestion(240));
+    QVERIFY(lesson.questionOpen());
+    QCOMPARE(lesson.angle(), qint16(240));
+
+    QSignalSpy angle(&lesson, &Lesson::angleChanged);
+    QSignalSpy function(&lesson, &Lesson::functionChanged);
+    QVERIFY(!lesson.setAngle(30));
+    QVERIFY(!lesson.turnBy(1));
+    QVERIFY(!lesson.setFunction(Function::Tangent));
+    // Asking for what it holds already is no change to refuse.
+    QVERIFY(lesson.setFunction(Function::Sine));
+    QCOMPARE(lesson.angle(), qint16(240));
+    QCOMPARE(lesson.function(), Function::Sine);
+    QCOMPARE(angle.count(), 0);
+    QCOMPARE(function.count(), 0);
+    // The next question moves the held angle; the guide lines and labels stay free.
+    QVERIFY(lesson.openQuestion(135));
+    QCOMPARE(lesson.angle(), qint16(135));
+    lesson.setLabelsShown(true);
+    QVERIFY(lesson.labelsShown());
+
+    QSignalSpy open(&lesson, &Lesson::questionOpenChanged);
+    lesson.closeQuestion();
+    lesson.closeQuestion();
+    QCOMPARE(open.count(), 1);
+    QVERIFY(lesson.setAngle(30));
+    QVERIFY(lesson.setFunction(Function::Tangent));
+}
+
+void TestLesson::questionHidesValuesBeforeItsAngleIsHeard()
+{
+    Lesson lesson;
+    lesson.setValuesShown(true);
+    QVERIFY(lesson.setExactValuesShown(true));
+    QVERIFY(lesson.valuesVisible());
+    QStringList heard;
+    connect(&lesson, &Lesson::valuesVisibleChanged, this, [&](bool visible) {
+        heard << QStringLiteral("visible %1").arg(visible);
+    });
+    connect(&lesson, &Lesson::angleChanged, this, [&](qint16 angle) {
+        // Whoever hears of the question's angle finds no value to show.
+        QVERIFY(!lesson.valuesVisible());
+        QVERIFY(!lesson.exactValuesShown());
+        heard << QStringLiteral("angle %1").arg(angle);
+    });
+    QVERIFY(lesson.openQuestion(240));
+    QCOMPARE(heard, (QStringList{u"visible 0"_qs, u"angle 240"_qs}));
+    // The lock is the teacher's, and stays as it is; the exact forms are refused.
+    QVERIFY(lesson.valuesShown());
+    QVERIFY(!lesson.setExactValuesShown(true));
+    lesson.setValuesShown(false);
+    lesson.setValuesShown(true);
+    QCOMPARE(heard.size(), 2);
+    lesson.closeQuestion();
+    QCOMPARE(heard.last(), u"visible 1"_qs);
+    QVERIFY(lesson.valuesVisible());
+    // Locked, the end of the question shows nothing.
+    QVERIFY(lesson.openQuestion(30));
+    lesson.setValuesShown(false);
+    heard.clear();
+    lesson.closeQuestion();
+    QCOMPARE(heard, QStringList());
+    QVERIFY(!lesson.valuesVisible());
 }
 
 QTEST_GUILESS_MAIN(TestLesson)

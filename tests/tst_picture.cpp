@@ -1,4 +1,4 @@
-#include "app/figure.h"
+#include "paper/figure.h"
 #include "construction/tangent.h"
 #include "construction/unit_circle.h"
 #include "platform/gothic_font.h"

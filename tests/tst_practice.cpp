@@ -1,4 +1,8 @@
 #include "support/english_scope.h"
+#include "app/saved_choices.h"
+#include "panel/readout_panel.h"
+#include "trig/radian_text.h"
+#include "trig/spoken_text.h"
 #include "app/commands.h"
 #include "lesson/function_table.h"
 #include "panel/narrator.h"
@@ -15,10 +19,13 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QInputMethodEvent>
 #include <QPushButton>
 #include <QStyle>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
@@ -42,6 +49,8 @@ private slots:
     void undefinedTangentWrittenOut_data();
     void undefinedTangentWrittenOut();
     void ctrlREndsAndRestores();
+    void angleSetChosenAndRemembered();
+    void fixedSetIsShownNotOffered();
 
 private:
     Practice *practice() const { return m_fixture->window.practice(); }
@@ -63,6 +72,9 @@ void TestPractice::init()
     practice()->setSeed(2024);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::ControlModifier);
     QVERIFY(practice()->practising());
+    // The round starts on the choice of its angles, as it stands.
+    QTest::keyClick(practice()->sheet()->angleSetChoice(), Qt::Key_Return);
+    QVERIFY(practice()->inRound());
 }
 
 void TestPractice::cleanup()
@@ -129,7 +141,7 @@ void TestPractice::answersRightAndWrongWithoutLeaking()
     QVERIFY(!f.label("sineValue")->isVisible());
     QVERIFY(box(Function::Sine)->hasFocus());
     QCOMPARE(box(Function::Sine)->accessibleDescription(),
-             QStringLiteral("θ = %1度。sin θ の値は？").arg(angle()));
+             QStringLiteral("10問中 1問目。θ = %1度。sin θ の値は？").arg(angle()));
     QCOMPARE(leakOfValues(), QString());
 
     // The first question answered right, Tab from box to box; "√" arrives as typed.
@@ -229,7 +241,7 @@ void TestPractice::keepsTheQuestionsAngle()
     const qint16 asked = angle();
     const QString note = QStringLiteral("練習の問題に答えている間は使えません");
     for (const char *name : {"angleBox", "angleScrollBar", "resetButton", "playButton",
-                             "functionFrame"}) {
+                             "sineButton", "cosineButton", "tangentButton"}) {
         QVERIFY2(!f.child(name)->isEnabled(), name);
         QCOMPARE(f.child(name)->accessibleDescription(), note);
     }
@@ -254,11 +266,12 @@ void TestPractice::keepsTheQuestionsAngle()
     QTest::mouseRelease(f.graph(), Qt::LeftButton, {}, arm + QPoint(0, 40));
     QCOMPARE(f.lesson().angle(), asked);
     QVERIFY(!f.window.armTaken());
-
-    // Another window that turns the angle is turned back, with a beep.
-    f.lesson().setAngle(asked + 1);
-    QTRY_COMPARE(f.lesson().angle(), asked);
+    // The press on the arm is refused as a key is.
     QCOMPARE(f.beeper->beeps, 3);
+
+    // Another window that would turn the angle is refused by the lesson itself.
+    QVERIFY(!f.lesson().setAngle(asked + 1));
+    QCOMPARE(f.lesson().angle(), asked);
 
     // The graph window's Space and Home are the same commands, held as they are.
     f.click("graphButton");
@@ -271,8 +284,8 @@ void TestPractice::keepsTheQuestionsAngle()
     QTest::keyClick(graphWindow, Qt::Key_Home);
     QTest::qWait(50);
     QCOMPARE(f.lesson().angle(), asked);
-    // Nothing moved, so nothing was put back with a beep.
-    QCOMPARE(f.beeper->beeps, 3);
+    // Refused, each with a beep.
+    QCOMPARE(f.beeper->beeps, 5);
     graphWindow->close();
 
     // Once every answer is settled the controls are free again, with their own descriptions.
@@ -293,8 +306,12 @@ void TestPractice::roundEndsWithScoreAndMissedFirst()
 {
     WindowFixture &f = *m_fixture;
     QList<qint16> missed;
-    f.box->answer = true;
+    QGroupBox *frame = f.child<QGroupBox>("valueFrame");
     for (int question = 0; question < 10; ++question) {
+        // Where the round is, beside the question and heard with it.
+        QCOMPARE(frame->title(), QStringLiteral("%1 / 10　θ = %2°").arg(question + 1).arg(angle()));
+        QVERIFY(box(Function::Sine)->accessibleDescription().startsWith(
+            QStringLiteral("10問中 %1問目。").arg(question + 1)));
         if (question % 3 == 0) {
             missed << angle();
             QTest::mouseClick(practice()->sheet()->answerButton(), Qt::LeftButton);
@@ -303,37 +320,59 @@ void TestPractice::roundEndsWithScoreAndMissedFirst()
                 type(box(function), AnswerCheck::rightForm(angle(), function, AngleSet::Special));
             enter(Function::Sine);
         }
-        QCOMPARE(f.box->calls, 0);
         enter(Function::Sine);
     }
-    QCOMPARE(f.box->calls, 1);
-    QCOMPARE(f.box->title, QStringLiteral("練習の結果"));
+    // A plain result in the frame, no box to answer.
+    QCOMPARE(f.box->calls, 0);
     QStringList degrees;
     for (const qint16 each : missed)
-        degrees << QStringLiteral("%1度").arg(each);
-    QCOMPARE(f.box->question, QStringLiteral("10問中 6問正解\nまちがえた角度：%1\n\n"
-                                             "まちがえた角度から、もう一度練習しますか？")
-                                  .arg(degrees.join(QStringLiteral("、"))));
+        degrees << QStringLiteral("%1°").arg(each);
+    const QString score = QStringLiteral("10問中 6問正解\nまちがえた角度：%1")
+                              .arg(degrees.join(QStringLiteral("、")));
+    QLabel *result = practice()->sheet()->result();
+    QCOMPARE(result->text(), score);
+    QVERIFY(result->isVisible());
+    // Whole in its rows, whose captions give way to it.
+    QVERIFY(result->fontMetrics()
+                .boundingRect(result->rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                              score)
+                .height()
+            <= result->height());
+    QVERIFY(!f.label("cosineCaption")->isVisible());
+    QVERIFY(!box(Function::Sine)->isVisible());
+    QCOMPARE(frame->title(), QString());
+    QPushButton *again = practice()->sheet()->answerButton();
+    QCOMPARE(again->text(), QStringLiteral("もう一度"));
+    QVERIFY(again->hasFocus());
+    QCOMPARE(again->accessibleDescription(), QString(score).replace(u'\n', u'。'));
 
-    // Accepted: a new round, the missed angles first, the first of them asked.
-    QVERIFY(practice()->practising());
+    // 「もう一度」: a new round, the missed angles first, the first of them asked.
+    QTest::mouseClick(again, Qt::LeftButton);
+    QVERIFY(practice()->inRound());
     QCOMPARE(practice()->round()->current(), 0);
     QCOMPARE(practice()->round()->angles().mid(0, missed.size()), missed);
     QCOMPARE(f.lesson().angle(), missed.first());
     QVERIFY(box(Function::Sine)->hasFocus());
     QCOMPARE(box(Function::Sine)->text(), QString());
 
-    // Declined: practice ends, and so does the button's check.
-    f.box->answer = false;
+    // All right: the score says so, and Enter on 「もう一度」 starts again.
     for (int question = 0; question < 10; ++question) {
-        QTest::mouseClick(practice()->sheet()->answerButton(), Qt::LeftButton);
+        for (const Function function : kFunctions)
+            type(box(function), AnswerCheck::rightForm(angle(), function, AngleSet::Special));
+        enter(Function::Sine);
         enter(Function::Sine);
     }
-    QCOMPARE(f.box->calls, 2);
-    QVERIFY(f.box->question.startsWith(QStringLiteral("10問中 0問正解\n")));
+    QCOMPARE(practice()->sheet()->result()->text(),
+             QStringLiteral("10問中 10問正解\n全問正解です"));
+    QTest::keyClick(again, Qt::Key_Return);
+    QVERIFY(practice()->inRound());
+
+    // Ctrl+R ends practice, and so does the button's check.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::ControlModifier);
     QVERIFY(!practice()->practising());
     QVERIFY(!f.child<QAbstractButton>("practiceButton")->isChecked());
     QVERIFY(f.label("sineValue")->isVisible());
+    QVERIFY(!practice()->sheet()->result()->isVisible());
 }
 
 void TestPractice::speaksEnglish()
@@ -341,7 +380,6 @@ void TestPractice::speaksEnglish()
     WindowFixture &f = *m_fixture;
     const EnglishScope english;
     QVERIFY(english.installed());
-    f.box->answer = false;
     // The first question (asked in Japanese) answered right, the rest given up.
     for (const Function function : kFunctions)
         type(box(function), AnswerCheck::rightForm(angle(), function, AngleSet::Special));
@@ -359,7 +397,7 @@ void TestPractice::speaksEnglish()
     QCOMPARE(button->accessibleName(), QStringLiteral("Answer, show the right values"));
     QStringList missed;
     for (int question = 1; question < 10; ++question) {
-        missed << QStringLiteral("%1 degrees").arg(angle());
+        missed << QStringLiteral("%1°").arg(angle());
         if (question > 1) {
             QTest::mouseClick(practice()->sheet()->answerButton(), Qt::LeftButton);
         } else {
@@ -370,22 +408,23 @@ void TestPractice::speaksEnglish()
             const QString asked = PracticeSpeech::degrees(angle());
             QCOMPARE(box(Function::Sine)->accessibleDescription(),
                      QStringLiteral("sin θ: Wrong. cos θ: Wrong. tan θ: Wrong. Press Enter for "
-                                    "the next question. θ = %1. What is sin θ? Wrong")
+                                    "the next question. Question 2 of 10. θ = %1. What is sin θ? "
+                                    "Wrong")
                          .arg(asked));
             QCOMPARE(box(Function::Cosine)->accessibleDescription(),
-                     QStringLiteral("θ = %1. What is cos θ? Wrong").arg(asked));
+                     QStringLiteral("Question 2 of 10. θ = %1. What is cos θ? Wrong").arg(asked));
             QCOMPARE(button->text(), QStringLiteral("Next"));
             QVERIFY(fits());
         }
         enter(Function::Sine);
     }
-    QCOMPARE(f.box->calls, 1);
-    QCOMPARE(f.box->title, QStringLiteral("Practice results"));
     // The count of questions and of right answers change places in English.
-    QCOMPARE(f.box->question,
-             QStringLiteral("1 of 10 right\nMissed: %1\n\n"
-                            "Another round, starting with the missed angles?")
-                 .arg(missed.join(QStringLiteral(", "))));
+    QCOMPARE(practice()->sheet()->result()->text(),
+             QStringLiteral("1 of 10 right\nMissed: %1").arg(missed.join(QStringLiteral(", "))));
+    QCOMPARE(button->text(), QStringLiteral("Again"));
+    QVERIFY(fits());
+    QCOMPARE(button->accessibleName(),
+             QStringLiteral("Again, practise the missed angles first"));
 }
 
 void TestPractice::undefinedTangentWrittenOut_data()
@@ -446,6 +485,60 @@ void TestPractice::ctrlREndsAndRestores()
     QCOMPARE(f.graph()->accessibleDescription(),
              Narrator::describe(f.lesson().function(), f.lesson().angle(),
                                 f.lesson().valuesShown()));
+}
+
+void TestPractice::angleSetChosenAndRemembered()
+{
+    WindowFixture &f = *m_fixture;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::ControlModifier);
+    QVERIFY(!f.lesson().questionOpen());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::ControlModifier);
+    QComboBox *choice = practice()->sheet()->angleSetChoice();
+    QVERIFY(choice->hasFocus());
+    QCOMPARE(choice->count(), 6);
+    QSignalSpy chosen(practice(), &Practice::setChosen);
+    // From the default, three down: radians.
+    for (int step = 0; step < 3; ++step)
+        QTest::keyClick(choice, Qt::Key_Down);
+    QCOMPARE(choice->currentText(), QStringLiteral("ラジアン"));
+    QCOMPARE(chosen.count(), 3);
+    QCOMPARE(practice()->chosenSet(), std::optional<AngleSet>(AngleSet::Radians));
+    QTest::keyClick(choice, Qt::Key_Return);
+    QCOMPARE(practice()->round()->set(), AngleSet::Radians);
+    // θ is given in radians, on screen and heard.
+    QCOMPARE(f.child<QGroupBox>("valueFrame")->title(),
+             QStringLiteral("1 / 10　θ = %1").arg(RadianText::fraction(angle())));
+    QVERIFY(box(Function::Sine)->accessibleDescription().contains(
+        SpokenText::radians(angle())));
+
+    // Kept for the next start.
+    f.box->answer = true;
+    f.click("quitButton");
+    QCOMPARE(SavedChoices::angleSet(), std::optional<AngleSet>(AngleSet::Radians));
+}
+
+void TestPractice::fixedSetIsShownNotOffered()
+{
+    QTemporaryDir folder;
+    const QString system = folder.filePath(QStringLiteral("system.ini"));
+    QFile file(system);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[practice]\nangles=mathOne\n");
+    file.close();
+    Lesson lesson;
+    ReadoutPanel readout(&lesson);
+    Practice fixed(&lesson, &readout, PracticeSettings({system}, {}, nullptr));
+    fixed.setChosenSet(AngleSet::Radians);
+    fixed.setPractising(true);
+    QComboBox *choice = fixed.sheet()->angleSetChoice();
+    QCOMPARE(choice->currentText(), QStringLiteral("数学I 0°〜180°"));
+    QVERIFY(!choice->isEnabled());
+    QCOMPARE(choice->accessibleDescription(), QStringLiteral("先生の設定で決められています"));
+    fixed.check();
+    QCOMPARE(fixed.round()->set(), AngleSet::MathOne);
+    QVERIFY(lesson.angle() >= 0 && lesson.angle() <= 180);
+    // The user's own choice stays theirs.
+    QCOMPARE(fixed.chosenSet(), std::optional<AngleSet>(AngleSet::Radians));
 }
 
 QTEST_MAIN(TestPractice)

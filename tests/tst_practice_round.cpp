@@ -31,11 +31,19 @@ void TestPracticeRound::sets_data()
     QTest::addColumn<int>("first");
     QTest::addColumn<int>("last");
     QTest::addColumn<QString>("word");
-    QTest::newRow("special") << AngleSet::Special << 16 << 0 << 330 << u"special"_qs;
-    QTest::newRow("fifteen") << AngleSet::Fifteen << 24 << 0 << 345 << u"fifteen"_qs;
+    // How a question writes θ = 120° in the set.
+    QTest::addColumn<QString>("theta");
+    QTest::newRow("math one") << AngleSet::MathOne << 9 << 0 << 180 << u"mathOne"_qs
+                              << u"120°"_qs;
+    QTest::newRow("special") << AngleSet::Special << 16 << 0 << 330 << u"special"_qs
+                             << u"120°"_qs;
+    QTest::newRow("fifteen") << AngleSet::Fifteen << 24 << 0 << 345 << u"fifteen"_qs
+                             << u"120°"_qs;
     QTest::newRow("fifteen wide") << AngleSet::FifteenWide << 73 << -360 << 720
-                                  << u"fifteenWide"_qs;
-    QTest::newRow("whole") << AngleSet::Whole << 360 << 0 << 359 << u"whole"_qs;
+                                  << u"fifteenWide"_qs << u"120°"_qs;
+    QTest::newRow("radians") << AngleSet::Radians << 16 << 0 << 330 << u"radians"_qs
+                             << u"2π/3"_qs;
+    QTest::newRow("whole") << AngleSet::Whole << 360 << 0 << 359 << u"whole"_qs << u"120°"_qs;
 }
 
 void TestPracticeRound::sets()
@@ -45,12 +53,16 @@ void TestPracticeRound::sets()
     QFETCH(int, first);
     QFETCH(int, last);
     QFETCH(QString, word);
+    QFETCH(QString, theta);
     const QList<qint16> angles = AngleSets::angles(set);
     QCOMPARE(angles.size(), count);
     QCOMPARE(angles.first(), first);
     QCOMPARE(angles.last(), last);
     QCOMPARE(AngleSets::word(set), word);
     QCOMPARE(AngleSets::named(word), set);
+    QCOMPARE(AngleSets::theta(set, 120), theta);
+    if (set == AngleSet::MathOne)
+        QCOMPARE(angles, (QList<qint16>{0, 30, 45, 60, 90, 120, 135, 150, 180}));
     if (set == AngleSet::Special) {
         const QList<qint16> special = {0,   30,  45,  60,  90,  120, 135, 150,
                                        180, 210, 225, 240, 270, 300, 315, 330};

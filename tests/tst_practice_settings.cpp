@@ -77,6 +77,9 @@ void TestPracticeSettings::reads_data()
         << u"fifo"_qs << u"[practice]\nangles=whole\nshowAnswers=true\n"_qs << S << false << 1;
     QTest::newRow("not a boolean") << QString() << u"[practice]\nshowAnswers=yes please\n"_qs
                                    << S << false << 1;
+    QTest::newRow("new sets by their words") << u"[practice]\nangles=radians\n"_qs
+                                             << u"[practice]\nangles=mathOne\n"_qs
+                                             << AngleSet::Radians << false << 0;
     QTest::newRow("quoted and commented") << QString()
                                           << u"[practice]\nangles=\"fifteen\" ; the 15s\n"_qs
                                           << AngleSet::Fifteen << false << 0;
@@ -105,6 +108,9 @@ void TestPracticeSettings::reads()
     std::free(told);
 
     QCOMPARE(values.angles, angles);
+    // Only a set the system's file gives is fixed.
+    QCOMPARE(values.anglesFixed,
+             problems == 0 && system.contains(u"angles="_qs + AngleSets::word(angles).toString()));
     QCOMPARE(values.showAnswers, showAnswers);
     QCOMPARE(text.count(QLatin1Char('\n')), problems);
     if (problems)
@@ -130,8 +136,8 @@ void TestPracticeSettings::toldOnce()
     const QString text = QString::fromLocal8Bit(told, qsizetype(toldSize));
     std::free(told);
     QCOMPARE(text, u"amberlin: "_qs + file
-                       + u": practice/angles: \"sixty\" is not one of special, fifteen, "
-                         "fifteenWide, whole; the default holds\n"_qs);
+                       + u": practice/angles: \"sixty\" is not one of mathOne, special, "
+                         "fifteen, fifteenWide, radians, whole; the default holds\n"_qs);
 }
 
 void TestPracticeSettings::toldInJapanese_data()
@@ -142,7 +148,7 @@ void TestPracticeSettings::toldInJapanese_data()
     QTest::addColumn<QString>("told");
     QTest::newRow("unknown set")
         << u"[practice]\nangles=sixty\n"_qs
-        << u"amberlin: %1: practice/angles: 「sixty」は special、fifteen、fifteenWide、whole の"
+        << u"amberlin: %1: practice/angles: 「sixty」は mathOne、special、fifteen、fifteenWide、radians、whole の"
            "どれでもありません。既定の値を使います\n"_qs;
     QTest::newRow("not a boolean")
         << u"[practice]\nshowAnswers=yes please\n"_qs

@@ -3,7 +3,10 @@
 // pdftotext: every English word stands whole in the place the Japanese layout gives it.
 #include "paper/worksheet.h"
 
+#include <cmath>
+
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -45,6 +48,36 @@ QList<Word> wordsOf(const QString &pdf)
     return xml.hasError() ? QList<Word>() : words;
 }
 
+constexpr int kDotsPerInch = 100;
+constexpr qreal kDotsPerMm = kDotsPerInch / 25.4;
+
+// The PDF's first page in pixels, kDotsPerInch of them to the inch.
+QImage firstPage(const QString &pdf)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftoppm"),
+                  {QStringLiteral("-r"), QString::number(kDotsPerInch), QStringLiteral("-f"),
+                   QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                   QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf, pdf});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return QImage();
+    return QImage(pdf + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+// The first dark pixel in a rectangle given in millimetres, or (-1, -1).
+QPoint inkIn(const QImage &page, const QRectF &mm)
+{
+    const QRect pixels(QPoint(int(std::ceil(mm.left() * kDotsPerMm)),
+                              int(std::ceil(mm.top() * kDotsPerMm))),
+                       QPoint(int(std::floor(mm.right() * kDotsPerMm)),
+                              int(std::floor(mm.bottom() * kDotsPerMm))));
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        for (int x = pixels.left(); x <= pixels.right(); ++x)
+            if (qGray(page.pixel(x, y)) < 160)
+                return QPoint(x, y);
+    return QPoint(-1, -1);
+}
+
 } // namespace
 
 class TestWorksheet : public QObject
@@ -53,7 +86,85 @@ class TestWorksheet : public QObject
 
 private slots:
     void englishFitsItsPlaces();
+    void figuresStayInTheirFrames_data();
+    void figuresStayInTheirFrames();
 };
+
+void TestWorksheet::figuresStayInTheirFrames_data()
+{
+    QTest::addColumn<int>("function");
+    QTest::addColumn<bool>("labels");
+    QTest::newRow("tangent") << int(Function::Tangent) << false;
+    QTest::newRow("tangent with labels") << int(Function::Tangent) << true;
+    QTest::newRow("sine with labels") << int(Function::Sine) << true;
+}
+
+void TestWorksheet::figuresStayInTheirFrames()
+{
+    // Steep tangents whose lines run on far beyond the figure: 89° in the middle row reaches
+    // up through the boxes of the cell above, 91° in the top row down through its own boxes
+    // and the cell below, 60° and 120° past the square's corners. Each figure is cut at its
+    // square: the gutters between the squares and the inside of every answer box stay blank.
+    QFETCH(int, function);
+    QFETCH(bool, labels);
+    const QList<qint16> angles{60, 91, 45, 120, 89, 135, 269, 271, 300};
+    QList<Worksheet::Item> items;
+    for (const qint16 angle : angles)
+        items << Worksheet::Item{angle};
+    Worksheet::Options options;
+    options.function = Function(function);
+    options.labels = labels;
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile file(dir.filePath(QStringLiteral("sheet.pdf")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    const QByteArray pdf = Worksheet(options, items).toPdf();
+    QVERIFY(!pdf.isEmpty());
+    QCOMPARE(file.write(pdf), pdf.size());
+    file.close();
+    const QImage page = firstPage(file.fileName());
+    QVERIFY(!page.isNull());
+
+    const auto where = [](int index, const QString &what) {
+        return QStringLiteral("ink %1 of figure %2").arg(what).arg(index).toUtf8();
+    };
+    for (int index = 0; index < int(angles.size()); ++index) {
+        const QRectF square = Worksheet::figureRect(index);
+        // The gutters each side, from the square to halfway to the next square, and the
+        // whole height of the square; 0.7 mm kept from the square's own edge for the pen.
+        const qreal gutter = Worksheet::kCellWidth - Worksheet::kFigureSide;
+        for (const QRectF &side :
+             {QRectF(square.left() - gutter / 2, square.top(), gutter / 2 - 0.7, square.height()),
+              QRectF(square.right() + 0.7, square.top(), gutter / 2 - 0.7, square.height())}) {
+            QVERIFY2(inkIn(page, side) == QPoint(-1, -1),
+                     where(index, QStringLiteral("beside it")).constData());
+        }
+        // The three boxes under the square, without their borders.
+        const qreal cellLeft = square.center().x() - Worksheet::kCellWidth / 2 + 2;
+        const qreal boxLeft = cellLeft + 15;
+        const qreal boxWidth = Worksheet::kCellWidth - 4 - 15;
+        for (int box = 0; box < 3; ++box) {
+            const qreal top = square.bottom() + Worksheet::kBoxGap
+                              + box * (Worksheet::kBoxHeight + Worksheet::kBoxGap);
+            const QRectF inside =
+                QRectF(boxLeft, top, boxWidth, Worksheet::kBoxHeight).adjusted(0.7, 0.7, -0.7, -0.7);
+            QVERIFY2(inkIn(page, inside) == QPoint(-1, -1), where(index, QStringLiteral("in a box")).constData());
+        }
+        // The figure itself is there.
+        QVERIFY2(inkIn(page, square) != QPoint(-1, -1), where(index, QStringLiteral("none")).constData());
+    }
+    // The steep tangents are drawn up to the frame, not left out: ink along the square's top
+    // or bottom edge, where the axes (4.2 units of 4.53) never reach.
+    if (Function(function) == Function::Tangent) {
+        for (const int index : {1, 4}) {
+            const QRectF square = Worksheet::figureRect(index);
+            const QRectF top(square.left(), square.top(), square.width(), 1);
+            const QRectF bottom = top.translated(0, square.height() - 1);
+            QVERIFY2(inkIn(page, top) != QPoint(-1, -1) || inkIn(page, bottom) != QPoint(-1, -1),
+                     where(index, QStringLiteral("missing at the frame")).constData());
+        }
+    }
+}
 
 void TestWorksheet::englishFitsItsPlaces()
 {

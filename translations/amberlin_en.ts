@@ -2,6 +2,54 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>AnglePanel</name>
+    <message>
+        <source>練習の問題に答えている間は使えません</source>
+        <translation>Not available while a practice question is open</translation>
+    </message>
+</context>
+<context>
+    <name>AngleSets</name>
+    <message>
+        <source>数学I 0°〜180°</source>
+        <extracomment>The angles of practice: the high-school course 数学I&apos;s, multiples of 30° and 45° from 0° to 180°.</extracomment>
+        <translation>Math I: 0° to 180°</translation>
+    </message>
+    <message>
+        <source>一周 30°・45°</source>
+        <extracomment>The angles of practice: the multiples of 30° and 45° in one turn.</extracomment>
+        <translation>One turn: 30°, 45°</translation>
+    </message>
+    <message>
+        <source>一周 15°ごと</source>
+        <extracomment>The angles of practice: the multiples of 15° in one turn.</extracomment>
+        <translation>One turn: every 15°</translation>
+    </message>
+    <message>
+        <source>−360°〜720° 15°ごと</source>
+        <extracomment>The angles of practice: the multiples of 15° from −360° to 720°.</extracomment>
+        <translation>−360° to 720°: every 15°</translation>
+    </message>
+    <message>
+        <source>ラジアン</source>
+        <extracomment>The angles of practice: the multiples of 30° and 45° in one turn, asked in radians.</extracomment>
+        <translation>Radians</translation>
+    </message>
+    <message>
+        <source>一周 1°ごと</source>
+        <extracomment>The angles of practice: every whole degree in one turn.</extracomment>
+        <translation>One turn: every 1°</translation>
+    </message>
+</context>
+<context>
+    <name>AnswerSheet</name>
+    <message>
+        <source>練習する角度</source>
+        <extracomment>The accessible name of the choice of the angles a round of practice asks.</extracomment>
+        <translation>Angles to practise</translation>
+    </message>
+</context>
+<context>
     <name>AnswerText</name>
     <message>
         <source>なし</source>
@@ -216,6 +264,10 @@ With --export, writes the picture to a file and shows no window.</translation>
         <source>練習、角度を見て値を答える</source>
         <translation>Practice, read the angle and give the values</translation>
     </message>
+    <message>
+        <source>練習の問題に答えている間は使えません</source>
+        <translation>Not available while a practice question is open</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
@@ -283,6 +335,12 @@ With --export, writes the picture to a file and shows no window.</translation>
     <message>
         <source>印刷できませんでした。</source>
         <translation>Could not print.</translation>
+    </message>
+    <message>
+        <source>印刷できません。
+%1</source>
+        <translation>Cannot print.
+%1</translation>
     </message>
 </context>
 <context>
@@ -674,6 +732,33 @@ With --export, writes the picture to a file and shows no window.</translation>
         <extracomment>Read aloud when the angle stops turning: %1 is what the focused control shows now.</extracomment>
         <translation>Stopped, %1</translation>
     </message>
+    <message>
+        <source>%1。練習の問題に答えている間は、角度を変えられません</source>
+        <extracomment>Read aloud: the lesson&apos;s state (%1) while a practice question holds it.</extracomment>
+        <translation>%1. The angle cannot change while a practice question is open</translation>
+    </message>
+    <message>
+        <source>受け付けられません、練習の問題の角度 %1 のままです</source>
+        <extracomment>Read aloud when a key or a drag would change the angle of a practice question: %1 is the angle kept, in words.</extracomment>
+        <translation>Not accepted, the practice question stays at %1</translation>
+    </message>
+</context>
+<context>
+    <name>OutputModule</name>
+    <message>
+        <source>印刷・PDF・SVG の部品 %1 が見つかりません。</source>
+        <extracomment>%1 is the module&apos;s file name</extracomment>
+        <translation>The part for printing, PDF and SVG, %1, was not found.</translation>
+    </message>
+    <message>
+        <source>印刷・PDF・SVG の部品 %1 を読み込めません: %2</source>
+        <extracomment>%1 is the module&apos;s path, %2 the system&apos;s reason</extracomment>
+        <translation>Cannot load the part for printing, PDF and SVG, %1: %2</translation>
+    </message>
+    <message>
+        <source>部品の種類が違います</source>
+        <translation>it is not that part</translation>
+    </message>
 </context>
 <context>
     <name>PaperOptions</name>
@@ -811,14 +896,6 @@ With --export, writes the picture to a file and shows no window.</translation>
         <translation>Wrong</translation>
     </message>
     <message>
-        <source>答えを書いてから Enter を押してください。</source>
-        <translation>Type an answer, then press Enter</translation>
-    </message>
-    <message>
-        <source>読めない答えです。√3/2、ルート3/2、-1/2、なし のように書いてください。</source>
-        <translation>Cannot read this answer. Write it like √3/2, root 3/2, -1/2 or none</translation>
-    </message>
-    <message>
         <source>次へ</source>
         <translation>Next</translation>
     </message>
@@ -828,25 +905,8 @@ With --export, writes the picture to a file and shows no window.</translation>
         <translation>Next, go to the next question</translation>
     </message>
     <message>
-        <source>Enter で次の問題へ進みます。</source>
-        <translation>Press Enter for the next question</translation>
-    </message>
-    <message>
         <source>正解</source>
         <translation>Right</translation>
-    </message>
-    <message>
-        <source>練習の結果</source>
-        <translation>Practice results</translation>
-    </message>
-    <message>
-        <source>練習の問題に答えている間は使えません</source>
-        <translation>Not available while a practice question is open</translation>
-    </message>
-    <message>
-        <source>θ = %1。%2 の値は？</source>
-        <extracomment>Read aloud: %1 is the angle in words (&quot;30 degrees&quot;), %2 the function (&quot;sin θ&quot;).</extracomment>
-        <translation>θ = %1. What is %2?</translation>
     </message>
     <message>
         <source>×、ちがいます。もう一度どうぞ</source>
@@ -867,48 +927,22 @@ With --export, writes the picture to a file and shows no window.</translation>
     </message>
     <message>
         <source>。</source>
-        <extracomment>Joins the sentences of the news read aloud after Enter or 「答え」.</extracomment>
+        <extracomment>Joins the sentences of the news read aloud after Enter or 「答え」.
+----------
+Joins the sentences of the score read aloud.</extracomment>
         <translation>. </translation>
     </message>
     <message numerus="yes">
         <source>%n度</source>
         <extracomment>One of the angles missed in the round, listed in the score&apos;s box.</extracomment>
-        <translation>
+        <translation type="vanished">
             <numerusform>%n degree</numerusform>
             <numerusform>%n degrees</numerusform>
         </translation>
     </message>
     <message>
-        <source>%1問中 %2問正解
-全問正解です。
-
-もう一度練習しますか？</source>
-        <extracomment>The score: %1 questions, %2 of them answered right, every one of them.</extracomment>
-        <translation>%2 of %1 right
-Every one right!
-
-Another round?</translation>
-    </message>
-    <message>
-        <source>%1問中 %2問正解
-まちがえた角度：%3
-
-まちがえた角度から、もう一度練習しますか？</source>
-        <extracomment>The score: %1 questions, %2 of them answered right; %3 lists the missed angles.</extracomment>
-        <translation>%2 of %1 right
-Missed: %3
-
-Another round, starting with the missed angles?</translation>
-    </message>
-    <message>
         <source>、</source>
-        <extracomment>Between the missed angles in the score&apos;s box.</extracomment>
         <translation>, </translation>
-    </message>
-    <message>
-        <source>%1。練習の問題に答えている間は、角度を変えられません</source>
-        <extracomment>The drawing area&apos;s description (%1) while a question is open.</extracomment>
-        <translation>%1. The angle cannot change while a practice question is open</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -928,6 +962,79 @@ Another round, starting with the missed angles?</translation>
         <extracomment>Read aloud: the news of the last Enter (%1), then the question (%2).</extracomment>
         <translation>%1. %2</translation>
     </message>
+    <message>
+        <source>先生の設定で決められています</source>
+        <extracomment>Why the choice of angles cannot be changed: the teacher&apos;s settings fix it.</extracomment>
+        <translation>Set by the teacher&apos;s settings</translation>
+    </message>
+    <message>
+        <source>始める</source>
+        <extracomment>The button that starts a round of practice with the angles chosen.</extracomment>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>始める、練習を始める</source>
+        <extracomment>Read aloud: the button&apos;s caption, then what it does.</extracomment>
+        <translation>Start, start practising</translation>
+    </message>
+    <message>
+        <source>練習する角度を選んで Enter を押してください</source>
+        <extracomment>Read aloud before a round: how to start it.</extracomment>
+        <translation>Choose the angles to practise, then press Enter</translation>
+    </message>
+    <message>
+        <source>%1 / %2&#x3000;θ = %3</source>
+        <extracomment>Where the round is (%1 of %2 questions) and the question&apos;s θ (「120°」, 「2π/3」).</extracomment>
+        <translation>%1 / %2  θ = %3</translation>
+    </message>
+    <message>
+        <source>答えを書いてから Enter を押してください</source>
+        <translation>Type an answer, then press Enter</translation>
+    </message>
+    <message>
+        <source>読めない答えです。√3/2、ルート3/2、-1/2、なし のように書いてください</source>
+        <translation>Cannot read this answer. Write it like √3/2, root 3/2, -1/2 or none</translation>
+    </message>
+    <message>
+        <source>Enter で次の問題へ進みます</source>
+        <translation>Press Enter for the next question</translation>
+    </message>
+    <message>
+        <source>%1問中 %2問正解</source>
+        <extracomment>The score: %1 questions, %2 of them answered right.</extracomment>
+        <translation>%2 of %1 right</translation>
+    </message>
+    <message>
+        <source>全問正解です</source>
+        <translation>Every one right</translation>
+    </message>
+    <message>
+        <source>まちがえた角度：%1</source>
+        <translation>Missed: %1</translation>
+    </message>
+    <message>
+        <source>もう一度</source>
+        <extracomment>The button that starts the next round, the missed angles first.</extracomment>
+        <translation>Again</translation>
+    </message>
+    <message>
+        <source>もう一度、次の練習を始める</source>
+        <translation>Again, start another round</translation>
+    </message>
+    <message>
+        <source>もう一度、まちがえた角度から練習する</source>
+        <translation>Again, practise the missed angles first</translation>
+    </message>
+    <message>
+        <source>%2問中 %1問目</source>
+        <extracomment>Read aloud: where the round is, question %1 of %2.</extracomment>
+        <translation>Question %1 of %2</translation>
+    </message>
+    <message>
+        <source>%1。θ = %2。%3 の値は？</source>
+        <extracomment>Read aloud: where the round is (%1, 「10問中 3問目」), the angle in words (%2, &quot;30 degrees&quot;), the function (%3, &quot;sin θ&quot;).</extracomment>
+        <translation>%1. θ = %2. What is %3?</translation>
+    </message>
 </context>
 <context>
     <name>PracticeSettings</name>
@@ -937,12 +1044,17 @@ Another round, starting with the missed angles?</translation>
         <translation>amberlin: %1: %2: %3; the default holds</translation>
     </message>
     <message>
-        <source>「%1」は special、fifteen、fifteenWide、whole のどれでもありません</source>
-        <translation>&quot;%1&quot; is not one of special, fifteen, fifteenWide, whole</translation>
-    </message>
-    <message>
         <source>「%1」は true でも false でもありません</source>
         <translation>&quot;%1&quot; is not true or false</translation>
+    </message>
+    <message>
+        <source>「%1」は %2 のどれでもありません</source>
+        <translation>&quot;%1&quot; is not one of %2</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <extracomment>Between the words of the sets of angles, in a message.</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 <context>

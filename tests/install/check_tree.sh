@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Checks an installed Amberlin tree: the program, the desktop entry, the icon at every size and
-# the AppStream metainfo, and that they name one another consistently.
+# Checks an installed Amberlin tree: the program, its output module (which the installed program
+# must find and use, and whose absence it must refuse clearly), the desktop entry, the icon at
+# every size and the AppStream metainfo, and that they name one another consistently.
 #
 #   check_tree.sh PREFIX_DIR APP_ID VERSION SOURCE_DIR SIZE...
 #
@@ -36,6 +37,33 @@ elif [[ ! -x $binary ]]; then
     fault "bin/amberlin is not executable"
 elif [[ $(bytes "$binary" 0 4) != "127 69 76 70" ]]; then
     fault "bin/amberlin is not an ELF executable"
+fi
+
+# --- The output module: print, PDF and SVG, loaded by the program when first used ------------
+mapfile -t modules < <(find "$prefix/lib" -path '*/amberlin/libamberlin_output.so' 2>/dev/null)
+if ((${#modules[@]} != 1)); then
+    fault "expected one output module at lib/.../amberlin/libamberlin_output.so, found ${#modules[@]}"
+elif [[ $(bytes "${modules[0]}" 0 4) != "127 69 76 70" ]]; then
+    fault "${modules[0]#"$prefix"/} is not an ELF library"
+elif [[ -x $binary ]]; then
+    # The installed program finds it from its own place and writes SVG and PDF with it; with it
+    # gone, it says so in one line, ends with status 1 and writes nothing.
+    scratch=$(mktemp -d "${TMPDIR:-/tmp}/amberlin-output.XXXXXX")
+    run() { env -u AMBERLIN_OUTPUT_DIR "$binary" "$@" 2>"$scratch/err"; }
+    run --export "$scratch/figure.svg" || fault "the installed program cannot export SVG: $(cat "$scratch/err")"
+    grep -q '<svg' "$scratch/figure.svg" 2>/dev/null || fault "the exported SVG holds no drawing"
+    run --worksheet "$scratch/sheet.pdf" --angles 30,60 ||
+        fault "the installed program cannot write a worksheet: $(cat "$scratch/err")"
+    [[ $(head -c 4 "$scratch/sheet.pdf" 2>/dev/null) == %PDF ]] || fault "the worksheet is not a PDF"
+    mv "${modules[0]}" "$scratch/module.so"
+    run --export "$scratch/missing.svg"
+    status=$?
+    [[ $status == 1 ]] || fault "without the module, --export SVG ended with status $status, not 1"
+    [[ $(wc -l <"$scratch/err") == 1 ]] && grep -q libamberlin_output.so "$scratch/err" ||
+        fault "without the module, the refusal is not one line naming it: $(cat "$scratch/err")"
+    [[ ! -e $scratch/missing.svg ]] || fault "without the module, a file was written anyway"
+    mv "$scratch/module.so" "${modules[0]}"
+    rm -rf "$scratch"
 fi
 
 # --- The desktop entry ------------------------------------------------------------------------
@@ -117,7 +145,7 @@ fi
 while IFS= read -r -d '' file; do
     relative=${file#"$prefix"/}
     case $relative in
-        bin/amberlin | share/*) ;;
+        bin/amberlin | share/* | lib/amberlin/libamberlin_output.so | lib/*/amberlin/libamberlin_output.so) ;;
         *) fault "unexpected file installed: $relative" ;;
     esac
 done < <(find "$prefix" \( -type f -o -type l \) -print0)

@@ -62,7 +62,9 @@ mapfile -t needed < <(
     tr ',' '\n' <<<"$depends" | sed -E 's/\([^)]*\)//g; s/:[a-z0-9]+//g; s/[[:space:]]+/ /g; s/^ //; s/ $//' |
         grep -v '^$'
 )
-for package in libqt6widgets6 libqt6gui6 libqt6core6 fonts-ipafont-gothic qt6-translations-l10n; do
+# Qt SVG and Qt Print Support come in through the output module, which dpkg-shlibdeps reads too.
+for package in libqt6widgets6 libqt6gui6 libqt6core6 libqt6svg6 libqt6printsupport6 \
+    fonts-ipafont-gothic qt6-translations-l10n; do
     found=0
     for item in "${needed[@]}"; do
         [[ $item == "$package" ]] && found=1
@@ -87,6 +89,8 @@ while read -r mode owner _ _ _ path _; do
     [[ $owner == root/root ]] || fault "$path is owned by $owner"
     [[ $path == ./usr/* ]] || fault "$path lies outside /usr"
     [[ $mode == -* && $path == ./usr/bin/amberlin && $mode != -rwxr-xr-x ]] &&
+        fault "$path has mode $mode"
+    [[ $mode == -* && $path == */libamberlin_output.so && $mode != -rw-r--r-- ]] &&
         fault "$path has mode $mode"
 done < <("$DPKG_DEB" -c "$deb")
 

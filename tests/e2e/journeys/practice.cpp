@@ -20,7 +20,66 @@ public:
 private:
     // The button beside the labels' button, and where the marks stand in the value frame:
     // at the right end of each value label, a square as tall as its caption.
+    // 「答え」/「次へ」 in the value frame: from the captions' left edge to 表示/非表示.
+    static constexpr Twips kAnswerButton{240, 1140, 700, 255};
     static constexpr int kCaptionTops[3] = {240, 540, 840};
+
+    // The second line of the figure's labels, 「= (…)」 under 「P(cos θ, sin θ)」, in the
+    // window's pixels: the labels' corner is 2800 twips left of the area's centre and 3250
+    // above it, a line is 255 twips; nothing of the construction reaches there.
+    static QRect coordinatesRect()
+    {
+        const QRect area = areaRect();
+        const int centreX = kDrawingArea.width / 2;
+        const int centreY = kDrawingArea.height / 2;
+        return QRect(area.left() + toPixels(centreX - 2800),
+                     area.top() + toPixels(centreY - 3250 + 255), toPixels(1800), toPixels(240));
+    }
+
+    static QStringList coordinatesBlank(const QImage &strip)
+    {
+        return Screenshot::plainProblems(strip, Screenshot::kWhite, QStringLiteral("P's values"));
+    }
+
+    static QStringList coordinatesShown(const QImage &strip)
+    {
+        const Screenshot::Ink ink =
+            Screenshot::inkWhere(strip, [](QRgb pixel) { return qGray(pixel) < 160; });
+        if (ink.pixels < kLeastInk)
+            return {QStringLiteral("no values beside P's coordinates (%1 dark pixels)")
+                        .arg(ink.pixels)};
+        return {};
+    }
+
+    // Each answer box shows a value in green: a lone "1" (tan 45°) is only a few pixels.
+    static QStringList boxesShowValues(const QImage &frame)
+    {
+        QStringList problems;
+        for (const Twips &value : {kSineValue, kCosineValue, kTangentValue}) {
+            const Screenshot::Ink ink = Screenshot::inkOf(frame.copy(pixels(value)),
+                                                          Screenshot::kGreen);
+            if (ink.pixels < kLeastInk / 2)
+                problems << QStringLiteral("an answer box shows no value (%1 green pixels)")
+                                .arg(ink.pixels);
+        }
+        return problems;
+    }
+
+    // The cosine's and tangent's answer boxes hold no green digits (the sine's has the text
+    // cursor).
+    static QStringList openBoxesEmpty(const QImage &frame)
+    {
+        QStringList problems;
+        for (const Twips &value : {kCosineValue, kTangentValue}) {
+            const Screenshot::Ink ink = Screenshot::inkOf(frame.copy(pixels(value)),
+                                                          Screenshot::kGreen);
+            if (ink.pixels >= kLeastInk / 2)
+                problems << QStringLiteral("an answer box shows %1 green pixels during the "
+                                           "question")
+                                .arg(ink.pixels);
+        }
+        return problems;
+    }
 
     static QRect markRect(int row)
     {
@@ -141,6 +200,8 @@ private slots:
         E2E_EXPECT(waitFor(areaRect(), showsConstruction(Function::Sine, 0)));
         click(pixels(kPracticeButton));
         awaitFocus(m_windowId);
+        // The round starts on the angles as the choice stands.
+        m_desktop.keys({QStringLiteral("Return")});
         // Ten different angles out of sixteen: at least two of them have √3/2 in their
         // sine or cosine, so that both ways of writing the root are typed.
         bool typedRootSign = false;
@@ -182,6 +243,42 @@ private slots:
         // Ctrl+R ends the practice: the value labels are back, blank while locked.
         m_desktop.keys({QStringLiteral("ctrl+r")});
         E2E_EXPECT(waitFor(kValuesFrame, labelsBlank));
+    }
+
+    // The teacher's way before a class: the labels on, the values unlocked with the password,
+    // then a round of three questions. No value shows until a question is checked, and then
+    // the right ones do.
+    void roundWithValuesUnlocked()
+    {
+        click(pixels(kLabelsButton));
+        click(inFrame(kValueFrame, kShowHideButton));
+        QVERIFY2(waitForWindow(kPasswordCaption, true), "the password dialog did not open");
+        const TopLevel dialog = *findWindow(kPasswordCaption);
+        m_desktop.click(dialog.geometry.topLeft() + pixels(kPasswordBox).center());
+        awaitFocus(dialog.id);
+        m_desktop.type(QStringLiteral("3.162"));
+        m_desktop.click(dialog.geometry.topLeft() + pixels(kPasswordOk).center());
+        E2E_EXPECT(waitFor(kValuesFrame, labelsShowDigits));
+        E2E_EXPECT(waitFor(coordinatesRect(), coordinatesShown));
+
+        click(pixels(kPracticeButton));
+        awaitFocus(m_windowId);
+        // The round starts on the angles as the choice stands.
+        m_desktop.keys({QStringLiteral("Return")});
+        for (int question = 0; question < 3; ++question) {
+            E2E_EXPECT(waitFor(coordinatesRect(), coordinatesBlank));
+            E2E_EXPECT(settled(coordinatesRect(), coordinatesBlank));
+            E2E_EXPECT(settled(kValuesFrame, openBoxesEmpty));
+            // 「答え」: checked, the right values in the boxes and beside P.
+            click(inFrame(kValueFrame, kAnswerButton));
+            E2E_EXPECT(waitFor(kValuesFrame, boxesShowValues));
+            E2E_EXPECT(waitFor(coordinatesRect(), coordinatesShown));
+            // Enter on 「次へ」: the next question.
+            m_desktop.keys({QStringLiteral("Return")});
+        }
+        E2E_EXPECT(waitFor(coordinatesRect(), coordinatesBlank));
+        m_desktop.keys({QStringLiteral("ctrl+r")});
+        E2E_EXPECT(waitFor(kValuesFrame, labelsShowDigits));
     }
 };
 

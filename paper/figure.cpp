@@ -10,8 +10,9 @@
 #include "platform/painter_pen.h"
 #include "platform/gothic_font.h"
 #include "platform/twips.h"
-#include "plot/graph_labels.h"
-#include "plot/graph_picture.h"
+#include "platform/output_devices.h"
+#include "platform/output_module.h"
+#include "plot/graph_composition.h"
 #include "plot/graph_window.h"
 
 #include <QBuffer>
@@ -20,7 +21,6 @@
 #include <QFontInfo>
 #include <QPainter>
 #include <QSaveFile>
-#include <QSvgGenerator>
 
 #include <cerrno>
 #include <cmath>
@@ -145,14 +145,19 @@ QSize Figure::logicalSize() const
 
 void Figure::draw(QPainter &painter) const
 {
+    // Nothing leaves the frame: a tangent's line at 89° runs on far past the page, over
+    // whatever lies beside the figure on paper. A device that cannot clip (an SVG file) ends
+    // the drawing at its view box.
+    painter.save();
+    painter.setClipRect(m_page, Qt::IntersectClip);
     if (m_kind == Kind::Graph) {
-        drawGraph(painter, m_page, m_function, m_angle, m_graphOptions, m_ink);
-        if (m_labels)
-            drawGraphLabels(painter, m_page, m_function, m_angle, m_graphOptions);
-        return;
+        GraphComposition(m_page, m_function, m_angle, m_graphOptions, m_labels.has_value(), m_ink)
+            .paint(painter);
+    } else {
+        PainterPen pen(painter, m_font, m_ink);
+        Constructions::drawPicture(pen, m_function, m_angle, m_labels);
     }
-    PainterPen pen(painter, m_font, m_ink);
-    Constructions::drawPicture(pen, m_function, m_angle, m_labels);
+    painter.restore();
 }
 
 QSizeF Figure::physicalSizeMm() const
@@ -193,29 +198,24 @@ QImage Figure::toImage(qreal scale) const
     return image;
 }
 
-QByteArray Figure::toSvg() const
+QByteArray Figure::toSvg(QString *whyNot) const
 {
-    QByteArray svg;
-    QBuffer buffer(&svg);
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    generator.setTitle(title());
+    OutputDevices *devices = OutputModule::devices(whyNot);
+    if (!devices)
+        return QByteArray();
     // The user units are the figure's own, the page's corner where the figure has it, so that
     // the elements carry the figure's coordinates; the page prints at the screen's size.
-    generator.setResolution(int(std::lround(m_unitsPerInch)));
-    generator.setSize(m_page.size().toSize());
-    generator.setViewBox(m_page);
-    QPainter painter(&generator);
-    draw(painter);
-    painter.end();
+    const QByteArray svg =
+        devices->svg({title(), m_page, int(std::lround(m_unitsPerInch))},
+                     [this](QPainter &painter) { draw(painter); });
     return withFamilyList(svg, m_kind == Kind::Graph ? gothicFont(GothicFace::Proportional, 9)
                                                      : m_font);
 }
 
-QByteArray Figure::encode(Format format, qreal scale) const
+QByteArray Figure::encode(Format format, qreal scale, QString *whyNot) const
 {
     if (format == Format::Svg)
-        return toSvg();
+        return toSvg(whyNot);
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
@@ -225,7 +225,9 @@ QByteArray Figure::encode(Format format, qreal scale) const
 
 bool Figure::save(const QString &fileName, Format format, qreal scale, QString *reason) const
 {
-    return writeWhole(fileName, encode(format, scale), reason);
+    // Nothing is written, not even an empty file, when the figure cannot be made.
+    const QByteArray data = encode(format, scale, reason);
+    return !data.isEmpty() && writeWhole(fileName, data, reason);
 }
 
 bool Figure::writeWhole(const QString &fileName, const QByteArray &data, QString *reason)

@@ -16,10 +16,13 @@
 class DrawingSurface;
 class QPainter;
 
-// A figure as it leaves a window when it is copied or saved: the construction of the drawing
-// area, drawn afresh on a white page of the area's size (through the same construction code
-// as the screen, in the same twips with the origin at the same place, but erasing nothing and
-// without the guide lines), or the graph window's figure at the window's size.
+// A figure as it leaves the program, the one path for copy, save, print, export and the
+// worksheet's cells: the construction of the drawing area, drawn afresh on a white page of
+// the area's size (through the same construction code as the screen, in the same twips with
+// the origin at the same place, but erasing nothing and without the guide lines), or the
+// graph window's figure at the window's size, composed as the window composes it
+// (GraphComposition). Whatever it draws is clipped to its page: drawn into a frame on paper,
+// nothing of it lands outside the frame.
 class Figure
 {
 public:
@@ -65,7 +68,8 @@ public:
 
     // The page's size on paper, in millimetres.
     QSizeF physicalSizeMm() const;
-    // The whole page drawn into a rectangle of any painter, stretched to fill it.
+    // The whole page drawn into a rectangle of any painter, stretched to fill it, and nothing
+    // outside it.
     void drawInto(QPainter &painter, const QRectF &target) const;
 
     // An image of the page's logical size times scale.
@@ -73,12 +77,13 @@ public:
     // A vector drawing, every line, circle and label an element of its own, at its physical
     // size in millimetres (see physicalSizeMm()), its texts in the Gothic face the program
     // draws with and then any sans-serif face. Its user units are the figure's own: the area's
-    // twips for the construction, the window's logical pixels for the graph.
-    QByteArray toSvg() const;
-    // PNG at the given scale, or SVG.
-    QByteArray encode(Format format, qreal scale) const;
+    // twips for the construction, the window's logical pixels for the graph. Made by the
+    // output module: empty, with the reason in whyNot, when it cannot be loaded.
+    QByteArray toSvg(QString *whyNot = nullptr) const;
+    // PNG at the given scale, or SVG; empty, with the reason, when it cannot be made.
+    QByteArray encode(Format format, qreal scale, QString *whyNot = nullptr) const;
 
-    // Writes the file whole or leaves it as it was; on failure, false with the system's reason.
+    // Writes the file whole or leaves it as it was; on failure, false with the reason.
     bool save(const QString &fileName, Format format, qreal scale, QString *reason) const;
     // The bytes written to the file whole, or the file left as it was and the system's reason.
     static bool writeWhole(const QString &fileName, const QByteArray &data, QString *reason);

@@ -6,7 +6,9 @@
 // held to what the reader says it read: the written form is evaluated here by an evaluator of
 // its own (plain C++ over the textbook's notation, not the reader's tokens or tree) and must
 // give exactly the value the reader gave; the value is finite; the decimal flag says whether
-// the written form has a point; and the written form read again gives itself and that value.
+// the written form has a point, and an exact value is held exactly when it has none; and the
+// written form read again (when no longer than a student may type) gives itself, that value
+// and that exact value.
 
 #include "fuzz_input.h"
 #include "trig/answer_text.h"
@@ -32,9 +34,10 @@ namespace {
     std::abort();
 }
 
-// The textbook's notation as the reader writes it: numbers, "√" before a number, a root or a
-// bracket, "−" first in an expression, "+" and "−" between terms, "×" and "/" between factors,
-// a factor written straight before "√" or "(" multiplies. NaN for anything else.
+// The textbook's notation as the reader writes it: numbers, superscript powers after a number or
+// a bracket, "√" before a number, a root or a bracket, "−" first in an expression, "+" and "−"
+// between terms, "×" and "/" between factors, a factor written straight before "√" or "("
+// multiplies it before "×" and "/" act. NaN for anything else.
 class Evaluator
 {
 public:
@@ -69,10 +72,18 @@ private:
         return std::strtod(digits.c_str(), nullptr);
     }
 
-    double factor()
+    static int superscriptDigit(char16_t c)
     {
-        if (take(u'√'))
-            return std::sqrt(factor());
+        switch (c) {
+        case u'¹': return 1;
+        case u'²': return 2;
+        case u'³': return 3;
+        default: return c == u'⁰' || (c >= u'⁴' && c <= u'⁹') ? c - u'⁰' : -1;
+        }
+    }
+
+    double primary()
+    {
         if (take(u'(')) {
             const double inner = expression();
             return take(u')') ? inner : NAN;
@@ -80,16 +91,39 @@ private:
         return number();
     }
 
-    double product()
+    double factor()
+    {
+        if (take(u'√'))
+            return std::sqrt(factor());
+        double result = primary();
+        while (m_at < m_text.size() && (at(u'⁻') || superscriptDigit(m_text[m_at]) >= 0)) {
+            const bool negative = take(u'⁻');
+            int exponent = 0;
+            while (m_at < m_text.size() && superscriptDigit(m_text[m_at]) >= 0)
+                exponent = exponent * 10 + superscriptDigit(m_text[m_at++]);
+            if (negative)
+                exponent = -exponent;
+            result = result == 0 && exponent <= 0 ? NAN : std::pow(result, exponent);
+        }
+        return result;
+    }
+
+    double juxtaposed()
     {
         double result = factor();
+        while (at(u'√') || at(u'('))
+            result *= factor();
+        return result;
+    }
+
+    double product()
+    {
+        double result = juxtaposed();
         for (;;) {
             if (take(u'×'))
-                result *= factor();
+                result *= juxtaposed();
             else if (take(u'/'))
-                result /= factor();
-            else if (at(u'√') || at(u'('))
-                result *= factor();
+                result /= juxtaposed();
             else
                 return result;
         }
@@ -132,8 +166,16 @@ void check(const QString &text)
     if (reading->decimal != reading->written.contains(QLatin1Char('.')))
         fail("the decimal flag and the written form disagree", text, reading->written,
              reading->decimal, 0);
+    if (reading->decimal == reading->exact.has_value())
+        fail("an exact value where there is a point, or none without one", text,
+             reading->written, reading->decimal, 0);
+    // Brackets may make the written form longer than what a student may type (「A分のB」 is
+    // "B/(A)" when A is a fraction); such a form is not read again.
+    if (reading->written.size() > AnswerText::kMaxLength)
+        return;
     const std::optional<AnswerText::Reading> again = AnswerText::read(reading->written);
-    if (!again || again->written != reading->written || again->value != reading->value)
+    if (!again || again->written != reading->written || again->value != reading->value
+        || again->exact != reading->exact)
         fail("the written form does not read back as itself", text, reading->written,
              again ? again->value : NAN, reading->value);
 }

@@ -1,6 +1,7 @@
 #include "answer_check.h"
 
 #include "lesson/function_value.h"
+#include "trig/exact_value.h"
 
 #include <cmath>
 
@@ -8,8 +9,45 @@ namespace AnswerCheck {
 
 namespace {
 
-constexpr double kExactTolerance = 1e-9;
+// Two doubles that both stand for a decimal of four places differ by far less than this.
+constexpr double kRoundingSlack = 1e-9;
 constexpr double kDecimalTolerance = 0.00005;
+
+// The exact value at a multiple of 15°; nothing at any other angle.
+std::optional<ExactNumber> exactValue(qint16 angle, Function function)
+{
+    const std::optional<ExactValue::Numbers> numbers = ExactValue::numbers(angle);
+    if (!numbers)
+        return std::nullopt;
+    switch (function) {
+    case Function::Sine: return numbers->sine;
+    case Function::Cosine: return numbers->cosine;
+    case Function::Tangent: return numbers->tangent;
+    }
+    return std::nullopt;
+}
+
+// Of the other whole angles, only these have a sine or cosine that is a sum of square roots:
+// the cosine at a multiple of 36° and so the sine at 18° more (cos 36° = (1+√5)/4). Nowhere
+// else is a value one, nor is any tangent there: the cosine of a whole angle is one only when
+// the angle is a multiple of 15° or of 36°, and a tangent's square would make its double
+// angle's cosine one.
+std::optional<ExactNumber> fifthTurnValue(qint16 angle, Function function)
+{
+    constexpr const char16_t *kCosines[] = {
+        u"1", u"(1+√5)/4", u"(√5−1)/4", u"(1−√5)/4", u"−(1+√5)/4",
+        u"−1", u"−(1+√5)/4", u"(1−√5)/4", u"(√5−1)/4", u"(1+√5)/4",
+    };
+    if (function == Function::Tangent)
+        return std::nullopt;
+    const int cosineAngle = function == Function::Cosine ? angle : 90 - int(angle);
+    const int inTurn = (cosineAngle % 360 + 360) % 360;
+    if (inTurn % 36 != 0)
+        return std::nullopt;
+    const std::optional<AnswerText::Reading> reading =
+        AnswerText::read(QStringView(kCosines[inTurn / 36]));
+    return reading ? reading->exact : std::nullopt;
+}
 
 } // namespace
 
@@ -23,12 +61,18 @@ bool isRight(const AnswerText::Reading &answer, qint16 angle, Function function,
     if (answer.decimal) {
         // The readout's own rounding, so that what it shows is always right.
         const double rounded = right.text(FunctionValue::Place::Readout).toDouble();
-        if (std::abs(answer.value - rounded) < kExactTolerance)
+        if (std::abs(answer.value - rounded) < kRoundingSlack)
             return true;
         return AngleSets::isExact(set)
-               && std::abs(answer.value - value) <= kDecimalTolerance + kExactTolerance;
+               && std::abs(answer.value - value) <= kDecimalTolerance + kRoundingSlack;
     }
-    return std::abs(answer.value - value) < kExactTolerance;
+    if (!answer.exact)
+        return false;
+    if (const std::optional<ExactNumber> exact = exactValue(angle, function))
+        return *answer.exact == *exact;
+    // Another whole angle: where the value is no sum of square roots, no exact answer is it.
+    const std::optional<ExactNumber> exact = fifthTurnValue(angle, function);
+    return exact && *answer.exact == *exact;
 }
 
 FunctionValue::Form formFor(AngleSet set)

@@ -17,6 +17,8 @@ private slots:
     void reads();
     void refuses_data();
     void refuses();
+    void readsExactly_data();
+    void readsExactly();
     void readsItsOwnWrittenForm_data();
     void readsItsOwnWrittenForm();
     void writesUndefinedInEnglish();
@@ -81,6 +83,21 @@ void TestAnswerText::reads_data()
     QTest::newRow("minus of a bracketed minus") << u"1-(-1)"_qs << 2.0 << false
                                                 << u"1−(−1)"_qs;
     QTest::newRow("root of a root") << u"√√16"_qs << 2.0 << false << u"√√16"_qs;
+    // Superscripts are powers, never a subtraction.
+    QTest::newRow("superscript minus one") << u"2⁻¹"_qs << 0.5 << false << u"2⁻¹"_qs;
+    QTest::newRow("power before a root") << u"2⁻¹√3"_qs << r3 / 2 << false << u"2⁻¹√3"_qs;
+    QTest::newRow("root of a power") << u"√3⁻¹"_qs << 1 / r3 << false << u"√3⁻¹"_qs;
+    QTest::newRow("bracket squared") << u"(√2)²"_qs << 2.0 << false << u"(√2)²"_qs;
+    QTest::newRow("two-digit power") << u"2¹⁰"_qs << 1024.0 << false << u"2¹⁰"_qs;
+    QTest::newRow("power of a sum") << u"（1+√3）³"_qs << std::pow(1 + r3, 3) << false
+                                    << u"(1+√3)³"_qs;
+    QTest::newRow("power of a decimal") << u"0.5⁻¹"_qs << 2.0 << true << u"0.5⁻¹"_qs;
+    // A number before a root multiplies it before the division, as a textbook means it.
+    QTest::newRow("1/2√3") << u"1/2√3"_qs << 1 / (2 * r3) << false << u"1/2√3"_qs;
+    QTest::newRow("1÷2√3") << u"1÷2√3"_qs << 1 / (2 * r3) << false << u"1/2√3"_qs;
+    QTest::newRow("1/2×√3") << u"1/2×√3"_qs << r3 / 2 << false << u"1/2×√3"_qs;
+    QTest::newRow("number before a bracket") << u"1/2(1+√3)"_qs << 1 / (2 * (1 + r3)) << false
+                                             << u"1/2(1+√3)"_qs;
 }
 
 void TestAnswerText::reads()
@@ -135,6 +152,16 @@ void TestAnswerText::refuses_data()
     QTest::newRow("none inside an expression") << u"none/2"_qs << false;
     QTest::newRow("too deep") << QString(30, u'(') + u"1"_qs + QString(30, u')') << false;
     QTest::newRow("too long") << QString(AnswerText::kMaxLength + 1, u'1') << false;
+    QTest::newRow("power alone") << u"⁻¹"_qs << false;
+    QTest::newRow("superscript sign alone") << u"2⁻"_qs << false;
+    QTest::newRow("superscript sign before a digit") << u"2⁻1"_qs << false;
+    QTest::newRow("power past 99") << u"2¹⁰⁰"_qs << false;
+    QTest::newRow("zero to the zeroth") << u"0⁰"_qs << false;
+    QTest::newRow("zero to a negative power") << u"0⁻¹"_qs << false;
+    QTest::newRow("power after a root sign") << u"√²"_qs << false;
+    QTest::newRow("the power's private mark typed") << u"2\uE001"_qs << false;
+    QTest::newRow("root that stays a root of a root") << u"√(1+√2)"_qs << false;
+    QTest::newRow("number past 64 bits") << u"99999999999999999999"_qs << false;
 }
 
 void TestAnswerText::refuses()
@@ -151,6 +178,33 @@ void TestAnswerText::refuses()
     }
 }
 
+void TestAnswerText::readsExactly_data()
+{
+    // Both as a textbook writes the value; the second read apart from the first.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("same");
+    QTest::newRow("2⁻¹") << u"2⁻¹"_qs << u"1/2"_qs;
+    QTest::newRow("√3⁻¹") << u"√3⁻¹"_qs << u"√3/3"_qs;
+    QTest::newRow("1/2√3") << u"1/2√3"_qs << u"√3/6"_qs;
+    QTest::newRow("rationalised") << u"1/(√6+√2)"_qs << u"(√6−√2)/4"_qs;
+    QTest::newRow("root of a root") << u"√(2+√3)/2"_qs << u"(√6+√2)/4"_qs;
+    QTest::newRow("half-angle form") << u"√((2-√3)/(2+√3))"_qs << u"2−√3"_qs;
+    QTest::newRow("power of a sum") << u"(2+√3)⁻¹"_qs << u"2−√3"_qs;
+    QTest::newRow("large fraction") << u"716035/826806"_qs << u"716035/826806"_qs;
+    QTest::newRow("three roots") << u"1/(√2+√3+√5)"_qs << u"√2/4+√3/6−√30/12"_qs;
+}
+
+void TestAnswerText::readsExactly()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, same);
+    const std::optional<Reading> reading = AnswerText::read(text);
+    const std::optional<Reading> other = AnswerText::read(same);
+    QVERIFY(reading && other);
+    QVERIFY(reading->exact && other->exact);
+    QCOMPARE(*reading->exact, *other->exact);
+}
+
 void TestAnswerText::readsItsOwnWrittenForm_data()
 {
     QTest::addColumn<QString>("text");
@@ -160,6 +214,9 @@ void TestAnswerText::readsItsOwnWrittenForm_data()
     QTest::newRow("right-nested division") << u"1/(2/3)"_qs;
     QTest::newRow("right-nested product") << u"2×(3×√2)"_qs;
     QTest::newRow("root of a product") << u"√(2×3)"_qs;
+    QTest::newRow("powers") << u"(2⁻¹√3)²+(√2)⁻³×3²"_qs;
+    QTest::newRow("juxtaposed in a fraction") << u"1/2√3(1+√2)"_qs;
+    QTest::newRow("bracketed product after a number") << u"2(2√3)"_qs;
 }
 
 void TestAnswerText::readsItsOwnWrittenForm()
@@ -171,6 +228,7 @@ void TestAnswerText::readsItsOwnWrittenForm()
     QVERIFY(again);
     QCOMPARE(again->written, first->written);
     QCOMPARE(again->value, first->value);
+    QCOMPARE(again->exact, first->exact);
 }
 
 void TestAnswerText::writesUndefinedInEnglish()

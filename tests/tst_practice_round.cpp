@@ -191,6 +191,39 @@ void TestPracticeRound::checks_data()
                                               << true;
     QTest::newRow("wide: sin -330") << u"1/2"_qs << -330 << Function::Sine
                                     << AngleSet::FifteenWide << true;
+    // Exact answers are compared exactly, powers read as powers.
+    QTest::newRow("sin 30 as a power") << u"2⁻¹"_qs << 30 << Function::Sine << exact << true;
+    QTest::newRow("sin 90 not a power") << u"2⁻¹"_qs << 90 << Function::Sine << exact << false;
+    QTest::newRow("tan 15 not half root three") << u"2⁻¹√3"_qs << 15 << Function::Tangent
+                                                << AngleSet::Fifteen << false;
+    QTest::newRow("tan 30 as a power") << u"√3⁻¹"_qs << 30 << Function::Tangent << exact
+                                       << true;
+    QTest::newRow("cos 30 close fraction") << u"716035/826806"_qs << 30 << Function::Cosine
+                                           << exact << false;
+    QTest::newRow("sin 60 not 1/2√3") << u"1/2√3"_qs << 60 << Function::Sine << exact << false;
+    QTest::newRow("sin 60 as 1/2×√3") << u"1/2×√3"_qs << 60 << Function::Sine << exact << true;
+    QTest::newRow("cos 15 root of a root") << u"√(2+√3)/2"_qs << 15 << Function::Cosine
+                                           << AngleSet::Fifteen << true;
+    QTest::newRow("sin 15 unrationalised") << u"1/(√6+√2)"_qs << 15 << Function::Sine
+                                           << AngleSet::Fifteen << true;
+    QTest::newRow("tan 75 power of a sum") << u"(2-√3)⁻¹"_qs << 75 << Function::Tangent
+                                           << AngleSet::Fifteen << true;
+    QTest::newRow("whole: sin 18 exact form") << u"(√5-1)/4"_qs << 18 << Function::Sine
+                                              << whole << true;
+    QTest::newRow("whole: cos 36 exact form") << u"(1+√5)/4"_qs << 36 << Function::Cosine
+                                              << whole << true;
+    QTest::newRow("whole: sin 234 exact form") << u"-(1+√5)/4"_qs << 234 << Function::Sine
+                                               << whole << true;
+    QTest::newRow("whole: cos 18 sin 18's form") << u"(√5-1)/4"_qs << 18 << Function::Cosine
+                                                 << whole << false;
+    QTest::newRow("whole: tan 18 sin 18's form") << u"(√5-1)/4"_qs << 18 << Function::Tangent
+                                                 << whole << false;
+    QTest::newRow("whole: sin 1 a fraction") << u"1/57"_qs << 1 << Function::Sine << whole
+                                             << false;
+    QTest::newRow("whole: sin 1 a root") << u"√3/99"_qs << 1 << Function::Sine << whole
+                                         << false;
+    QTest::newRow("whole: sin 18 close fraction") << u"305/987"_qs << 18 << Function::Sine
+                                                  << whole << false;
 }
 
 void TestPracticeRound::checks()

@@ -10,17 +10,22 @@ constexpr int kStep = 15;
 constexpr int kSteps = 360 / kStep;
 constexpr int kQuarter = 90 / kStep;
 
+// (whole + root2·√2 + root3·√3 + root6·√6) / denominator, for the tables below.
+ExactNumber roots(qint64 whole, qint64 root2, qint64 root3, qint64 root6, qint64 denominator = 1)
+{
+    return *ExactNumber::sumOfRoots(whole, root2, root3, root6, denominator);
+}
+
 // The sine from 0 to 90 degrees, one row per 15: the rest of the turn follows by symmetry.
 const ExactNumber kSineQuarter[kQuarter + 1] = {
-    ExactNumber(0, 0, 0, 0),     ExactNumber(0, -1, 0, 1, 4), ExactNumber::fraction(1, 2),
-    ExactNumber(0, 1, 0, 0, 2), ExactNumber(0, 0, 1, 0, 2),  ExactNumber(0, 1, 0, 1, 4),
-    ExactNumber(1, 0, 0, 0),
+    roots(0, 0, 0, 0),    roots(0, -1, 0, 1, 4), roots(1, 0, 0, 0, 2), roots(0, 1, 0, 0, 2),
+    roots(0, 0, 1, 0, 2), roots(0, 1, 0, 1, 4),  roots(1, 0, 0, 0),
 };
 
 // The tangent from 0 to 75 degrees; at 90 it is undefined.
 const ExactNumber kTangentQuarter[kQuarter] = {
-    ExactNumber(0, 0, 0, 0), ExactNumber(2, 0, -1, 0), ExactNumber(0, 0, 1, 0, 3),
-    ExactNumber(1, 0, 0, 0), ExactNumber(0, 0, 1, 0),  ExactNumber(2, 0, 1, 0),
+    roots(0, 0, 0, 0), roots(2, 0, -1, 0), roots(0, 0, 1, 0, 3),
+    roots(1, 0, 0, 0), roots(0, 0, 1, 0),  roots(2, 0, 1, 0),
 };
 
 // The sine at step·15 degrees, step in 0..23.

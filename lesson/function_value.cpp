@@ -27,19 +27,6 @@ std::optional<long long> multipleOf15(double degrees)
     return (long long)steps * 15;
 }
 
-std::optional<ExactNumber> exactAt(Function function, long long angle)
-{
-    const std::optional<ExactValue::Numbers> numbers = ExactValue::numbers(angle);
-    if (!numbers)
-        return std::nullopt;
-    switch (function) {
-    case Function::Sine: return numbers->sine;
-    case Function::Cosine: return numbers->cosine;
-    case Function::Tangent: return numbers->tangent;
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
 FunctionValue::FunctionValue(Function function, qint16 angle)
@@ -64,7 +51,7 @@ FunctionValue FunctionValue::ofWave(Function function, double circleDegrees, dou
     const std::optional<ExactNumber> a = ExactNumber::nearFraction(scale);
     const std::optional<ExactNumber> d = ExactNumber::nearFraction(shift);
     if (angle && a && d) {
-        if (const std::optional<ExactNumber> exact = exactAt(function, *angle)) {
+        if (const std::optional<ExactNumber> exact = exactNumber(function, *angle)) {
             if (const std::optional<ExactNumber> scaled = exact->times(*a)) {
                 if (const std::optional<ExactNumber> y = scaled->plus(*d))
                     value.m_exact = y->text();
@@ -72,6 +59,19 @@ FunctionValue FunctionValue::ofWave(Function function, double circleDegrees, dou
         }
     }
     return value;
+}
+
+std::optional<ExactNumber> FunctionValue::exactNumber(Function function, long long angle)
+{
+    const std::optional<ExactValue::Numbers> numbers = ExactValue::numbers(angle);
+    if (!numbers)
+        return std::nullopt;
+    switch (function) {
+    case Function::Sine: return numbers->sine;
+    case Function::Cosine: return numbers->cosine;
+    case Function::Tangent: return numbers->tangent;
+    }
+    return std::nullopt;
 }
 
 bool FunctionValue::isDefined(Function function, qint16 angle)

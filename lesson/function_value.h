@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lesson/function.h"
+#include "trig/exact_number.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -38,6 +39,9 @@ public:
     static bool isDefined(Function function, qint16 angle);
     // The same at an angle of the circle that need not be whole (within rounding).
     static bool isDefinedAt(Function function, double circleDegrees);
+    // The exact value as a number, at a multiple of 15 degrees; nothing at any other angle and
+    // where the value is undefined.
+    static std::optional<ExactNumber> exactNumber(Function function, long long angle);
     // Whether the lesson's values may be shown at all now: not while they are locked, nor while
     // a practice question is open (Lesson::valuesVisible, the rule this asks).
     static bool mayBeShown(const Lesson &lesson);

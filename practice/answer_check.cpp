@@ -1,7 +1,6 @@
 #include "answer_check.h"
 
 #include "lesson/function_value.h"
-#include "trig/exact_value.h"
 
 #include <cmath>
 
@@ -12,20 +11,6 @@ namespace {
 // Two doubles that both stand for a decimal of four places differ by far less than this.
 constexpr double kRoundingSlack = 1e-9;
 constexpr double kDecimalTolerance = 0.00005;
-
-// The exact value at a multiple of 15°; nothing at any other angle.
-std::optional<ExactNumber> exactValue(qint16 angle, Function function)
-{
-    const std::optional<ExactValue::Numbers> numbers = ExactValue::numbers(angle);
-    if (!numbers)
-        return std::nullopt;
-    switch (function) {
-    case Function::Sine: return numbers->sine;
-    case Function::Cosine: return numbers->cosine;
-    case Function::Tangent: return numbers->tangent;
-    }
-    return std::nullopt;
-}
 
 // Of the other whole angles, only these have a sine or cosine that is a sum of square roots:
 // the cosine at a multiple of 36° and so the sine at 18° more (cos 36° = (1+√5)/4). Nowhere
@@ -68,7 +53,7 @@ bool isRight(const AnswerText::Reading &answer, qint16 angle, Function function,
     }
     if (!answer.exact)
         return false;
-    if (const std::optional<ExactNumber> exact = exactValue(angle, function))
+    if (const std::optional<ExactNumber> exact = FunctionValue::exactNumber(function, angle))
         return *answer.exact == *exact;
     // Another whole angle: where the value is no sum of square roots, no exact answer is it.
     const std::optional<ExactNumber> exact = fifthTurnValue(angle, function);

@@ -101,11 +101,11 @@ QString FunctionValue::text(Place place, Form form) const
         case Place::Readout:
             return kUndefinedValue.toString();
         case Place::Screen:
-            //: The undefined tangent's value, written out (the graph window, practice's
-            //: right answer).
+            //: The undefined tangent's value, written out (the graph window's reading).
             return tr("定義されない");
-        case Place::Worksheet:
-            //: Written in the worksheet key's box of an undefined tangent.
+        case Place::Answer:
+            //: The undefined tangent written as an answer: the worksheet key's box and
+            //: practice's right answer (the reader of answers takes it back).
             return tr("なし");
         case Place::Speech:
             return SpokenText::value(kUndefinedValue);

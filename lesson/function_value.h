@@ -21,8 +21,9 @@ public:
     // Where a value is shown; they differ only in the undefined tangent's words.
     enum class Place {
         Readout,   // the main window's value labels: 「××」, as the readout always had it
-        Screen,    // the graph window's reading, practice's right answer: 「定義されない」
-        Worksheet, // the worksheet's key: 「なし」
+        Screen,    // the graph window's reading: 「定義されない」
+        Answer,    // as an answer is written, the worksheet's key and practice's right answer:
+                   // 「なし」, short enough for an answer box
         Speech,    // what a screen reader says, in words: 「2分のルート3」, 「定義されない」
     };
     // The exact form falls back to the decimal where the value has none.

@@ -72,7 +72,7 @@ qreal Worksheet::mmPerTwip(Function function)
 QString Worksheet::answer(Function function, qint16 angle)
 {
     return FunctionValue(function, angle)
-        .text(FunctionValue::Place::Worksheet, FunctionValue::Form::Exact);
+        .text(FunctionValue::Place::Answer, FunctionValue::Form::Exact);
 }
 
 QString Worksheet::angleCaption(const Item &item)

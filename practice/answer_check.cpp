@@ -67,7 +67,7 @@ FunctionValue::Form formFor(AngleSet set)
 
 QString rightForm(qint16 angle, Function function, AngleSet set)
 {
-    return FunctionValue(function, angle).text(FunctionValue::Place::Screen, formFor(set));
+    return FunctionValue(function, angle).text(FunctionValue::Place::Answer, formFor(set));
 }
 
 } // namespace AnswerCheck

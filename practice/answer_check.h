@@ -22,7 +22,7 @@ bool isRight(const AnswerText::Reading &answer, qint16 angle, Function function,
 // The form the right answer is given in: exact for a set with exact values.
 FunctionValue::Form formFor(AngleSet set);
 // The right answer as it is shown in its box: the exact form for a set with exact values
-// ("√3/2"), else the value to four places; 「定義されない」 for an undefined tangent.
+// ("√3/2"), else the value to four places; 「なし」 for an undefined tangent, as a student writes it.
 QString rightForm(qint16 angle, Function function, AngleSet set);
 
 } // namespace AnswerCheck

@@ -142,7 +142,7 @@ void TestFunctionValue::places()
         if (rounded == u"-0.0000"_qs)
             rounded.remove(0, 1);
         QCOMPARE(rounded, decimal);
-        for (const Place place : {Place::Readout, Place::Screen, Place::Worksheet}) {
+        for (const Place place : {Place::Readout, Place::Screen, Place::Answer}) {
             QCOMPARE(value.text(place, Form::Decimal), decimal);
             QCOMPARE(value.text(place, Form::Exact), exactOrDecimal);
         }
@@ -152,7 +152,7 @@ void TestFunctionValue::places()
         for (const Form form : {Form::Decimal, Form::Exact}) {
             QCOMPARE(value.text(Place::Readout, form), u"××"_qs);
             QCOMPARE(value.text(Place::Screen, form), u"定義されない"_qs);
-            QCOMPARE(value.text(Place::Worksheet, form), u"なし"_qs);
+            QCOMPARE(value.text(Place::Answer, form), u"なし"_qs);
         }
     }
     QCOMPARE(value.spoken(Form::Exact), spoken);
@@ -219,7 +219,7 @@ void TestFunctionValue::undefinedInEnglish()
         const FunctionValue value(Function::Tangent, qint16(angle));
         QCOMPARE(value.text(Place::Readout, Form::Exact), u"××"_qs);
         QCOMPARE(value.text(Place::Screen, Form::Exact), u"undefined"_qs);
-        QCOMPARE(value.text(Place::Worksheet, Form::Exact), u"undefined"_qs);
+        QCOMPARE(value.text(Place::Answer, Form::Exact), u"undefined"_qs);
         QCOMPARE(value.spoken(), u"undefined"_qs);
     }
     // The wave's tangent is undefined where its circle's angle is upright, also through

@@ -431,14 +431,17 @@ void TestPractice::undefinedTangentWrittenOut_data()
 {
     QTest::addColumn<bool>("english");
     QTest::addColumn<QString>("written");
-    QTest::newRow("Japanese") << false << QStringLiteral("定義されない");
-    QTest::newRow("English") << true << QStringLiteral("undefined");
+    QTest::addColumn<QString>("heard");
+    QTest::newRow("Japanese") << false << QStringLiteral("なし") << QStringLiteral("定義されない");
+    QTest::newRow("English") << true << QStringLiteral("undefined")
+                             << QStringLiteral("undefined");
 }
 
 void TestPractice::undefinedTangentWrittenOut()
 {
     QFETCH(bool, english);
     QFETCH(QString, written);
+    QFETCH(QString, heard);
     WindowFixture &f = *m_fixture;
     std::optional<EnglishScope> scope;
     if (english)
@@ -450,14 +453,15 @@ void TestPractice::undefinedTangentWrittenOut()
         upright = (angle() - 90) % 180 == 0;
         practice()->giveUp();
         if (upright) {
-            // The box writes the undefined tangent out, as it is heard; the readout beside
-            // it keeps its crosses.
+            // The box writes the undefined tangent as a student writes it, and it is heard
+            // in words; the readout beside it keeps its crosses.
             QCOMPARE(box(Function::Tangent)->text(), written);
-            // Whole within the box, drawn smaller where it must be.
+            // Whole within the box, in the box's own size: as large as the other answers.
             QLineEdit *answer = box(Function::Tangent);
             QVERIFY(answer->fontMetrics().horizontalAdvance(written)
                     <= answer->contentsRect().width());
-            QVERIFY(box(Function::Tangent)->accessibleDescription().contains(written));
+            QCOMPARE(answer->font().pointSizeF(), box(Function::Sine)->font().pointSizeF());
+            QVERIFY(box(Function::Tangent)->accessibleDescription().contains(heard));
             QCOMPARE(f.label("tangentValue")->text(), QStringLiteral("××"));
         }
         enter(Function::Sine);

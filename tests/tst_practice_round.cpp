@@ -246,10 +246,10 @@ void TestPracticeRound::rightForms_data()
     QTest::addColumn<QString>("form");
     QTest::newRow("sin 150") << 150 << Function::Sine << AngleSet::Special << u"1/2"_qs;
     QTest::newRow("cos 150") << 150 << Function::Cosine << AngleSet::Special << u"−√3/2"_qs;
-    QTest::newRow("tan 90") << 90 << Function::Tangent << AngleSet::Special << u"定義されない"_qs;
+    QTest::newRow("tan 90") << 90 << Function::Tangent << AngleSet::Special << u"なし"_qs;
     QTest::newRow("whole: sin 1") << 1 << Function::Sine << AngleSet::Whole << u"0.0175"_qs;
     QTest::newRow("whole: tan 90") << 90 << Function::Tangent << AngleSet::Whole
-                                   << u"定義されない"_qs;
+                                   << u"なし"_qs;
     QTest::newRow("whole: sin 30") << 30 << Function::Sine << AngleSet::Whole << u"0.5000"_qs;
 }
 

@@ -446,12 +446,12 @@ With --export, writes the picture to a file and shows no window.</translation>
     <name>FunctionValue</name>
     <message>
         <source>定義されない</source>
-        <extracomment>The undefined tangent&apos;s value, written out (the graph window, practice&apos;s right answer).</extracomment>
+        <extracomment>The undefined tangent&apos;s value, written out (the graph window&apos;s reading).</extracomment>
         <translation>undefined</translation>
     </message>
     <message>
         <source>なし</source>
-        <extracomment>Written in the worksheet key&apos;s box of an undefined tangent.</extracomment>
+        <extracomment>The undefined tangent written as an answer: the worksheet key&apos;s box and practice&apos;s right answer (the reader of answers takes it back).</extracomment>
         <translation>undefined</translation>
     </message>
 </context>

@@ -53,7 +53,7 @@
     <name>AnswerText</name>
     <message>
         <source>なし</source>
-        <extracomment>The undefined tangent written as an answer, as the right answer is shown; the reader of answers takes &quot;none&quot; and &quot;undefined&quot; too.</extracomment>
+        <extracomment>The undefined tangent written as an answer: practice&apos;s right answer, the worksheet key&apos;s box; the reader of answers takes &quot;none&quot; and &quot;undefined&quot; too.</extracomment>
         <translation>undefined</translation>
     </message>
 </context>
@@ -444,16 +444,6 @@ With --export, writes the picture to a file and shows no window.</translation>
 </context>
 <context>
     <name>FunctionValue</name>
-    <message>
-        <source>定義されない</source>
-        <extracomment>The undefined tangent&apos;s value, written out (the graph window&apos;s reading).</extracomment>
-        <translation>undefined</translation>
-    </message>
-    <message>
-        <source>なし</source>
-        <extracomment>The undefined tangent written as an answer: the worksheet key&apos;s box and practice&apos;s right answer (the reader of answers takes it back).</extracomment>
-        <translation>undefined</translation>
-    </message>
 </context>
 <context>
     <name>GraphHeader</name>
@@ -1149,7 +1139,7 @@ Joins the sentences of the score read aloud.</extracomment>
     </message>
     <message>
         <source>定義されない</source>
-        <extracomment>Spoken: the value of the tangent at 90 and 270 degrees.</extracomment>
+        <extracomment>The value of the tangent at 90 and 270 degrees, spoken and written out (the graph window&apos;s reading).</extracomment>
         <translation>undefined</translation>
     </message>
     <message>

@@ -119,7 +119,8 @@ QString value(QStringView shown)
 {
     shown = shown.trimmed();
     if (shown == kUndefinedValue) {
-        //: Spoken: the value of the tangent at 90 and 270 degrees.
+        //: The value of the tangent at 90 and 270 degrees, spoken and written out (the graph
+        //: window's reading).
         return QCoreApplication::translate("SpokenText", "定義されない");
     }
     bool negative = false;

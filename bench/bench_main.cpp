@@ -17,13 +17,15 @@
 
 int main(int argc, char *argv[])
 {
+    if (qEnvironmentVariableIsEmpty("AMBERLIN_OUTPUT_DIR"))
+        qputenv("AMBERLIN_OUTPUT_DIR", AMBERLIN_BENCH_OUTPUT_DIR);
     for (int i = 1; i < argc; ++i) {
         const std::size_t prefix = std::strlen(Bench::kChildArgument);
         if (std::strncmp(argv[i], Bench::kChildArgument, prefix) == 0)
             return Bench::runStartupChild(argv[i] + prefix);
         const std::size_t memory = std::strlen(Bench::kMemoryChildArgument);
         if (std::strncmp(argv[i], Bench::kMemoryChildArgument, memory) == 0)
-            return Bench::runMemoryChild(std::atoi(argv[i] + memory));
+            return Bench::runMemoryChild(argv[i] + memory);
     }
 
     // Our own flags are taken out before Google Benchmark sees the rest.

@@ -124,9 +124,9 @@ void randomEvent(ShownWindow &shown, QRandomGenerator &random)
     settle();
 }
 
-// Full screen and back, the graph window opened, the save and print dialogs opened and closed
-// with Escape, the graph window closed: what a lesson does with them, twice.
-bool playDialogs(ShownWindow &shown, bool withDialogs = true)
+// Full screen and back, then, with the dialogs, the graph window opened, the save and print
+// dialogs opened and closed with Escape and the graph window closed: twice.
+bool playSizesAndDialogs(ShownWindow &shown, bool withDialogs)
 {
     MainWindow &window = shown.window();
     Commands *commands = window.commands();
@@ -186,18 +186,20 @@ struct Scenario {
     const char *benchmark;
     const char *measured; // what the figures compare
     const char *privateMeasured;
+    bool largeScreen;     // full screen on a screen of 1920 x 1080
 };
 
 const Scenario kScenarios[] = {
     {"run", "memory/after_random_run", "VmRSS after a long random run vs at start",
-     "RssAnon after a long random run vs at start"},
-    {"dialogs", "memory/after_dialogs", "VmRSS after full screen, graph window, save and print dialogs, twice, vs at start",
-     "RssAnon after full screen, graph window, save and print dialogs, twice, vs at start"},
+     "RssAnon after a long random run vs at start", false},
+    {"dialogs", "memory/after_dialogs",
+     "VmRSS after full screen, graph window, save and print dialogs, twice, vs at start",
+     "RssAnon after full screen, graph window, save and print dialogs, twice, vs at start", true},
     {"fullscreen", "memory/after_full_screen",
      "VmRSS after full screen and back, twice, vs at start",
-     "RssAnon after full screen and back, twice, vs at start"},
+     "RssAnon after full screen and back, twice, vs at start", true},
     {"pastes", "memory/after_pastes", "VmRSS after ten refused 1 MiB pastes vs at start",
-     "RssAnon after ten refused 1 MiB pastes vs at start"},
+     "RssAnon after ten refused 1 MiB pastes vs at start", false},
 };
 
 // A screen as large as a classroom's projector gives, for full screen to grow the window to.
@@ -206,7 +208,8 @@ QString largeScreenPlatform(const QTemporaryDir &folder)
     QFile config(folder.filePath(QStringLiteral("screens.json")));
     if (!config.open(QIODevice::WriteOnly))
         return QStringLiteral("offscreen");
-    config.write(R"({"screens": [{"name": "large", "x": 0, "y": 0, "width": 1920, "height": 1080}]})");
+    config.write(R"({"screens": [{"name": "large", "x": 0, "y": 0,)"
+                 R"( "width": 1920, "height": 1080}]})");
     return QStringLiteral("offscreen:configfile=") + config.fileName();
 }
 
@@ -216,8 +219,7 @@ void runMemoryScenario(benchmark::State &state, const Scenario &scenario)
         QProcess child;
         QTemporaryDir folder;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        if (std::strcmp(scenario.name, "dialogs") == 0
-            || std::strcmp(scenario.name, "fullscreen") == 0)
+        if (scenario.largeScreen)
             environment.insert(QStringLiteral("QT_QPA_PLATFORM"), largeScreenPlatform(folder));
         child.setProcessEnvironment(environment);
         QString argument = QString::fromLatin1(kMemoryChildArgument)
@@ -291,9 +293,9 @@ int runMemoryChild(const std::string &scenario)
         startAnonKb = statusKb("RssAnon");
         bool played = true;
         if (scenario == "dialogs") {
-            played = playDialogs(shown);
+            played = playSizesAndDialogs(shown, true);
         } else if (scenario == "fullscreen") {
-            played = playDialogs(shown, false);
+            played = playSizesAndDialogs(shown, false);
         } else if (scenario == "pastes") {
             played = playPastes(shown);
         } else if (scenario.rfind("run:", 0) == 0) {

@@ -9,6 +9,8 @@
 
 #include "bench_support.h"
 
+#include "platform/size_caches.h"
+
 #include <QApplication>
 
 #include <cstring>
@@ -17,6 +19,8 @@
 
 int main(int argc, char *argv[])
 {
+    // The allocator as main() sets it, before anything is allocated.
+    SizeCaches::returnLargeBlocks();
     if (qEnvironmentVariableIsEmpty("AMBERLIN_OUTPUT_DIR"))
         qputenv("AMBERLIN_OUTPUT_DIR", AMBERLIN_BENCH_OUTPUT_DIR);
     for (int i = 1; i < argc; ++i) {

@@ -16,7 +16,6 @@
 
 #include "app/commands.h"
 #include "app/main_window.h"
-#include "platform/size_caches.h"
 #include "lesson/lesson.h"
 #include "panel/angle_box.h"
 #include "platform/drawing_surface.h"
@@ -269,8 +268,6 @@ int runMemoryChild(const std::string &scenario)
     int argc = 1;
     char name[] = "amberlin_bench";
     char *argv[] = {name, nullptr};
-    // As main() sets it, before anything is allocated.
-    SizeCaches::returnLargeBlocks();
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     long startKb = 0;

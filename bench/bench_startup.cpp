@@ -21,7 +21,6 @@
 #include "bench_support.h"
 
 #include "app/main_window.h"
-#include "platform/size_caches.h"
 #include "platform/gothic_font.h"
 #include "platform/qt_translations.h"
 
@@ -390,8 +389,6 @@ int runStartupChild(const std::string &kind)
     int argc = 1;
     char name[] = "amberlin_bench";
     char *argv[] = {name, nullptr};
-    // As main() sets it, before anything is allocated.
-    SizeCaches::returnLargeBlocks();
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     // The program's own window comes with the translations main() installs for its language.

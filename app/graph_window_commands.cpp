@@ -21,6 +21,9 @@ void attach(GraphWindow &graph, const Commands &commands)
     for (const Function function : kFunctions) {
         QToolButton *button = row->addButton(commands.functionAction(function));
         button->setAccessibleName(facts(function).trButtonName());
+        // One of the three is chosen, as in the main window: a screen reader hears radio
+        // buttons, and the arrow keys choose among them.
+        button->setAutoExclusive(true);
         ActionButton::follow(button, commands.functionAction(function));
     }
     row->addButton(commands.action(Commands::Id::Labels));

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QToolButton>
 
@@ -22,6 +23,8 @@ GraphHeader::GraphHeader(Lesson *lesson, QWidget *parent)
     , m_value(new QLabel(this))
 {
     setObjectName(QStringLiteral("graphHeader"));
+    //: The graph window's top row, as a screen reader names it: its buttons and the reading.
+    setAccessibleName(tr("グラフの操作と読み取り"));
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(Colours::kPaper));
@@ -156,6 +159,26 @@ QString GraphHeader::valueText(const Lesson &lesson, const Wave &wave)
     return tr("%1 = %2").arg(name, value);
 }
 
+void GraphHeader::keyPressEvent(QKeyEvent *event)
+{
+    // An arrow the function buttons pass on, past the first or the last of them, ends here:
+    // it would otherwise reach the figure and turn the angle.
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+            event->accept();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void GraphHeader::setWave(const Wave &wave)
 {
     if (wave == m_wave)
@@ -167,6 +190,10 @@ void GraphHeader::setWave(const Wave &wave)
 void GraphHeader::showReading()
 {
     m_angle->setText(angleText(m_lesson->angle()));
-    m_value->setText(valueText(*m_lesson, m_wave));
+    const QString value = valueText(*m_lesson, m_wave);
+    m_value->setText(value);
+    // Hidden while the values are, so that a screen reader meets no empty label; the angle's
+    // reading keeps the band's height.
+    m_value->setVisible(!value.isEmpty());
     fitReading();
 }

@@ -8,6 +8,7 @@
 class Lesson;
 class QAction;
 class QHBoxLayout;
+class QKeyEvent;
 class QLabel;
 class QToolButton;
 
@@ -49,6 +50,9 @@ public:
 
     QLabel *angleLabel() const { return m_angle; }
     QLabel *valueLabel() const { return m_value; }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void showReading();

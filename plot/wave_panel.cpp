@@ -84,7 +84,8 @@ WavePanel::WavePanel(Lesson *lesson, QWidget *parent)
     }
     m_reset = new QPushButton(tr("元に戻す"), this);
     m_reset->setObjectName(QStringLiteral("waveResetButton"));
-    m_reset->setAccessibleName(tr("式を y = f(θ) に戻す"));
+    // Its caption first, then what it does, in words a synthesizer reads whole.
+    m_reset->setAccessibleName(tr("元に戻す、式を y イコール エフ シータ に戻す"));
     row->addWidget(m_reset);
     connect(m_reset, &QPushButton::clicked, this, &WavePanel::reset);
 

@@ -1464,10 +1464,6 @@ Joins the sentences of the score read aloud.</extracomment>
         <translation>Reset</translation>
     </message>
     <message>
-        <source>式を y = f(θ) に戻す</source>
-        <translation>Reset the formula to y = f(θ)</translation>
-    </message>
-    <message>
         <source>重ねる:</source>
         <translation>Together:</translation>
     </message>
@@ -1502,6 +1498,10 @@ Joins the sentences of the score read aloud.</extracomment>
     <message>
         <source>グラフの式、y イコール a エフ カッコ b シータ プラス c カッコトジ プラス d</source>
         <translation>Graph formula, y equals a f of b theta plus c, plus d</translation>
+    </message>
+    <message>
+        <source>元に戻す、式を y イコール エフ シータ に戻す</source>
+        <translation>Reset, the formula back to y equals f of theta</translation>
     </message>
 </context>
 <context>

@@ -55,11 +55,9 @@ WavePanel::WavePanel(Lesson *lesson, QWidget *parent)
     : QWidget(parent)
     , m_lesson(lesson)
 {
-    static const bool grouped = [] {
-        QAccessible::installFactory(groupFactory);
-        return true;
-    }();
-    Q_UNUSED(grouped);
+    // Before the name is set, which makes the panel's interface; installing the same factory
+    // again adds nothing.
+    QAccessible::installFactory(groupFactory);
     setObjectName(QStringLiteral("wavePanel"));
     // Read aloud on entering the panel: the formula's letters in words.
     setAccessibleName(tr("グラフの式、y イコール a エフ カッコ b シータ プラス c カッコトジ プラス d"));

@@ -9,7 +9,6 @@
 
 #include <QAction>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QToolButton>
 
@@ -157,26 +156,6 @@ QString GraphHeader::valueText(const Lesson &lesson, const Wave &wave)
     const QString name = wave.isPlain() ? QString::fromUtf8(facts(function).symbol)
                                         : QStringLiteral("y");
     return tr("%1 = %2").arg(name, value);
-}
-
-void GraphHeader::keyPressEvent(QKeyEvent *event)
-{
-    // An arrow the function buttons pass on, past the first or the last of them, ends here:
-    // it would otherwise reach the figure and turn the angle.
-    switch (event->key()) {
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-        if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
-            event->accept();
-            return;
-        }
-        break;
-    default:
-        break;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void GraphHeader::setWave(const Wave &wave)

@@ -8,7 +8,6 @@
 class Lesson;
 class QAction;
 class QHBoxLayout;
-class QKeyEvent;
 class QLabel;
 class QToolButton;
 
@@ -50,9 +49,6 @@ public:
 
     QLabel *angleLabel() const { return m_angle; }
     QLabel *valueLabel() const { return m_value; }
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void showReading();

@@ -30,10 +30,12 @@ QString argument(const Wave &wave)
         return theta;
     const QString c = SpokenText::value(WaveText::radians(std::abs(wave.c)));
     return wave.c > 0
-               //: Spoken: the angle inside a graph's function, bθ (%1) plus c (%2).
-               ? QCoreApplication::translate("GraphSpeech", "%1 プラス %2", "inside the function").arg(theta, c)
-               //: Spoken: the angle inside a graph's function, bθ (%1) minus c (%2).
-               : QCoreApplication::translate("GraphSpeech", "%1 マイナス %2", "inside the function").arg(theta, c);
+        //: Spoken: the angle inside a graph's function, bθ (%1) plus c (%2).
+        ? QCoreApplication::translate("GraphSpeech", "%1 プラス %2", "inside the function")
+              .arg(theta, c)
+        //: Spoken: the angle inside a graph's function, bθ (%1) minus c (%2).
+        : QCoreApplication::translate("GraphSpeech", "%1 マイナス %2", "inside the function")
+              .arg(theta, c);
 }
 
 } // namespace
@@ -45,12 +47,14 @@ QString formula(Function function, const Wave &wave)
     const QString written = WaveText::argument(wave);
     const bool bare = wave.c == 0 && wave.b > 0 && !written.contains(QLatin1Char('/'));
     QString applied = bare
-                          //: Spoken: a function (%1, "sine") of a plain multiple of theta
-                          //: (%2, "2 theta"), in a graph's formula.
-                          ? QCoreApplication::translate("GraphSpeech", "%1 %2", "function of a multiple of theta").arg(name, argument(wave))
-                          //: Spoken: a function (%1) of an angle in brackets (%2); the brackets
-                          //: are said, or the words make plain where the angle ends.
-                          : QCoreApplication::translate("GraphSpeech", "%1 カッコ %2 カッコトジ").arg(name, argument(wave));
+        //: Spoken: a function (%1, "sine") of a plain multiple of theta
+        //: (%2, "2 theta"), in a graph's formula.
+        ? QCoreApplication::translate("GraphSpeech", "%1 %2", "function of a multiple of theta")
+              .arg(name, argument(wave))
+        //: Spoken: a function (%1) of an angle in brackets (%2); the brackets
+        //: are said, or the words make plain where the angle ends.
+        : QCoreApplication::translate("GraphSpeech", "%1 カッコ %2 カッコトジ")
+              .arg(name, argument(wave));
     const double size = std::abs(wave.a);
     if (size != 1) {
         //: Spoken: the coefficient a (%1, "2") before the function (%2), in a graph's formula.
@@ -79,14 +83,17 @@ QString wave(Function function, const GraphOptions &options)
     if (!moved.isPlain()) {
         parts << formula(function, moved);
         //: Spoken: the length of one period of the drawn wave, in radians in words.
-        parts << QCoreApplication::translate("GraphSpeech", "周期 %1").arg(spokenRadians(moved.periodDegrees(function)));
+        parts << QCoreApplication::translate("GraphSpeech", "周期 %1")
+                     .arg(spokenRadians(moved.periodDegrees(function)));
         if (function != Function::Tangent) {
             //: Spoken: how far the drawn wave reaches above its midline, in words.
-            parts << QCoreApplication::translate("GraphSpeech", "振幅 %1").arg(SpokenText::value(WaveText::number(moved.amplitude())));
+            parts << QCoreApplication::translate("GraphSpeech", "振幅 %1")
+                         .arg(SpokenText::value(WaveText::number(moved.amplitude())));
         }
         if (moved.c != 0) {
             //: Spoken: how far the drawn wave has moved along the theta axis, in radians.
-            parts << QCoreApplication::translate("GraphSpeech", "シータ方向に %1").arg(spokenRadians(moved.shiftDegrees()));
+            parts << QCoreApplication::translate("GraphSpeech", "シータ方向に %1")
+                         .arg(spokenRadians(moved.shiftDegrees()));
         }
     }
     QStringList beside;
@@ -96,7 +103,9 @@ QString wave(Function function, const GraphOptions &options)
     }
     if (!beside.isEmpty()) {
         //: Spoken: the functions (%1) whose graphs are drawn beside the chosen one.
-        parts << QCoreApplication::translate("GraphSpeech", "%1 を重ねる").arg(beside.join(QCoreApplication::translate("GraphSpeech", "、", "between functions")));
+        parts << QCoreApplication::translate("GraphSpeech", "%1 を重ねる")
+                     .arg(beside.join(
+                         QCoreApplication::translate("GraphSpeech", "、", "between functions")));
     }
     return parts.join(QCoreApplication::translate("GraphSpeech", "、", "between parts"));
 }
@@ -107,16 +116,16 @@ QString describe(Function function, qint16 angle, bool valueShown, const GraphOp
     //: Spoken: the graph's function (%1, "正弦"), then the angle in degrees (%2) and radians (%3).
     QString text = QCoreApplication::translate("GraphSpeech", "%1のグラフ、角度 %2、%3")
                        .arg(facts(function).trName(), SpokenText::degrees(angle),
-                            SpokenText::radians(angle));
+                           SpokenText::radians(angle));
     if (!drawn.isEmpty()) {
         //: Spoken: the graph's function (%1), what is drawn (%2: the formula and its marks,
         //: the functions beside it), then the angle in degrees (%3) and radians (%4).
         text = QCoreApplication::translate("GraphSpeech", "%1のグラフ、%2、角度 %3、%4")
                    .arg(facts(function).trName(), drawn, SpokenText::degrees(angle),
-                        SpokenText::radians(angle));
+                       SpokenText::radians(angle));
     }
-    const GraphGeometry::Span span =
-        GraphGeometry::traceSpan(angle, GraphGeometry::thetaRange(angle));
+    const GraphGeometry::Span span
+        = GraphGeometry::traceSpan(angle, GraphGeometry::thetaRange(angle));
     if (!span.isEmpty()) {
         // The trace runs from 0° towards the angle; it is said in that sense.
         int from = int(std::lround(span.lo));
@@ -129,14 +138,14 @@ QString describe(Function function, qint16 angle, bool valueShown, const GraphOp
     }
     if (valueShown) {
         // The plain wave's y is the function's value, said with the function's name.
-        const QString name =
-            options.wave.isPlain()
-                ? facts(function).trSpokenName()
-                //: Said before the value of y, the height of the moved wave's point.
-                : QCoreApplication::translate("GraphSpeech", "ワイ");
+        const QString name = options.wave.isPlain()
+            ? facts(function).trSpokenName()
+            //: Said before the value of y, the height of the moved wave's point.
+            : QCoreApplication::translate("GraphSpeech", "ワイ");
         //: Appended to the window's description: the function's name or y (%1), then its
         //: value in words (%2).
-        text += QCoreApplication::translate("GraphSpeech", "、%1 %2").arg(name, options.wave.y(function, angle).spoken());
+        text += QCoreApplication::translate("GraphSpeech", "、%1 %2")
+                    .arg(name, options.wave.y(function, angle).spoken());
     }
     return text;
 }

@@ -60,7 +60,8 @@ WavePanel::WavePanel(Lesson *lesson, QWidget *parent)
     QAccessible::installFactory(groupFactory);
     setObjectName(QStringLiteral("wavePanel"));
     // Read aloud on entering the panel: the formula's letters in words.
-    setAccessibleName(tr("グラフの式、y イコール a エフ カッコ b シータ プラス c カッコトジ プラス d"));
+    setAccessibleName(
+        tr("グラフの式、y イコール a エフ カッコ b シータ プラス c カッコトジ プラス d"));
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(8, 4, 8, 4);
     for (Wave::Parameter parameter : kParameters) {

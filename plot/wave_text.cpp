@@ -98,7 +98,7 @@ QString radians(double value)
     return sign + decimal(std::abs(value));
 }
 
-QString argument(const Wave &wave)
+QString thetaTerm(const Wave &wave)
 {
     // bθ: the coefficient before θ when whole ("2θ"), the denominator after it when a
     // fraction ("θ/2", "3θ/2"), a decimal before it ("0.35θ"); 1 is not written.
@@ -113,6 +113,12 @@ QString argument(const Wave &wave)
     } else {
         text += decimal(size) + kTheta;
     }
+    return text;
+}
+
+QString argument(const Wave &wave)
+{
+    QString text = thetaTerm(wave);
     if (wave.c != 0)
         text += signedTerm(wave.c, radians(std::abs(wave.c)));
     return text;

@@ -455,6 +455,11 @@ With --export, writes the picture to a file and shows no window.</translation>
         <source>%1 = %2</source>
         <translation>%1 = %2</translation>
     </message>
+    <message>
+        <source>グラフの操作と読み取り</source>
+        <extracomment>The graph window&apos;s top row, as a screen reader names it: its buttons and the reading.</extracomment>
+        <translation>Graph controls and reading</translation>
+    </message>
 </context>
 <context>
     <name>GraphKeys</name>
@@ -467,6 +472,7 @@ With --export, writes the picture to a file and shows no window.</translation>
     <name>GraphSpeech</name>
     <message>
         <source>%1のグラフ、角度 %2、%3</source>
+        <extracomment>Spoken: the graph&apos;s function (%1, &quot;正弦&quot;), then the angle in degrees (%2) and radians (%3).</extracomment>
         <translation>Graph of %1, angle %2, %3</translation>
     </message>
     <message>
@@ -483,6 +489,86 @@ With --export, writes the picture to a file and shows no window.</translation>
         <source>ワイ</source>
         <extracomment>Said before the value of y, the height of the moved wave&apos;s point.</extracomment>
         <translation>y</translation>
+    </message>
+    <message>
+        <source>%1 プラス %2</source>
+        <comment>inside the function</comment>
+        <translation>%1 plus %2</translation>
+    </message>
+    <message>
+        <source>%1 マイナス %2</source>
+        <comment>inside the function</comment>
+        <extracomment>Spoken: the angle inside a graph&apos;s function, bθ (%1) minus c (%2).</extracomment>
+        <translation>%1 minus %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>function of a multiple of theta</comment>
+        <extracomment>Spoken: a function (%1, &quot;sine&quot;) of a plain multiple of theta (%2, &quot;2 theta&quot;), in a graph&apos;s formula.</extracomment>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>%1 カッコ %2 カッコトジ</source>
+        <extracomment>Spoken: a function (%1) of an angle in brackets (%2); the brackets are said, or the words make plain where the angle ends.</extracomment>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>coefficient and function</comment>
+        <extracomment>Spoken: the coefficient a (%1, &quot;2&quot;) before the function (%2), in a graph&apos;s formula.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 プラス %2</source>
+        <comment>after the function</comment>
+        <extracomment>Spoken: the term d (%2) added after the function (%1), in a graph&apos;s formula.</extracomment>
+        <translation>%1, plus %2</translation>
+    </message>
+    <message>
+        <source>%1 マイナス %2</source>
+        <comment>after the function</comment>
+        <extracomment>Spoken: the term d (%2) taken away after the function (%1), in a graph&apos;s formula.</extracomment>
+        <translation>%1, minus %2</translation>
+    </message>
+    <message>
+        <source>y イコール %1</source>
+        <extracomment>Spoken: a graph&apos;s formula, y equals (%1).</extracomment>
+        <translation>y equals %1</translation>
+    </message>
+    <message>
+        <source>周期 %1</source>
+        <extracomment>Spoken: the length of one period of the drawn wave, in radians in words.</extracomment>
+        <translation>period %1</translation>
+    </message>
+    <message>
+        <source>振幅 %1</source>
+        <extracomment>Spoken: how far the drawn wave reaches above its midline, in words.</extracomment>
+        <translation>amplitude %1</translation>
+    </message>
+    <message>
+        <source>シータ方向に %1</source>
+        <extracomment>Spoken: how far the drawn wave has moved along the theta axis, in radians.</extracomment>
+        <translation>moved %1 along theta</translation>
+    </message>
+    <message>
+        <source>%1 を重ねる</source>
+        <extracomment>Spoken: the functions (%1) whose graphs are drawn beside the chosen one.</extracomment>
+        <translation>%1 drawn alongside</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <comment>between functions</comment>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>、</source>
+        <comment>between parts</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1のグラフ、%2、角度 %3、%4</source>
+        <extracomment>Spoken: the graph&apos;s function (%1), what is drawn (%2: the formula and its marks, the functions beside it), then the angle in degrees (%3) and radians (%4).</extracomment>
+        <translation>Graph of %1, %2, angle %3, %4</translation>
     </message>
 </context>
 <context>
@@ -1205,6 +1291,26 @@ Joins the sentences of the score read aloud.</extracomment>
         <extracomment>Spoken: an angle of pi over %1 radians.</extracomment>
         <translation>pi over %1 radians</translation>
     </message>
+    <message>
+        <source>パイ</source>
+        <extracomment>Spoken: the number pi on its own.</extracomment>
+        <translation>pi</translation>
+    </message>
+    <message>
+        <source>%1パイ</source>
+        <extracomment>Spoken: %1 times pi.</extracomment>
+        <translation>%1 pi</translation>
+    </message>
+    <message>
+        <source>シータ</source>
+        <extracomment>Spoken: the angle theta on its own, in a graph&apos;s formula.</extracomment>
+        <translation>theta</translation>
+    </message>
+    <message>
+        <source>%1シータ</source>
+        <extracomment>Spoken: %1 times the angle theta, in a graph&apos;s formula.</extracomment>
+        <translation>%1 theta</translation>
+    </message>
 </context>
 <context>
     <name>TeacherSettings</name>
@@ -1344,16 +1450,8 @@ Joins the sentences of the score read aloud.</extracomment>
         <translation>d, vertical shift</translation>
     </message>
     <message>
-        <source>グラフの式 y = a・f(bθ + c) + d</source>
-        <translation>Graph formula y = a·f(bθ + c) + d</translation>
-    </message>
-    <message>
         <source>元に戻す</source>
         <translation>Reset</translation>
-    </message>
-    <message>
-        <source>式を y = f(θ) に戻す</source>
-        <translation>Reset the formula to y = f(θ)</translation>
     </message>
     <message>
         <source>重ねる:</source>
@@ -1386,6 +1484,14 @@ Joins the sentences of the score read aloud.</extracomment>
     <message>
         <source>「%1」は %2 の値として読めません</source>
         <translation>Cannot read “%1” as a value of %2</translation>
+    </message>
+    <message>
+        <source>グラフの式、y イコール a エフ カッコ b シータ プラス c カッコトジ プラス d</source>
+        <translation>Graph formula, y equals a f of b theta plus c, plus d</translation>
+    </message>
+    <message>
+        <source>元に戻す、式を y イコール エフ シータ に戻す</source>
+        <translation>Reset, the formula back to y equals f of theta</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPageSize>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
@@ -254,7 +255,8 @@ void WorksheetDialog::print()
     }
     const QPointer<WorksheetDialog> self(this);
     devices->printPages(
-        this, tr("プリントの印刷"), sheet->pageTitle(0), sheet->pageCount(),
+        this, tr("プリントの印刷"), sheet->pageTitle(0), QPageSize(QPageSize::A4),
+        sheet->pageCount(),
         [sheet](QPainter &painter, int page, const OutputDevices::PrintPage &paper) {
             // The sheet is laid out in its own units from the paper's corner.
             painter.save();

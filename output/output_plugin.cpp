@@ -81,12 +81,14 @@ void OutputPlugin::print(QWidget *over, const QString &dialogTitle, const QStrin
 }
 
 void OutputPlugin::printPages(QWidget *over, const QString &dialogTitle,
-                              const QString &documentName, int pages,
+                              const QString &documentName, const QPageSize &pageSize,
+                              int pages,
                               const std::function<void(QPainter &, int, const PrintPage &)> &draw,
                               const std::function<void(bool printed)> &done)
 {
     const auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
     printer->setDocName(documentName);
+    printer->setPageSize(pageSize);
     // The pages are laid out on the whole sheet; the printer's margins are its own business.
     printer->setFullPage(true);
     printer->setFromTo(1, pages);

@@ -20,7 +20,7 @@ public:
                const std::function<void(QPainter &, const PrintPage &)> &draw,
                const std::function<void(bool printed)> &done) override;
     void printPages(QWidget *over, const QString &dialogTitle, const QString &documentName,
-                    int pages,
+                    const QPageSize &pageSize, int pages,
                     const std::function<void(QPainter &, int page, const PrintPage &)> &draw,
                     const std::function<void(bool printed)> &done) override;
 };

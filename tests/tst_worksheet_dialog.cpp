@@ -11,10 +11,12 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -98,6 +100,7 @@ private slots:
     void refusedAngleIsShownAndHeard_data();
     void refusedAngleIsShownAndHeard();
     void unwritableFileIsRefusedWithABox();
+    void printsEveryPage();
     void opensByItsKeyInBothWindows();
 };
 
@@ -280,6 +283,36 @@ void TestWorksheetDialog::unwritableFileIsRefusedWithABox()
     QCOMPARE(dialog.folder(), folder);
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
     box->close();
+}
+
+void TestWorksheetDialog::printsEveryPage()
+{
+    // 「印刷」, the system's print dialog, a PDF file chosen there as the printer: every page of
+    // the sheet and its key, with the text the saved file has.
+    WorksheetDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    chooseByKeys(field<QComboBox>(dialog, "presetBox"), 2);
+    chooseByKeys(field<QComboBox>(dialog, "keyBox"), 2);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString saved = dir.filePath(QStringLiteral("saved.pdf"));
+    const QString printed = dir.filePath(QStringLiteral("printed.pdf"));
+    QVERIFY(dialog.saveTo(saved));
+    QTest::mouseClick(field<QPushButton>(dialog, "printButton"), Qt::LeftButton);
+    QPrintDialog *print = nullptr;
+    QTRY_VERIFY((print = dialog.findChild<QPrintDialog *>(QStringLiteral("printDialog"))));
+    auto *printers = print->findChild<QComboBox *>(QStringLiteral("printers"));
+    auto *fileName = print->findChild<QLineEdit *>(QStringLiteral("filename"));
+    QVERIFY(printers && fileName);
+    // The file printer is the list's last entry, after the system's printers.
+    printers->setCurrentIndex(printers->count() - 1);
+    fileName->setText(printed);
+    print->accept();
+    QTRY_VERIFY(QFileInfo(printed).size() > 0);
+    const QString text = textOf(printed);
+    QCOMPARE(text.count(QLatin1Char('\f')), 4);
+    QCOMPARE(text, textOf(saved));
 }
 
 void TestWorksheetDialog::opensByItsKeyInBothWindows()

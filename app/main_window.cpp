@@ -1,17 +1,18 @@
 #include "main_window.h"
 
 #include "commands.h"
-#include "worksheet_dialog.h"
-#include "paper/figure.h"
 #include "figure_output.h"
 #include "play_command.h"
 #include "program_icon.h"
 #include "quit_flow.h"
 #include "saved_choices.h"
 #include "window_sizing.h"
+#include "worksheet_dialog.h"
 #include "canvas/construction_view.h"
 #include "hand/turning.h"
 #include "lesson/function_table.h"
+#include "lesson/function_value.h"
+#include "paper/figure.h"
 #include "panel/angle_box.h"
 #include "panel/angle_panel.h"
 #include "panel/choice_group.h"
@@ -182,8 +183,12 @@ void MainWindow::onScaleChanged(double scale)
 
 WorksheetDialog *MainWindow::worksheetDialog()
 {
-    if (!m_worksheetDialog)
+    if (!m_worksheetDialog) {
         m_worksheetDialog = new WorksheetDialog(this);
+        m_worksheetDialog->allowKey(FunctionValue::mayBeShown(m_lesson));
+        connect(&m_lesson, &Lesson::valuesVisibleChanged, m_worksheetDialog,
+                [this] { m_worksheetDialog->allowKey(FunctionValue::mayBeShown(m_lesson)); });
+    }
     return m_worksheetDialog;
 }
 

@@ -144,6 +144,16 @@ WorksheetDialog::WorksheetDialog(QWidget *parent)
     update();
 }
 
+void WorksheetDialog::allowKey(bool allowed)
+{
+    if (!allowed)
+        m_key->setCurrentIndex(0);
+    m_key->setEnabled(allowed);
+    const QString why = allowed ? QString() : tr("数値が隠れているあいだは解答を作れません");
+    m_key->setToolTip(why);
+    m_key->setAccessibleDescription(why);
+}
+
 WorksheetChoices WorksheetDialog::choices() const
 {
     WorksheetChoices choices;

@@ -38,6 +38,9 @@ public:
     bool saveTo(const QString &fileName);
     // The folder the save dialog opens in: the last one saved to.
     QString folder() const { return m_folder; }
+    // A key shows the values: while the window may not show them (locked, or a practice
+    // question open), no key is offered and the box says why.
+    void allowKey(bool allowed);
 
 private:
     void choosePreset(int index);

@@ -102,6 +102,7 @@ private slots:
     void unwritableFileIsRefusedWithABox();
     void printsEveryPage();
     void opensByItsKeyInBothWindows();
+    void keyFollowsWhatTheWindowMayShow();
 };
 
 void TestWorksheetDialog::makesWhatTheCommandLineMakes_data()
@@ -336,6 +337,38 @@ void TestWorksheetDialog::opensByItsKeyInBothWindows()
     QTRY_VERIFY(dialog->isVisible());
     // The one dialog, keeping what was chosen.
     QCOMPARE(f.window.findChildren<WorksheetDialog *>().size(), 1);
+    dialog->close();
+}
+
+// A key shows the values, so the window offers one only while it may show them: not while
+// they are locked, not while a practice question holds the lesson.
+void TestWorksheetDialog::keyFollowsWhatTheWindowMayShow()
+{
+    WindowFixture f;
+    f.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    QTest::keyClick(f.angleBox(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+    WorksheetDialog *dialog = f.window.findChild<WorksheetDialog *>(QStringLiteral("worksheetDialog"));
+    QVERIFY(dialog);
+    QTRY_VERIFY(dialog->isVisible());
+    auto *key = field<QComboBox>(*dialog, "keyBox");
+    QVERIFY(!f.lesson().valuesShown());
+    QVERIFY(!key->isEnabled());
+    QCOMPARE(dialog->choices().key, WorksheetChoices::Key(0));
+    QVERIFY(!key->accessibleDescription().isEmpty());
+
+    f.lesson().setValuesShown(true);
+    QVERIFY(key->isEnabled());
+    QVERIFY(key->accessibleDescription().isEmpty());
+    chooseByKeys(key, 2);
+    QCOMPARE(dialog->choices().key, WorksheetChoices::Key(2));
+
+    // A question opens: the key chosen before is taken back.
+    f.lesson().openQuestion(150);
+    QVERIFY(!key->isEnabled());
+    QCOMPARE(dialog->choices().key, WorksheetChoices::Key(0));
+    f.lesson().closeQuestion();
+    QVERIFY(key->isEnabled());
     dialog->close();
 }
 

@@ -447,9 +447,6 @@ With --export, writes the picture to a file and shows no window.</translation>
     </message>
 </context>
 <context>
-    <name>FunctionValue</name>
-</context>
-<context>
     <name>GraphHeader</name>
     <message>
         <source>θ = %1° %2</source>
@@ -895,7 +892,7 @@ With --export, writes the picture to a file and shows no window.</translation>
     </message>
     <message>
         <source>ワークシートのページの後に、値を書き入れた解答のページを付けます。</source>
-        <translation>Puts the key's pages, the values filled in, after the worksheet's pages.</translation>
+        <translation>Puts the key&apos;s pages, the values filled in, after the worksheet&apos;s pages.</translation>
     </message>
     <message>
         <source>ワークシートの種類: figures（作図と値の欄、指定しなければこれ）か table（値の表）。</source>
@@ -1740,6 +1737,10 @@ Joins the sentences of the score read aloud.</extracomment>
     <message>
         <source>印刷できませんでした。</source>
         <translation>The worksheet could not be printed.</translation>
+    </message>
+    <message>
+        <source>数値が隠れているあいだは解答を作れません</source>
+        <translation>No key while the values are hidden</translation>
     </message>
 </context>
 </TS>

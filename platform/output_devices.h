@@ -9,6 +9,7 @@
 
 #include <functional>
 
+class QDialog;
 class QPainter;
 class QWidget;
 
@@ -51,11 +52,11 @@ public:
     };
     // The system's print dialog over the window, its title and the printed document's name
     // as given; once it is accepted, one page is drawn, and done hears whether the printer
-    // could be opened. The dialog is window-modal and deletes itself.
-    virtual void print(QWidget *over, const QString &dialogTitle, const QString &documentName,
+    // could be opened. The dialog is window-modal and deletes itself; it is given back, open.
+    virtual QDialog *print(QWidget *over, const QString &dialogTitle, const QString &documentName,
                        const std::function<void(QPainter &, const PrintPage &)> &draw,
                        const std::function<void(bool printed)> &done) = 0;
 };
 
-#define OutputDevices_iid "io.github.amberlin.OutputDevices/1"
+#define OutputDevices_iid "io.github.amberlin.OutputDevices/2"
 Q_DECLARE_INTERFACE(OutputDevices, OutputDevices_iid)

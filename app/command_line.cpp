@@ -101,7 +101,7 @@ Constructions::LabelReadings labelsAsked(const QCommandLineParser &parser,
 // follows, the parser's own included.
 struct LanguageWords {
     int given = 0;
-    // --lang as the last word, with no value after it.
+    // --lang as the last word, or followed by another option, with no value after it.
     bool missing = false;
     // The value of the last --lang.
     QString value;
@@ -121,8 +121,9 @@ LanguageWords languageWords(int argc, const char *const *argv)
         const char *word = argv[i];
         if (std::strcmp(word, "--lang") == 0) {
             ++words.given;
-            // As the parser reads it: the next word is the value, whatever it looks like.
-            if (i + 1 < argc)
+            // As the parser reads it, the next word is the value, whatever it looks like; but
+            // another option there (--lang --export a.png) says the value is missing.
+            if (i + 1 < argc && !(std::strncmp(argv[i + 1], "--", 2) == 0 && argv[i + 1][2] != '\0'))
                 words.value = QString::fromLocal8Bit(argv[++i]);
             else
                 words.missing = true;
@@ -152,8 +153,9 @@ std::optional<Language> languageNamed(const LanguageWords &words)
     return Languages::named(words.value);
 }
 
-// The option among the words that takes a value and is followed by another option of the
-// program instead ("--title --angles"), by its place; none when every value is there.
+// The option among the words that takes a value and is followed by another option instead
+// ("--title --angles", "--lang --bogus"), by its place; none when every value is there. A value
+// that begins with two dashes is given with an equals sign (--title=--draft--).
 std::optional<qsizetype> optionLackingItsValue(const QStringList &arguments,
                                                const QList<QCommandLineOption> &options)
 {
@@ -175,7 +177,8 @@ std::optional<qsizetype> optionLackingItsValue(const QStringList &arguments,
         const QCommandLineOption *option = named(word);
         if (!option || option->valueName().isEmpty() || word.contains(QLatin1Char('=')))
             continue;
-        if (i + 1 < arguments.size() && named(arguments.at(i + 1)))
+        if (i + 1 < arguments.size() && arguments.at(i + 1).startsWith(QLatin1String("--"))
+            && arguments.at(i + 1).size() > 2)
             return i;
         // The value, whatever it is.
         ++i;
@@ -326,10 +329,10 @@ int run(int &argc, char **argv)
     const QList<QCommandLineOption> waveOptions = WaveOptions::options();
     parser.addOptions(waveOptions);
 
-    // An option that takes a value, followed by another of the program's options
-    // (--worksheet --angles 30), lacks its value: the parser would take the second option's
-    // name for it and then complain of the words after, so it is told of the first option
-    // alone, and says that its value is missing.
+    // An option that takes a value, followed by another option (--worksheet --angles 30),
+    // lacks its value: the parser would take the second option's name for it and then
+    // complain of the words after, so it is told of the first option alone, and says that
+    // its value is missing.
     const QList<QCommandLineOption> known =
         QList<QCommandLineOption>{help, version, exportOption, functionOption, angleOption,
                                   graphOption, scaleOption, languageOption}

@@ -336,6 +336,11 @@ void TestCommandLine::refusesBadWords_data()
         << "amberlin: Missing value after '--title'.";
     QTest::newRow("worksheet lacking its file") << QStringList{"--worksheet", "--angles", "30"}
                                                 << "amberlin: Missing value after '--worksheet'.";
+    QTest::newRow("lang lacking its value before another option")
+        << QStringList{"--lang", "--export", "a.png"} << "amberlin: Missing value after '--lang'.";
+    QTest::newRow("title lacking its value before an unknown option")
+        << QStringList{"--worksheet", "f.pdf", "--title", "--bogus"}
+        << "amberlin: Missing value after '--title'.";
     QTest::newRow("angle lacking its value before another option")
         << QStringList{"--export", "a.png", "--angle", "--scale=2"}
         << "amberlin: Missing value after '--angle'.";

@@ -101,12 +101,17 @@ Constructions::LabelReadings labelsAsked(const QCommandLineParser &parser,
 // follows, the parser's own included.
 struct LanguageWords {
     int given = 0;
-    // --lang as the last word, with no value after it.
+    // --lang as the last word, or followed by another option, with no value after it.
     bool missing = false;
     // The value of the last --lang.
     QString value;
     // Any other word for the command line.
     bool otherOptions = false;
+    // A word that is no option and no option's value, such as "extra".
+    bool strayWord = false;
+    // A word with a single dash, as Qt's own options have (-qwindowgeometry 800x600): only Qt
+    // knows which take a value, so no other word can be judged before it has taken them.
+    bool singleDash = false;
 };
 
 LanguageWords languageWords(int argc, const char *const *argv)
@@ -116,8 +121,9 @@ LanguageWords languageWords(int argc, const char *const *argv)
         const char *word = argv[i];
         if (std::strcmp(word, "--lang") == 0) {
             ++words.given;
-            // As the parser reads it: the next word is the value, whatever it looks like.
-            if (i + 1 < argc)
+            // As the parser reads it, the next word is the value, whatever it looks like; but
+            // another option there (--lang --export a.png) says the value is missing.
+            if (i + 1 < argc && !(std::strncmp(argv[i + 1], "--", 2) == 0 && argv[i + 1][2] != '\0'))
                 words.value = QString::fromLocal8Bit(argv[++i]);
             else
                 words.missing = true;
@@ -130,6 +136,10 @@ LanguageWords languageWords(int argc, const char *const *argv)
             // After a bare "--" the parser takes every word as an argument, --lang too.
             if (std::strcmp(word, "--") == 0)
                 break;
+        } else if (word[0] == '-' && word[1] != '\0') {
+            words.singleDash = true;
+        } else {
+            words.strayWord = true;
         }
     }
     return words;
@@ -141,6 +151,39 @@ std::optional<Language> languageNamed(const LanguageWords &words)
     if (words.given != 1 || words.missing)
         return std::nullopt;
     return Languages::named(words.value);
+}
+
+// The option among the words that takes a value and is followed by another option instead
+// ("--title --angles", "--lang --bogus"), by its place; none when every value is there. A value
+// that begins with two dashes is given with an equals sign (--title=--draft--).
+std::optional<qsizetype> optionLackingItsValue(const QStringList &arguments,
+                                               const QList<QCommandLineOption> &options)
+{
+    const auto named = [&](QStringView word) -> const QCommandLineOption * {
+        if (!word.startsWith(u"--"))
+            return nullptr;
+        const QStringView name = word.mid(2).left(word.indexOf(u'=') < 0 ? word.size()
+                                                                           : word.indexOf(u'=') - 2);
+        for (const QCommandLineOption &option : options) {
+            if (option.names().contains(name))
+                return &option;
+        }
+        return nullptr;
+    };
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &word = arguments.at(i);
+        if (word == QLatin1String("--"))
+            break;
+        const QCommandLineOption *option = named(word);
+        if (!option || option->valueName().isEmpty() || word.contains(QLatin1Char('=')))
+            continue;
+        if (i + 1 < arguments.size() && arguments.at(i + 1).startsWith(QLatin1String("--"))
+            && arguments.at(i + 1).size() > 2)
+            return i;
+        // The value, whatever it is.
+        ++i;
+    }
+    return std::nullopt;
 }
 
 // The translators of the run on the application: the command line's one line and nothing
@@ -156,10 +199,35 @@ namespace CommandLine {
 
 bool showsNoWindow(int argc, const char *const *argv)
 {
-    // Qt's own options have a single dash; every option here but -h, -v and -? has two. The
-    // program has always ignored other words, and still does.
+    // Qt's own options have a single dash; every option here but -h, -v and -? has two. A word
+    // left over with no single-dash word before Qt could take as its value is refused here,
+    // with no display needed; the rest is judged once Qt has taken its own (judgeWindowWords).
     const LanguageWords words = languageWords(argc, argv);
-    return words.otherOptions || (words.given > 0 && !languageNamed(words));
+    return words.otherOptions || (words.given > 0 && !languageNamed(words))
+           || (words.strayWord && !words.singleDash);
+}
+
+int judgeWindowWords(int argc, const char *const *argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.push_back(QString::fromLocal8Bit(argv[i]));
+    // Only --lang is left to the window, and the parser says of anything else what it says on
+    // the command line: an unknown option by its name ("-x" as 'x', not as the letters of
+    // short options run together), a word left over as such.
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOption(QCommandLineOption(QStringLiteral("lang"), QString(), QStringLiteral("language")));
+    if (!parser.parse(arguments)) {
+        complain(parser.errorText());
+        return kUsageError;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        complain(QCoreApplication::translate("CommandLine", "'%1' は余計な引数です。")
+                     .arg(parser.positionalArguments().constFirst()));
+        return kUsageError;
+    }
+    return 0;
 }
 
 Language windowLanguage(int argc, const char *const *argv)
@@ -261,7 +329,16 @@ int run(int &argc, char **argv)
     const QList<QCommandLineOption> waveOptions = WaveOptions::options();
     parser.addOptions(waveOptions);
 
-    if (!parser.parse(arguments)) {
+    // An option that takes a value, followed by another option (--worksheet --angles 30),
+    // lacks its value: the parser would take the second option's name for it and then
+    // complain of the words after, so it is told of the first option alone, and says that
+    // its value is missing.
+    const QList<QCommandLineOption> known =
+        QList<QCommandLineOption>{help, version, exportOption, functionOption, angleOption,
+                                  graphOption, scaleOption, languageOption}
+        + paper.all() + waveOptions;
+    const std::optional<qsizetype> lacking = optionLackingItsValue(arguments, known);
+    if (!parser.parse(lacking ? arguments.mid(0, *lacking + 1) : arguments)) {
         complain(parser.errorText());
         return kUsageError;
     }

@@ -17,9 +17,16 @@ inline constexpr int kWriteError = 1;
 
 // Whether the arguments are for this command line (any option with two dashes but --lang, or
 // -h, -v, -?) rather than for the window. A --lang the window cannot take (no value, given
-// twice, not a language of the program) is for the command line too, which refuses it. Only
-// looks at the words; run() judges them.
+// twice, not a language of the program) is for the command line too, which refuses it, and
+// so is a word left over ("extra") when no single-dash word stands among the words for Qt to
+// take it as its value. Only looks at the words; run() judges them.
 bool showsNoWindow(int argc, const char *const *argv);
+
+// Judges the words a window was started with, once the application has taken Qt's own options
+// out of them (-qwindowgeometry, -style and the like, which only Qt knows): a word left but
+// --lang and its value is refused with one line on standard error. Gives the exit status: 0
+// when the window may open, kUsageError when it must not.
+int judgeWindowWords(int argc, const char *const *argv);
 
 // The language of a window started with these arguments, which showsNoWindow leaves to the
 // window: --lang's, or the desktop's.

@@ -1,6 +1,7 @@
 #include "figure_output.h"
 
 #include "figure_printer.h"
+#include "output_dialogs.h"
 #include "paper/figure.h"
 #include "platform/message_box.h"
 
@@ -13,11 +14,13 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 
-FigureOutput::FigureOutput(QWidget *shownOn, Shown shown, const std::unique_ptr<MessageBox> &box)
+FigureOutput::FigureOutput(QWidget *shownOn, Shown shown, const std::unique_ptr<MessageBox> &box,
+                           OutputDialogs *dialogs)
     : QObject(shownOn)
     , m_shownOn(shownOn)
     , m_shown(std::move(shown))
     , m_box(box)
+    , m_dialogs(dialogs)
 {
 }
 
@@ -26,6 +29,8 @@ void FigureOutput::bind(QAction *copyAction, QAction *saveAction, QAction *print
     connect(copyAction, &QAction::triggered, this, &FigureOutput::copy);
     connect(saveAction, &QAction::triggered, this, &FigureOutput::save);
     connect(printAction, &QAction::triggered, this, &FigureOutput::print);
+    m_dialogs->guard(saveAction);
+    m_dialogs->guard(printAction);
 }
 
 qreal FigureOutput::scale() const
@@ -40,7 +45,8 @@ void FigureOutput::copy() const
 
 void FigureOutput::print() const
 {
-    FigurePrinter::open(m_shown(), m_shownOn);
+    if (QDialog *dialog = FigurePrinter::open(m_shown(), m_shownOn))
+        m_dialogs->opened(dialog);
 }
 
 void FigureOutput::save() const
@@ -62,40 +68,49 @@ void FigureOutput::save() const
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setNameFilters({pngFilter, svgFilter, monoPngFilter, monoSvgFilter});
+    // The question before a file is replaced is asked below, for the name as typed and the
+    // name completed alike, and never for what cannot be replaced.
+    dialog->setOption(QFileDialog::DontConfirmOverwrite);
     // The picture as it stands now: the dialog keeps the window from changing meanwhile.
     const auto onSelected = [=, &box](const QString &selected) {
         const QString filter = dialog->selectedNameFilter();
         const bool svg = filter == svgFilter || filter == monoSvgFilter;
         const auto format = svg ? Figure::Format::Svg : Figure::Format::Png;
-        // A name without an extension gets the chosen type's. The dialog asked about
-        // replacing only the name as typed, so the name completed is asked about here.
+        // A name without an extension gets the chosen type's.
         QString fileName = selected;
-        if (QFileInfo(fileName).suffix().isEmpty()) {
+        if (QFileInfo(fileName).suffix().isEmpty())
             fileName += svg ? QStringLiteral(".svg") : QStringLiteral(".png");
-            if (QFileInfo::exists(fileName)
-                && !box->askYesNo(shownOn,
-                                  QCoreApplication::translate("FigureOutput",
-                                                              "%1 は既にあります。置き換えますか？")
-                                      .arg(QFileInfo(fileName).fileName()),
-                                  title))
-                return;
+        const auto refuse = [&](const QString &reason) {
+            const QString failed =
+                QCoreApplication::translate("FigureOutput", "%1 に保存できませんでした。\n%2")
+                    .arg(QDir::toNativeSeparators(fileName), reason);
+            auto *failure =
+                new QMessageBox(QMessageBox::Warning, title, failed, QMessageBox::Ok, shownOn);
+            failure->setObjectName(QStringLiteral("saveFailedBox"));
+            failure->setAttribute(Qt::WA_DeleteOnClose);
+            failure->open();
+        };
+        // A named pipe or a device is refused before any question, as --export refuses it.
+        if (QString reason; !Figure::replaceable(fileName, &reason)) {
+            refuse(reason);
+            return;
         }
+        if (QFileInfo::exists(fileName)
+            && !box->askYesNo(shownOn,
+                              QCoreApplication::translate("FigureOutput",
+                                                          "%1 は既にあります。置き換えますか？")
+                                  .arg(QFileInfo(fileName).fileName()),
+                              title))
+            return;
         Figure inked = shown;
         FigureInk ink = inked.ink();
         ink.mono = filter == monoPngFilter || filter == monoSvgFilter;
         inked.setInk(ink);
         QString reason;
-        if (inked.save(fileName, Figure::formatToSave(fileName, format), scale, &reason))
-            return;
-        const QString failed =
-            QCoreApplication::translate("FigureOutput", "%1 に保存できませんでした。\n%2")
-                .arg(QDir::toNativeSeparators(fileName), reason);
-        auto *failure =
-            new QMessageBox(QMessageBox::Warning, title, failed, QMessageBox::Ok, shownOn);
-        failure->setObjectName(QStringLiteral("saveFailedBox"));
-        failure->setAttribute(Qt::WA_DeleteOnClose);
-        failure->open();
+        if (!inked.save(fileName, Figure::formatToSave(fileName, format), scale, &reason))
+            refuse(reason);
     };
     QObject::connect(dialog, &QFileDialog::fileSelected, shownOn, onSelected);
     dialog->open();
+    m_dialogs->opened(dialog);
 }

@@ -7,6 +7,7 @@
 
 class Figure;
 class MessageBox;
+class OutputDialogs;
 class QAction;
 class QWidget;
 
@@ -22,10 +23,13 @@ class FigureOutput : public QObject
 public:
     using Shown = std::function<Figure()>;
 
-    // The dialogs open over the window; the box asks before a completed name replaces a file,
-    // and must outlive this object (the main window owns both).
-    FigureOutput(QWidget *shownOn, Shown shown, const std::unique_ptr<MessageBox> &box);
+    // The dialogs open over the window; the box asks before a file is replaced, and must
+    // outlive this object (the main window owns both). The save and print dialogs of every
+    // window are one at a time through the same dialogs.
+    FigureOutput(QWidget *shownOn, Shown shown, const std::unique_ptr<MessageBox> &box,
+                 OutputDialogs *dialogs);
 
+    // The save and print actions are disabled while a save or print dialog is open.
     void bind(QAction *copyAction, QAction *saveAction, QAction *printAction);
 
     void copy() const;
@@ -38,4 +42,5 @@ private:
     QWidget *m_shownOn;
     Shown m_shown;
     const std::unique_ptr<MessageBox> &m_box;
+    OutputDialogs *m_dialogs;
 };

@@ -66,7 +66,7 @@ void drawPage(const Figure &figure, QPainter &painter, const OutputDevices::Prin
                      Qt::AlignHCenter | Qt::AlignTop, caption(inked));
 }
 
-void open(const Figure &figure, QWidget *shownOn)
+QDialog *open(const Figure &figure, QWidget *shownOn)
 {
     const QString title = QCoreApplication::translate("FigurePrinter", "図の印刷");
     const auto refuse = [shownOn, title](const QString &why) {
@@ -79,11 +79,11 @@ void open(const Figure &figure, QWidget *shownOn)
     OutputDevices *devices = OutputModule::devices(&whyNot);
     if (!devices) {
         refuse(QCoreApplication::translate("FigurePrinter", "印刷できません。\n%1").arg(whyNot));
-        return;
+        return nullptr;
     }
     // The window may be gone by the time the dialog is answered.
     const QPointer<QWidget> window(shownOn);
-    devices->print(
+    return devices->print(
         shownOn, title, caption(figure),
         [figure](QPainter &painter, const OutputDevices::PrintPage &page) {
             drawPage(figure, painter, page);

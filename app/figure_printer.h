@@ -3,6 +3,7 @@
 #include "platform/output_devices.h"
 
 class Figure;
+class QDialog;
 class QPainter;
 class QString;
 class QWidget;
@@ -19,7 +20,8 @@ QString caption(const Figure &figure);
 void drawPage(const Figure &figure, QPainter &painter, const OutputDevices::PrintPage &page);
 // The system's print dialog (from the output module, loaded now if it was not) over the
 // window the figure is shown in; the figure is the one that stands now, printed when the
-// dialog is accepted. Without the module, a box says why nothing can be printed.
-void open(const Figure &figure, QWidget *shownOn);
+// dialog is accepted, and given back open. Without the module, a box says why nothing can be
+// printed, and no dialog is given.
+QDialog *open(const Figure &figure, QWidget *shownOn);
 
 } // namespace FigurePrinter

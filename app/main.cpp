@@ -1,6 +1,7 @@
 #include "command_line.h"
 #include "main_window.h"
 #include "saved_choices.h"
+#include "window_sizing.h"
 #include "practice/practice.h"
 #include "platform/display_check.h"
 #include "platform/language.h"
@@ -21,6 +22,9 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     DisplayCheck::endPlatformWatch();
     QtTranslations::install(&app, language);
+    // Qt has taken its own options out of the words; whatever is left must be the program's.
+    if (const int status = CommandLine::judgeWindowWords(argc, argv))
+        return status;
     QApplication::setStyle(QStringLiteral("Fusion"));
     // Lets the desktop match the window to its launcher entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.amberlin.Amberlin"));
@@ -30,6 +34,6 @@ int main(int argc, char *argv[])
     if (const std::optional<AngleSet> angles = SavedChoices::angleSet())
         window.practice()->setChosenSet(*angles);
     QObject::connect(&window, &MainWindow::ended, &app, [] { QCoreApplication::exit(0); });
-    window.show();
+    WindowSizing::showFirst(window);
     return app.exec();
 }

@@ -2,6 +2,7 @@
 
 #include "commands.h"
 #include "figure_output.h"
+#include "output_dialogs.h"
 #include "play_command.h"
 #include "program_icon.h"
 #include "quit_flow.h"
@@ -138,7 +139,8 @@ void MainWindow::connectCommands()
     });
     on(Id::ShowHide, [this] { m_valueFrame->toggleValues(); });
     on(Id::Graph, [this] { showGraph(); });
-    (new FigureOutput(this, [this] { return picture(); }, m_messageBox))
+    m_outputDialogs = new OutputDialogs(this);
+    (new FigureOutput(this, [this] { return picture(); }, m_messageBox, m_outputDialogs))
         ->bind(m_commands->action(Id::Copy), m_commands->action(Id::Save),
                m_commands->action(Id::Print));
     on(Id::Grow, [this] { WindowSizing::growByStep(*this, layoutScale()); });

@@ -15,6 +15,7 @@ class Commands;
 class GraphWindow;
 class GuideLines;
 class MessageBox;
+class OutputDialogs;
 class Narrator;
 class PasswordDialog;
 class Figure;
@@ -104,6 +105,8 @@ private:
     Turning *m_turning = nullptr;
     Commands *m_commands = nullptr;
     PlayCommand *m_play = nullptr;
+    // The save and print dialogs of both windows, one at a time.
+    OutputDialogs *m_outputDialogs = nullptr;
     QuitFlow *m_quitFlow = nullptr;
     TwipLayout *m_layout = nullptr;
     QFont m_windowFont;

@@ -4,6 +4,7 @@
 
 #include "commands.h"
 #include "figure_output.h"
+#include "output_dialogs.h"
 #include "graph_window_commands.h"
 #include "window_arrangement.h"
 #include "canvas/construction_view.h"
@@ -24,7 +25,8 @@ GraphWindow *MainWindow::graphWindow()
     if (!m_graphWindow) {
         m_graphWindow = new GraphWindow(&m_lesson, this);
         connect(m_graphWindow, &GraphWindow::refused, this, &MainWindow::beep);
-        (new FigureOutput(m_graphWindow, [this] { return graphPicture(); }, m_messageBox))
+        (new FigureOutput(m_graphWindow, [this] { return graphPicture(); }, m_messageBox,
+                          m_outputDialogs))
             ->bind(Commands::makeFor(Commands::Id::Copy, m_graphWindow),
                    Commands::makeFor(Commands::Id::Save, m_graphWindow),
                    Commands::makeFor(Commands::Id::Print, m_graphWindow));

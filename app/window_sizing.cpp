@@ -61,6 +61,20 @@ void leaveFullScreen(QWidget &window)
         window.setWindowState(window.windowState() & ~Qt::WindowFullScreen);
 }
 
+void showFirst(QWidget &window)
+{
+    QSize largest(0, 0);
+    for (const QScreen *screen : QGuiApplication::screens())
+        largest = largest.expandedTo(screen->availableGeometry().size());
+    // Qt applies the size asked on the command line when the first window is shown, bounded
+    // by the window's maximum size: the bound holds for that moment only.
+    const QSize kept = window.maximumSize();
+    if (!largest.isEmpty())
+        window.setMaximumSize(kept.boundedTo(largest));
+    window.show();
+    window.setMaximumSize(kept);
+}
+
 void savePlacement(const QWidget &window)
 {
     WindowPlacement placement;

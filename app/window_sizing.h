@@ -14,6 +14,12 @@ void resizeToScale(QWidget &window, double scale);
 void toggleFullScreen(QWidget &window);
 void leaveFullScreen(QWidget &window);
 
+// Shows the window for the first time. A size asked of Qt itself on the command line
+// (-qwindowgeometry, or -geometry on X11) is taken only up to the largest screen's available
+// area, as the size keys bound theirs: a larger window would cost memory for pixels no screen
+// shows. Once shown, the window may be made larger again (by the window manager).
+void showFirst(QWidget &window);
+
 void savePlacement(const QWidget &window);
 void restorePlacement(QWidget &window);
 

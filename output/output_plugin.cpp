@@ -49,7 +49,7 @@ QByteArray OutputPlugin::pdf(const PdfDocument &document,
     return pdf;
 }
 
-void OutputPlugin::print(QWidget *over, const QString &dialogTitle, const QString &documentName,
+QDialog *OutputPlugin::print(QWidget *over, const QString &dialogTitle, const QString &documentName,
                          const std::function<void(QPainter &, const PrintPage &)> &draw,
                          const std::function<void(bool printed)> &done)
 {
@@ -78,6 +78,7 @@ void OutputPlugin::print(QWidget *over, const QString &dialogTitle, const QStrin
                          done(painter.end());
                      });
     dialog->open();
+    return dialog;
 }
 
 void OutputPlugin::printPages(QWidget *over, const QString &dialogTitle,

@@ -16,7 +16,7 @@ public:
     QByteArray svg(const SvgPage &page, const std::function<void(QPainter &)> &draw) override;
     QByteArray pdf(const PdfDocument &document,
                    const std::function<void(QPainter &, int page)> &draw) override;
-    void print(QWidget *over, const QString &dialogTitle, const QString &documentName,
+    QDialog *print(QWidget *over, const QString &dialogTitle, const QString &documentName,
                const std::function<void(QPainter &, const PrintPage &)> &draw,
                const std::function<void(bool printed)> &done) override;
     void printPages(QWidget *over, const QString &dialogTitle, const QString &documentName,

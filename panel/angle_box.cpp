@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QFontMetricsF>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -31,6 +32,9 @@ bool AngleBox::event(QEvent *e)
     if (e->type() != QEvent::KeyPress)
         return QLineEdit::event(e);
     const auto *event = static_cast<QKeyEvent *>(e);
+    // Passing through the box on the way to another control is no act in it.
+    if (event->key() != Qt::Key_Tab && event->key() != Qt::Key_Backtab)
+        emit acting();
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -42,29 +46,33 @@ bool AngleBox::event(QEvent *e)
     case Qt::Key_Down:
         emit stepRequested(-1);
         break;
-    case Qt::Key_Backspace:
-    case Qt::Key_Delete:
-        emit editing();
-        break;
     default:
-        if (!event->text().isEmpty() && event->text().at(0).isPrint())
-            emit editing();
-        else if (event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Cut)
-                 || event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)
-                 || event->matches(QKeySequence::DeleteStartOfWord)
-                 || event->matches(QKeySequence::DeleteEndOfWord))
-            emit editing();
         break;
     }
     emit keyPressed();
     return QLineEdit::event(e);
 }
 
+void AngleBox::mousePressEvent(QMouseEvent *event)
+{
+    // Before the press places the cursor or starts a selection, which the turning's next step
+    // would otherwise write over.
+    emit acting();
+    QLineEdit::mousePressEvent(event);
+}
+
+void AngleBox::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // The word selected stays selected.
+    emit acting();
+    QLineEdit::mouseDoubleClickEvent(event);
+}
+
 void AngleBox::inputMethodEvent(QInputMethodEvent *event)
 {
     // A character composed by an input method edits the text as a key does.
     if (!event->commitString().isEmpty() || !event->preeditString().isEmpty())
-        emit editing();
+        emit acting();
     QLineEdit::inputMethodEvent(event);
 }
 

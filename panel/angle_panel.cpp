@@ -47,8 +47,9 @@ AnglePanel::AnglePanel(Lesson *lesson, Turning *turning, QWidget *parent)
         m_turning->stop();
         turnBy(degrees);
     });
-    // What is typed stays: the turning would write over it at its next step.
-    connect(m_angleBox, &AngleBox::editing, m_turning, &Turning::stop);
+    // What the user does in the box stays, a selection as much as a text typed: the turning
+    // would write over it at its next step.
+    connect(m_angleBox, &AngleBox::acting, m_turning, &Turning::stop);
     connect(m_angleBox, &AngleBox::keyPressed, this, &AnglePanel::angleBoxKeyPressed);
     connect(m_scrollBar, &QScrollBar::valueChanged, this, [this](int value) {
         m_turning->stop();
@@ -106,8 +107,15 @@ void AnglePanel::reset()
 
 void AnglePanel::onAngleChanged()
 {
-    if (!m_keepTypedAngle)
+    if (!m_keepTypedAngle) {
+        // A box all selected (Tab selects it on the way in) stays so while the angle turns,
+        // so that what is typed next replaces the whole angle.
+        const bool allSelected = m_angleBox->hasSelectedText()
+                                 && m_angleBox->selectedText() == m_angleBox->text();
         m_angleBox->setText(AngleText::format(m_lesson->angle()));
+        if (allSelected)
+            m_angleBox->selectAll();
+    }
     showRadians();
 }
 

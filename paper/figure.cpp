@@ -232,8 +232,21 @@ bool Figure::save(const QString &fileName, Format format, qreal scale, QString *
     return !data.isEmpty() && writeWhole(fileName, data, reason);
 }
 
+bool Figure::replaceable(const QString &fileName, QString *reason)
+{
+    const QFileInfo target(fileName);
+    if (!target.exists() || target.isFile())
+        return true;
+    if (reason)
+        *reason = QCoreApplication::translate("Figure",
+                                              "すでにあり、通常のファイルではありません。");
+    return false;
+}
+
 bool Figure::writeWhole(const QString &fileName, const QByteArray &data, QString *reason)
 {
+    if (!replaceable(fileName, reason))
+        return false;
     QSaveFile file(fileName);
     const auto fail = [&](const QString &why) {
         if (reason)

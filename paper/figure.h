@@ -89,7 +89,12 @@ public:
     // Writes the file whole or leaves it as it was; on failure, false with the reason.
     bool save(const QString &fileName, Format format, qreal scale, QString *reason) const;
     // The bytes written to the file whole, or the file left as it was and the system's reason.
+    // Only a regular file is replaced (see replaceable).
     static bool writeWhole(const QString &fileName, const QByteArray &data, QString *reason);
+    // Whether a file may be written at the name: nothing is there yet, or a regular file (also
+    // behind a symbolic link). A named pipe, a device or a folder is not: writing the file
+    // whole would put a new file in its place. Otherwise false, with the reason.
+    static bool replaceable(const QString &fileName, QString *reason);
 
 private:
     Figure(Kind kind, const QRectF &page, qreal unitsPerPixel, qreal unitsPerInch,

@@ -9,6 +9,7 @@
 
 #include <functional>
 
+class QDialog;
 class QPainter;
 class QWidget;
 
@@ -51,8 +52,8 @@ public:
     };
     // The system's print dialog over the window, its title and the printed document's name
     // as given; once it is accepted, one page is drawn, and done hears whether the printer
-    // could be opened. The dialog is window-modal and deletes itself.
-    virtual void print(QWidget *over, const QString &dialogTitle, const QString &documentName,
+    // could be opened. The dialog is window-modal and deletes itself; it is given back, open.
+    virtual QDialog *print(QWidget *over, const QString &dialogTitle, const QString &documentName,
                        const std::function<void(QPainter &, const PrintPage &)> &draw,
                        const std::function<void(bool printed)> &done) = 0;
     // The same dialog for a document of several pages, each drawn on the whole sheet of

@@ -5,6 +5,7 @@
 #include "support/window_fixture.h"
 #include "plot/graph_speech.h"
 #include "plot/graph_window.h"
+#include "trig/angle_text.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -111,6 +112,9 @@ private slots:
     void otherChangesStopTheTurning_data();
     void otherChangesStopTheTurning();
     void typingIsNotOverwrittenByTheTurning();
+    void actingInTheBoxStopsTheTurning_data();
+    void actingInTheBoxStopsTheTurning();
+    void passingThroughTheBoxKeepsItTurning();
     void turningStopsAtTheTop();
     void noTurningFromTheTop();
     void endingStopsTheTurning();
@@ -469,11 +473,105 @@ void TestArmInHand::typingIsNotOverwrittenByTheTurning()
     QCOMPARE(f.angleBox()->text(), QStringLiteral("120"));
     QTest::keyClick(f.angleBox(), Qt::Key_Return);
     QCOMPARE(int(f.lesson().angle()), 120);
-    // Moving the text cursor is no edit: the turning goes on.
+    // Moving the text cursor is an act in the box too: the turning stops, and the cursor
+    // stays where it was put.
     f.click("playButton");
     QVERIFY(f.window.turning());
     QTest::keyClick(f.angleBox(), Qt::Key_Left);
+    QVERIFY(!f.window.turning());
+}
+
+void TestArmInHand::actingInTheBoxStopsTheTurning_data()
+{
+    // What the user does in the box while the angle turns, with pauses between the steps as
+    // a hand leaves them, each long enough for several steps of the turning: whatever comes
+    // first stops it, and the selection made stays to be typed over.
+    QTest::addColumn<QString>("act");
+    // What is selected once the act is done: all the box's text, the number alone (a double
+    // click selects the word, not the space before it) or nothing.
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("click, Ctrl+A") << "click ctrl+a" << "all";
+    QTest::newRow("Ctrl+A alone") << "ctrl+a" << "all";
+    QTest::newRow("double click") << "doubleclick" << "number";
+    QTest::newRow("Shift+Home") << "shift+home" << "all";
+    QTest::newRow("click, Home") << "click home" << "";
+}
+
+void TestArmInHand::actingInTheBoxStopsTheTurning()
+{
+    QFETCH(QString, act);
+    QFETCH(QString, selected);
+    WindowFixture f;
+    f.lesson().setAngle(100);
+    f.click("playButton");
+    QTRY_VERIFY(f.lesson().angle() >= 103);
+    QLineEdit *box = f.angleBox();
+    qint16 stoppedAt = 0;
+    for (const QString &step : act.split(QLatin1Char(' '))) {
+        const QPoint inside = box->rect().center();
+        if (step == QLatin1String("click"))
+            QTest::mouseClick(box, Qt::LeftButton, {}, inside);
+        else if (step == QLatin1String("doubleclick"))
+            QTest::mouseDClick(box, Qt::LeftButton, {}, inside);
+        else if (step == QLatin1String("ctrl+a"))
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        else if (step == QLatin1String("shift+home"))
+            QTest::keyClick(box, Qt::Key_Home, Qt::ShiftModifier);
+        else if (step == QLatin1String("home"))
+            QTest::keyClick(box, Qt::Key_Home);
+        else
+            QFAIL(qPrintable(step));
+        if (!stoppedAt)
+            stoppedAt = f.lesson().angle();
+        QVERIFY(!f.window.turning());
+        QCOMPARE(playButton(f)->text(), kPlay);
+        QTest::qWait(120);
+    }
+    // Nothing moved after the first act, and the box shows the angle it stopped at.
+    QCOMPARE(f.lesson().angle(), stoppedAt);
+    const QString shown = AngleText::format(stoppedAt);
+    QCOMPARE(box->text(), shown);
+    const QString number = QString::number(stoppedAt);
+    QCOMPARE(box->selectedText(), selected == QLatin1String("all")      ? shown
+                                  : selected == QLatin1String("number") ? number
+                                                                        : QString());
+    if (selected.isEmpty())
+        return;
+    // Typed over the selection, the new angle is taken as typed: 120, not 115120.
+    for (const char key : {'1', '2', '0'}) {
+        QTest::keyClick(box, key);
+        QTest::qWait(50);
+    }
+    QCOMPARE(box->text(), QString(shown).replace(selected == QLatin1String("all") ? shown : number,
+                                                 QStringLiteral("120")));
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(int(f.lesson().angle()), 120);
+    QCOMPARE(f.beeper->beeps, 0);
+}
+
+void TestArmInHand::passingThroughTheBoxKeepsItTurning()
+{
+    // Tab on the way through the box is no act in it: the angle turns on, the box all
+    // selected as Tab left it, so that a key typed then replaces the whole angle.
+    WindowFixture f;
+    f.click("playButton");
+    QTRY_VERIFY(f.lesson().angle() >= 3);
+    QLineEdit *box = f.angleBox();
+    box->setFocus(Qt::TabFocusReason);
+    const qint16 before = f.lesson().angle();
+    QTRY_VERIFY(f.lesson().angle() >= before + 3);
     QVERIFY(f.window.turning());
+    QCOMPARE(box->selectedText(), box->text());
+    QTest::keyClick(box, '7');
+    QVERIFY(!f.window.turning());
+    QCOMPARE(box->text(), QStringLiteral("7"));
+    // And Tab out of it leaves it turning.
+    f.click("playButton");
+    QVERIFY(f.window.turning());
+    box->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(box, Qt::Key_Tab);
+    QVERIFY(f.window.turning());
+    QVERIFY(!box->hasFocus());
     f.click("playButton");
 }
 

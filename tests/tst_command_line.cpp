@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QMap>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -31,12 +32,16 @@ struct Run {
 // program takes for Japanese.
 enum class Desktop { English, Japanese, C };
 
+// settings: variables set over that environment, such as a platform to open a window on.
 Run runProgram(const QStringList &arguments, const QString &folder,
-               Desktop desktop = Desktop::English, const std::function<void()> &inChild = {})
+               Desktop desktop = Desktop::English, const std::function<void()> &inChild = {},
+               const QMap<QString, QString> &settings = {})
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
         environment.remove(QLatin1String(name));
+    for (auto setting = settings.begin(); setting != settings.end(); ++setting)
+        environment.insert(setting.key(), setting.value());
     if (desktop == Desktop::English) {
         environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
     } else {
@@ -86,6 +91,8 @@ private slots:
     void exports();
     void refusesBadWords_data();
     void refusesBadWords();
+    void refusesWordsLeftToTheWindow_data();
+    void refusesWordsLeftToTheWindow();
     void labelsAreDrawn_data();
     void labelsAreDrawn();
     void helpAndVersion();
@@ -318,6 +325,25 @@ void TestCommandLine::refusesBadWords_data()
         << "amberlin: --with: unknown function 'sec' (sin, cos or tan).";
     QTest::newRow("c without a value") << QStringList{"--export", "a.png", "--graph", "--c"}
                                        << "amberlin: Missing value after '--c'.";
+    // A word left over with nothing else: no window opens, no display is needed to say so.
+    QTest::newRow("a word alone") << QStringList{"extra"}
+                                  << "amberlin: unexpected argument 'extra'.";
+    QTest::newRow("a word beside --lang") << QStringList{"--lang", "en", "notes.txt"}
+                                          << "amberlin: unexpected argument 'notes.txt'.";
+    // An option followed by another option lacks its value, whatever words come after.
+    QTest::newRow("title lacking its value")
+        << QStringList{"--worksheet", "f.pdf", "--title", "--angles", "30"}
+        << "amberlin: Missing value after '--title'.";
+    QTest::newRow("worksheet lacking its file") << QStringList{"--worksheet", "--angles", "30"}
+                                                << "amberlin: Missing value after '--worksheet'.";
+    QTest::newRow("lang lacking its value before another option")
+        << QStringList{"--lang", "--export", "a.png"} << "amberlin: Missing value after '--lang'.";
+    QTest::newRow("title lacking its value before an unknown option")
+        << QStringList{"--worksheet", "f.pdf", "--title", "--bogus"}
+        << "amberlin: Missing value after '--title'.";
+    QTest::newRow("angle lacking its value before another option")
+        << QStringList{"--export", "a.png", "--angle", "--scale=2"}
+        << "amberlin: Missing value after '--angle'.";
     QTest::newRow("tab in an unknown option")
         << QStringList{"--export", "a.png", "--col\tour"}
         << "amberlin: Unknown option 'col\\tour'.";
@@ -393,6 +419,55 @@ void TestCommandLine::helpAndVersion()
         QVERIFY2(help.out.contains(option), option);
 }
 
+void TestCommandLine::refusesWordsLeftToTheWindow_data()
+{
+    // Words with a single dash may be Qt's own options, with their values; the window judges
+    // what Qt leaves of them before it opens, on a platform that can open it. Anything left
+    // but --lang is refused as on the command line, in the run's language.
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Desktop>("desktop");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a letter") << QStringList{"-x"} << Desktop::English
+                              << "amberlin: Unknown option 'x'.";
+    QTest::newRow("a word with one dash, in Japanese")
+        << QStringList{"-xyz"} << Desktop::Japanese << "amberlin: 'xyz' は未知のオプションです。";
+    QTest::newRow("a letter beside --lang") << QStringList{"-x", "--lang", "ja"}
+                                            << Desktop::English
+                                            << "amberlin: 'x' は未知のオプションです。";
+    QTest::newRow("a word after Qt's option and its value")
+        << QStringList{"-qwindowgeometry", "300x300", "extra"} << Desktop::English
+        << "amberlin: unexpected argument 'extra'.";
+    QTest::newRow("a word after Qt's style") << QStringList{"-style", "Fusion", "notes.txt"}
+                                             << Desktop::Japanese
+                                             << "amberlin: 'notes.txt' は余計な引数です。";
+}
+
+void TestCommandLine::refusesWordsLeftToTheWindow()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(Desktop, desktop);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    QTemporaryDir home;
+    QVERIFY(dir.isValid() && home.isValid());
+    QVERIFY(QFile::setPermissions(home.path(), QFile::ReadOwner | QFile::WriteOwner
+                                                   | QFile::ExeOwner));
+    // A window that opened would keep the program running: the run would time out.
+    const Run run = runProgram(arguments, dir.path(), desktop, {},
+                               {{"QT_QPA_PLATFORM", "offscreen"},
+                                {"XDG_RUNTIME_DIR", home.path()},
+                                {"XDG_CONFIG_HOME", home.filePath("config")},
+                                {"XDG_STATE_HOME", home.filePath("state")}});
+    QCOMPARE(run.status, 2);
+    QCOMPARE(QString::fromUtf8(run.err), message + QLatin1Char('\n'));
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList());
+    // Not even a setting or a window's place is written.
+    QCOMPARE(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList());
+}
+
 void TestCommandLine::speaksTheLanguageOfTheRun_data()
 {
     // The desktop's language, or --lang's; a refused --lang in the desktop's. With no display
@@ -463,8 +538,10 @@ void TestCommandLine::speaksTheLanguageOfTheRun_data()
     row("window: English desktop", {}, Desktop::English, 1, noDisplayEn);
     row("window: en by --lang", {"--lang", "en"}, Desktop::Japanese, 1, noDisplayEn);
     row("window: ja by --lang=", {"--lang=ja"}, Desktop::English, 1, noDisplayJa);
-    row("window: --lang beside a word ignored", {"notes.txt", "--lang", "en"}, Desktop::C, 1,
-        noDisplayEn);
+    row("window: a word left over beside --lang, refused with no display",
+        {"notes.txt", "--lang", "en"}, Desktop::C, 2, "amberlin: unexpected argument 'notes.txt'.");
+    row("ja: title lacking its value", {"--worksheet", "f.pdf", "--title", "--angles", "30"},
+        Desktop::Japanese, 2, "amberlin: '--title' の後の値が欠けています。");
 }
 
 void TestCommandLine::speaksTheLanguageOfTheRun()

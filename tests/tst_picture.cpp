@@ -29,6 +29,9 @@
 #include <cstring>
 #include <numbers>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 const QRgb kRed = qRgb(255, 0, 0);
@@ -264,6 +267,9 @@ private slots:
     void saveAsksBeforeReplacingACompletedName_data();
     void saveAsksBeforeReplacingACompletedName();
     void saveFailureIsShown();
+    void saveAsksBeforeReplacingATypedName();
+    void saveRefusesWhatIsNotARegularFile_data();
+    void saveRefusesWhatIsNotARegularFile();
     void graphIsTheWindowsFigure_data();
     void graphIsTheWindowsFigure();
     void graphWindowCopiesAndSavesItsFigure();
@@ -641,6 +647,85 @@ void TestPicture::saveFailureIsShown()
                                        QString::fromLocal8Bit(std::strerror(ENOENT))));
     failure->close();
     QVERIFY(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
+
+void TestPicture::saveAsksBeforeReplacingATypedName()
+{
+    // The question is the program's own for a name as typed too, answered here: no.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString existing = dir.filePath(QStringLiteral("sheet.png"));
+    {
+        QFile file(existing);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("kept");
+    }
+    WindowFixture f;
+    f.child("quitButton")->setFocus();
+    QTest::keyClick(f.child("quitButton"), Qt::Key_S, Qt::ControlModifier);
+    auto *dialog = f.window.findChild<QFileDialog *>(QStringLiteral("savePictureDialog"));
+    QVERIFY(dialog);
+    dialog->setDirectory(dir.path());
+    dialog->selectFile(existing);
+    static_cast<QDialog *>(dialog)->accept();
+    QCOMPARE(f.box->calls, 1);
+    QCOMPARE(f.box->question, QStringLiteral("sheet.png は既にあります。置き換えますか？"));
+    QFile file(existing);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("kept"));
+}
+
+void TestPicture::saveRefusesWhatIsNotARegularFile_data()
+{
+    // What stands at the name (a named pipe, or a link to one), the name typed in the dialog,
+    // and the name refused, completed with the filter's extension where it had none.
+    QTest::addColumn<QString>("standing");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("refused");
+    QTest::newRow("named pipe") << "pipe" << "fifo.png" << "fifo.png";
+    QTest::newRow("named pipe at the completed name") << "pipe" << "fifo" << "fifo.png";
+    QTest::newRow("link to a named pipe") << "link" << "fifo.png" << "fifo.png";
+}
+
+void TestPicture::saveRefusesWhatIsNotARegularFile()
+{
+    // As --export refuses it: a box with the reason, no question first, and the pipe left as
+    // it was (writing the file whole would have put a file in its place).
+    QFETCH(QString, standing);
+    QFETCH(QString, typed);
+    QFETCH(QString, refused);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString target = dir.filePath(refused);
+    const QString pipe = standing == u"link" ? dir.filePath(QStringLiteral("pipe")) : target;
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+    if (standing == u"link")
+        QCOMPARE(::symlink("pipe", QFile::encodeName(target).constData()), 0);
+    const QStringList before =
+        QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+    WindowFixture f;
+    f.box->answer = true;
+    f.child("quitButton")->setFocus();
+    QTest::keyClick(f.child("quitButton"), Qt::Key_S, Qt::ControlModifier);
+    auto *dialog = f.window.findChild<QFileDialog *>(QStringLiteral("savePictureDialog"));
+    QVERIFY(dialog);
+    dialog->setDirectory(dir.path());
+    dialog->selectFile(dir.filePath(typed));
+    static_cast<QDialog *>(dialog)->accept();
+
+    QCOMPARE(f.box->calls, 0);
+    auto *failure = f.window.findChild<QMessageBox *>(QStringLiteral("saveFailedBox"));
+    QVERIFY(failure);
+    QVERIFY(failure->isVisible());
+    QCOMPARE(failure->text(),
+             QStringLiteral("%1 に保存できませんでした。\nすでにあり、通常のファイルではありません。")
+                 .arg(QDir::toNativeSeparators(target)));
+    failure->close();
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+             before);
+    struct stat status = {};
+    QCOMPARE(::stat(QFile::encodeName(pipe).constData(), &status), 0);
+    QVERIFY(S_ISFIFO(status.st_mode));
 }
 
 void TestPicture::graphIsTheWindowsFigure_data()

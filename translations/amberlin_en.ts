@@ -291,6 +291,10 @@ With --export, writes the picture to a file and shows no window.</translation>
         <extracomment>A saved figure&apos;s title: %1 is the construction&apos;s name, %2 the angle in degrees</extracomment>
         <translation>%1 %2°</translation>
     </message>
+    <message>
+        <source>すでにあり、通常のファイルではありません。</source>
+        <translation>It exists and is not a regular file.</translation>
+    </message>
 </context>
 <context>
     <name>FigureOutput</name>
@@ -810,6 +814,13 @@ With --export, writes the picture to a file and shows no window.</translation>
         <source>受け付けられません、練習の問題の角度 %1 のままです</source>
         <extracomment>Read aloud when a key or a drag would change the angle of a practice question: %1 is the angle kept, in words.</extracomment>
         <translation>Not accepted, the practice question stays at %1</translation>
+    </message>
+</context>
+<context>
+    <name>OutputDialogs</name>
+    <message>
+        <source>図の保存か印刷のダイアログが開いている間は使えません</source>
+        <translation>Not available while a save or print dialog is open</translation>
     </message>
 </context>
 <context>

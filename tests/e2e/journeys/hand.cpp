@@ -203,6 +203,34 @@ private slots:
         QVERIFY2(grab(areaRect()) == still, "the picture moved after stopping");
     }
 
+    void typingOverTheTurningAngle()
+    {
+        // A student clicks the angle box while the angle turns, selects all with Ctrl+A and
+        // types 120 with Enter, a hand's pauses between: the click stops the turning, the
+        // selection stays and 120 is taken (not 115120, which would be refused and the turning
+        // go on).
+        typeAngle(0);
+        E2E_EXPECT(waitFor(areaRect(), showsConstruction(Function::Sine, 0)));
+        const QRect area = areaRect();
+        const QImage atRest = grab(area);
+        click(pixels(kPlayButton));
+        E2E_EXPECT(waitFor(area, [&](const QImage &now) {
+            return now != atRest ? QStringList() : QStringList(QStringLiteral("nothing turns"));
+        }));
+        QThread::msleep(300);
+        click(inFrame(kAngleFrame, kAngleBox));
+        QThread::msleep(300);
+        m_desktop.keys({QStringLiteral("ctrl+a")});
+        QThread::msleep(300);
+        m_desktop.type(QStringLiteral("120"));
+        QThread::msleep(300);
+        m_desktop.keys({QStringLiteral("Return")});
+        E2E_EXPECT(waitFor(area, showsConstruction(Function::Sine, 120)));
+        const QImage at120 = grab(area);
+        QThread::msleep(300);
+        QVERIFY2(grab(area) == at120, "the angle turned on after 120 was entered");
+    }
+
     void restUsesNoCpu()
     {
         // After the turning stopped: no timer, no repaint, no work at all.

@@ -4,6 +4,7 @@
 #include "lesson/lesson.h"
 
 #include <QFont>
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -89,6 +90,7 @@ private:
     void connectCommands();
     // 練習 and its button, in app/main_window_practice.cpp.
     void makePractice();
+    void endPractice();
     void onScaleChanged(double scale);
     void showFunctionName();
     void beep();
@@ -119,5 +121,6 @@ private:
     QLabel *m_functionNameLabel = nullptr;
     QPushButton *m_practiceButton = nullptr;
     Practice *m_practice = nullptr;
+    QPointer<QWidget> m_focusBeforePractice;
     GraphWindow *m_graphWindow = nullptr;
 };

@@ -669,6 +669,11 @@ With --export, writes the picture to a file and shows no window.</translation>
         <source>いいえ(&amp;N)</source>
         <translation>&amp;No</translation>
     </message>
+    <message>
+        <source>警告</source>
+        <extracomment>What a screen reader hears of the warning sign in a question box.</extracomment>
+        <translation>Warning</translation>
+    </message>
 </context>
 <context>
     <name>Narrator</name>
@@ -738,6 +743,32 @@ With --export, writes the picture to a file and shows no window.</translation>
         <source>受け付けられません、練習の問題の角度 %1 のままです</source>
         <extracomment>Read aloud when a key or a drag would change the angle of a practice question: %1 is the angle kept, in words.</extracomment>
         <translation>Not accepted, the practice question stays at %1</translation>
+    </message>
+    <message>
+        <source>θ の弧</source>
+        <extracomment>Read aloud among the labels shown: the arc of the angle at O.</extracomment>
+        <translation>the arc of θ</translation>
+    </message>
+    <message>
+        <source>P の座標 %1 θ、%2 θ</source>
+        <extracomment>Read aloud: P&apos;s coordinates as the labels write them, P(cos θ, sin θ); %1 is the cosine&apos;s spoken name, %2 the sine&apos;s.</extracomment>
+        <translation>P at %1 θ, %2 θ</translation>
+    </message>
+    <message>
+        <source>%1 イコール %2、%3</source>
+        <extracomment>Read aloud: P&apos;s coordinates (%1), then their values in words, the cosine&apos;s (%2) and the sine&apos;s (%3).</extracomment>
+        <translation>%1 equals %2, %3</translation>
+    </message>
+    <message>
+        <source>ラベル %1、%2</source>
+        <extracomment>Read aloud: the marks the labels show (%1, 「O、P、θ の弧」), then P&apos;s coordinates (%2).</extracomment>
+        <translation>Labels %1, %2</translation>
+    </message>
+    <message>
+        <source>%1。%2</source>
+        <comment>state and labels</comment>
+        <extracomment>Read aloud: the lesson&apos;s state (%1), then the labels shown on the figure (%2).</extracomment>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>

@@ -473,9 +473,10 @@ void Practice::describeSheet(const QString &news)
         QString text = description(function);
         if (box->hasFocus())
             focused = box;
-        // The box with the keyboard speaks the news first.
+        // The box with the keyboard speaks the news first, and then only its question: the
+        // news has said what became of its answer.
         if (box->hasFocus() && !news.isEmpty())
-            text = sentences({news, text});
+            text = sentences({news, question(function)});
         if (box->accessibleDescription() != text)
             box->setAccessibleDescription(text);
     }

@@ -409,7 +409,7 @@ void TestPractice::speaksEnglish()
             QCOMPARE(box(Function::Sine)->accessibleDescription(),
                      QStringLiteral("sine θ: Wrong. cosine θ: Wrong. tangent θ: Wrong. Press "
                                     "Enter for the next question. Question 2 of 10. θ = %1. What "
-                                    "is sine θ? Wrong")
+                                    "is sine θ?")
                          .arg(asked));
             QCOMPARE(box(Function::Cosine)->accessibleDescription(),
                      QStringLiteral("Question 2 of 10. θ = %1. What is cosine θ? Wrong").arg(asked));

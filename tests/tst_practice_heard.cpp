@@ -132,6 +132,8 @@ void TestPracticeHeard::resultsHeardOnceInWords()
     const QString heard = focused->accessibleDescription();
     QCOMPARE(heard.count(right), 1);
     QCOMPARE(heard.count(wrong), 1);
+    // The box's own result is not said again after its question.
+    QCOMPARE(heard.count(wrong.mid(wrong.indexOf(u' ', wrong.indexOf(u'θ')) + 1)), 1);
     QCOMPARE(practice()->sheet()->answerButton()->accessibleDescription(), QString());
 
     // Given up: the last news, and then the score, in words with one full stop between

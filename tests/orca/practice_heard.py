@@ -36,7 +36,9 @@ def journey(session):
     check("ラベル O、P" in said and "P の座標" in said, "L did not say the labels: %r" % said)
 
     said = " ".join(heard(session, "Ctrl+R", "ctrl+r", quiet=1.5))
-    check("練習する角度を選んで" in said, "the choice was not heard: %r" % said)
+    # Entering the values panel names it as a whole, then the choice of angles.
+    check("三角関数の値" in said and "一周 30°・45°" in said,
+          "the choice was not heard in its panel: %r" % said)
     said = " ".join(heard(session, "Return (start)", "Return", quiet=1.5))
     check("10問中 1問目" in said and "サイン θ の値は" in said,
           "the first question was not heard in words: %r" % said)

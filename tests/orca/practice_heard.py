@@ -51,7 +51,7 @@ def journey(session):
           "the wrong answer was not heard exactly once: %r" % said)
 
     # 「答え」 with Space, then Enter on 「次へ」 asks the next question.
-    tab_to(session, "答え")
+    tab_to(session, "正しい値を見る")
     said = " ".join(heard(session, "Space (答え)", "space", quiet=1.5))
     check("Enter で次の問題へ進みます" in said, "giving up was not heard: %r" % said)
     said = " ".join(heard(session, "Return (次へ)", "Return", quiet=1.5))
@@ -59,7 +59,7 @@ def journey(session):
 
     # The rest given up from the keyboard; the score is one utterance of two lines.
     for question in range(2, 11):
-        tab_to(session, "答え")
+        tab_to(session, "正しい値を見る")
         heard(session, "Space (答え)", "space", quiet=1.0)
         said = heard(session, "Return (次へ)", "Return", quiet=1.5)
     check(any("10問中 0問正解" in line and "まちがえた角度" in line for line in said),

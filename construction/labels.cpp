@@ -159,6 +159,14 @@ Labels::Marks Labels::marks(Function function, qint16 angle, Readings readings)
     return marks;
 }
 
+Labels::Marks Labels::angleArc(Function function, qint16 angle)
+{
+    Marks marks;
+    addArc(marks, angle,
+           function == Function::Tangent ? kTangentArcRadius : kUnitCircleArcRadius);
+    return marks;
+}
+
 QPointF Labels::topLeft(QPointF at, Qt::Alignment anchor, QSizeF size)
 {
     double x = at.x();

@@ -54,6 +54,8 @@ public:
     static constexpr int kArcStepDegrees = 5;
 
     static Marks marks(Function function, qint16 angle, Readings readings);
+    // The angle's arc at O and its θ alone: what a worksheet's figure carries without labels.
+    static Marks angleArc(Function function, qint16 angle);
     // 「P(cos θ, sin θ)」, and under it the values while they are shown: 「= (0.8660, 0.5000)」
     // or 「= (√3/2, 1/2)」.
     static QStringList coordinates(qint16 angle, Readings readings);

@@ -447,9 +447,6 @@ With --export, writes the picture to a file and shows no window.</translation>
     </message>
 </context>
 <context>
-    <name>FunctionValue</name>
-</context>
-<context>
     <name>GraphHeader</name>
     <message>
         <source>θ = %1° %2</source>
@@ -931,7 +928,7 @@ With --export, writes the picture to a file and shows no window.</translation>
     </message>
     <message>
         <source>ワークシートのページの後に、値を書き入れた解答のページを付けます。</source>
-        <translation>Puts the key's pages, the values filled in, after the worksheet's pages.</translation>
+        <translation>Puts the key&apos;s pages, the values filled in, after the worksheet&apos;s pages.</translation>
     </message>
     <message>
         <source>ワークシートの種類: figures（作図と値の欄、指定しなければこれ）か table（値の表）。</source>

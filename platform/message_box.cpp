@@ -61,9 +61,11 @@ std::unique_ptr<QMessageBox> MessageBox::yesNoBox(QWidget *parent, const QString
     box->setText(question);
     box->setIcon(QMessageBox::Warning);
     // The sign is shown to a screen reader too; a picture with no name is read as nothing.
-    if (auto *sign = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_icon_label"))) {
-        //: What a screen reader hears of the warning sign in a question box.
-        sign->setAccessibleName(tr("警告"));
+    for (QLabel *sign : box->findChildren<QLabel *>()) {
+        if (!sign->pixmap().isNull()) {
+            //: What a screen reader hears of the warning sign in a question box.
+            sign->setAccessibleName(tr("警告"));
+        }
     }
     QPushButton *yes = box->addButton(tr("はい(&Y)"), QMessageBox::YesRole);
     QPushButton *no = box->addButton(tr("いいえ(&N)"), QMessageBox::NoRole);

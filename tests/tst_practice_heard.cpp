@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QInputMethodEvent>
+#include <QMessageBox>
 #include <QTest>
 #include <QToolTip>
 
@@ -32,6 +33,7 @@ private slots:
     void everyBoxKeepsItsQuestion();
     void keyboardComesBackWhenPracticeEnds_data();
     void keyboardComesBackWhenPracticeEnds();
+    void questionBoxSignNamed();
 
 private:
     Practice *practice() const { return m_fixture->window.practice(); }
@@ -229,6 +231,23 @@ void TestPracticeHeard::keyboardComesBackWhenPracticeEnds()
     QVERIFY(!m_fixture->child("quitButton")->hasFocus());
     QVERIFY2(origin->accessibleDescription().contains(QStringLiteral("練習を終わりました")),
              qPrintable(origin->accessibleDescription()));
+}
+
+void TestPracticeHeard::questionBoxSignNamed()
+{
+    // The warning sign of a question box (the quit box's 「はい」「いいえ」) is a picture a screen
+    // reader meets; it has a name.
+    const std::unique_ptr<QMessageBox> box =
+        MessageBox::yesNoBox(&m_fixture->window, QStringLiteral("終了しますか？"),
+                             QStringLiteral("Amberlin"), 1.0);
+    int signs = 0;
+    for (QLabel *label : box->findChildren<QLabel *>()) {
+        if (label->pixmap().isNull())
+            continue;
+        ++signs;
+        QCOMPARE(label->accessibleName(), QStringLiteral("警告"));
+    }
+    QCOMPARE(signs, 1);
 }
 
 QTEST_MAIN(TestPracticeHeard)

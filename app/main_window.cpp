@@ -19,6 +19,7 @@
 #include "panel/choice_group.h"
 #include "panel/narrator.h"
 #include "panel/readout_panel.h"
+#include "platform/toggle_button.h"
 #include "platform/beeper.h"
 #include "platform/colours.h"
 #include "platform/default_font_scope.h"
@@ -125,6 +126,9 @@ void MainWindow::buildRooms()
     m_practiceButton = new QPushButton(this);
     for (QPushButton *button : findChildren<QPushButton *>())
         button->setAutoDefault(false);
+    // Buttons that stay down while on are read as buttons, pressed or not.
+    ToggleButton::install(m_labelsButton);
+    ToggleButton::install(m_practiceButton);
 }
 
 void MainWindow::connectCommands()

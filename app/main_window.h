@@ -4,6 +4,7 @@
 #include "lesson/lesson.h"
 
 #include <QFont>
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -94,6 +95,7 @@ private:
     void connectCommands();
     // 練習 and its button, in app/main_window_practice.cpp.
     void makePractice();
+    void endPractice();
     void onScaleChanged(double scale);
     void showFunctionName();
     void beep();
@@ -127,5 +129,6 @@ private:
     QPushButton *m_practiceButton = nullptr;
     WorksheetDialog *m_worksheetDialog = nullptr;
     Practice *m_practice = nullptr;
+    QPointer<QWidget> m_focusBeforePractice;
     GraphWindow *m_graphWindow = nullptr;
 };

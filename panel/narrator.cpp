@@ -1,6 +1,7 @@
 #include "narrator.h"
 
 #include "canvas/construction_view.h"
+#include "construction/labels.h"
 #include "hand/turning.h"
 #include "lesson/function_table.h"
 #include "lesson/function_value.h"
@@ -29,6 +30,8 @@ Narrator::Narrator(Lesson *lesson, Turning *turning, ConstructionView *picture, 
     connect(m_lesson, &Lesson::functionChanged, this, &Narrator::onChange);
     connect(m_lesson, &Lesson::valuesVisibleChanged, this, &Narrator::onChange);
     connect(m_lesson, &Lesson::questionOpenChanged, this, &Narrator::onChange);
+    // L says at once what the figure now carries.
+    connect(m_lesson, &Lesson::labelsShownChanged, this, &Narrator::onChange);
     connect(m_turning, &Turning::turningChanged, this, &Narrator::onTurningChanged);
     connect(m_picture, &ConstructionView::armReleased, this, [this] {
         DescriptionEvents::setQuiet(m_turning->isTurning());
@@ -91,10 +94,44 @@ void Narrator::setDescriber(QWidget *widget, std::function<QString()> describer)
     connect(widget, &QObject::destroyed, this, [this, widget] { m_describers.remove(widget); });
 }
 
+QString Narrator::labels(Function function, qint16 angle, bool withValues)
+{
+    const Labels::Marks marks = Labels::marks(function, angle, Labels::Readings{withValues, false});
+    // The letters that name points (O, P, A, T), in the order they are drawn.
+    QStringList named;
+    for (const Labels::Text &mark : marks.texts) {
+        if (mark.text.size() == 1 && mark.text.front().isUpper() && !named.contains(mark.text))
+            named << mark.text;
+    }
+    if (!marks.arc.isEmpty()) {
+        //: Read aloud among the labels shown: the arc of the angle at O.
+        named << tr("θ の弧");
+    }
+    const QString sine = facts(Function::Sine).trSpokenName();
+    const QString cosine = facts(Function::Cosine).trSpokenName();
+    //: Read aloud: P's coordinates as the labels write them, P(cos θ, sin θ); %1 is the
+    //: cosine's spoken name, %2 the sine's.
+    QString coordinates = tr("P の座標 %1 θ、%2 θ").arg(cosine, sine);
+    if (withValues) {
+        //: Read aloud: P's coordinates (%1), then their values in words, the cosine's (%2)
+        //: and the sine's (%3).
+        coordinates = tr("%1 イコール %2、%3")
+                          .arg(coordinates, FunctionValue(Function::Cosine, angle).spoken(),
+                               FunctionValue(Function::Sine, angle).spoken());
+    }
+    //: Read aloud: the marks the labels show (%1, 「O、P、θ の弧」), then P's coordinates (%2).
+    return tr("ラベル %1、%2").arg(named.join(tr("、", "between values")), coordinates);
+}
+
 QString Narrator::lessonState() const
 {
-    const QString state =
-        describe(m_lesson->function(), m_lesson->angle(), FunctionValue::mayBeShown(*m_lesson));
+    const bool withValues = FunctionValue::mayBeShown(*m_lesson);
+    QString state = describe(m_lesson->function(), m_lesson->angle(), withValues);
+    if (m_lesson->labelsShown()) {
+        //: Read aloud: the lesson's state (%1), then the labels shown on the figure (%2).
+        state = tr("%1。%2", "state and labels")
+                    .arg(state, labels(m_lesson->function(), m_lesson->angle(), withValues));
+    }
     if (!m_lesson->questionOpen())
         return state;
     //: Read aloud: the lesson's state (%1) while a practice question holds it.

@@ -44,6 +44,10 @@ public:
     static QString describe(Function function, qint16 angle, bool withValues);
     // The values alone, as the description says them.
     static QString values(qint16 angle);
+    // What the figure's labels show, said after the lesson's state while they are on:
+    // 「ラベル O、P、θ の弧、P の座標 コサイン θ、サイン θ」, then, with values,
+    // 「 イコール 2分のルート3、2分の1」.
+    static QString labels(Function function, qint16 angle, bool withValues);
 
     // A control whose own description is made by its window, such as the graph window's
     // figure: it carries that description rather than the drawing area's when it has the

@@ -60,6 +60,13 @@ std::unique_ptr<QMessageBox> MessageBox::yesNoBox(QWidget *parent, const QString
     box->setWindowTitle(title);
     box->setText(question);
     box->setIcon(QMessageBox::Warning);
+    // The sign is shown to a screen reader too; a picture with no name is read as nothing.
+    for (QLabel *sign : box->findChildren<QLabel *>()) {
+        if (!sign->pixmap().isNull()) {
+            //: What a screen reader hears of the warning sign in a question box.
+            sign->setAccessibleName(tr("警告"));
+        }
+    }
     QPushButton *yes = box->addButton(tr("はい(&Y)"), QMessageBox::YesRole);
     QPushButton *no = box->addButton(tr("いいえ(&N)"), QMessageBox::NoRole);
     box->setDefaultButton(yes);

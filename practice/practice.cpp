@@ -23,11 +23,19 @@
 
 namespace {
 
-// "sin θ", as the question says it.
+// "sin θ", as the box is named.
 QString functionWord(Function function)
 {
     return QString::fromLatin1(facts(function).option) + QStringLiteral(" θ");
 }
+
+// 「サイン θ」, "sine θ": as the narrator says the function before its value, so that a
+// synthesizer does not read "sin" as a word.
+QString spokenFunction(Function function)
+{
+    return facts(function).trSpokenName() + QStringLiteral(" θ");
+}
+
 
 int indexOf(AngleSet set)
 {
@@ -168,7 +176,8 @@ void Practice::ask()
         box->clear();
         box->setReadOnly(false);
         m_sheet->mark(function)->clear();
-        m_sheet->mark(function)->setAccessibleName(QString());
+        //: The accessible name of the empty mark beside an answer box, before an answer.
+        m_sheet->mark(function)->setAccessibleName(tr("未回答"));
     }
     //: Where the round is (%1 of %2 questions) and the question's θ (「120°」, 「2π/3」).
     m_sheet->setCounter(tr("%1 / %2　θ = %3")
@@ -236,12 +245,10 @@ void Practice::check()
     if (unreadable) {
         // What was typed stays, to be corrected.
         emit refused();
-        const QString message =
-            tr("読めない答えです。√3/2、ルート3/2、-1/2、なし のように書いてください");
         unreadable->setFocus(Qt::OtherFocusReason);
-        QToolTip::showText(unreadable->mapToGlobal(QPoint(0, unreadable->height())), message,
-                           unreadable);
-        news.prepend(message);
+        QToolTip::showText(unreadable->mapToGlobal(QPoint(0, unreadable->height())),
+                           unreadableHelp(false), unreadable);
+        news.prepend(unreadableHelp(true));
     }
     conclude(news, unreadable != nullptr);
 }
@@ -259,8 +266,7 @@ void Practice::conclude(QStringList news, bool stayInPlace)
     } else if (!stayInPlace) {
         focusFirstOpen();
     }
-    //: Joins the sentences of the news read aloud after Enter or 「答え」.
-    describeSheet(news.join(tr("。")));
+    describeSheet(sentences(news));
 }
 
 void Practice::giveUp()
@@ -360,8 +366,7 @@ void Practice::showScore()
             //: Read aloud: the button's caption, then what it does.
             : tr("もう一度、まちがえた角度から練習する"));
     m_sheet->answerButton()->setFocus(Qt::OtherFocusReason);
-    //: Joins the sentences of the score read aloud.
-    describeButton(score + tr("。") + detail);
+    describeButton(sentences({score, detail}));
 }
 
 QString Practice::where() const
@@ -376,14 +381,14 @@ QString Practice::question(Function function) const
     const QString theta = m_round->set() == AngleSet::Radians ? SpokenText::radians(angle)
                                                               : PracticeSpeech::degrees(angle);
     //: Read aloud: where the round is (%1, 「10問中 3問目」), the angle in words (%2, "30
-    //: degrees"), the function (%3, "sin θ").
-    return tr("%1。θ = %2。%3 の値は？").arg(where(), theta, functionWord(function));
+    //: degrees"), the function as the narrator says it (%3, "sine θ").
+    return tr("%1。θ = %2。%3 の値は？").arg(where(), theta, spokenFunction(function));
 }
 
 QString Practice::answerNews(Function function) const
 {
-    //: Read aloud: a function ("sin θ"), then what became of its answer ("○、正解").
-    return tr("%1 %2", "answer news").arg(functionWord(function), stateText(function));
+    //: Read aloud: a function ("sine θ"), then what became of its answer ("正解").
+    return tr("%1 %2", "answer news").arg(spokenFunction(function), stateText(function));
 }
 
 QString Practice::stateText(Function function) const
@@ -391,18 +396,71 @@ QString Practice::stateText(Function function) const
     const Answer &answer = m_answers[int(function)];
     switch (answer.state) {
     case State::Open:
-        return answer.wrongTries ? tr("×、ちがいます。もう一度どうぞ") : QString();
+        //: Read aloud after a first wrong answer.
+        return answer.wrongTries ? tr("不正解、もう一度どうぞ") : QString();
     case State::Right:
-        return tr("○、正解");
+        return tr("正解");
     case State::Revealed:
-        //: %1 is the right value in words ("root 3 over 2").
-        return tr("×、答えは %1")
+        //: Read aloud: %1 is the right value in words ("root 3 over 2").
+        return tr("不正解、答えは %1")
             .arg(FunctionValue(function, m_round->angle())
                      .spoken(AnswerCheck::formFor(m_round->set())));
     case State::Withheld:
-        return tr("×、不正解");
+        return tr("不正解");
     }
     return QString();
+}
+
+QString Practice::description(Function function) const
+{
+    if (!inRound())
+        return QString();
+    const QString state = stateText(function);
+    if (state.isEmpty())
+        return question(function);
+    //: Read aloud: the question (%1), then what became of its answer (%2).
+    return tr("%1　%2", "question and state").arg(question(function), state);
+}
+
+QString Practice::sentences(const QStringList &parts)
+{
+    // A part that already ends a sentence takes no second full stop: 「。。」 is read aloud as
+    // a word.
+    static const QString kEnds = QStringLiteral("。．.！!？?");
+    QString joined;
+    for (const QString &part : parts) {
+        if (part.isEmpty())
+            continue;
+        if (!joined.isEmpty() && !kEnds.contains(joined.back())) {
+            //: Between two sentences read aloud.
+            joined += tr("。", "between sentences");
+        } else if (!joined.isEmpty() && !joined.back().isSpace()
+                   && joined.back().unicode() < 0x3000) {
+            joined += QLatin1Char(' ');
+        }
+        joined += part;
+    }
+    return joined;
+}
+
+QString Practice::unreadableHelp(bool spoken)
+{
+    // The ways of writing an answer; 「√3/2」 and 「-1/2」 are written alike in every language.
+    QStringList examples = {QStringLiteral("√3/2"),
+                            //: An answer as typed with the word for the root, in the help.
+                            tr("ルート3/2"), QStringLiteral("-1/2"),
+                            //: The undefined tangent as typed, in the help.
+                            tr("なし")};
+    // Read aloud, a root and a slash are words: a synthesizer drops 「√」 and 「/」.
+    if (spoken) {
+        for (QString &example : examples)
+            example = SpokenText::value(example);
+    }
+    //: The help after an answer that cannot be read; %1 lists ways of writing one ("√3/2,
+    //: root3/2, -1/2, none"), shown or read aloud.
+    return tr("読めない答えです。%1 のように書いてください")
+        //: Between the ways of writing an answer in the help.
+        .arg(examples.join(tr("、", "between examples")));
 }
 
 void Practice::describeSheet(const QString &news)
@@ -412,21 +470,15 @@ void Practice::describeSheet(const QString &news)
     QWidget *focused = nullptr;
     for (const Function function : kFunctions) {
         QLineEdit *box = m_sheet->box(function);
-        const QString state = stateText(function);
-        QString description = question(function);
-        if (!state.isEmpty()) {
-            //: Read aloud: the question (%1), then what became of its answer (%2).
-            description = tr("%1　%2", "question and state").arg(description, state);
-        }
+        QString text = description(function);
         if (box->hasFocus())
             focused = box;
-        // The box with the keyboard speaks the news first.
-        if (box->hasFocus() && !news.isEmpty()) {
-            //: Read aloud: the news of the last Enter (%1), then the question (%2).
-            description = tr("%1。%2", "news and question").arg(news, description);
-        }
-        if (box->accessibleDescription() != description)
-            box->setAccessibleDescription(description);
+        // The box with the keyboard speaks the news first, and then only its question: the
+        // news has said what became of its answer.
+        if (box->hasFocus() && !news.isEmpty())
+            text = sentences({news, question(function)});
+        if (box->accessibleDescription() != text)
+            box->setAccessibleDescription(text);
     }
     describeButton(focused || news.isEmpty() ? QString() : news);
 }

@@ -66,6 +66,15 @@ public:
     // The page's button: 「始める」, 「答え」 (gives up the open answers), 「次へ」, 「もう一度」.
     void giveUp();
 
+    // What a screen reader hears of a function's answer box during a round: where the round
+    // is, the angle and the question in words, and what became of the answer; nothing
+    // outside a round.
+    QString description(Function function) const;
+    // Sentences read aloud, joined by one full stop each.
+    static QString sentences(const QStringList &parts);
+    // The help for an answer that cannot be read, as shown, or in words as it is read aloud.
+    static QString unreadableHelp(bool spoken);
+
 signals:
     // Something typed could not be read, or Enter came with nothing typed.
     void refused();

@@ -141,7 +141,7 @@ void TestPractice::answersRightAndWrongWithoutLeaking()
     QVERIFY(!f.label("sineValue")->isVisible());
     QVERIFY(box(Function::Sine)->hasFocus());
     QCOMPARE(box(Function::Sine)->accessibleDescription(),
-             QStringLiteral("10問中 1問目。θ = %1度。sin θ の値は？").arg(angle()));
+             QStringLiteral("10問中 1問目。θ = %1度。サイン θ の値は？").arg(angle()));
     QCOMPARE(leakOfValues(), QString());
 
     // The first question answered right, Tab from box to box; "√" arrives as typed.
@@ -407,12 +407,12 @@ void TestPractice::speaksEnglish()
             // The news first, then the question and its answer's fate, each a sentence.
             const QString asked = PracticeSpeech::degrees(angle());
             QCOMPARE(box(Function::Sine)->accessibleDescription(),
-                     QStringLiteral("sin θ: Wrong. cos θ: Wrong. tan θ: Wrong. Press Enter for "
-                                    "the next question. Question 2 of 10. θ = %1. What is sin θ? "
-                                    "Wrong")
+                     QStringLiteral("sine θ: Wrong. cosine θ: Wrong. tangent θ: Wrong. Press "
+                                    "Enter for the next question. Question 2 of 10. θ = %1. What "
+                                    "is sine θ?")
                          .arg(asked));
             QCOMPARE(box(Function::Cosine)->accessibleDescription(),
-                     QStringLiteral("Question 2 of 10. θ = %1. What is cos θ? Wrong").arg(asked));
+                     QStringLiteral("Question 2 of 10. θ = %1. What is cosine θ? Wrong").arg(asked));
             QCOMPARE(button->text(), QStringLiteral("Next"));
             QVERIFY(fits());
         }

@@ -273,7 +273,7 @@ void TestPracticeQuestion::checkedShowsTheRightValues()
     QCOMPARE(f.beeper->beeps, 1);
     QCOMPARE(sine->accessibleDescription(),
              QStringLiteral("答えを書いてから Enter を押してください。10問中 1問目。θ = 240度。"
-                            "sin θ の値は？"));
+                            "サイン θ の値は？"));
     // Given up: the class sees the right values now, the lock being open.
     QTest::mouseClick(practice()->sheet()->answerButton(), Qt::LeftButton);
     QVERIFY(!f.lesson().questionOpen());

@@ -734,6 +734,11 @@ With --export, writes the picture to a file and shows no window.</translation>
         <source>操作のヒント</source>
         <translation>Hint</translation>
     </message>
+    <message>
+        <source>練習を終わりました</source>
+        <extracomment>Read aloud when practice ends, on the control the keyboard came back to.</extracomment>
+        <translation>Practice ended</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -744,6 +749,11 @@ With --export, writes the picture to a file and shows no window.</translation>
     <message>
         <source>いいえ(&amp;N)</source>
         <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <extracomment>What a screen reader hears of the warning sign in a question box.</extracomment>
+        <translation>Warning</translation>
     </message>
 </context>
 <context>
@@ -814,6 +824,32 @@ With --export, writes the picture to a file and shows no window.</translation>
         <source>受け付けられません、練習の問題の角度 %1 のままです</source>
         <extracomment>Read aloud when a key or a drag would change the angle of a practice question: %1 is the angle kept, in words.</extracomment>
         <translation>Not accepted, the practice question stays at %1</translation>
+    </message>
+    <message>
+        <source>θ の弧</source>
+        <extracomment>Read aloud among the labels shown: the arc of the angle at O.</extracomment>
+        <translation>the arc of θ</translation>
+    </message>
+    <message>
+        <source>P の座標 %1 θ、%2 θ</source>
+        <extracomment>Read aloud: P&apos;s coordinates as the labels write them, P(cos θ, sin θ); %1 is the cosine&apos;s spoken name, %2 the sine&apos;s.</extracomment>
+        <translation>P at %1 θ, %2 θ</translation>
+    </message>
+    <message>
+        <source>%1 イコール %2、%3</source>
+        <extracomment>Read aloud: P&apos;s coordinates (%1), then their values in words, the cosine&apos;s (%2) and the sine&apos;s (%3).</extracomment>
+        <translation>%1 equals %2, %3</translation>
+    </message>
+    <message>
+        <source>ラベル %1、%2</source>
+        <extracomment>Read aloud: the marks the labels show (%1, 「O、P、θ の弧」), then P&apos;s coordinates (%2).</extracomment>
+        <translation>Labels %1, %2</translation>
+    </message>
+    <message>
+        <source>%1。%2</source>
+        <comment>state and labels</comment>
+        <extracomment>Read aloud: the lesson&apos;s state (%1), then the labels shown on the figure (%2).</extracomment>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>
@@ -1005,37 +1041,13 @@ With --export, writes the picture to a file and shows no window.</translation>
         <translation>Right</translation>
     </message>
     <message>
-        <source>×、ちがいます。もう一度どうぞ</source>
-        <translation>Wrong, try again</translation>
-    </message>
-    <message>
-        <source>○、正解</source>
-        <translation>Right</translation>
-    </message>
-    <message>
-        <source>×、答えは %1</source>
-        <extracomment>%1 is the right value in words (&quot;root 3 over 2&quot;).</extracomment>
-        <translation>Wrong, the answer is %1</translation>
-    </message>
-    <message>
-        <source>×、不正解</source>
-        <translation>Wrong</translation>
-    </message>
-    <message>
-        <source>。</source>
-        <extracomment>Joins the sentences of the news read aloud after Enter or 「答え」.
-----------
-Joins the sentences of the score read aloud.</extracomment>
-        <translation>. </translation>
-    </message>
-    <message>
         <source>、</source>
         <translation>, </translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>answer news</comment>
-        <extracomment>Read aloud: a function (&quot;sin θ&quot;), then what became of its answer (&quot;○、正解&quot;).</extracomment>
+        <extracomment>Read aloud: a function (&quot;sine θ&quot;), then what became of its answer (&quot;正解&quot;).</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
@@ -1043,12 +1055,6 @@ Joins the sentences of the score read aloud.</extracomment>
         <comment>question and state</comment>
         <extracomment>Read aloud: the question (%1), then what became of its answer (%2).</extracomment>
         <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>%1。%2</source>
-        <comment>news and question</comment>
-        <extracomment>Read aloud: the news of the last Enter (%1), then the question (%2).</extracomment>
-        <translation>%1. %2</translation>
     </message>
     <message>
         <source>先生の設定で決められています</source>
@@ -1078,10 +1084,6 @@ Joins the sentences of the score read aloud.</extracomment>
     <message>
         <source>答えを書いてから Enter を押してください</source>
         <translation>Type an answer, then press Enter</translation>
-    </message>
-    <message>
-        <source>読めない答えです。√3/2、ルート3/2、-1/2、なし のように書いてください</source>
-        <translation>Cannot read this answer. Write it like √3/2, root 3/2, -1/2 or none</translation>
     </message>
     <message>
         <source>Enter で次の問題へ進みます</source>
@@ -1120,8 +1122,49 @@ Joins the sentences of the score read aloud.</extracomment>
     </message>
     <message>
         <source>%1。θ = %2。%3 の値は？</source>
-        <extracomment>Read aloud: where the round is (%1, 「10問中 3問目」), the angle in words (%2, &quot;30 degrees&quot;), the function (%3, &quot;sin θ&quot;).</extracomment>
+        <extracomment>Read aloud: where the round is (%1, 「10問中 3問目」), the angle in words (%2, &quot;30 degrees&quot;), the function as the narrator says it (%3, &quot;sine θ&quot;).</extracomment>
         <translation>%1. θ = %2. What is %3?</translation>
+    </message>
+    <message>
+        <source>未回答</source>
+        <extracomment>The accessible name of the empty mark beside an answer box, before an answer.</extracomment>
+        <translation>Not answered</translation>
+    </message>
+    <message>
+        <source>不正解、もう一度どうぞ</source>
+        <extracomment>Read aloud after a first wrong answer.</extracomment>
+        <translation>Wrong, try again</translation>
+    </message>
+    <message>
+        <source>不正解、答えは %1</source>
+        <extracomment>Read aloud: %1 is the right value in words (&quot;root 3 over 2&quot;).</extracomment>
+        <translation>Wrong, the answer is %1</translation>
+    </message>
+    <message>
+        <source>。</source>
+        <comment>between sentences</comment>
+        <extracomment>Between two sentences read aloud.</extracomment>
+        <translation>. </translation>
+    </message>
+    <message>
+        <source>読めない答えです。%1 のように書いてください</source>
+        <extracomment>The help after an answer that cannot be read; %1 lists ways of writing one (&quot;√3/2, root3/2, -1/2, none&quot;), shown or read aloud.</extracomment>
+        <translation>Cannot read this answer. Write it like %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <comment>between examples</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>ルート3/2</source>
+        <extracomment>An answer as typed with the word for the root, in the help.</extracomment>
+        <translation>root 3/2</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <extracomment>The undefined tangent as typed, in the help.</extracomment>
+        <translation>none</translation>
     </message>
 </context>
 <context>

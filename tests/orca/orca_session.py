@@ -19,8 +19,12 @@ import tempfile
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-# The utterance, then the voice Orca chose for it: 'text'{'established': False}.
-SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)' ?(?:\{.*)?$", re.MULTILINE)
+# The utterance, then the voice Orca chose for it: 'text'{'established': False}. An utterance
+# may run over several lines (the score is two), so it is read up to the quote that ends a
+# line, whatever lines come between.
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)' ?(?:\{[^\n]*)?$", re.MULTILINE | re.DOTALL)
+# An utterance begun but not yet ended in the log.
+SPEECH_BEGUN = "SPEECH OUTPUT: '"
 NEEDED = ("Xvfb", "xdotool", "dbus-daemon", "dbus-send", "openbox", "speech-dispatcher",
           "localedef", "/usr/bin/orca", "/usr/libexec/at-spi-bus-launcher")
 
@@ -190,8 +194,12 @@ class Session:
         """Every utterance since the last call."""
         text = self.log_text()
         new = text[self.read_to:]
-        self.read_to = len(text)
-        return [match.group(1) for match in SPEECH.finditer(new)]
+        said = list(SPEECH.finditer(new))
+        # Whole utterances only: one still being written is read whole next time.
+        done = said[-1].end() if said else 0
+        begun = new.find(SPEECH_BEGUN, done)
+        self.read_to += begun if begun >= 0 else len(new)
+        return [match.group(1) for match in said]
 
     def settle(self, quiet=0.6, seconds=10.0):
         """Waits until Orca has said nothing new for a while, and gives what it said."""

@@ -41,6 +41,9 @@ public:
         Print,
         Arrange,
         Practice,
+        BoldLines,
+        Triangle,
+        Signs,
         Quit,
     };
 

@@ -36,6 +36,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -120,6 +121,13 @@ void MainWindow::buildRooms()
     m_hintLabel = new QLabel(this);
     m_functionNameLabel = new QLabel(this);
     m_practiceButton = new QPushButton(this);
+    m_figureAidsButton = new QPushButton(this);
+    auto *aids = new QMenu(m_figureAidsButton);
+    aids->setObjectName(QStringLiteral("figureAidsMenu"));
+    for (const Commands::Id id :
+         {Commands::Id::BoldLines, Commands::Id::Triangle, Commands::Id::Signs})
+        aids->addAction(m_commands->action(id));
+    m_figureAidsButton->setMenu(aids);
     for (QPushButton *button : findChildren<QPushButton *>())
         button->setAutoDefault(false);
 }
@@ -218,6 +226,7 @@ Figure MainWindow::picture() const
 {
     Figure figure = Figure::of(*m_drawingArea, m_lesson.function(), m_lesson.angle());
     figure.setLabels(ConstructionView::labelReadings(m_lesson));
+    figure.setAids(ConstructionView::figureAids(m_lesson));
     return figure;
 }
 

@@ -118,6 +118,8 @@ private:
     QLabel *m_hintLabel = nullptr;
     QLabel *m_functionNameLabel = nullptr;
     QPushButton *m_practiceButton = nullptr;
+    // 「図」: its menu holds 太線, 三角形 and 符号.
+    QPushButton *m_figureAidsButton = nullptr;
     Practice *m_practice = nullptr;
     GraphWindow *m_graphWindow = nullptr;
 };

@@ -69,5 +69,6 @@ Figure MainWindow::graphPicture() const
     Figure figure = Figure::ofGraph(size, m_lesson.function(), m_lesson.angle(),
                                     m_graphWindow ? m_graphWindow->options() : GraphOptions{});
     figure.setLabels(ConstructionView::labelReadings(m_lesson));
+    figure.setAids(ConstructionView::figureAids(m_lesson));
     return figure;
 }

@@ -63,6 +63,10 @@ public:
     // The labels drawn with the figure, saying of the values what the readings allow; none by
     // default.
     void setLabels(Constructions::LabelReadings labels) { m_labels = labels; }
+    // The aids drawn with a construction (heavier lines, the triangle, the signs); a graph
+    // takes only the heavier lines, as the graph window does. None by default.
+    void setAids(FigureAids aids);
+    FigureAids aids() const { return m_aids; }
     // The page's size in the screen's logical pixels.
     QSize logicalSize() const;
 
@@ -103,5 +107,6 @@ private:
     qint16 m_angle;
     FigureInk m_ink;
     Constructions::LabelReadings m_labels;
+    FigureAids m_aids;
     GraphOptions m_graphOptions;
 };

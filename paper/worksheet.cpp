@@ -174,6 +174,7 @@ void Worksheet::drawFigure(QPainter &painter, const QRectF &square, qint16 angle
     figure.setInk(ink);
     if (labels)
         figure.setLabels(Labels::Readings{});
+    figure.setAids(m_options.aids);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     figure.drawInto(painter, QRectF(square.topLeft() * kPerMm, square.size() * kPerMm));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "construction/figure_aids.h"
 #include "lesson/function.h"
 #include "platform/figure_ink.h"
 
@@ -32,6 +33,8 @@ public:
         bool answers = false;
         // Labels on each figure, carried to where it is drawn (drawFigure).
         bool labels = false;
+        // The heavier lines, the triangle and the signs on each figure.
+        FigureAids aids;
         FigureInk ink;
     };
 

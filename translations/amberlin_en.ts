@@ -268,6 +268,18 @@ With --export, writes the picture to a file and shows no window.</translation>
         <source>練習の問題に答えている間は使えません</source>
         <translation>Not available while a practice question is open</translation>
     </message>
+    <message>
+        <source>太線</source>
+        <translation>Bold lines</translation>
+    </message>
+    <message>
+        <source>三角形</source>
+        <translation>Triangle</translation>
+    </message>
+    <message>
+        <source>符号</source>
+        <translation>Signs</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
@@ -653,6 +665,15 @@ With --export, writes the picture to a file and shows no window.</translation>
         <source>操作のヒント</source>
         <translation>Hint</translation>
     </message>
+    <message>
+        <source>図</source>
+        <extracomment>The figure&apos;s aids: its menu holds bold lines, the triangle and the signs</extracomment>
+        <translation>Figure</translation>
+    </message>
+    <message>
+        <source>図、太線と三角形と符号</source>
+        <translation>Figure, bold lines, the triangle and the signs</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -820,6 +841,18 @@ With --export, writes the picture to a file and shows no window.</translation>
     <message>
         <source>ワークシートの角度。コンマで区切り、それぞれ --angle と同じに書きます: 30,135,-45,π/6,2π/3,1rad。図の上には描いた角度が出ます。</source>
         <translation>The worksheet&apos;s angles, separated by commas, each as --angle takes it: 30,135,-45,π/6,2π/3,1rad. Each figure is headed with the angle it is drawn at.</translation>
+    </message>
+    <message>
+        <source>腕、値の線と円を太く描きます（「太線」）。</source>
+        <translation>Draws the arm, the value line and the circle heavier (Bold lines).</translation>
+    </message>
+    <message>
+        <source>腕の下の直角三角形を描きます（「三角形」）。</source>
+        <translation>Draws the right triangle under the arm (Triangle).</translation>
+    </message>
+    <message>
+        <source>各象限の sin、cos、tan の符号と軸の角度を書きます（「符号」）。</source>
+        <translation>Writes the signs of sin, cos and tan in each quadrant and the axes&apos; angles (Signs).</translation>
     </message>
 </context>
 <context>

@@ -51,6 +51,12 @@ GraphWindow *MainWindow::graphWindow()
 
 void MainWindow::showGraph()
 {
+    // Full screen leaves no room beside: the graph window would stand over the circle, so
+    // the two go side by side, where the class sees both.
+    if (isFullScreen() && !graphWindow()->isVisible()) {
+        WindowArrangement::sideBySide(*this, *graphWindow());
+        return;
+    }
     graphWindow()->showBeside(this, {m_angleFrame, m_valueFrame, m_functionFrame,
                                      m_guideModeGroup, m_graphButton, m_playButton,
                                      m_quitButton});

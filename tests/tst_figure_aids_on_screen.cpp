@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QProcess>
+#include <QScreen>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -105,6 +106,7 @@ private slots:
     void exportsCarryEachAid();
     void aidsOffExportTheSameFile();
     void aidWithoutExportIsRefused();
+    void graphFromFullScreenStandsBeside();
 };
 
 void TestFigureAidsOnScreen::cleanAtSpecialAnglesAndAfterMoves_data()
@@ -375,6 +377,25 @@ void TestFigureAidsOnScreen::aidWithoutExportIsRefused()
                               + QByteArray(" is used only with --export.\n"));
         QVERIFY(QDir(folder.path()).isEmpty());
     }
+}
+
+void TestFigureAidsOnScreen::graphFromFullScreenStandsBeside()
+{
+    // Opened from a full-screen main window, the graph window does not stand over the circle:
+    // the two go side by side, as 「並べる」 puts them.
+    // On the wide screen: the first is too narrow for the two side by side.
+    WindowFixture f;
+    f.window.move(QGuiApplication::screens().at(1)->geometry().topLeft() + QPoint(40, 40));
+    QTRY_COMPARE(f.window.screen(), QGuiApplication::screens().at(1));
+    f.window.showFullScreen();
+    QTRY_VERIFY(f.window.isFullScreen());
+    f.window.showGraph();
+    GraphWindow *graph = f.window.graphWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(graph));
+    QTRY_VERIFY(!f.window.isFullScreen());
+    const QRect area(f.graph()->mapToGlobal(QPoint(0, 0)), f.graph()->size());
+    QTRY_VERIFY(!graph->frameGeometry().intersects(area));
+    QVERIFY(f.window.screen()->availableGeometry().contains(graph->frameGeometry()));
 }
 
 QTEST_MAIN(TestFigureAidsOnScreen)

@@ -107,6 +107,8 @@ private slots:
     void aidsOffExportTheSameFile();
     void aidWithoutExportIsRefused();
     void graphFromFullScreenStandsBeside();
+    void worksheetCarriesTheTriangle();
+    void buttonsAboveTheAreaAlikeAndClear();
 };
 
 void TestFigureAidsOnScreen::cleanAtSpecialAnglesAndAfterMoves_data()
@@ -396,6 +398,41 @@ void TestFigureAidsOnScreen::graphFromFullScreenStandsBeside()
     const QRect area(f.graph()->mapToGlobal(QPoint(0, 0)), f.graph()->size());
     QTRY_VERIFY(!graph->frameGeometry().intersects(area));
     QVERIFY(f.window.screen()->availableGeometry().contains(graph->frameGeometry()));
+}
+
+void TestFigureAidsOnScreen::worksheetCarriesTheTriangle()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const Run run = runProgram({"--worksheet", "w.pdf", "--angles", "30,135,20", "--triangle",
+                                "--signs", "--bold"},
+                               folder.path());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.err, QByteArray());
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"),
+               {folder.filePath("w.pdf"), QStringLiteral("-")});
+    QVERIFY(text.waitForFinished(60000));
+    const QString words = QString::fromUtf8(text.readAllStandardOutput());
+    // Each figure's ratio where it has one, and the signs of each quadrant in each figure.
+    QCOMPARE(words.count(QStringLiteral("1 : 2 :")), 1);
+    QCOMPARE(words.count(QStringLiteral("1 : 1 :")), 1);
+    QCOMPARE(words.count(QStringLiteral("sin +, cos +, tan +")), 3);
+}
+
+void TestFigureAidsOnScreen::buttonsAboveTheAreaAlikeAndClear()
+{
+    WindowFixture f;
+    const QRect frame = f.window.drawingArea()->focusFrameRect();
+    const QColor look = f.child("labelsButton")->palette().color(QPalette::Button);
+    for (const char *name : {"figureAidsButton", "arrangeButton", "labelsButton",
+                             "practiceButton"}) {
+        const QWidget *button = f.child(name);
+        QCOMPARE(button->palette().color(QPalette::Button), look);
+        // A few pixels of the window's grey between the button and the focus frame.
+        QVERIFY2(frame.top() - button->geometry().bottom() - 1 >= 3, name);
+        QCOMPARE(button->geometry().height(), f.child("labelsButton")->geometry().height());
+    }
 }
 
 QTEST_MAIN(TestFigureAidsOnScreen)

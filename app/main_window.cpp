@@ -124,6 +124,9 @@ void MainWindow::buildRooms()
     m_figureAidsButton = new QPushButton(this);
     auto *aids = new QMenu(m_figureAidsButton);
     aids->setObjectName(QStringLiteral("figureAidsMenu"));
+    // A menu takes the platform's menu font over the default: the Gothic face keeps the start
+    // to the one font file the window draws with.
+    aids->setFont(m_windowFont);
     for (const Commands::Id id :
          {Commands::Id::BoldLines, Commands::Id::Triangle, Commands::Id::Signs})
         aids->addAction(m_commands->action(id));

@@ -4,6 +4,8 @@
 #include "platform/colours.h"
 #include "platform/pen.h"
 
+#include <algorithm>
+
 Overlay::Items &Overlay::Items::operator+=(const Items &more)
 {
     lines += more.lines;

@@ -380,7 +380,7 @@ int run(int &argc, char **argv)
         for (const QCommandLineOption &option :
              QList<QCommandLineOption>{functionOption, angleOption, graphOption, scaleOption,
                                        paper.labelsOption()}
-                 + waveOptions) {
+                 + paper.aidOptions() + waveOptions) {
             if (parser.isSet(option)) {
                 complain(QCoreApplication::translate("CommandLine",
                                                      "--%1 は --export と一緒にだけ使えます。")
@@ -491,6 +491,7 @@ int run(int &argc, char **argv)
             : Figure::ofConstruction(job.function, job.angle);
     picture.setInk(*ink);
     picture.setLabels(labelsAsked(parser, paper));
+    picture.setAids(paper.aids(parser));
     QString reason;
     if (!picture.save(job.fileName, job.format, job.scale, &reason)) {
         //: %1 is the file's name, %2 the system's reason.

@@ -90,6 +90,13 @@ const std::vector<Row> &rows()
     {Commands::Id::Worksheet, "worksheetAction", nullptr,
      QT_TRANSLATE_NOOP("Commands", "プリント作成"), nullptr,
      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)}, Scope::Window},
+    // The figure's aids, chosen from the 「図」 button's menu or by their keys on the area.
+    {Commands::Id::BoldLines, "boldLinesAction", nullptr, QT_TRANSLATE_NOOP("Commands", "太線"),
+     nullptr, {QKeySequence(Qt::Key_B)}, Scope::DrawingArea},
+    {Commands::Id::Triangle, "triangleAction", nullptr, QT_TRANSLATE_NOOP("Commands", "三角形"),
+     nullptr, {QKeySequence(Qt::Key_T)}, Scope::DrawingArea},
+    {Commands::Id::Signs, "signsAction", nullptr, QT_TRANSLATE_NOOP("Commands", "符号"),
+     nullptr, {QKeySequence(Qt::Key_S)}, Scope::DrawingArea},
     {Commands::Id::Quit, "quitAction", "quitButton", QT_TRANSLATE_NOOP("Commands", "終了"),
      QT_TRANSLATE_NOOP("Commands", "終了"), {}, Scope::Window},
     };
@@ -127,6 +134,19 @@ Commands::Commands(Lesson *lesson, QObject *parent)
     connect(labels, &QAction::toggled, lesson, &Lesson::setLabelsShown);
     connect(lesson, &Lesson::labelsShownChanged, labels, &QAction::setChecked);
     action(Id::Practice)->setCheckable(true);
+    const auto choice = [this, lesson](Id id, bool (Lesson::*shown)() const,
+                                       void (Lesson::*set)(bool),
+                                       void (Lesson::*changed)(bool)) {
+        QAction *each = action(id);
+        each->setCheckable(true);
+        each->setChecked((lesson->*shown)());
+        connect(each, &QAction::toggled, lesson, set);
+        connect(lesson, changed, each, &QAction::setChecked);
+    };
+    choice(Id::BoldLines, &Lesson::boldLines, &Lesson::setBoldLines, &Lesson::boldLinesChanged);
+    choice(Id::Triangle, &Lesson::triangleShown, &Lesson::setTriangleShown,
+           &Lesson::triangleShownChanged);
+    choice(Id::Signs, &Lesson::signsShown, &Lesson::setSignsShown, &Lesson::signsShownChanged);
 
     for (const Function function : kFunctions) {
         auto *choose = new QAction(QLatin1String(facts(function).buttonCaption), m_functions);

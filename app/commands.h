@@ -42,6 +42,9 @@ public:
         Arrange,
         Practice,
         Worksheet,
+        BoldLines,
+        Triangle,
+        Signs,
         Quit,
     };
 

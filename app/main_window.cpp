@@ -40,6 +40,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -124,6 +125,16 @@ void MainWindow::buildRooms()
     m_hintLabel = new QLabel(this);
     m_functionNameLabel = new QLabel(this);
     m_practiceButton = new QPushButton(this);
+    m_figureAidsButton = new QPushButton(this);
+    auto *aids = new QMenu(m_figureAidsButton);
+    aids->setObjectName(QStringLiteral("figureAidsMenu"));
+    // A menu takes the platform's menu font over the default: the Gothic face keeps the start
+    // to the one font file the window draws with.
+    aids->setFont(m_windowFont);
+    for (const Commands::Id id :
+         {Commands::Id::BoldLines, Commands::Id::Triangle, Commands::Id::Signs})
+        aids->addAction(m_commands->action(id));
+    m_figureAidsButton->setMenu(aids);
     for (QPushButton *button : findChildren<QPushButton *>())
         button->setAutoDefault(false);
     // Buttons that stay down while on are read as buttons, pressed or not.
@@ -246,6 +257,7 @@ Figure MainWindow::picture() const
 {
     Figure figure = Figure::of(*m_drawingArea, m_lesson.function(), m_lesson.angle());
     figure.setLabels(ConstructionView::labelReadings(m_lesson));
+    figure.setAids(ConstructionView::figureAids(m_lesson));
     return figure;
 }
 

@@ -128,6 +128,8 @@ private:
     QLabel *m_functionNameLabel = nullptr;
     QPushButton *m_practiceButton = nullptr;
     WorksheetDialog *m_worksheetDialog = nullptr;
+    // 「図」: its menu holds 太線, 三角形 and 符号.
+    QPushButton *m_figureAidsButton = nullptr;
     Practice *m_practice = nullptr;
     QPointer<QWidget> m_focusBeforePractice;
     GraphWindow *m_graphWindow = nullptr;

@@ -59,6 +59,12 @@ GraphWindow *MainWindow::graphWindow()
 
 void MainWindow::showGraph()
 {
+    // Full screen leaves no room beside: the graph window would stand over the circle, so
+    // the two go side by side, where the class sees both.
+    if (isFullScreen() && !graphWindow()->isVisible()) {
+        WindowArrangement::sideBySide(*this, *graphWindow());
+        return;
+    }
     graphWindow()->showBeside(this, {m_angleFrame, m_valueFrame, m_functionFrame,
                                      m_guideModeGroup, m_graphButton, m_playButton,
                                      m_quitButton});
@@ -77,5 +83,6 @@ Figure MainWindow::graphPicture() const
     Figure figure = Figure::ofGraph(size, m_lesson.function(), m_lesson.angle(),
                                     m_graphWindow ? m_graphWindow->options() : GraphOptions{});
     figure.setLabels(ConstructionView::labelReadings(m_lesson));
+    figure.setAids(ConstructionView::figureAids(m_lesson));
     return figure;
 }

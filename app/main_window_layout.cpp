@@ -230,9 +230,16 @@ void MainWindow::layOut()
         button(m_graphButton, Id::Graph, "(new)", {7620, 5595, 915, 375}, 9.75, Look::Button, 14),
         button(m_quitButton, Id::Quit, "QuitButton", {7620, 6480, 915, 495}, 9.75, Look::Button, 1),
         button(m_playButton, Id::Play, "(new)", {7620, 6015, 915, 375}, 9.75, Look::Button, 15),
-        button(m_labelsButton, Id::Labels, "(new)", {3480, 90, 915, 330}, 9, Look::Button, 16),
-        button(m_arrangeButton, Id::Arrange, "(new)", {2460, 90, 915, 330}, 9, Look::Plain, 17),
-        button(m_practiceButton, Id::Practice, "(new)", {4500, 90, 915, 330}, 9, Look::Plain, 18),
+        // The buttons above the drawing area look alike, and end three pixels clear of the
+        // area's focus frame.
+        button(m_labelsButton, Id::Labels, "(new)", {3480, 90, 915, 300}, 9, Look::Button, 16),
+        button(m_arrangeButton, Id::Arrange, "(new)", {2460, 90, 915, 300}, 9, Look::Button, 17),
+        button(m_practiceButton, Id::Practice, "(new)", {4500, 90, 915, 300}, 9, Look::Button,
+               18),
+        //: The figure's aids: its menu holds bold lines, the triangle and the signs
+        {m_figureAidsButton, "figureAidsButton", "(new)", tr("図"), {1560, 90, 840, 300},
+         Face::Monospaced, 9, false, false, tr("図、太線と三角形と符号"), Look::Button,
+         Drops::Refused, 19},
         //: A right click on the figure changes the kind of guide line; a short line
         {m_hintLabel, "hintLabel", "Label2", tr("図の上で右クリック：補助線切替"),
          {5760, 180, 2895, 195}, Face::Monospaced, 9, false, false, QString(), Look::Caption,

@@ -41,13 +41,24 @@ PaperOptions::PaperOptions()
                       .arg(kMinLineWidth)
                       .arg(kMaxLineWidth),
                   QStringLiteral("n"), QStringLiteral("1"))
+    , m_bold(QStringLiteral("bold"),
+             tr("腕、値の線と円を太く描きます（「太線」）。"))
+    , m_triangle(QStringLiteral("triangle"),
+                 tr("腕の下の直角三角形を描きます（「三角形」）。"))
+    , m_signs(QStringLiteral("signs"),
+              tr("各象限の sin、cos、tan の符号と軸の角度を書きます（「符号」）。"))
 {
+}
+
+FigureAids PaperOptions::aids(const QCommandLineParser &parser) const
+{
+    return {parser.isSet(m_bold), parser.isSet(m_triangle), parser.isSet(m_signs)};
 }
 
 QList<QCommandLineOption> PaperOptions::all() const
 {
-    return {m_worksheet, m_angles, m_answers, m_withKey, m_sheet, m_radians,
-            m_title,     m_labels, m_mono,    m_lineWidth};
+    return {m_worksheet, m_angles, m_answers, m_withKey,  m_sheet, m_radians, m_title,
+            m_labels,    m_mono,   m_lineWidth, m_bold, m_triangle, m_signs};
 }
 
 std::optional<QString> PaperOptions::givenTwice(const QCommandLineParser &parser) const
@@ -160,6 +171,7 @@ int PaperOptions::runWorksheet(const QCommandLineParser &parser,
         complain(tr("--radians は --sheet table と一緒にだけ使えます。"));
         return kUsageError;
     }
+    choices.aids = aids(parser);
 
     const QFileInfo target(fileName);
     if (target.exists() && !target.isFile()) {

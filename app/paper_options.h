@@ -1,5 +1,6 @@
 #pragma once
 
+#include "construction/figure_aids.h"
 #include "platform/figure_ink.h"
 
 #include <QCommandLineOption>
@@ -16,7 +17,8 @@ class QCommandLineParser;
 //   --worksheet FILE.pdf --angles LIST [--function sin|cos|tan] [--labels]
 //   [--answers | --with-key] [--title TEXT] [--sheet figures|table] [--radians]
 // (what 「プリント作成」 makes: WorksheetChoices is the one both fill)
-// and the ink of a figure or worksheet, --mono and --line-width N. Its help is made when it is,
+// and the ink of a figure or worksheet, --mono and --line-width N, and its aids, --bold,
+// --triangle and --signs. Its help is made when it is,
 // so it is made after the translators are installed.
 class PaperOptions
 {
@@ -35,6 +37,9 @@ public:
     std::optional<FigureInk> ink(const QCommandLineParser &parser, QString *complaint) const;
     // --labels, which --export takes as well as --worksheet.
     const QCommandLineOption &labelsOption() const { return m_labels; }
+    // --bold, --triangle and --signs, which --export takes as well as --worksheet.
+    FigureAids aids(const QCommandLineParser &parser) const;
+    QList<QCommandLineOption> aidOptions() const { return {m_bold, m_triangle, m_signs}; }
 
     // Judges every value, then writes the worksheet whole; the exit status. Complaints go
     // through `complain`, one line each; `startDrawing` makes the application the drawing
@@ -57,4 +62,7 @@ private:
     QCommandLineOption m_labels;
     QCommandLineOption m_mono;
     QCommandLineOption m_lineWidth;
+    QCommandLineOption m_bold;
+    QCommandLineOption m_triangle;
+    QCommandLineOption m_signs;
 };

@@ -13,6 +13,18 @@
 namespace {
 
 const QString kLabelsKey = QStringLiteral("figure/labels");
+const QString kBoldKey = QStringLiteral("figure/bold");
+
+// Anything but true and false says nothing.
+std::optional<bool> yesOrNo(const QByteArray &value)
+{
+    const QString text = IniText::text(value).value_or(QString());
+    if (text == QLatin1String("true"))
+        return true;
+    if (text == QLatin1String("false"))
+        return false;
+    return std::nullopt;
+}
 const QString kAnglesKey = QStringLiteral("practice/angles");
 
 void tell(std::FILE *errors, const QString &line)
@@ -70,12 +82,10 @@ void restore(Lesson &lesson, std::FILE *errors)
         tell(errors, asAtStart(why));
         return;
     }
-    // Anything but true and false says nothing.
-    const QString labels = IniText::text(values.value(kLabelsKey)).value_or(QString());
-    if (labels == QLatin1String("true"))
-        lesson.setLabelsShown(true);
-    else if (labels == QLatin1String("false"))
-        lesson.setLabelsShown(false);
+    if (const std::optional<bool> labels = yesOrNo(values.value(kLabelsKey)))
+        lesson.setLabelsShown(*labels);
+    if (const std::optional<bool> bold = yesOrNo(values.value(kBoldKey)))
+        lesson.setBoldLines(*bold);
 }
 
 bool save(const Lesson &lesson, std::FILE *errors, std::optional<AngleSet> angles)
@@ -83,6 +93,7 @@ bool save(const Lesson &lesson, std::FILE *errors, std::optional<AngleSet> angle
     const QString file = SettingsFiles::choicesFile();
     QByteArray text =
         QByteArray("[figure]\nlabels=") + (lesson.labelsShown() ? "true" : "false") + '\n';
+    text += QByteArray("bold=") + (lesson.boldLines() ? "true" : "false") + '\n';
     if (angles)
         text += "\n[practice]\nangles=" + AngleSets::word(*angles).toLatin1() + '\n';
     const QString nativeFile = QDir::toNativeSeparators(file);

@@ -7,8 +7,8 @@
 
 class Lesson;
 
-// The user's choices that outlast the program: whether the figure carries its labels, and the
-// angles practice was last set to ask.
+// The user's choices that outlast the program: whether the figure carries its labels, whether
+// its lines are bold (「太線」), and the angles practice was last set to ask.
 // Kept in SettingsFiles::choicesFile(), read with the settings files' care (a FIFO, a folder
 // or a huge file in its place is skipped with one line on the error stream, and the choice
 // stays as the program starts), and written whole or not at all.

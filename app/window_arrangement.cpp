@@ -1,6 +1,7 @@
 #include "window_arrangement.h"
 
 #include "plot/graph_placement.h"
+#include "plot/graph_window.h"
 
 #include <QScreen>
 #include <QWidget>
@@ -32,7 +33,8 @@ void sideBySide(QWidget &main, QWidget &graph)
     const QSize graphMargins = graph.isVisible() ? graph.frameGeometry().size() - graph.size()
                                                  : mainMargins;
     const GraphPlacement::SideBySide frames = GraphPlacement::sideBySide(
-        main.screen()->availableGeometry(), mainMargins, graph.minimumSize() + graphMargins);
+        main.screen()->availableGeometry(), mainMargins, graph.minimumSize() + graphMargins,
+        QSize(GraphWindow::kDefaultWidth, GraphWindow::kDefaultHeight) + graphMargins);
     setFrame(main, frames.mainFrame, mainMargins);
     setFrame(graph, frames.graphFrame, graphMargins);
     graph.show();

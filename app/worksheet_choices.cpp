@@ -59,6 +59,7 @@ Worksheet::Options WorksheetChoices::options() const
     options.answers = key == Key::Only;
     options.keyAfter = key == Key::After;
     options.labels = labels;
+    options.aids = aids;
     options.ink.mono = mono;
     options.ink.weight = lineWidth;
     return options;

@@ -29,6 +29,9 @@ public:
     QString angles;
     Function function = Function::Sine;
     bool labels = false;
+    // The heavier lines, the triangle and the signs on each figure (--bold, --triangle,
+    // --signs).
+    FigureAids aids;
     Key key = Key::None;
     QString title;
     bool mono = false;

@@ -39,6 +39,7 @@ WorksheetDialog::WorksheetDialog(QWidget *parent)
     , m_anglesMessage(new QLabel(this))
     , m_function(new QComboBox(this))
     , m_labels(new QCheckBox(tr("図にラベルを描く(&L)"), this))
+    , m_triangle(new QCheckBox(tr("図に三角形を描く(&G)"), this))
     , m_key(new QComboBox(this))
     , m_title(new QLineEdit(this))
     , m_mono(new QCheckBox(tr("白黒(&M)"), this))
@@ -73,6 +74,7 @@ WorksheetDialog::WorksheetDialog(QWidget *parent)
     for (const Function function : kFunctions)
         m_function->addItem(facts(function).trConstructionName());
     m_labels->setObjectName(QStringLiteral("labelsBox"));
+    m_triangle->setObjectName(QStringLiteral("triangleBox"));
     m_key->setObjectName(QStringLiteral("keyBox"));
     m_key->addItem(tr("付けない"));
     m_key->addItem(tr("解答だけを作る"));
@@ -108,6 +110,7 @@ WorksheetDialog::WorksheetDialog(QWidget *parent)
     form->addRow(QString(), m_anglesMessage);
     row(tr("作図(&F)"), m_function);
     form->addRow(QString(), m_labels);
+    form->addRow(QString(), m_triangle);
     row(tr("解答(&K)"), m_key);
     row(tr("題名(&T)"), m_title);
     form->addRow(QString(), m_mono);
@@ -135,6 +138,7 @@ WorksheetDialog::WorksheetDialog(QWidget *parent)
     connect(m_function, &QComboBox::currentIndexChanged, this, &WorksheetDialog::update);
     connect(m_key, &QComboBox::currentIndexChanged, this, &WorksheetDialog::update);
     connect(m_labels, &QCheckBox::toggled, this, &WorksheetDialog::update);
+    connect(m_triangle, &QCheckBox::toggled, this, &WorksheetDialog::update);
     connect(m_mono, &QCheckBox::toggled, this, &WorksheetDialog::update);
     connect(m_title, &QLineEdit::textChanged, this, &WorksheetDialog::update);
     connect(m_lineWidth, &QDoubleSpinBox::valueChanged, this, &WorksheetDialog::update);
@@ -162,6 +166,7 @@ WorksheetChoices WorksheetDialog::choices() const
     choices.angles = m_angles->text();
     choices.function = kFunctions[size_t(m_function->currentIndex())];
     choices.labels = choices.sheet == Worksheet::Sheet::Figures && m_labels->isChecked();
+    choices.aids.triangle = choices.sheet == Worksheet::Sheet::Figures && m_triangle->isChecked();
     choices.key = WorksheetChoices::Key(m_key->currentIndex());
     choices.title = m_title->text();
     choices.mono = m_mono->isChecked();
@@ -195,6 +200,7 @@ void WorksheetDialog::update()
     m_radians->setEnabled(table);
     m_function->setEnabled(!table);
     m_labels->setEnabled(!table);
+    m_triangle->setEnabled(!table);
     m_title->setPlaceholderText(Worksheet::defaultTitle(Worksheet::Sheet(m_sheet->currentIndex())));
     QString complaint;
     const bool good = WorksheetChoices::readAngles(m_angles->text(), &complaint).has_value();

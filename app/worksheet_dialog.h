@@ -56,6 +56,7 @@ private:
     QLabel *m_anglesMessage;
     QComboBox *m_function;
     QCheckBox *m_labels;
+    QCheckBox *m_triangle;
     QComboBox *m_key;
     QLineEdit *m_title;
     QCheckBox *m_mono;

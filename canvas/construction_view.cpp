@@ -49,6 +49,11 @@ ConstructionView::ConstructionView(Lesson *lesson, Turning *turning, QWidget *pa
     connect(m_lesson, &Lesson::angleChanged, this, &ConstructionView::maintainGraph);
     connect(m_lesson, &Lesson::functionChanged, this, &ConstructionView::drawAfresh);
     connect(m_lesson, &Lesson::labelsShownChanged, this, &ConstructionView::maintainLabels);
+    // The aids come and go as the labels do: what goes is drawn again in white, and the
+    // picture and the guide lines over it.
+    for (const auto changed : {&Lesson::boldLinesChanged, &Lesson::triangleShownChanged,
+                               &Lesson::signsShownChanged})
+        connect(m_lesson, changed, this, &ConstructionView::maintainLabels);
     for (const auto changed : {&Lesson::valuesVisibleChanged, &Lesson::exactValuesShownChanged}) {
         connect(m_lesson, changed, this, [this] {
             if (m_lesson->labelsShown())
@@ -70,10 +75,15 @@ Constructions::LabelReadings ConstructionView::labelReadings(const Lesson &lesso
     return Labels::Readings{FunctionValue::mayBeShown(lesson), lesson.exactValuesShown()};
 }
 
+FigureAids ConstructionView::figureAids(const Lesson &lesson)
+{
+    return {lesson.boldLines(), lesson.triangleShown(), lesson.signsShown()};
+}
+
 void ConstructionView::maintainGraph()
 {
     m_constructions.draw(*this, m_lesson->function(), m_lesson->angle(),
-                         labelReadings(*m_lesson));
+                         labelReadings(*m_lesson), figureAids(*m_lesson));
 }
 
 void ConstructionView::maintainLabels()

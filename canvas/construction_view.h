@@ -31,6 +31,8 @@ public:
     void maintainGraph();
     // What the labels say of the values, or nothing while the labels are off.
     static Constructions::LabelReadings labelReadings(const Lesson &lesson);
+    // The lines' weight, the triangle and the signs the lesson asks for.
+    static FigureAids figureAids(const Lesson &lesson);
     // The construction afresh on a cleared area, as a change of function draws it.
     void drawAfresh();
     // The guide lines drawn again at their stored place, and the construction over them.

@@ -1,25 +1,49 @@
 #include "constructions.h"
 
-void Constructions::draw(Pen &pen, Function function, qint16 angle, LabelReadings labels)
+#include "quadrant_signs.h"
+#include "special_triangle.h"
+
+Overlay::Items Constructions::aidItems(Function function, qint16 angle, FigureAids aids)
+{
+    Overlay::Items items;
+    if (aids.triangle)
+        items += SpecialTriangle::items(function, angle);
+    if (aids.signs)
+        items += QuadrantSigns::items(function, angle);
+    return items;
+}
+
+void Constructions::draw(Pen &pen, Function function, qint16 angle, LabelReadings labels,
+                         FigureAids aids)
 {
     // The old marks go before the construction is drawn again over what their white took.
     const Labels::Marks marks = labels ? Labels::marks(function, angle, *labels) : Labels::Marks();
+    const Overlay::Items items = aidItems(function, angle, aids);
     m_labels.erase(pen, marks);
+    m_aids.erase(pen, items);
     switch (function) {
-    case Function::Sine: m_unitCircle.drawSin(pen, angle); break;
-    case Function::Cosine: m_unitCircle.drawCos(pen, angle); break;
-    case Function::Tangent: m_tangent.drawTan(pen, angle); break;
+    case Function::Sine: m_unitCircle.drawSin(pen, angle, aids.boldLines); break;
+    case Function::Cosine: m_unitCircle.drawCos(pen, angle, aids.boldLines); break;
+    case Function::Tangent: m_tangent.drawTan(pen, angle, aids.boldLines); break;
     }
+    m_aids.draw(pen, items);
     m_labels.draw(pen, marks);
 }
 
-void Constructions::drawPicture(Pen &pen, Function function, qint16 angle, LabelReadings labels)
+void Constructions::drawPicture(Pen &pen, Function function, qint16 angle, LabelReadings labels,
+                                FigureAids aids)
+{
+    drawConstruction(pen, function, angle, aids.boldLines);
+    Overlay::drawItems(pen, aidItems(function, angle, aids));
+    if (labels)
+        Labels::drawMarks(pen, Labels::marks(function, angle, *labels));
+}
+
+void Constructions::drawConstruction(Pen &pen, Function function, qint16 angle, bool bold)
 {
     switch (function) {
     case Function::Sine:
-    case Function::Cosine: UnitCircle::drawPicture(pen, function, angle); break;
-    case Function::Tangent: Tangent::drawPicture(pen, angle); break;
+    case Function::Cosine: UnitCircle::drawPicture(pen, function, angle, bold); break;
+    case Function::Tangent: Tangent::drawPicture(pen, angle, bold); break;
     }
-    if (labels)
-        Labels::drawMarks(pen, Labels::marks(function, angle, *labels));
 }

@@ -2,6 +2,7 @@
 
 #include "trig/angle_math.h"
 #include "platform/colours.h"
+#include "unit_circle.h"
 #include "platform/pen.h"
 
 #include <cmath>
@@ -48,13 +49,20 @@ void Tangent::drawTanAxes(Pen &graph)
     graph.Print(QStringLiteral("y"));
 }
 
-void Tangent::drawTan(Pen &graph, qint16 angle)
+void Tangent::drawTan(Pen &graph, qint16 angle, bool bold)
 {
-    if (m_lastTanAngle != angle) {
+    if (m_lastTanAngle != angle || m_lastBold != bold) {
         // Three pixels wide, so the white covers the old arm, its extension and the dotted
-        // height line whichever way they were drawn.
+        // height line whichever way and at whichever weight they were drawn.
+        static_assert(kEraseWidth >= UnitCircle::kBoldWidth);
         graph.setDrawWidth(kEraseWidth);
-        if (!AngleMath::isUpright(m_lastTanAngle)) {
+        if (AngleMath::isUpright(m_lastTanAngle) && m_lastBold) {
+            // A bold upright arm is wider than the y axis under it.
+            const float end = std::sin(AngleMath::radians(m_lastTanAngle)) > 0 ? -kYAxisHalfLength
+                                                                               : kYAxisHalfLength;
+            graph.setDrawStyle(Pen::DrawStyle::Solid);
+            graph.Line(0, end, 0, 0, kErase);
+        } else if (!AngleMath::isUpright(m_lastTanAngle)) {
             const Points old = geometry(m_lastTanAngle);
             graph.setDrawStyle(Pen::DrawStyle::Solid);
             graph.Line(0, 0, old.E.x(), old.E.y(), kErase);
@@ -62,22 +70,25 @@ void Tangent::drawTan(Pen &graph, qint16 angle)
             graph.setDrawStyle(Pen::DrawStyle::Dot);
             graph.Line(0, old.T, kUnitTwips, old.T, kErase);
         }
-        // An upright arm lies on the y axis, which the axes drawn next cover.
+        // A thin upright arm lies on the y axis, which the axes drawn next cover.
         m_lastTanAngle = angle;
+        m_lastBold = bold;
     }
-    drawPicture(graph, angle);
+    drawPicture(graph, angle, bold);
 }
 
-void Tangent::drawPicture(Pen &graph, qint16 angle)
+void Tangent::drawPicture(Pen &graph, qint16 angle, bool bold)
 {
     drawTanAxes(graph);
-    graph.setDrawWidth(1);
+    const int width = bold ? UnitCircle::kBoldWidth : 1;
+    graph.setDrawWidth(width);
 
     const double a = AngleMath::radians(angle);
     if (AngleMath::isUpright(angle)) {
         const float end = std::sin(a) > 0 ? -kYAxisHalfLength : kYAxisHalfLength;
         graph.setDrawStyle(Pen::DrawStyle::Solid);
         graph.Line(0, end, 0, 0, kArm);
+        graph.setDrawWidth(1);
         return;
     }
     const Points now = geometry(angle);
@@ -85,10 +96,18 @@ void Tangent::drawPicture(Pen &graph, qint16 angle)
     if (std::cos(a) < 0) {
         // Pointing into the left half: the arm itself, then its dotted extension through
         // the origin out to the tangent line.
+        // Bold or not, the extension stays a thin dotted line.
         graph.Line(0, 0, -now.E.x(), -now.E.y(), kArm);
         graph.setDrawStyle(Pen::DrawStyle::Dot);
+        graph.setDrawWidth(1);
     }
     graph.Line(0, 0, now.E.x(), now.E.y(), kArm);
+    if (bold) {
+        graph.setDrawStyle(Pen::DrawStyle::Solid);
+        graph.setDrawWidth(width);
+        graph.Line(0, now.T, kUnitTwips, now.T, kBoldValueLine);
+        graph.setDrawWidth(1);
+    }
     graph.setDrawStyle(Pen::DrawStyle::Dot);
     graph.Line(0, now.T, kUnitTwips, now.T, kValueLine);
 }

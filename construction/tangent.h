@@ -21,10 +21,11 @@ public:
     // Not meaningful for upright angles, which have no tangent.
     static Points geometry(qint16 angle);
 
-    // Erase the arm last drawn, if the angle changed, then draw the picture.
-    void drawTan(Pen &graph, qint16 angle);
+    // Erase the arm last drawn, if the angle or the lines' weight changed, then draw the
+    // picture; bold, the arm and the value line are heavier (UnitCircle::kBoldWidth).
+    void drawTan(Pen &graph, qint16 angle, bool bold = false);
     // The picture alone, erasing nothing: for a page that starts empty.
-    static void drawPicture(Pen &graph, qint16 angle);
+    static void drawPicture(Pen &graph, qint16 angle, bool bold = false);
 
     qint16 lastTanAngle() const { return m_lastTanAngle; }
 
@@ -32,4 +33,5 @@ private:
     static void drawTanAxes(Pen &graph);
 
     qint16 m_lastTanAngle = 0;
+    bool m_lastBold = false;
 };

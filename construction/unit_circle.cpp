@@ -28,13 +28,15 @@ UnitCircle::Points UnitCircle::geometry(qint16 angle)
                     roundHalfEven(-kUnitTwips * std::sin(a)))};
 }
 
-void UnitCircle::drawCircleAxes(Pen &graph)
+void UnitCircle::drawCircleAxes(Pen &graph, bool bold)
 {
     graph.setDrawStyle(Pen::DrawStyle::Solid);
     graph.setDrawWidth(1);
     graph.Line(-kAxisHalfLength, 0, kAxisHalfLength, 0, kAxes);
     graph.Line(0, -kAxisHalfLength, 0, kAxisHalfLength, kAxes);
+    graph.setDrawWidth(bold ? kBoldWidth : 1);
     graph.Circle(0, 0, kUnitTwips, kAxes);
+    graph.setDrawWidth(1);
     for (int i = -10; i <= 10; ++i)
         graph.Line(kTickStep * i, -kTickHalfLength, kTickStep * i, kTickHalfLength, kAxes);
     for (int i = -10; i <= 10; ++i)
@@ -47,14 +49,14 @@ void UnitCircle::drawCircleAxes(Pen &graph)
     graph.Print(QStringLiteral("y"));
 }
 
-void UnitCircle::drawSin(Pen &graph, qint16 angle)
+void UnitCircle::drawSin(Pen &graph, qint16 angle, bool bold)
 {
-    draw(graph, angle, m_lastSinAngle, Function::Sine);
+    draw(graph, angle, bold, m_lastSin, Function::Sine);
 }
 
-void UnitCircle::drawCos(Pen &graph, qint16 angle)
+void UnitCircle::drawCos(Pen &graph, qint16 angle, bool bold)
 {
-    draw(graph, angle, m_lastCosAngle, Function::Cosine);
+    draw(graph, angle, bold, m_lastCos, Function::Cosine);
 }
 
 void UnitCircle::drawValueLine(Pen &graph, Function function, const QPointF &P,
@@ -67,25 +69,37 @@ void UnitCircle::drawValueLine(Pen &graph, Function function, const QPointF &P,
         graph.Line(P.x(), 0, P.x(), P.y(), colour);
 }
 
-void UnitCircle::draw(Pen &graph, qint16 angle, qint16 &lastAngle, Function function)
+void UnitCircle::draw(Pen &graph, qint16 angle, bool bold, Drawn &last, Function function)
 {
-    // Erase first, then the axes, which the white lines crossed, then the new arm and line.
-    if (lastAngle != angle) {
-        const Points old = geometry(lastAngle);
+    // Erase first, at the weight the lines were drawn with, then the axes, which the white
+    // lines crossed, then the new arm and line.
+    if (last.angle != angle || last.bold != bold) {
+        const Points old = geometry(last.angle);
         graph.setDrawStyle(Pen::DrawStyle::Solid);
+        graph.setDrawWidth(last.bold ? kBoldWidth : 1);
         graph.Line(0, 0, old.A.x(), old.A.y(), kErase);
+        // A wide white line is solid, and covers the bold line's dots and its blue alike.
         graph.setDrawStyle(Pen::DrawStyle::Dot);
         drawValueLine(graph, function, old.P, kErase);
-        lastAngle = angle;
+        if (last.bold && !bold) {
+            graph.setDrawStyle(Pen::DrawStyle::Solid);
+            graph.Circle(0, 0, kUnitTwips, kErase);
+        }
+        graph.setDrawWidth(1);
+        last = {angle, bold};
     }
-    drawPicture(graph, function, angle);
+    drawPicture(graph, function, angle, bold);
 }
 
-void UnitCircle::drawPicture(Pen &graph, Function function, qint16 angle)
+void UnitCircle::drawPicture(Pen &graph, Function function, qint16 angle, bool bold)
 {
-    drawCircleAxes(graph);
+    drawCircleAxes(graph, bold);
     const Points now = geometry(angle);
+    graph.setDrawWidth(bold ? kBoldWidth : 1);
     graph.Line(0, 0, now.A.x(), now.A.y(), kArm);
+    if (bold)
+        drawValueLine(graph, function, now.P, kBoldValueLine);
+    graph.setDrawWidth(1);
     graph.setDrawStyle(Pen::DrawStyle::Dot);
     drawValueLine(graph, function, now.P, kValueLine);
 }

@@ -21,20 +21,28 @@ public:
     };
     static Points geometry(qint16 angle);
 
-    // Erase the arm and line last drawn, if the angle changed, then draw the picture.
-    void drawSin(Pen &graph, qint16 angle);
-    void drawCos(Pen &graph, qint16 angle);
-    // The picture alone, erasing nothing: for a page that starts empty.
-    static void drawPicture(Pen &graph, Function function, qint16 angle);
+    // 「太線」 draws the arm, the value line and the circle this many pixels wide.
+    static constexpr int kBoldWidth = 2;
 
-    qint16 lastSinAngle() const { return m_lastSinAngle; }
-    qint16 lastCosAngle() const { return m_lastCosAngle; }
+    // Erase the arm and line last drawn, if the angle or the lines' weight changed, then draw
+    // the picture; bold, the arm, the value line and the circle are heavier.
+    void drawSin(Pen &graph, qint16 angle, bool bold = false);
+    void drawCos(Pen &graph, qint16 angle, bool bold = false);
+    // The picture alone, erasing nothing: for a page that starts empty.
+    static void drawPicture(Pen &graph, Function function, qint16 angle, bool bold = false);
+
+    qint16 lastSinAngle() const { return m_lastSin.angle; }
+    qint16 lastCosAngle() const { return m_lastCos.angle; }
 
 private:
-    void draw(Pen &graph, qint16 angle, qint16 &lastAngle, Function function);
-    static void drawCircleAxes(Pen &graph);
+    struct Drawn {
+        qint16 angle = 0;
+        bool bold = false;
+    };
+    void draw(Pen &graph, qint16 angle, bool bold, Drawn &last, Function function);
+    static void drawCircleAxes(Pen &graph, bool bold);
     static void drawValueLine(Pen &graph, Function function, const QPointF &P, QRgb colour);
 
-    qint16 m_lastSinAngle = 0;
-    qint16 m_lastCosAngle = 0;
+    Drawn m_lastSin;
+    Drawn m_lastCos;
 };

@@ -15,18 +15,22 @@ bool Lesson::setAngle(int degrees)
     return true;
 }
 
+bool Lesson::exactValuesShown() const
+{
+    return m_exactChosen && ExactValue::forms(m_angle);
+}
+
 void Lesson::moveTo(qint16 degrees)
 {
     if (degrees == m_angle)
         return;
-    // The exact forms end before anyone hears of the new angle, so that no view shows them at
-    // an angle they were not chosen for; their own signal follows.
-    const bool exactEnded = m_exactValuesShown;
-    m_exactValuesShown = false;
+    // Whoever hears of the new angle already finds the forms it has: exact where it has them
+    // and they were chosen, decimals elsewhere; their own signal follows a change.
+    const bool wasExact = exactValuesShown();
     m_angle = degrees;
     emit angleChanged(m_angle);
-    if (exactEnded)
-        emit exactValuesShownChanged(false);
+    if (exactValuesShown() != wasExact)
+        emit exactValuesShownChanged(exactValuesShown());
 }
 
 bool Lesson::turnBy(int degrees)
@@ -58,9 +62,9 @@ void Lesson::setValuesShown(bool shown)
     if (shown == m_valuesShown)
         return;
     const bool wasVisible = valuesVisible();
-    const bool exactEnded = !shown && m_exactValuesShown;
-    if (exactEnded)
-        m_exactValuesShown = false;
+    const bool exactEnded = !shown && exactValuesShown();
+    if (!shown)
+        m_exactChosen = false;
     m_valuesShown = shown;
     emit valuesShownChanged(shown);
     if (exactEnded)
@@ -73,10 +77,10 @@ bool Lesson::setExactValuesShown(bool shown)
 {
     if (shown && (!valuesVisible() || !ExactValue::forms(m_angle)))
         return false;
-    if (shown != m_exactValuesShown) {
-        m_exactValuesShown = shown;
+    const bool was = exactValuesShown();
+    m_exactChosen = shown;
+    if (exactValuesShown() != was)
         emit exactValuesShownChanged(shown);
-    }
     return true;
 }
 
@@ -88,6 +92,30 @@ void Lesson::setLabelsShown(bool shown)
     emit labelsShownChanged(shown);
 }
 
+void Lesson::setBoldLines(bool bold)
+{
+    if (bold == m_boldLines)
+        return;
+    m_boldLines = bold;
+    emit boldLinesChanged(bold);
+}
+
+void Lesson::setTriangleShown(bool shown)
+{
+    if (shown == m_triangleShown)
+        return;
+    m_triangleShown = shown;
+    emit triangleShownChanged(shown);
+}
+
+void Lesson::setSignsShown(bool shown)
+{
+    if (shown == m_signsShown)
+        return;
+    m_signsShown = shown;
+    emit signsShownChanged(shown);
+}
+
 bool Lesson::openQuestion(int degrees)
 {
     if (!isAngle(degrees))
@@ -96,8 +124,8 @@ bool Lesson::openQuestion(int degrees)
         // The hold first, so that every view has taken the values away before it draws the
         // question's angle.
         const bool wasVisible = valuesVisible();
-        const bool exactEnded = m_exactValuesShown;
-        m_exactValuesShown = false;
+        const bool exactEnded = exactValuesShown();
+        m_exactChosen = false;
         m_questionOpen = true;
         emit questionOpenChanged(true);
         if (exactEnded)

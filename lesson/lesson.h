@@ -8,7 +8,8 @@
 #include <limits>
 
 // What the class is looking at: the angle, the function, the guide lines' shape, whether
-// the values are shown (and in their exact forms) and whether the figure carries its labels. Every window renders from it and changes it only through it; each
+// the values are shown (and in their exact forms), whether the figure carries its labels, and
+// its aids for the back of the room (heavier lines, the triangle, the signs). Every window renders from it and changes it only through it; each
 // setter emits its signal only when the value really changes.
 //
 // A practice question holds the lesson: while it is open the angle and the function refuse
@@ -34,8 +35,14 @@ public:
     GuideMode guideMode() const { return m_guideMode; }
     bool valuesShown() const { return m_valuesShown; }
     // The values in their exact forms (√3/2) rather than decimals: only while they are shown
-    // and at a multiple of 15 degrees. Any change of the angle ends it.
-    bool exactValuesShown() const { return m_exactValuesShown; }
+    // and at a multiple of 15 degrees. The choice outlasts a change of angle: at an angle
+    // without exact forms the decimals show, and the exact forms come back at the next angle
+    // that has them. Hiding the values or a practice question ends it.
+    bool exactValuesShown() const;
+    // 「太線」, 「三角形」 and 「符号」: what the figures carry besides the construction.
+    bool boldLines() const { return m_boldLines; }
+    bool triangleShown() const { return m_triangleShown; }
+    bool signsShown() const { return m_signsShown; }
     // The textbook's marks on the figure: O, 1, P, the angle's arc and the rest.
     bool labelsShown() const { return m_labelsShown; }
     // A practice question is open: the angle and the function are held.
@@ -56,6 +63,9 @@ public:
     // question is open.
     bool setExactValuesShown(bool shown);
     void setLabelsShown(bool shown);
+    void setBoldLines(bool bold);
+    void setTriangleShown(bool shown);
+    void setSignsShown(bool shown);
 
     // Opens a question at the angle: the values leave every view before the angle moves to
     // it. Refused, changing nothing, outside the range of an angle.
@@ -71,6 +81,9 @@ signals:
     void valuesShownChanged(bool shown);
     void exactValuesShownChanged(bool shown);
     void labelsShownChanged(bool shown);
+    void boldLinesChanged(bool bold);
+    void triangleShownChanged(bool shown);
+    void signsShownChanged(bool shown);
     void questionOpenChanged(bool open);
     void valuesVisibleChanged(bool visible);
 
@@ -81,7 +94,11 @@ private:
     Function m_function = Function::Sine;
     GuideMode m_guideMode = GuideMode::None;
     bool m_valuesShown = false;
-    bool m_exactValuesShown = false;
+    // The exact forms chosen, shown wherever the angle has them.
+    bool m_exactChosen = false;
     bool m_labelsShown = false;
+    bool m_boldLines = false;
+    bool m_triangleShown = false;
+    bool m_signsShown = false;
     bool m_questionOpen = false;
 };

@@ -143,6 +143,12 @@ QSize Figure::logicalSize() const
                  int(std::lround(m_page.height() / m_unitsPerPixel)));
 }
 
+void Figure::setAids(FigureAids aids)
+{
+    m_aids = aids;
+    m_graphOptions.boldLines = aids.boldLines;
+}
+
 void Figure::draw(QPainter &painter) const
 {
     // Nothing leaves the frame: a tangent's line at 89° runs on far past the page, over
@@ -155,7 +161,7 @@ void Figure::draw(QPainter &painter) const
             .paint(painter);
     } else {
         PainterPen pen(painter, m_font, m_ink);
-        Constructions::drawPicture(pen, m_function, m_angle, m_labels);
+        Constructions::drawPicture(pen, m_function, m_angle, m_labels, m_aids);
         if (m_angleArc && !m_labels)
             Labels::drawMarks(pen, Labels::angleArc(m_function, m_angle));
     }

@@ -66,6 +66,10 @@ public:
     // The construction's arc of θ at O, with θ beside it, even without the labels (which
     // carry it anyway); off by default.
     void setAngleArc(bool shown) { m_angleArc = shown; }
+    // The aids drawn with a construction (heavier lines, the triangle, the signs); a graph
+    // takes only the heavier lines, as the graph window does. None by default.
+    void setAids(FigureAids aids);
+    FigureAids aids() const { return m_aids; }
     // The page's size in the screen's logical pixels.
     QSize logicalSize() const;
 
@@ -112,5 +116,6 @@ private:
     FigureInk m_ink;
     Constructions::LabelReadings m_labels;
     bool m_angleArc = false;
+    FigureAids m_aids;
     GraphOptions m_graphOptions;
 };

@@ -260,6 +260,7 @@ void Worksheet::drawFigure(QPainter &painter, const QRectF &square, qint16 angle
     if (labels)
         figure.setLabels(Labels::Readings{});
     figure.setAngleArc(true);
+    figure.setAids(m_options.aids);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     figure.drawInto(painter, QRectF(square.topLeft() * kPerMm, square.size() * kPerMm));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "construction/figure_aids.h"
 #include "lesson/function.h"
 #include "platform/figure_ink.h"
 
@@ -42,6 +43,8 @@ public:
         bool keyAfter = false;
         // Labels on each figure, carried to where it is drawn (drawFigure).
         bool labels = false;
+        // The heavier lines, the triangle and the signs on each figure.
+        FigureAids aids;
         FigureInk ink;
     };
 

@@ -26,6 +26,14 @@ inline constexpr QRgb kValueLine = qRgb(0, 0, 240);
 inline constexpr QRgb kGuideLine = qRgb(0, 240, 15);
 inline constexpr QRgb kPrint = qRgb(0, 0, 0); // the axes' letters and the labels
 inline constexpr QRgb kAngleArc = kArm;        // the angle's arc at O, in the arm's red
+// 「太線」: the value line solid in a brighter blue under its dots.
+inline constexpr QRgb kBoldValueLine = qRgb(40, 120, 255);
+// 「三角形」: the right triangle under the arm, its legs and its texts.
+inline constexpr QRgb kTriangle = qRgb(220, 110, 0);
+inline constexpr QRgb kTriangleText = qRgb(160, 70, 0);
+// 「符号」: the signs in each quadrant, the arm's quadrant in the arm's red.
+inline constexpr QRgb kSigns = qRgb(96, 96, 96);
+inline constexpr QRgb kSignsCurrent = kArm;
 
 // The graph window's figure; its other parts take the drawing's colours above.
 inline constexpr QRgb kGraphGrid = qRgb(226, 226, 226);  // the light lines behind the curve

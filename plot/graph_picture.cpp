@@ -104,6 +104,7 @@ public:
         , m_function(function)
         , m_angle(angle)
         , m_ink(ink)
+        , m_bold(options.boldLines)
         , m_marks(painter, m_l, function, options.alongside)
     {
     }
@@ -191,6 +192,8 @@ public:
 
 private:
     double s(double atScaleOne) const { return atScaleOne * m_l.scale; }
+    // 「太線」 doubles the circle, the curve, the trace, the arm and the value lines.
+    double heavy(double atScaleOne) const { return s(atScaleOne) * (m_bold ? 2 : 1); }
 
     // The pens and fills through the ink: in mono, black and greys, the value lines dashed
     // and the trace (tracePen) solid and heaviest; every weight times the ink's.
@@ -219,7 +222,7 @@ private:
     }
     QPen tracePen() const
     {
-        QPen pen = ::solid(Colours::kValueLine, s(kTraceWidth) * m_ink.weight);
+        QPen pen = ::solid(Colours::kValueLine, heavy(kTraceWidth) * m_ink.weight);
         pen.setColor(inked(Colours::kValueLine));
         return pen;
     }
@@ -325,7 +328,7 @@ private:
 
     void drawCircle()
     {
-        m_p.setPen(solid(Colours::kAxes, s(kCurveWidth)));
+        m_p.setPen(solid(Colours::kAxes, heavy(kCurveWidth)));
         m_p.setBrush(Qt::NoBrush);
         m_p.drawEllipse(m_l.centre, m_l.unit, m_l.unit);
     }
@@ -350,7 +353,7 @@ private:
                 m_p.drawPolyline(m_l.toPlot(piece));
             }
         }
-        m_p.setPen(solid(Colours::kAxes, s(kCurveWidth)));
+        m_p.setPen(solid(Colours::kAxes, heavy(kCurveWidth)));
         for (const QPolygonF &piece : GraphGeometry::curvePieces(
                  m_function, m_l.range.first, m_l.range.last, m_l.wave)) {
             m_p.drawPolyline(m_l.toPlot(piece));
@@ -373,7 +376,7 @@ private:
             return;
         const double y = std::clamp(m_l.wave.value(m_function, m_angle), -m_l.yReach,
                                     m_l.yReach);
-        m_p.setPen(solid(Colours::kValueLine, s(kValueWidth)));
+        m_p.setPen(solid(Colours::kValueLine, heavy(kValueWidth)));
         m_p.drawLine(m_l.toPlot(m_angle, 0), m_l.toPlot(m_angle, y));
     }
 
@@ -417,7 +420,7 @@ private:
         m_p.save();
         m_p.setClipRect(QRectF(QPointF(m_l.toCircle(-Layout::kCircleReach, 0).x(), m_l.top()),
                                QPointF(m_l.toCircle(Layout::kCircleReach, 0).x(), m_l.bottom())));
-        m_p.setPen(solid(Colours::kValueLine, s(kValueWidth)));
+        m_p.setPen(solid(Colours::kValueLine, heavy(kValueWidth)));
         const bool tangentShown = m_function == Function::Tangent
                                   && m_l.wave.isDefined(m_function, m_angle);
         switch (m_function) {
@@ -439,7 +442,7 @@ private:
         }
         m_p.restore();
 
-        QPen arm = solid(Colours::kArm, s(kArmWidth));
+        QPen arm = solid(Colours::kArm, heavy(kArmWidth));
         arm.setCapStyle(Qt::RoundCap);
         m_p.setPen(arm);
         m_p.drawLine(origin, end);
@@ -493,6 +496,7 @@ private:
     Function m_function;
     qint16 m_angle;
     FigureInk m_ink;
+    bool m_bold = false;
     WaveMarks m_marks;
 };
 

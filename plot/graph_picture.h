@@ -21,6 +21,7 @@ struct GraphOptions {
     Wave wave;
     QList<Function> alongside; // the chosen function among them is drawn once, as itself
     bool trueScale = false;
+    bool boldLines = false; // 「太線」: the circle, curve, trace, arm and values twice as heavy
     friend bool operator==(const GraphOptions &, const GraphOptions &) = default;
 };
 void drawGraph(QPainter &painter, const QRectF &area, Function function, qint16 angle,

@@ -126,7 +126,8 @@ QRect place(const QList<QRect> &screens, const QRect &mainFrame, const QRect &co
     return there;
 }
 
-SideBySide sideBySide(const QRect &available, QSize mainMargins, QSize graphMinimumFrame)
+SideBySide sideBySide(const QRect &available, QSize mainMargins, QSize graphMinimumFrame,
+                      QSize graphNaturalFrame)
 {
     SideBySide result;
     const QSize room(available.width() / 2 - mainMargins.width(),
@@ -142,8 +143,17 @@ SideBySide sideBySide(const QRect &available, QSize mainMargins, QSize graphMini
     // part of the drawing area, never the controls down the main window's right side.
     const int rest = available.right() - result.mainFrame.right();
     if (rest >= graphMinimumFrame.width()) {
-        result.graphFrame = QRect(QPoint(result.mainFrame.right() + 1, available.top()),
-                                  QSize(rest, available.height()));
+        int height = available.height();
+        if (graphNaturalFrame.width() > 0 && graphNaturalFrame.height() > 0) {
+            const qint64 natural = qint64(rest) * graphNaturalFrame.height()
+                                   / graphNaturalFrame.width();
+            height = int(std::clamp<qint64>(natural, graphMinimumFrame.height(),
+                                            available.height()));
+        }
+        result.graphFrame =
+            QRect(QPoint(result.mainFrame.right() + 1,
+                         available.top() + (available.height() - height) / 2),
+                  QSize(rest, height));
     } else {
         result.mainFrame.moveRight(available.right());
         result.graphFrame = QRect(available.topLeft(),

@@ -31,12 +31,16 @@ QRect place(const QList<QRect> &screens, const QRect &mainFrame, const QRect &co
 // half the width, never below its first size), the graph window in the rest of the width; on a
 // screen too narrow for both, the graph window at its minimum width at the left, over the main
 // window's drawing area, and the main window against the right edge.
+// Given the graph window's natural frame, the graph window in the rest of the width keeps its
+// proportions (never taller than the area, nor lower than its minimum), centred from top to
+// bottom beside the main window's contents, rather than a strip in a tall half.
 // Margins are what each window's frame adds to its inside.
 struct SideBySide {
     QRect mainFrame;
     QRect graphFrame;
     double mainScale = 1;
 };
-SideBySide sideBySide(const QRect &available, QSize mainMargins, QSize graphMinimumFrame);
+SideBySide sideBySide(const QRect &available, QSize mainMargins, QSize graphMinimumFrame,
+                      QSize graphNaturalFrame = QSize());
 
 } // namespace GraphPlacement

@@ -68,6 +68,8 @@ GraphWindow::GraphWindow(Lesson *lesson, QWidget *parent)
     connect(m_lesson, &Lesson::angleChanged, this, &GraphWindow::onLessonChanged);
     connect(m_lesson, &Lesson::functionChanged, this, &GraphWindow::onLessonChanged);
     connect(m_lesson, &Lesson::labelsShownChanged, this, qOverload<>(&GraphWindow::update));
+    // The backdrop's buffer is made again for the new weight: its options differ.
+    connect(m_lesson, &Lesson::boldLinesChanged, this, qOverload<>(&GraphWindow::update));
     m_shownFunction = m_lesson->function();
     m_shownAngle = m_lesson->angle();
     // The figure takes the keyboard, with the drawing area's keys.
@@ -220,6 +222,7 @@ GraphOptions GraphWindow::options() const
 {
     GraphOptions options = m_wavePanel->options();
     options.trueScale = trueScale();
+    options.boldLines = m_lesson->boldLines();
     return options;
 }
 

@@ -242,7 +242,7 @@ void TestAccessibility::namesBeginWithWhatIsShown_data()
         {"degreeSign", u"°"},             {"functionNameLabel", u"sin(正弦)"},
         {"hintLabel", u"図の上で右クリック：補助線切替"},
         {"labelsButton", u"ラベル"},      {"arrangeButton", u"並べる"},
-        {"practiceButton", u"練習"},
+        {"practiceButton", u"練習"},      {"figureAidsButton", u"図"},
     };
     for (const auto &row : rows)
         QTest::newRow(row.control) << QString::fromLatin1(row.control)

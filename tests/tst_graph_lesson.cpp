@@ -210,10 +210,13 @@ void TestGraphLesson::readingOfAMovedWave()
     lesson.setAngle(75);
     QCOMPARE(graph.header()->valueLabel()->text(), QStringLiteral("y = 定義されない"));
     QVERIFY(graph.accessibleDescription().endsWith(QStringLiteral("、ワイ 定義されない")));
-    // The plain curve again: y is the function's value, named as the readout names it.
+    // The plain curve again: y is the function's value, named as the readout names it, in the
+    // exact form chosen above, which outlasts the changes of angle.
     panel->reset();
     lesson.setFunction(Function::Sine);
     lesson.setAngle(60);
+    QCOMPARE(graph.header()->valueLabel()->text(), QStringLiteral("sinθ = √3/2"));
+    QVERIFY(lesson.setExactValuesShown(false));
     QCOMPARE(graph.header()->valueLabel()->text(), QStringLiteral("sinθ = 0.8660"));
     QVERIFY(graph.accessibleDescription().endsWith(QStringLiteral("、サイン 2分のルート3")));
 }

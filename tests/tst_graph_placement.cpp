@@ -32,6 +32,8 @@ private slots:
     void placeOnScreens();
     void sideBySide_data();
     void sideBySide();
+    void sideBySideKeepsTheGraphsProportions_data();
+    void sideBySideKeepsTheGraphsProportions();
 };
 
 void TestGraphPlacement::place_data()
@@ -243,6 +245,45 @@ void TestGraphPlacement::sideBySide()
     QCOMPARE(frames.mainScale, scale);
     QVERIFY(available.contains(frames.mainFrame));
     QVERIFY(available.contains(frames.graphFrame));
+}
+
+void TestGraphPlacement::sideBySideKeepsTheGraphsProportions_data()
+{
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QSize>("natural");
+    QTest::addColumn<int>("height");
+    // The graph window's natural frame, 908 × 493, over the rest of the width.
+    // At 1920 the main window takes 960 (956 inside, its scale limited by half the width).
+    QTest::newRow("1920x1080 projector") << QRect(0, 0, 1920, 1080) << QSize(908, 493) << 521;
+    QTest::newRow("1366x768 laptop, under a panel")
+        << QRect(0, 24, 1366, 744) << QSize(908, 493) << 370;
+    // A frame taller than the area keeps the area's height; one lower than the minimum is
+    // held at the minimum.
+    QTest::newRow("taller than the screen") << QRect(0, 0, 1920, 1080) << QSize(300, 2000)
+                                            << 1080;
+    QTest::newRow("lower than the minimum") << QRect(0, 0, 1920, 1080) << QSize(2000, 10)
+                                            << kMinimum.height();
+}
+
+void TestGraphPlacement::sideBySideKeepsTheGraphsProportions()
+{
+    QFETCH(QRect, available);
+    QFETCH(QSize, natural);
+    QFETCH(int, height);
+    const GraphPlacement::SideBySide tall =
+        GraphPlacement::sideBySide(available, QSize(4, 4), kMinimum);
+    const GraphPlacement::SideBySide kept =
+        GraphPlacement::sideBySide(available, QSize(4, 4), kMinimum, natural);
+    // The main window as before; the graph window as wide, of its own proportions, centred
+    // from top to bottom.
+    QCOMPARE(kept.mainFrame, tall.mainFrame);
+    QCOMPARE(kept.mainScale, tall.mainScale);
+    QCOMPARE(kept.graphFrame.left(), tall.graphFrame.left());
+    QCOMPARE(kept.graphFrame.width(), tall.graphFrame.width());
+    QCOMPARE(kept.graphFrame.height(), height);
+    QCOMPARE(kept.graphFrame.top() - available.top(),
+             available.bottom() - kept.graphFrame.bottom() - (available.height() - height) % 2);
+    QVERIFY(available.contains(kept.graphFrame));
 }
 
 QTEST_GUILESS_MAIN(TestGraphPlacement)

@@ -132,6 +132,8 @@ void TestLanguage::mainWindow_data()
         "Side by side, put the two windows side by side on the screen");
     row("practiceButton", "練習", "Practice", "練習、角度を見て値を答える",
         "Practice, read the angle and give the values");
+    row("figureAidsButton", "図", "Figure", "図、太線と三角形と符号",
+        "Figure, bold lines, the triangle and the signs");
     row("hintLabel", "図の上で右クリック：補助線切替", "Right-click figure: guide lines", "", "");
     row("functionNameLabel", "sin(正弦)", "sin (sine)", "", "");
 }

@@ -18,7 +18,7 @@ private slots:
     void labelsSignalOnlyOnChange();
     void exactValues_data();
     void exactValues();
-    void exactValuesEndBeforeTheNewAngleIsHeard();
+    void exactValuesOutlastTheAngle();
     void questionHoldsAngleAndFunction();
     void questionHidesValuesBeforeItsAngleIsHeard();
 };
@@ -158,7 +158,7 @@ void TestLesson::exactValues()
     QCOMPARE(exact.count(), taken ? 2 : 0);
 }
 
-void TestLesson::exactValuesEndBeforeTheNewAngleIsHeard()
+void TestLesson::exactValuesOutlastTheAngle()
 {
     Lesson lesson;
     lesson.setAngle(45);
@@ -170,12 +170,24 @@ void TestLesson::exactValuesEndBeforeTheNewAngleIsHeard()
     });
     connect(&lesson, &Lesson::exactValuesShownChanged, &lesson,
             [&](bool shown) { heard << QStringLiteral("exact %1").arg(shown); });
+    // Chosen once, the exact forms stay from one angle that has them to the next.
     lesson.setAngle(60);
-    QCOMPARE(heard, (QStringList{"angle, exact 0", "exact 0"}));
-    // An unchanged angle ends nothing.
-    QVERIFY(lesson.setExactValuesShown(true));
-    lesson.setAngle(60);
-    QVERIFY(lesson.exactValuesShown());
+    QCOMPARE(heard, (QStringList{"angle, exact 1"}));
+    // Where there are none the decimals show, already when the new angle is heard ...
+    lesson.setAngle(61);
+    QCOMPARE(heard, (QStringList{"angle, exact 1", "angle, exact 0", "exact 0"}));
+    // ... and the exact forms come back at the next angle that has them.
+    lesson.setAngle(-210);
+    QCOMPARE(heard.mid(3), (QStringList{"angle, exact 1", "exact 1"}));
+    // Clicked again, they end, and stay ended.
+    QVERIFY(lesson.setExactValuesShown(false));
+    lesson.setAngle(30);
+    QCOMPARE(heard.mid(5), (QStringList{"exact 0", "angle, exact 0"}));
+    // Chosen at an angle without them, they are refused and nothing is chosen.
+    lesson.setAngle(31);
+    QVERIFY(!lesson.setExactValuesShown(true));
+    lesson.setAngle(45);
+    QVERIFY(!lesson.exactValuesShown());
 }
 
 void TestLesson::questionHoldsAngleAndFunction()

@@ -280,7 +280,7 @@ void TestMainWindow::focusOrder()
                            "tangentButton", "resetButton", "guideNoneButton", "guideCrossButton",
                            "guideVerticalButton", "guideHorizontalButton", "angleScrollBar", "showHideButton",
                            "graphButton", "playButton", "labelsButton", "arrangeButton",
-                           "practiceButton", "quitButton"};
+                           "practiceButton", "figureAidsButton", "quitButton"};
     QWidget *current = f.child(order[0]);
     for (size_t i = 1; i < std::size(order); ++i) {
         QWidget *next = current->nextInFocusChain();

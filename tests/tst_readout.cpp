@@ -56,7 +56,7 @@ private slots:
     void unreadableSettingKeepsTheLockShut();
     void exactValues_data();
     void exactValues();
-    void exactValuesEndWithTheAngle();
+    void exactValuesStayAcrossAngles();
     void onlyTheLeftButtonSwitchesTheForm_data();
     void onlyTheLeftButtonSwitchesTheForm();
 
@@ -396,17 +396,24 @@ void TestReadout::exactValues()
         QCOMPARE(f.label(names[i])->text(), decimal[i]);
 }
 
-void TestReadout::exactValuesEndWithTheAngle()
+void TestReadout::exactValuesStayAcrossAngles()
 {
     WindowFixture f;
     f.enterAngle(QStringLiteral("30"));
     f.unlock();
     f.click("sineValue");
     QCOMPARE(f.label("sineValue")->text(), QStringLiteral("1/2"));
-    // Another multiple of 15 shows its decimals again.
+    // A step to an angle without exact forms shows its decimals; the next multiple of 15
+    // shows its exact forms again, unclicked.
     QTest::keyClick(f.angleBox(), Qt::Key_Up);
+    QCOMPARE(f.label("sineValue")->text(), QStringLiteral("0.5150"));
     f.enterAngle(QStringLiteral("45"));
+    QCOMPARE(f.label("sineValue")->text(), QStringLiteral("√2/2"));
+    // Clicked again, the decimals, and they stay.
+    f.click("sineValue");
     QCOMPARE(f.label("sineValue")->text(), QStringLiteral("0.7071"));
+    f.enterAngle(QStringLiteral("60"));
+    QCOMPARE(f.label("sineValue")->text(), QStringLiteral("0.8660"));
     // No exact forms at other angles: a click keeps the decimals.
     f.enterAngle(QStringLiteral("26"));
     f.click("sineValue");

@@ -112,40 +112,41 @@ void TestWorksheetDialog::makesWhatTheCommandLineMakes_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("function");
     QTest::addColumn<bool>("labels");
+    QTest::addColumn<bool>("triangle");
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("title");
     QTest::addColumn<bool>("mono");
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<int>("pages");
     QTest::newRow("数学I's preset, the key after it")
-        << false << 1 << QString() << 0 << false << 2 << QString() << false
+        << false << 1 << QString() << 0 << false << false << 2 << QString() << false
         << QStringList{"--angles", "0,30,45,60,90,120,135,150,180", "--with-key"} << 2;
     QTest::newRow("one turn, tangents, the key alone in mono")
-        << false << 2 << QString() << 2 << false << 1 << QString() << true
+        << false << 2 << QString() << 2 << false << false << 1 << QString() << true
         << QStringList{"--angles", "0,30,45,60,90,120,135,150,180,210,225,240,270,300,315,330",
                        "--function", "tan", "--answers", "--mono"}
         << 2;
     QTest::newRow("multiples of 15°")
-        << false << 3 << QString() << 0 << false << 0 << QString() << false
+        << false << 3 << QString() << 0 << false << false << 0 << QString() << false
         << QStringList{"--angles", "0,15,30,45,60,75,90,105,120,135,150,165,180,195,210,225,"
                                    "240,255,270,285,300,315,330,345"}
         << 3;
-    QTest::newRow("radians' preset, cosines with labels")
-        << false << 4 << QString() << 1 << true << 0 << QString() << false
+    QTest::newRow("radians' preset, cosines with labels and triangles")
+        << false << 4 << QString() << 1 << true << true << 0 << QString() << false
         << QStringList{"--angles", "0,π/6,π/4,π/3,π/2,2π/3,3π/4,5π/6,π", "--function", "cos",
-                       "--labels"}
+                       "--labels", "--triangle"}
         << 1;
     QTest::newRow("typed, titled, the key after")
-        << false << 0 << QStringLiteral("-45，π/6,1rad") << 0 << false << 2 << QStringLiteral("小テスト")
+        << false << 0 << QStringLiteral("-45，π/6,1rad") << 0 << false << false << 2 << QStringLiteral("小テスト")
         << false << QStringList{"--angles", "-45，π/6,1rad", "--title", "小テスト", "--with-key"}
         << 2;
     QTest::newRow("the table of one turn with radians, the key after")
-        << true << 2 << QString() << 0 << false << 2 << QString() << false
+        << true << 2 << QString() << 0 << false << false << 2 << QString() << false
         << QStringList{"--sheet", "table", "--radians", "--angles",
                        "0,30,45,60,90,120,135,150,180,210,225,240,270,300,315,330", "--with-key"}
         << 2;
     QTest::newRow("the table typed, titled, blank")
-        << true << 0 << QStringLiteral("0,π/2,-30") << 0 << false << 0 << QStringLiteral("表")
+        << true << 0 << QStringLiteral("0,π/2,-30") << 0 << false << false << 0 << QStringLiteral("表")
         << false
         << QStringList{"--sheet", "table", "--radians", "--angles", "0,π/2,-30", "--title", "表"}
         << 1;
@@ -158,6 +159,7 @@ void TestWorksheetDialog::makesWhatTheCommandLineMakes()
     QFETCH(QString, typed);
     QFETCH(int, function);
     QFETCH(bool, labels);
+    QFETCH(bool, triangle);
     QFETCH(int, key);
     QFETCH(QString, title);
     QFETCH(bool, mono);
@@ -186,6 +188,8 @@ void TestWorksheetDialog::makesWhatTheCommandLineMakes()
     chooseByKeys(field<QComboBox>(dialog, "keyBox"), key);
     if (labels)
         QTest::keyClick(field<QCheckBox>(dialog, "labelsBox"), Qt::Key_Space);
+    if (triangle)
+        QTest::keyClick(field<QCheckBox>(dialog, "triangleBox"), Qt::Key_Space);
     if (mono)
         QTest::keyClick(field<QCheckBox>(dialog, "monoBox"), Qt::Key_Space);
     type(field<QLineEdit>(dialog, "titleBox"), title);

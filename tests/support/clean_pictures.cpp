@@ -3,11 +3,11 @@
 #include "app/main_window.h"
 
 void drawClean(DrawingSurface &surface, Function function, qint16 angle,
-               Constructions::LabelReadings labels)
+               Constructions::LabelReadings labels, FigureAids aids)
 {
     surface.Cls();
     Constructions constructions;
-    constructions.draw(surface, function, angle, labels);
+    constructions.draw(surface, function, angle, labels, aids);
 }
 
 void likeWindow(DrawingSurface &surface, const DrawingSurface &like)
@@ -24,7 +24,8 @@ QImage cleanPicture(const MainWindow &window)
     DrawingSurface surface;
     likeWindow(surface, *window.drawingArea());
     drawClean(surface, window.lesson()->function(), window.lesson()->angle(),
-              ConstructionView::labelReadings(*window.lesson()));
+              ConstructionView::labelReadings(*window.lesson()),
+              ConstructionView::figureAids(*window.lesson()));
     return surface.image();
 }
 
@@ -37,12 +38,14 @@ const QImage &CleanPictures::of(const MainWindow &window)
 {
     const Lesson &lesson = *window.lesson();
     const Constructions::LabelReadings labels = ConstructionView::labelReadings(lesson);
+    const FigureAids aids = ConstructionView::figureAids(lesson);
     if (!m_drawn || lesson.function() != m_function || lesson.angle() != m_angle
-        || labels != m_labels) {
+        || labels != m_labels || aids != m_aids) {
         m_function = lesson.function();
         m_angle = lesson.angle();
         m_labels = labels;
-        drawClean(m_surface, m_function, m_angle, m_labels);
+        m_aids = aids;
+        drawClean(m_surface, m_function, m_angle, m_labels, m_aids);
         m_drawn = true;
     }
     return m_surface.image();

@@ -11,7 +11,7 @@ class MainWindow;
 // Draws a picture afresh on a blank area of the same size and scale, with the labels when
 // they are asked for: what the drawing area must show when no guide lines are on it.
 void drawClean(DrawingSurface &surface, Function function, qint16 angle,
-               Constructions::LabelReadings labels = std::nullopt);
+               Constructions::LabelReadings labels = std::nullopt, FigureAids aids = {});
 // A blank area set up like the window's.
 void likeWindow(DrawingSurface &surface, const DrawingSurface &like);
 QImage cleanPicture(const MainWindow &window);
@@ -31,4 +31,5 @@ private:
     Function m_function = Function::Sine;
     qint16 m_angle = 0;
     Constructions::LabelReadings m_labels;
+    FigureAids m_aids;
 };

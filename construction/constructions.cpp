@@ -3,7 +3,8 @@
 void Constructions::draw(Pen &pen, Function function, qint16 angle, LabelReadings labels)
 {
     // The old marks go before the construction is drawn again over what their white took.
-    const Labels::Marks marks = labels ? Labels::marks(function, angle, *labels) : Labels::Marks();
+    const Labels::Marks marks = labels ? Labels::marks(function, angle, *labels, pen)
+                                       : Labels::Marks();
     m_labels.erase(pen, marks);
     switch (function) {
     case Function::Sine: m_unitCircle.drawSin(pen, angle); break;
@@ -21,5 +22,5 @@ void Constructions::drawPicture(Pen &pen, Function function, qint16 angle, Label
     case Function::Tangent: Tangent::drawPicture(pen, angle); break;
     }
     if (labels)
-        Labels::drawMarks(pen, Labels::marks(function, angle, *labels));
+        Labels::drawMarks(pen, Labels::marks(function, angle, *labels, pen));
 }

@@ -6,11 +6,14 @@
 #include "construction/tangent.h"
 #include "construction/unit_circle.h"
 #include "lesson/function_value.h"
+#include "canvas/construction_view.h"
 #include "platform/layout_scale.h"
+#include "platform/painter_pen.h"
 #include "trig/angle_math.h"
 #include "trig/turn_text.h"
 
 #include <QLineF>
+#include <QPainter>
 #include <QTest>
 
 #include <cmath>
@@ -122,7 +125,7 @@ QString collision(Function function, qint16 angle, const Labels::Marks &marks,
 
 // Every label keeps clear of every other, of the arm, the value line, the arc, the axes and
 // the tangent line, inside the area: at every whole angle of two turns either way, in the three
-// pictures, both languages, values hidden and shown, at the first size and full screen.
+// pictures, both languages, values hidden and shown, at the first size, full screen and on a page.
 class TestLabelPlaces : public QObject
 {
     Q_OBJECT
@@ -138,15 +141,16 @@ void TestLabelPlaces::clearOfEachOther_data()
 {
     QTest::addColumn<Function>("function");
     QTest::addColumn<bool>("english");
-    QTest::addColumn<bool>("fullScreen");
+    QTest::addColumn<QString>("where");
     const std::pair<Function, const char *> pictures[] = {
         {Function::Sine, "sine"}, {Function::Cosine, "cosine"}, {Function::Tangent, "tangent"}};
     for (const auto &[function, name] : pictures) {
         for (const bool english : {false, true}) {
-            for (const bool fullScreen : {false, true}) {
-                QTest::addRow("%s, %s, %s", name, english ? "English" : "Japanese",
-                              fullScreen ? "full screen" : "first size")
-                    << function << english << fullScreen;
+            // On the screen at its first size and full screen, and on a page (copy, save,
+            // print), each measuring the texts with its own font.
+            for (const char *where : {"first size", "full screen", "page"}) {
+                QTest::addRow("%s, %s, %s", name, english ? "English" : "Japanese", where)
+                    << function << english << QString::fromLatin1(where);
             }
         }
     }
@@ -156,20 +160,23 @@ void TestLabelPlaces::clearOfEachOther()
 {
     QFETCH(Function, function);
     QFETCH(bool, english);
-    QFETCH(bool, fullScreen);
+    QFETCH(QString, where);
     std::unique_ptr<EnglishScope> translated;
     if (english) {
         translated = std::make_unique<EnglishScope>();
         QVERIFY(translated->installed());
     }
     WindowFixture f;
-    if (fullScreen) {
+    if (where == QLatin1String("full screen")) {
         f.window.resize(1920, 1080);
         QTRY_COMPARE(f.window.layoutScale(), LayoutScale::fit(QSize(1920, 1080)));
         QVERIFY(f.window.layoutScale() > 2);
     }
-    DrawingSurface *area = f.graph();
-    const Labels::Measure measure = [area](const QString &text) { return area->textSize(text); };
+    QImage page(16, 16, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&page);
+    PainterPen pagePen(painter, ConstructionView::labelFont());
+    Pen *pen = where == QLatin1String("page") ? static_cast<Pen *>(&pagePen) : f.graph();
+    const Labels::Measure measure = [pen](const QString &text) { return pen->textSize(text); };
     const QString name = function == Function::Sine     ? Labels::tr("sin θ")
                          : function == Function::Cosine ? Labels::tr("cos θ")
                                                         : Labels::tr("tan θ");

@@ -87,6 +87,9 @@ const std::vector<Row> &rows()
      QT_TRANSLATE_NOOP("Commands", "練習"),
      QT_TRANSLATE_NOOP("Commands", "練習、角度を見て値を答える"),
      {QKeySequence(Qt::CTRL | Qt::Key_R)}, Scope::Window},
+    {Commands::Id::Worksheet, "worksheetAction", nullptr,
+     QT_TRANSLATE_NOOP("Commands", "プリント作成"), nullptr,
+     {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)}, Scope::Window},
     {Commands::Id::Quit, "quitAction", "quitButton", QT_TRANSLATE_NOOP("Commands", "終了"),
      QT_TRANSLATE_NOOP("Commands", "終了"), {}, Scope::Window},
     };

@@ -41,6 +41,7 @@ public:
         Print,
         Arrange,
         Practice,
+        Worksheet,
         Quit,
     };
 

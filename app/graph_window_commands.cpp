@@ -6,6 +6,7 @@
 #include "plot/graph_header.h"
 #include "lesson/function_table.h"
 #include "plot/graph_window.h"
+#include "platform/radio_tool_button.h"
 
 #include <QAction>
 #include <QToolButton>
@@ -21,6 +22,9 @@ void attach(GraphWindow &graph, const Commands &commands)
     for (const Function function : kFunctions) {
         QToolButton *button = row->addButton(commands.functionAction(function));
         button->setAccessibleName(facts(function).trButtonName());
+        // One of the three is chosen, as in the main window: a screen reader hears radio
+        // buttons, and the arrow keys choose among them.
+        RadioToolButton::install(button);
         ActionButton::follow(button, commands.functionAction(function));
     }
     row->addButton(commands.action(Commands::Id::Labels));
@@ -28,6 +32,10 @@ void attach(GraphWindow &graph, const Commands &commands)
                          commands.action(Commands::Id::Play));
     // The teacher at the projector sets both windows side by side from here too.
     row->addButton(commands.action(Commands::Id::Arrange));
+    // 「プリント作成」 by its key here too: the same command, the main window's dialog.
+    QAction *worksheet = Commands::makeFor(Commands::Id::Worksheet, &graph);
+    QObject::connect(worksheet, &QAction::triggered, commands.action(Commands::Id::Worksheet),
+                     &QAction::trigger);
     QAction *fullScreen = Commands::makeFor(Commands::Id::FullScreen, &graph);
     QObject::connect(fullScreen, &QAction::triggered, &graph,
                      [&graph] { WindowSizing::toggleFullScreen(graph); });

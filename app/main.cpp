@@ -5,11 +5,13 @@
 #include "platform/display_check.h"
 #include "platform/language.h"
 #include "platform/qt_translations.h"
+#include "platform/size_caches.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    SizeCaches::returnLargeBlocks();
     if (CommandLine::showsNoWindow(argc, argv))
         return CommandLine::run(argc, argv);
     const Language language = CommandLine::windowLanguage(argc, argv);

@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "commands.h"
+#include "worksheet_dialog.h"
 #include "paper/figure.h"
 #include "figure_output.h"
 #include "play_command.h"
@@ -145,6 +146,7 @@ void MainWindow::connectCommands()
     on(Id::FullScreen, [this] { WindowSizing::toggleFullScreen(*this); });
     on(Id::LeaveFullScreen, [this] { WindowSizing::leaveFullScreen(*this); });
     on(Id::Arrange, [this] { arrangeWindows(); });
+    on(Id::Worksheet, [this] { showWorksheetDialog(); });
     on(Id::Quit, [this] { m_quitFlow->quit(); });
     m_play = new PlayCommand(m_turning, m_commands->action(Id::Play), m_playButton, this);
     connect(m_play, &PlayCommand::refused, this, &MainWindow::beep);
@@ -176,6 +178,21 @@ void MainWindow::onScaleChanged(double scale)
     setFont(LayoutScale::scaled(m_windowFont, scale));
     m_messageBox->setLayoutScale(scale);
     m_valueFrame->setLayoutScale(scale);
+}
+
+WorksheetDialog *MainWindow::worksheetDialog()
+{
+    if (!m_worksheetDialog)
+        m_worksheetDialog = new WorksheetDialog(this);
+    return m_worksheetDialog;
+}
+
+void MainWindow::showWorksheetDialog()
+{
+    WorksheetDialog *dialog = worksheetDialog();
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
 }
 
 double MainWindow::layoutScale() const

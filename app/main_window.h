@@ -26,6 +26,7 @@ class QuitFlow;
 class ReadoutPanel;
 class Turning;
 class TwipLayout;
+class WorksheetDialog;
 
 // The program's main window. It composes the rooms — the drawing area, the angle frame, the
 // readout, the two groups of choices and the buttons — lays them out in twips, and gives the
@@ -54,6 +55,9 @@ public:
     GraphWindow *graphWindow();
     // Opens the graph window beside this one, or brings it forward.
     void showGraph();
+    // 「プリント作成」, made when first opened and kept, with its choices, for the next time.
+    WorksheetDialog *worksheetDialog();
+    void showWorksheetDialog();
     // 「並べる」: this window and the graph window side by side, filling the screen.
     void arrangeWindows();
     // The angle turning by itself, started and stopped by 回転 or Space.
@@ -118,6 +122,7 @@ private:
     QLabel *m_hintLabel = nullptr;
     QLabel *m_functionNameLabel = nullptr;
     QPushButton *m_practiceButton = nullptr;
+    WorksheetDialog *m_worksheetDialog = nullptr;
     Practice *m_practice = nullptr;
     GraphWindow *m_graphWindow = nullptr;
 };

@@ -14,6 +14,7 @@
 #include "panel/narrator.h"
 #include "panel/readout_panel.h"
 #include "plot/graph_window.h"
+#include "plot/wave_panel.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -45,6 +46,11 @@ GraphWindow *MainWindow::graphWindow()
         m_graphWindow->setQuietWhile([this] { return m_turning->isTurning(); });
         m_narrator->setDescriber(m_graphWindow,
                                  [this] { return m_graphWindow->spokenDescription(); });
+        // The wave's row says the graph too, and keeps it when the keyboard leaves it.
+        for (QWidget *control : m_graphWindow->wavePanel()->spokenControls()) {
+            m_narrator->setDescriber(control,
+                                     [this] { return m_graphWindow->spokenDescription(); });
+        }
     }
     return m_graphWindow;
 }

@@ -5,11 +5,10 @@
 #include "lesson/function_table.h"
 #include "lesson/lesson.h"
 #include "paper/worksheet.h"
-#include "trig/angle_text.h"
+#include "worksheet_choices.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <cmath>
 
@@ -23,6 +22,12 @@ PaperOptions::PaperOptions()
                QStringLiteral("list"))
     //: The worksheet with its values filled in is the teacher's answer key.
     , m_answers(QStringLiteral("answers"), tr("ワークシートの欄に値を書き入れます（解答用）。"))
+    , m_withKey(QStringLiteral("with-key"),
+                tr("ワークシートのページの後に、値を書き入れた解答のページを付けます。"))
+    , m_sheet(QStringLiteral("sheet"),
+              tr("ワークシートの種類: figures（作図と値の欄、指定しなければこれ）か table（値の表）。"),
+              QStringLiteral("kind"), QStringLiteral("figures"))
+    , m_radians(QStringLiteral("radians"), tr("値の表に、度の下に弧度法の行を付けます。"))
     , m_title(QStringLiteral("title"),
               //: %1 is the worksheet's own title, in the language of the run.
               tr("ワークシートの題名。指定しなければ「%1」。")
@@ -41,7 +46,8 @@ PaperOptions::PaperOptions()
 
 QList<QCommandLineOption> PaperOptions::all() const
 {
-    return {m_worksheet, m_angles, m_answers, m_title, m_labels, m_mono, m_lineWidth};
+    return {m_worksheet, m_angles, m_answers, m_withKey, m_sheet, m_radians,
+            m_title,     m_labels, m_mono,    m_lineWidth};
 }
 
 std::optional<QString> PaperOptions::givenTwice(const QCommandLineParser &parser) const
@@ -61,7 +67,8 @@ bool PaperOptions::worksheetAsked(const QCommandLineParser &parser) const
 
 std::optional<QString> PaperOptions::worksheetOnlyGiven(const QCommandLineParser &parser) const
 {
-    for (const QCommandLineOption &option : {m_angles, m_answers, m_title}) {
+    for (const QCommandLineOption &option :
+         {m_angles, m_answers, m_withKey, m_sheet, m_radians, m_title}) {
         if (parser.isSet(option))
             return option.names().constFirst();
     }
@@ -105,7 +112,7 @@ int PaperOptions::runWorksheet(const QCommandLineParser &parser,
         complain(tr("--worksheet: '%1' は .pdf のファイルではありません。").arg(fileName));
         return kUsageError;
     }
-    Worksheet::Options options;
+    WorksheetChoices choices;
     const QString functionName = parser.value(QStringLiteral("function"));
     const auto function = functionNamed(functionName);
     if (!function) {
@@ -113,45 +120,46 @@ int PaperOptions::runWorksheet(const QCommandLineParser &parser,
                      .arg(functionName));
         return kUsageError;
     }
-    options.function = *function;
+    choices.function = *function;
     if (!parser.isSet(m_angles)) {
         complain(tr("--worksheet: --angles <list> がありません。"));
         return kUsageError;
     }
-    // Commas as a Japanese keyboard types them too.
-    static const QRegularExpression separator(QStringLiteral("[,，、]"));
-    const QString list = parser.value(m_angles);
-    QList<Worksheet::Item> items;
-    for (const QString &item : list.split(separator)) {
-        // Each item as --angle reads its angle; the sheet heads its figure with the angle
-        // taken, so a heading and its key always name the same angle.
-        const AngleText::Angle angle = AngleText::read(item, AngleText::Reading::Whole);
-        switch (angle.problem) {
-        case AngleText::Problem::None:
-            items.push_back({angle.degrees, angle.namedInRadians()});
-            continue;
-        case AngleText::Problem::NotAnAngle:
-            complain(tr("--angles: '%1' は整数の度数でも、π/6 のような π の倍数でもありません。")
-                         .arg(item));
-            return kUsageError;
-        case AngleText::Problem::OutOfRange:
-            complain(tr("--angles: %1 は範囲外です（%2 から %3 まで）。")
-                         .arg(item)
-                         .arg(Lesson::kMinAngle)
-                         .arg(Lesson::kMaxAngle));
-            return kUsageError;
-        }
-    }
+    choices.angles = parser.value(m_angles);
     QString complaint;
+    const auto items = WorksheetChoices::readAngles(choices.angles, &complaint);
+    if (!items) {
+        complain(QStringLiteral("--angles: ") + complaint);
+        return kUsageError;
+    }
+    if (parser.isSet(m_answers) && parser.isSet(m_withKey)) {
+        complain(tr("--answers と --with-key は一緒には使えません。"));
+        return kUsageError;
+    }
     const std::optional<FigureInk> ink = this->ink(parser, &complaint);
     if (!ink) {
         complain(complaint);
         return kUsageError;
     }
-    options.ink = *ink;
-    options.title = parser.value(m_title);
-    options.answers = parser.isSet(m_answers);
-    options.labels = parser.isSet(m_labels);
+    choices.mono = ink->mono;
+    choices.lineWidth = ink->weight;
+    choices.title = parser.value(m_title);
+    choices.key = parser.isSet(m_answers)  ? WorksheetChoices::Key::Only
+                  : parser.isSet(m_withKey) ? WorksheetChoices::Key::After
+                                            : WorksheetChoices::Key::None;
+    choices.labels = parser.isSet(m_labels);
+    const QString sheet = parser.value(m_sheet);
+    if (sheet == QLatin1String("table")) {
+        choices.sheet = Worksheet::Sheet::Table;
+    } else if (sheet != QLatin1String("figures")) {
+        complain(tr("--sheet: '%1' という種類はありません（figures か table）。").arg(sheet));
+        return kUsageError;
+    }
+    choices.radians = parser.isSet(m_radians);
+    if (choices.radians && choices.sheet != Worksheet::Sheet::Table) {
+        complain(tr("--radians は --sheet table と一緒にだけ使えます。"));
+        return kUsageError;
+    }
 
     const QFileInfo target(fileName);
     if (target.exists() && !target.isFile()) {
@@ -161,7 +169,7 @@ int PaperOptions::runWorksheet(const QCommandLineParser &parser,
     }
     startDrawing();
     QString reason;
-    const QByteArray pdf = Worksheet(options, items).toPdf(&reason);
+    const QByteArray pdf = Worksheet(choices.options(), *items).toPdf(&reason);
     // Without the output module nothing is written, not even an empty file.
     if (pdf.isEmpty() || !Figure::writeWhole(fileName, pdf, &reason)) {
         //: %1 is the file's name, %2 the system's reason.

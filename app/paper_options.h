@@ -13,8 +13,9 @@
 class QCommandLineParser;
 
 // The command line's options for paper: the worksheet
-//   --worksheet FILE.pdf --angles LIST [--function sin|cos|tan] [--labels] [--answers]
-//   [--title TEXT]
+//   --worksheet FILE.pdf --angles LIST [--function sin|cos|tan] [--labels]
+//   [--answers | --with-key] [--title TEXT] [--sheet figures|table] [--radians]
+// (what 「プリント作成」 makes: WorksheetChoices is the one both fill)
 // and the ink of a figure or worksheet, --mono and --line-width N. Its help is made when it is,
 // so it is made after the translators are installed.
 class PaperOptions
@@ -49,6 +50,9 @@ private:
     QCommandLineOption m_worksheet;
     QCommandLineOption m_angles;
     QCommandLineOption m_answers;
+    QCommandLineOption m_withKey;
+    QCommandLineOption m_sheet;
+    QCommandLineOption m_radians;
     QCommandLineOption m_title;
     QCommandLineOption m_labels;
     QCommandLineOption m_mono;

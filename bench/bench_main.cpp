@@ -9,6 +9,8 @@
 
 #include "bench_support.h"
 
+#include "platform/size_caches.h"
+
 #include <QApplication>
 
 #include <cstring>
@@ -17,13 +19,17 @@
 
 int main(int argc, char *argv[])
 {
+    // The allocator as main() sets it, before anything is allocated.
+    SizeCaches::returnLargeBlocks();
+    if (qEnvironmentVariableIsEmpty("AMBERLIN_OUTPUT_DIR"))
+        qputenv("AMBERLIN_OUTPUT_DIR", AMBERLIN_BENCH_OUTPUT_DIR);
     for (int i = 1; i < argc; ++i) {
         const std::size_t prefix = std::strlen(Bench::kChildArgument);
         if (std::strncmp(argv[i], Bench::kChildArgument, prefix) == 0)
             return Bench::runStartupChild(argv[i] + prefix);
         const std::size_t memory = std::strlen(Bench::kMemoryChildArgument);
         if (std::strncmp(argv[i], Bench::kMemoryChildArgument, memory) == 0)
-            return Bench::runMemoryChild(std::atoi(argv[i] + memory));
+            return Bench::runMemoryChild(argv[i] + memory);
     }
 
     // Our own flags are taken out before Google Benchmark sees the rest.

@@ -1,31 +1,42 @@
-// Memory after a long random run against memory at start, each read from /proc in a child of
+// Memory after what a user does against memory at start, each read from /proc in a child of
 // its own: the benchmark starts itself again as a child that shows the main window, reads its
-// VmRSS once the first picture is painted, plays a long random sequence of what a user does
-// (angles, functions, guide lines, the pointer over the area, the window grown to many sizes
-// and back, the graph window opened, resized and closed, the save dialog opened and
-// cancelled), brings the window back to its first size with the graph window closed, waits a
-// second, and reads VmRSS again. A program that gives back what the grown window took ends near where it
-// began.
+// VmRSS once the first picture is painted, plays a sequence, brings the window back to its
+// first size with every other window closed, waits a second, and reads VmRSS again. A program
+// that gives back what the sequence took ends near where it began. The sequences:
+//  - run: a long random one (angles, functions, guide lines, the pointer over the area, the
+//    window grown to many sizes and back, the graph window opened, resized and closed, the
+//    save dialog opened and cancelled);
+//  - dialogs: twice over, full screen and back, the graph window opened, the save and the
+//    print dialogs opened and closed with Escape, the graph window closed, on a screen of
+//    1920 x 1080; fullscreen: the same without the graph window and the dialogs;
+//  - pastes: ten pastes of 1 MiB of text into the angle box, each refused, the clipboard
+//    emptied after each as another program's would be once it ends.
 
 #include "bench_support.h"
 
 #include "app/commands.h"
 #include "app/main_window.h"
 #include "lesson/lesson.h"
+#include "panel/angle_box.h"
 #include "platform/drawing_surface.h"
 #include "plot/graph_window.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QProcessEnvironment>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 namespace Bench {
 
@@ -112,12 +123,109 @@ void randomEvent(ShownWindow &shown, QRandomGenerator &random)
     settle();
 }
 
-void runMemoryRun(benchmark::State &state)
+// Full screen and back, then, with the dialogs, the graph window opened, the save and print
+// dialogs opened and closed with Escape and the graph window closed: twice.
+bool playSizesAndDialogs(ShownWindow &shown, bool withDialogs)
+{
+    MainWindow &window = shown.window();
+    Commands *commands = window.commands();
+    const auto escape = [&](const char *name) {
+        settle();
+        auto *dialog = QApplication::activeModalWidget();
+        if (!dialog || dialog->objectName() != QLatin1String(name)) {
+            std::fprintf(stderr, "the dialog %s did not open\n", name);
+            return false;
+        }
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        settle();
+        return true;
+    };
+    for (int round = 0; round < 2; ++round) {
+        commands->action(Commands::Id::FullScreen)->trigger();
+        QTest::qWait(300);
+        commands->action(Commands::Id::LeaveFullScreen)->trigger();
+        QTest::qWait(300);
+        if (!withDialogs)
+            continue;
+        window.showGraph();
+        settle();
+        commands->action(Commands::Id::Save)->trigger();
+        if (!escape("savePictureDialog"))
+            return false;
+        commands->action(Commands::Id::Print)->trigger();
+        if (!escape("printDialog"))
+            return false;
+        window.graphWindow()->close();
+        settle();
+    }
+    return true;
+}
+
+// Ten pastes of 1 MiB of text, each refused: the box keeps its first characters, which read as
+// no angle. The clipboard is emptied after each, as when the program that owned it ends.
+bool playPastes(ShownWindow &shown)
+{
+    auto *box = shown.child<QLineEdit>("angleBox");
+    if (!box)
+        return false;
+    for (int paste = 0; paste < 10; ++paste) {
+        QGuiApplication::clipboard()->setText(QString(1 << 20, QLatin1Char('x')));
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Return);
+        QGuiApplication::clipboard()->clear();
+        settle();
+    }
+    return true;
+}
+
+struct Scenario {
+    const char *name;
+    const char *benchmark;
+    const char *measured; // what the figures compare
+    const char *privateMeasured;
+    bool largeScreen;     // full screen on a screen of 1920 x 1080
+};
+
+const Scenario kScenarios[] = {
+    {"run", "memory/after_random_run", "VmRSS after a long random run vs at start",
+     "RssAnon after a long random run vs at start", false},
+    {"dialogs", "memory/after_dialogs",
+     "VmRSS after full screen, graph window, save and print dialogs, twice, vs at start",
+     "RssAnon after full screen, graph window, save and print dialogs, twice, vs at start", true},
+    {"fullscreen", "memory/after_full_screen",
+     "VmRSS after full screen and back, twice, vs at start",
+     "RssAnon after full screen and back, twice, vs at start", true},
+    {"pastes", "memory/after_pastes", "VmRSS after ten refused 1 MiB pastes vs at start",
+     "RssAnon after ten refused 1 MiB pastes vs at start", false},
+};
+
+// A screen as large as a classroom's projector gives, for full screen to grow the window to.
+QString largeScreenPlatform(const QTemporaryDir &folder)
+{
+    QFile config(folder.filePath(QStringLiteral("screens.json")));
+    if (!config.open(QIODevice::WriteOnly))
+        return QStringLiteral("offscreen");
+    config.write(R"({"screens": [{"name": "large", "x": 0, "y": 0,)"
+                 R"( "width": 1920, "height": 1080}]})");
+    return QStringLiteral("offscreen:configfile=") + config.fileName();
+}
+
+void runMemoryScenario(benchmark::State &state, const Scenario &scenario)
 {
     for (auto _ : state) {
         QProcess child;
-        child.start(QStringLiteral("/proc/self/exe"),
-                    {QString::fromLatin1(kMemoryChildArgument) + QString::number(g_memoryEvents)});
+        QTemporaryDir folder;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (scenario.largeScreen)
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), largeScreenPlatform(folder));
+        child.setProcessEnvironment(environment);
+        QString argument = QString::fromLatin1(kMemoryChildArgument)
+                           + QString::fromLatin1(scenario.name);
+        if (std::strcmp(scenario.name, "run") == 0)
+            argument += QLatin1Char(':') + QString::number(g_memoryEvents);
+        child.start(QStringLiteral("/proc/self/exe"), {argument});
         if (!child.waitForFinished(600000) || child.exitStatus() != QProcess::NormalExit
             || child.exitCode() != 0) {
             reportBroken(state, QStringLiteral("the memory child failed: ")
@@ -136,14 +244,14 @@ void runMemoryRun(benchmark::State &state)
         state.counters["end_kb"] = double(endKb);
         state.counters["peak_kb"] = double(peakKb);
         state.counters["x_end"] = double(endKb) / double(startKb);
-        record({"memory_after_run",
-                "VmRSS after a long random run vs at start", endKb / 1024.0,
-                startKb / 1024.0, "MB", 0});
+        const std::string name = scenario.name;
+        record({"memory_after_" + name, scenario.measured, endKb / 1024.0, startKb / 1024.0,
+                "MB", 0});
         // The private part: what the program itself allocated, without the pages of libraries
-        // and font files that the run brought in and that stay shared with other programs.
-        record({"private_after_run", "RssAnon after a long random run vs at start",
-                endAnonKb / 1024.0, startAnonKb / 1024.0, "MB", 0});
-        record({"memory_peak_of_run", "VmHWM during the run vs VmRSS at start",
+        // and font files that the sequence brought in and that stay shared with other programs.
+        record({"private_after_" + name, scenario.privateMeasured, endAnonKb / 1024.0,
+                startAnonKb / 1024.0, "MB", 0});
+        record({"memory_peak_of_" + name, "VmHWM during the sequence vs VmRSS at start",
                 peakKb / 1024.0, startKb / 1024.0, "MB", 0});
     }
 }
@@ -155,7 +263,7 @@ void setMemoryEvents(int events)
     g_memoryEvents = std::max(1, events);
 }
 
-int runMemoryChild(int events)
+int runMemoryChild(const std::string &scenario)
 {
     int argc = 1;
     char name[] = "amberlin_bench";
@@ -170,15 +278,40 @@ int runMemoryChild(int events)
             std::fprintf(stderr, "%s\n", qPrintable(shown.error()));
             return 2;
         }
+        // What the box keeps of a paste, typed and refused once first: the pastes are measured
+        // from there, so that the figure is what the pasting itself left behind, not the box's
+        // text drawn in smaller sizes.
+        if (scenario == "pastes") {
+            shown.enterAngle(QString(AngleBox::kMaxLength, QLatin1Char('x')));
+            QTest::qWait(300);
+        }
         settle();
         startKb = statusKb("VmRSS");
         startAnonKb = statusKb("RssAnon");
-        QRandomGenerator random(20261213u);
-        for (int i = 0; i < events; ++i)
-            randomEvent(shown, random);
-        // Back as it began: the first size, the graph window closed.
+        bool played = true;
+        if (scenario == "dialogs") {
+            played = playSizesAndDialogs(shown, true);
+        } else if (scenario == "fullscreen") {
+            played = playSizesAndDialogs(shown, false);
+        } else if (scenario == "pastes") {
+            played = playPastes(shown);
+        } else if (scenario.rfind("run:", 0) == 0) {
+            QRandomGenerator random(20261213u);
+            const int events = std::max(1, std::atoi(scenario.c_str() + 4));
+            for (int i = 0; i < events; ++i)
+                randomEvent(shown, random);
+        } else {
+            std::fprintf(stderr, "no memory sequence named '%s'\n", scenario.c_str());
+            return 2;
+        }
+        if (!played || !shown.error().isEmpty()) {
+            std::fprintf(stderr, "%s\n", qPrintable(shown.error()));
+            return 3;
+        }
+        // Back as it began: the first size, the graph window closed (if the sequence made it:
+        // graphWindow() would make it).
         shown.window().commands()->action(Commands::Id::ResetSize)->trigger();
-        if (GraphWindow *graph = shown.window().graphWindow())
+        if (auto *graph = shown.window().findChild<GraphWindow *>())
             graph->close();
         settle();
         // A moment later, as a user would look at the window again.
@@ -193,9 +326,13 @@ int runMemoryChild(int events)
 
 void registerMemoryBenchmarks()
 {
-    benchmark::RegisterBenchmark("memory/after_random_run", runMemoryRun)
-        ->Iterations(1)
-        ->Unit(benchmark::kSecond);
+    for (const Scenario &scenario : kScenarios) {
+        benchmark::RegisterBenchmark(
+            scenario.benchmark,
+            [&scenario](benchmark::State &state) { runMemoryScenario(state, scenario); })
+            ->Iterations(1)
+            ->Unit(benchmark::kSecond);
+    }
 }
 
 } // namespace Bench

@@ -104,9 +104,10 @@ void printSummary();
 inline constexpr char kChildArgument[] = "--startup-child=";
 int runStartupChild(const std::string &kind);
 void setStartupRuns(int runs);
-// The memory child: the main window through a random run of so many events.
+// The memory child: the main window through a sequence, "run:EVENTS" (a random run of so many
+// events), "dialogs" or "pastes".
 inline constexpr char kMemoryChildArgument[] = "--memory-child=";
-int runMemoryChild(int events);
+int runMemoryChild(const std::string &scenario);
 void setMemoryEvents(int events);
 
 // With --paint_log, which widgets each event case repainted, and how often, goes to stderr.

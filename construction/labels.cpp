@@ -360,6 +360,39 @@ void addP(Placer &placer, qint16 angle, float unit)
     placer.place(places);
 }
 
+// The lines every mark keeps clear of: the arm and the value line, the axes with their
+// ticks, across the whole area; and the value line itself, null where there is none.
+Obstacles linesOf(Function function, qint16 angle, QLineF *valueLine)
+{
+    const QSizeF area = Constructions::kAreaTwips;
+    Obstacles obstacles;
+    obstacles.area = QRectF(QPointF(-area.width() / 2, -area.height() / 2), area);
+    obstacles.lines = {{QLineF(obstacles.area.left(), 0, obstacles.area.right(), 0), kTickReach},
+                       {QLineF(0, obstacles.area.top(), 0, obstacles.area.bottom()), kTickReach}};
+    if (function == Function::Tangent) {
+        const float unit = Tangent::kUnitTwips;
+        obstacles.lines.push_back({QLineF(unit, obstacles.area.top(), unit, obstacles.area.bottom())});
+        if (FunctionValue::isDefined(Function::Tangent, angle)) {
+            const Tangent::Points now = Tangent::geometry(angle);
+            // The arm and its run through O, dotted or not, both ways.
+            obstacles.lines.push_back({QLineF(-now.E, now.E)});
+            *valueLine = QLineF(0, now.T, unit, now.T);
+            obstacles.lines.push_back({*valueLine});
+        } else {
+            const double end = std::sin(AngleMath::radians(angle)) > 0 ? -Tangent::kYAxisHalfLength
+                                                                       : Tangent::kYAxisHalfLength;
+            obstacles.lines.push_back({QLineF(0, 0, 0, end)});
+        }
+    } else {
+        const UnitCircle::Points now = UnitCircle::geometry(angle);
+        obstacles.lines.push_back({QLineF(QPointF(), now.A)});
+        *valueLine = function == Function::Sine ? QLineF(0, now.P.y(), now.P.x(), now.P.y())
+                                                : QLineF(now.P.x(), 0, now.P.x(), now.P.y());
+        obstacles.lines.push_back({*valueLine});
+    }
+    return obstacles;
+}
+
 } // namespace
 
 QRectF Labels::box(const Text &text, const Measure &measure)
@@ -392,37 +425,11 @@ Labels::Marks Labels::marks(Function function, qint16 angle, Readings readings, 
 Labels::Marks Labels::marks(Function function, qint16 angle, Readings readings,
                             const Measure &measure)
 {
-    // The lines every mark keeps clear of: the arm and the value line, the axes with their
-    // ticks, across the whole area.
-    const QSizeF area = Constructions::kAreaTwips;
-    Obstacles obstacles;
-    obstacles.area = QRectF(QPointF(-area.width() / 2, -area.height() / 2), area);
-    obstacles.lines = {{QLineF(obstacles.area.left(), 0, obstacles.area.right(), 0), kTickReach},
-                       {QLineF(0, obstacles.area.top(), 0, obstacles.area.bottom()), kTickReach}};
     const bool tangent = function == Function::Tangent;
     const float unit = tangent ? Tangent::kUnitTwips : UnitCircle::kUnitTwips;
-    const bool defined = !tangent || FunctionValue::isDefined(Function::Tangent, angle);
     QLineF valueLine;
-    if (tangent) {
-        obstacles.lines.push_back({QLineF(unit, obstacles.area.top(), unit, obstacles.area.bottom())});
-        if (defined) {
-            const Tangent::Points now = Tangent::geometry(angle);
-            // The arm and its run through O, dotted or not, both ways.
-            obstacles.lines.push_back({QLineF(-now.E, now.E)});
-            valueLine = QLineF(0, now.T, unit, now.T);
-            obstacles.lines.push_back({valueLine});
-        } else {
-            const double end = std::sin(AngleMath::radians(angle)) > 0 ? -Tangent::kYAxisHalfLength
-                                                                       : Tangent::kYAxisHalfLength;
-            obstacles.lines.push_back({QLineF(0, 0, 0, end)});
-        }
-    } else {
-        const UnitCircle::Points now = UnitCircle::geometry(angle);
-        obstacles.lines.push_back({QLineF(QPointF(), now.A)});
-        valueLine = function == Function::Sine ? QLineF(0, now.P.y(), now.P.x(), now.P.y())
-                                               : QLineF(now.P.x(), 0, now.P.x(), now.P.y());
-        obstacles.lines.push_back({valueLine});
-    }
+    const Obstacles obstacles = linesOf(function, angle, &valueLine);
+    const bool defined = !tangent || FunctionValue::isDefined(Function::Tangent, angle);
 
     Marks marks;
     addArc(marks, angle, tangent ? kTangentArcRadius : kUnitCircleArcRadius);
@@ -478,6 +485,19 @@ Labels::Marks Labels::marks(Function function, qint16 angle, Readings readings,
             valueLine));
     }
     placer.place(anglePlaces(angle, tangent ? kTangentArcRadius : kUnitCircleArcRadius));
+    placer.finish();
+    return marks;
+}
+
+Labels::Marks Labels::angleArc(Function function, qint16 angle, Pen &pen)
+{
+    const Measure measure = [&pen](const QString &text) { return pen.textSize(text); };
+    QLineF valueLine;
+    Marks marks;
+    const float radius = function == Function::Tangent ? kTangentArcRadius : kUnitCircleArcRadius;
+    addArc(marks, angle, radius);
+    Placer placer(marks, measure, linesOf(function, angle, &valueLine));
+    placer.place(anglePlaces(angle, radius));
     placer.finish();
     return marks;
 }

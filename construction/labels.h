@@ -70,6 +70,9 @@ public:
 
     static Marks marks(Function function, qint16 angle, Readings readings, const Measure &measure);
     static Marks marks(Function function, qint16 angle, Readings readings, Pen &pen);
+    // The angle's arc at O and its θ alone, θ clear of the arm and the axes: what a
+    // worksheet's figure carries without labels.
+    static Marks angleArc(Function function, qint16 angle, Pen &pen);
     // 「P(cos θ, sin θ)」, and under it the values while they are shown: 「= (0.8660, 0.5000)」
     // or 「= (√3/2, 1/2)」.
     static QStringList coordinates(qint16 angle, Readings readings);

@@ -2,6 +2,7 @@
 
 #include "lesson/function_table.h"
 #include "lesson/lesson.h"
+#include "trig/answer_text.h"
 #include "trig/exact_value.h"
 #include "trig/spoken_text.h"
 #include "trig/value_format.h"
@@ -101,14 +102,12 @@ QString FunctionValue::text(Place place, Form form) const
         case Place::Readout:
             return kUndefinedValue.toString();
         case Place::Screen:
-            //: The undefined tangent's value, written out (the graph window's reading).
-            return tr("定義されない");
-        case Place::Answer:
-            //: The undefined tangent written as an answer: the worksheet key's box and
-            //: practice's right answer (the reader of answers takes it back).
-            return tr("なし");
         case Place::Speech:
+            // Written out as it is said: 「定義されない」.
             return SpokenText::value(kUndefinedValue);
+        case Place::Answer:
+            // As the reader of answers writes what it takes back: 「なし」.
+            return AnswerText::undefinedWritten();
         }
     }
     const QString shown = form == Form::Exact && m_exact ? *m_exact : formatValue(m_decimal);

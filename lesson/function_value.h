@@ -3,7 +3,6 @@
 #include "lesson/function.h"
 #include "trig/exact_number.h"
 
-#include <QCoreApplication>
 #include <QString>
 
 #include <optional>
@@ -15,8 +14,6 @@ class Lesson;
 // of each place it is shown. Also the y of a drawn wave, a·f(u) + d at the circle's angle u.
 class FunctionValue
 {
-    Q_DECLARE_TR_FUNCTIONS(FunctionValue)
-
 public:
     // Where a value is shown; they differ only in the undefined tangent's words.
     enum class Place {

@@ -79,3 +79,53 @@ void OutputPlugin::print(QWidget *over, const QString &dialogTitle, const QStrin
                      });
     dialog->open();
 }
+
+void OutputPlugin::printPages(QWidget *over, const QString &dialogTitle,
+                              const QString &documentName, const QPageSize &pageSize,
+                              int pages,
+                              const std::function<void(QPainter &, int, const PrintPage &)> &draw,
+                              const std::function<void(bool printed)> &done)
+{
+    const auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    printer->setDocName(documentName);
+    printer->setPageSize(pageSize);
+    // The pages are laid out on the whole sheet; the printer's margins are its own business.
+    printer->setFullPage(true);
+    printer->setFromTo(1, pages);
+    printer->setPrintRange(QPrinter::AllPages);
+    auto *dialog = new QPrintDialog(printer.get(), over);
+    dialog->setObjectName(QStringLiteral("printDialog"));
+    dialog->setWindowTitle(dialogTitle);
+    dialog->setMinMax(1, pages);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(dialog, qOverload<QPrinter *>(&QPrintDialog::accepted), dialog,
+                     [printer, pages, draw, done](QPrinter *) {
+                         int first = 0;
+                         int last = pages - 1;
+                         if (printer->printRange() == QPrinter::PageRange) {
+                             first = qBound(0, printer->fromPage() - 1, pages - 1);
+                             last = qBound(first, printer->toPage() - 1, pages - 1);
+                         }
+                         QPainter painter;
+                         if (!painter.begin(printer.get())) {
+                             done(false);
+                             return;
+                         }
+                         const qreal resolution = printer->resolution();
+                         const PrintPage page{
+                             printer->pageLayout().fullRectPixels(printer->resolution())
+                                 .size()
+                                 .toSizeF(),
+                             resolution, printer->colorMode() == QPrinter::GrayScale};
+                         for (int each = first; each <= last; ++each) {
+                             if (each > first && !printer->newPage()) {
+                                 painter.end();
+                                 done(false);
+                                 return;
+                             }
+                             draw(painter, each, page);
+                         }
+                         done(painter.end());
+                     });
+    dialog->open();
+}

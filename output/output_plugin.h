@@ -19,4 +19,8 @@ public:
     void print(QWidget *over, const QString &dialogTitle, const QString &documentName,
                const std::function<void(QPainter &, const PrintPage &)> &draw,
                const std::function<void(bool printed)> &done) override;
+    void printPages(QWidget *over, const QString &dialogTitle, const QString &documentName,
+                    const QPageSize &pageSize, int pages,
+                    const std::function<void(QPainter &, int page, const PrintPage &)> &draw,
+                    const std::function<void(bool printed)> &done) override;
 };

@@ -156,6 +156,8 @@ void Figure::draw(QPainter &painter) const
     } else {
         PainterPen pen(painter, m_font, m_ink);
         Constructions::drawPicture(pen, m_function, m_angle, m_labels);
+        if (m_angleArc && !m_labels)
+            Labels::drawMarks(pen, Labels::angleArc(m_function, m_angle, pen));
     }
     painter.restore();
 }

@@ -63,6 +63,9 @@ public:
     // The labels drawn with the figure, saying of the values what the readings allow; none by
     // default.
     void setLabels(Constructions::LabelReadings labels) { m_labels = labels; }
+    // The construction's arc of θ at O, with θ beside it, even without the labels (which
+    // carry it anyway); off by default.
+    void setAngleArc(bool shown) { m_angleArc = shown; }
     // The page's size in the screen's logical pixels.
     QSize logicalSize() const;
 
@@ -103,5 +106,6 @@ private:
     qint16 m_angle;
     FigureInk m_ink;
     Constructions::LabelReadings m_labels;
+    bool m_angleArc = false;
     GraphOptions m_graphOptions;
 };

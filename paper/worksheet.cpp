@@ -1,6 +1,7 @@
 #include "worksheet.h"
 
 #include "figure.h"
+#include "value_table.h"
 #include "lesson/function_table.h"
 #include "lesson/function_value.h"
 #include "platform/gothic_font.h"
@@ -10,15 +11,15 @@
 
 #include <QCoreApplication>
 #include <QPageSize>
+#include <QRegularExpression>
 #include <QPainter>
 
 #include <cmath>
 
 namespace {
 
-constexpr int kResolution = 1200; // device units to the inch: fine enough for any printer
 constexpr qreal kMmPerInch = 25.4;
-constexpr qreal kPerMm = kResolution / kMmPerInch; // the PDF's device units to the millimetre
+constexpr qreal kPerMm = Worksheet::kResolution / kMmPerInch; // device units to the millimetre
 // The construction's extent in twips either way from its origin, with the axes' letters: the
 // unit circle's axes reach 1.2 units and its "x" stands just past them; the tangent's y axis
 // reaches 4.2 of its units.
@@ -26,6 +27,9 @@ constexpr qreal kCircleExtent = 2900;
 constexpr qreal kTangentExtent = 3400;
 // The axes' letters on the worksheet, in the program's twips of text.
 constexpr double kLetterPoints = 16;
+// A box's caption, left of it.
+constexpr qreal kCaptionWidth = 15;
+const QChar kMinus(0x2212);
 
 // The Gothic face in points: on paper a pixel is one of the printer's dots.
 QFont paperFont(double points)
@@ -35,10 +39,18 @@ QFont paperFont(double points)
     return font;
 }
 
+QRectF mm(const QRectF &r)
+{
+    return QRectF(r.x() * kPerMm, r.y() * kPerMm, r.width() * kPerMm, r.height() * kPerMm);
+}
+
 } // namespace
 
-QString Worksheet::defaultTitle()
+QString Worksheet::defaultTitle(Sheet sheet)
 {
+    if (sheet == Sheet::Table)
+        //: The title of the table of values when the teacher gives none.
+        return tr("三角比の表");
     //: The worksheet's title when the teacher gives none.
     return tr("三角関数の作図");
 }
@@ -49,9 +61,30 @@ Worksheet::Worksheet(const Options &options, const QList<Item> &items)
 {
 }
 
+int Worksheet::sheetPageCount() const
+{
+    if (m_options.sheet == Sheet::Table)
+        return ValueTable::pageCount(m_items.size());
+    return qMax(1, int((m_items.size() + kPerPage - 1) / kPerPage));
+}
+
 int Worksheet::pageCount() const
 {
-    return qMax(1, int((m_items.size() + kPerPage - 1) / kPerPage));
+    return sheetPageCount() * (m_options.keyAfter && !m_options.answers ? 2 : 1);
+}
+
+bool Worksheet::keyPage(int page) const
+{
+    return m_options.answers || page >= sheetPageCount();
+}
+
+QString Worksheet::pageTitle(int page) const
+{
+    const QString title = m_options.title.isEmpty() ? defaultTitle(m_options.sheet) : m_options.title;
+    if (!m_options.keyAfter || !keyPage(page))
+        return title;
+    //: The title on the key's pages that follow a worksheet: %1 is the sheet's title.
+    return tr("%1（解答）").arg(title);
 }
 
 QRectF Worksheet::figureRect(int index)
@@ -69,6 +102,14 @@ qreal Worksheet::mmPerTwip(Function function)
     return kFigureSide / (2 * extent);
 }
 
+QRectF Worksheet::answerBox(int index, Function function)
+{
+    const QRectF square = figureRect(index);
+    const qreal cellLeft = square.center().x() - kCellWidth / 2 + 2;
+    const qreal top = square.bottom() + kBoxGap + int(function) * (kBoxHeight + kBoxGap);
+    return QRectF(cellLeft + kCaptionWidth, top, kCellWidth - 4 - kCaptionWidth, kBoxHeight);
+}
+
 QString Worksheet::answer(Function function, qint16 angle)
 {
     return FunctionValue(function, angle)
@@ -79,8 +120,9 @@ QString Worksheet::angleCaption(const Item &item)
 {
     // Degrees carry their sign; an angle in radians says π and needs none.
     return QStringLiteral("θ = ")
-         + (item.namedInRadians ? RadianText::fraction(item.angle)
-                                : QString::number(item.angle) + QChar(0x00B0));
+         + (item.namedInRadians
+                ? RadianText::fraction(item.angle)
+                : QString::number(item.angle).replace(QLatin1Char('-'), kMinus) + QChar(0x00B0));
 }
 
 QByteArray Worksheet::toPdf(QString *whyNot) const
@@ -89,49 +131,93 @@ QByteArray Worksheet::toPdf(QString *whyNot) const
     if (!devices)
         return QByteArray();
     const OutputDevices::PdfDocument document{
-        m_options.title.isEmpty() ? defaultTitle() : m_options.title,
+        pageTitle(0),
         QCoreApplication::applicationName(), QPageSize(QPageSize::A4), kResolution, pageCount()};
     return devices->pdf(document,
                         [this](QPainter &painter, int page) { drawPage(painter, page); });
 }
 
-void Worksheet::drawPage(QPainter &painter, int page) const
+QImage Worksheet::pageImage(int page, int width) const
 {
-    const auto mm = [](qreal x, qreal y, qreal w, qreal h) {
-        return QRectF(x * kPerMm, y * kPerMm, w * kPerMm, h * kPerMm);
-    };
+    const qreal scale = width / (kPageWidth * kPerMm);
+    QImage image(width, qRound(kPageHeight * kPerMm * scale), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    // The image claims the PDF's resolution, so that the fonts' points come out as on paper
+    // once the painter is scaled down to its pixels.
+    const int dotsPerMetre = qRound(kResolution / kMmPerInch * 1000);
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.scale(scale, scale);
+    drawPage(painter, page);
+    painter.end();
+    image.setDotsPerMeterX(qRound(width / kPageWidth * 1000));
+    image.setDotsPerMeterY(qRound(width / kPageWidth * 1000));
+    return image;
+}
+
+void Worksheet::drawHeader(QPainter &painter, int page) const
+{
     painter.setPen(QPen(Qt::black, 0.3 * kPerMm));
     painter.setFont(paperFont(16));
-    const QString title = m_options.title.isEmpty() ? defaultTitle() : m_options.title;
-    // A title too long for its line ends in an ellipsis rather than running into the name.
-    const QRectF titleLine = mm(kMargin, kMargin, 110, 10);
+    // A title too long for its line ends in an ellipsis rather than running into the date.
+    const QRectF titleLine = mm(QRectF(kMargin, kMargin, kTitleWidth, kTitleHeight));
     painter.drawText(titleLine, Qt::AlignLeft | Qt::AlignVCenter,
-                     painter.fontMetrics().elidedText(title, Qt::ElideRight,
+                     painter.fontMetrics().elidedText(pageTitle(page), Qt::ElideRight,
                                                       int(titleLine.width())));
     painter.setFont(paperFont(11));
-    const qreal nameLeft = kPageWidth - kMargin - 70;
-    painter.drawText(mm(nameLeft, kMargin, 14, 10), Qt::AlignLeft | Qt::AlignBottom,
-                     //: Before the line where the student writes their name.
-                     tr("名前"));
-    painter.drawLine(mm(nameLeft + 14, kMargin + 10, 56, 0).topLeft(),
-                     mm(nameLeft + 14, kMargin + 10, 56, 0).topRight());
+    const qreal right = kPageWidth - kMargin;
+    painter.drawText(mm(QRectF(kMargin + kTitleWidth, kMargin, right - kMargin - kTitleWidth,
+                               kTitleHeight)),
+                     Qt::AlignRight | Qt::AlignBottom,
+                     //: The date left blank at the top right of a worksheet, for the student.
+                     tr("　　月　　日"));
+
+    // 「年　組　番　氏名」: a slot to write in before each of the first words, the name's
+    // line after the last; one line under the whole.
+    //: The school line: the words are split at the ideographic spaces or slashes, a slot to
+    //: write in is left before each but the last, and the name is written after the last.
+    static const QRegularExpression between(QStringLiteral("\\s*[/\u3000]\\s*"));
+    const QStringList words = tr("年　組　番　氏名").split(between, Qt::SkipEmptyParts);
+    const qreal baseline = kSchoolLineTop + kSchoolLineHeight;
+    qreal x = kMargin;
+    for (int i = 0; i < words.size(); ++i) {
+        if (i + 1 < words.size())
+            x += kNumberSlot;
+        const qreal width = painter.fontMetrics().horizontalAdvance(words.at(i)) / kPerMm + 2;
+        painter.drawText(mm(QRectF(x, kSchoolLineTop, width, kSchoolLineHeight)),
+                         Qt::AlignLeft | Qt::AlignBottom, words.at(i));
+        x += width + 1;
+    }
+    painter.setPen(QPen(Qt::black, 0.25 * kPerMm));
+    painter.drawLine(QPointF(kMargin, baseline + 0.8) * kPerMm,
+                     QPointF(right, baseline + 0.8) * kPerMm);
+
     if (pageCount() > 1)
-        painter.drawText(mm(kMargin, kPageHeight - kMargin + 2, kPageWidth - 2 * kMargin, 6),
+        painter.drawText(mm(QRectF(kMargin, kPageHeight - kMargin + 2, kPageWidth - 2 * kMargin, 6)),
                          Qt::AlignCenter,
                          //: The page number under a worksheet of more than one page.
                          tr("%1 / %2").arg(page + 1).arg(pageCount()));
-    const int first = page * kPerPage;
-    for (int index = first; index < qMin(int(m_items.size()), first + kPerPage); ++index)
-        drawCell(painter, index, m_items.at(index));
 }
 
-void Worksheet::drawCell(QPainter &painter, int index, const Item &item) const
+void Worksheet::drawPage(QPainter &painter, int page) const
+{
+    drawHeader(painter, page);
+    const bool key = keyPage(page);
+    if (m_options.sheet == Sheet::Table) {
+        ValueTable(m_items, m_options.radians).drawPage(painter, page % sheetPageCount(), key, kPerMm);
+        return;
+    }
+    const int first = (page % sheetPageCount()) * kPerPage;
+    for (int index = first; index < qMin(int(m_items.size()), first + kPerPage); ++index)
+        drawCell(painter, index, m_items.at(index), key);
+}
+
+void Worksheet::drawCell(QPainter &painter, int index, const Item &item, bool key) const
 {
     const QRectF square = figureRect(index);
-    const auto mm = [](const QRectF &r) {
-        return QRectF(r.x() * kPerMm, r.y() * kPerMm, r.width() * kPerMm,
-                      r.height() * kPerMm);
-    };
     const qreal cellLeft = square.center().x() - kCellWidth / 2 + 2;
     const qreal cellWidth = kCellWidth - 4;
     painter.setPen(QPen(Qt::black, 0.25 * kPerMm));
@@ -141,22 +227,21 @@ void Worksheet::drawCell(QPainter &painter, int index, const Item &item) const
 
     drawFigure(painter, square, item.angle, m_options.labels);
 
-    painter.setFont(paperFont(10));
-    qreal top = square.bottom() + kBoxGap;
-    constexpr qreal kCaptionWidth = 15;
     for (const Function function : kFunctions) {
-        const QRectF caption(cellLeft, top, kCaptionWidth, kBoxHeight);
-        const QRectF box(cellLeft + kCaptionWidth, top, cellWidth - kCaptionWidth, kBoxHeight);
+        const QRectF box = answerBox(index, function);
+        const QRectF caption(cellLeft, box.top(), kCaptionWidth, kBoxHeight);
         painter.setPen(QPen(Qt::black, 0.25 * kPerMm));
         painter.setBrush(Qt::NoBrush);
+        painter.setFont(paperFont(10));
         painter.drawText(mm(caption), Qt::AlignLeft | Qt::AlignVCenter,
                          QString::fromUtf8(facts(function).symbol).replace(
                              QStringLiteral("θ"), QStringLiteral(" θ")));
         painter.drawRect(mm(box));
-        if (m_options.answers)
+        if (key) {
+            painter.setFont(paperFont(12));
             painter.drawText(mm(box.adjusted(2, 0, -2, 0)), Qt::AlignLeft | Qt::AlignVCenter,
                              answer(function, item.angle));
-        top += kBoxHeight + kBoxGap;
+        }
     }
 }
 
@@ -174,6 +259,7 @@ void Worksheet::drawFigure(QPainter &painter, const QRectF &square, qint16 angle
     figure.setInk(ink);
     if (labels)
         figure.setLabels(Labels::Readings{});
+    figure.setAngleArc(true);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     figure.drawInto(painter, QRectF(square.topLeft() * kPerMm, square.size() * kPerMm));

@@ -55,7 +55,14 @@ public:
     virtual void print(QWidget *over, const QString &dialogTitle, const QString &documentName,
                        const std::function<void(QPainter &, const PrintPage &)> &draw,
                        const std::function<void(bool printed)> &done) = 0;
+    // The same dialog for a document of several pages, each drawn on the whole sheet of
+    // paper, the size the pages are laid out for offered first: the painter's origin at the
+    // paper's corner, `printable` the paper's size.
+    virtual void printPages(QWidget *over, const QString &dialogTitle,
+                            const QString &documentName, const QPageSize &pageSize, int pages,
+                            const std::function<void(QPainter &, int page, const PrintPage &)> &draw,
+                            const std::function<void(bool printed)> &done) = 0;
 };
 
-#define OutputDevices_iid "io.github.amberlin.OutputDevices/1"
+#define OutputDevices_iid "io.github.amberlin.OutputDevices/2"
 Q_DECLARE_INTERFACE(OutputDevices, OutputDevices_iid)

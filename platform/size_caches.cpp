@@ -14,6 +14,8 @@ namespace {
 // Long enough for the window to be laid out and drawn at its new size: the drawing area's
 // image and the window's backing store at the larger size are freed only then.
 constexpr int kTrimDelayMs = 500;
+// The C library's own first choice; setting it keeps it from moving.
+constexpr int kLargeBlockBytes = 128 * 1024;
 
 } // namespace
 
@@ -30,6 +32,15 @@ void trimHeap()
 {
 #if defined(__GLIBC__)
     malloc_trim(0);
+#endif
+}
+
+void returnLargeBlocks()
+{
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+    // The top of the heap goes back once this much of it is free.
+    mallopt(M_TRIM_THRESHOLD, kLargeBlockBytes);
 #endif
 }
 

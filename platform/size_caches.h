@@ -14,4 +14,10 @@ void scaleChanged(double previous, double scale);
 // Gives the free pages of the heap back now: after large images have been freed.
 void trimHeap();
 
+// Once, at start: every block the size of an image or a pasted text (128 KiB and more) gets
+// its own pages, which go back to the system when it is freed. By itself the C library raises
+// that size to the largest block freed so far, so that after one large paste or one grown
+// window, blocks of megabytes come from the heap and stay there once freed.
+void returnLargeBlocks();
+
 } // namespace SizeCaches

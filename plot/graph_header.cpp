@@ -22,6 +22,8 @@ GraphHeader::GraphHeader(Lesson *lesson, QWidget *parent)
     , m_value(new QLabel(this))
 {
     setObjectName(QStringLiteral("graphHeader"));
+    //: The graph window's top row, as a screen reader names it: its buttons and the reading.
+    setAccessibleName(tr("グラフの操作と読み取り"));
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(Colours::kPaper));
@@ -167,6 +169,10 @@ void GraphHeader::setWave(const Wave &wave)
 void GraphHeader::showReading()
 {
     m_angle->setText(angleText(m_lesson->angle()));
-    m_value->setText(valueText(*m_lesson, m_wave));
+    const QString value = valueText(*m_lesson, m_wave);
+    m_value->setText(value);
+    // Hidden while the values are, so that a screen reader meets no empty label; the angle's
+    // reading keeps the band's height.
+    m_value->setVisible(!value.isEmpty());
     fitReading();
 }

@@ -3,21 +3,129 @@
 #include "lesson/function_table.h"
 #include "lesson/function_value.h"
 #include "plot/graph_geometry.h"
+#include "plot/wave_text.h"
 #include "trig/spoken_text.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
 #include <cmath>
+#include <numbers>
 
 namespace GraphSpeech {
 
-QString describe(Function function, qint16 angle, bool valueShown, const Wave &wave)
+namespace {
+
+// Radians as the marks write them ("π/3", "2π", "0.5"), read aloud.
+QString spokenRadians(double degrees)
 {
+    return SpokenText::value(WaveText::radians(degrees * std::numbers::pi / 180.0));
+}
+
+// The angle bθ + c: 「2シータ プラス 3分のパイ」.
+QString argument(const Wave &wave)
+{
+    const QString theta = SpokenText::value(WaveText::thetaTerm(wave));
+    if (wave.c == 0)
+        return theta;
+    const QString c = SpokenText::value(WaveText::radians(std::abs(wave.c)));
+    return wave.c > 0
+        //: Spoken: the angle inside a graph's function, bθ (%1) plus c (%2).
+        ? QCoreApplication::translate("GraphSpeech", "%1 プラス %2", "inside the function")
+              .arg(theta, c)
+        //: Spoken: the angle inside a graph's function, bθ (%1) minus c (%2).
+        : QCoreApplication::translate("GraphSpeech", "%1 マイナス %2", "inside the function")
+              .arg(theta, c);
+}
+
+} // namespace
+
+QString formula(Function function, const Wave &wave)
+{
+    const QString name = facts(function).trSpokenName();
+    // The same brackets as the written formula: only a plain multiple of θ goes without.
+    const QString written = WaveText::argument(wave);
+    const bool bare = wave.c == 0 && wave.b > 0 && !written.contains(QLatin1Char('/'));
+    QString applied = bare
+        //: Spoken: a function (%1, "sine") of a plain multiple of theta
+        //: (%2, "2 theta"), in a graph's formula.
+        ? QCoreApplication::translate("GraphSpeech", "%1 %2", "function of a multiple of theta")
+              .arg(name, argument(wave))
+        //: Spoken: a function (%1) of an angle in brackets (%2); the brackets
+        //: are said, or the words make plain where the angle ends.
+        : QCoreApplication::translate("GraphSpeech", "%1 カッコ %2 カッコトジ")
+              .arg(name, argument(wave));
+    const double size = std::abs(wave.a);
+    if (size != 1) {
+        //: Spoken: the coefficient a (%1, "2") before the function (%2), in a graph's formula.
+        applied = QCoreApplication::translate("GraphSpeech", "%1 %2", "coefficient and function")
+                      .arg(SpokenText::value(WaveText::number(size)), applied);
+    }
+    if (wave.a < 0)
+        applied = SpokenText::negated(applied);
+    if (wave.d > 0) {
+        //: Spoken: the term d (%2) added after the function (%1), in a graph's formula.
+        applied = QCoreApplication::translate("GraphSpeech", "%1 プラス %2", "after the function")
+                      .arg(applied, SpokenText::value(WaveText::number(wave.d)));
+    } else if (wave.d < 0) {
+        //: Spoken: the term d (%2) taken away after the function (%1), in a graph's formula.
+        applied = QCoreApplication::translate("GraphSpeech", "%1 マイナス %2", "after the function")
+                      .arg(applied, SpokenText::value(WaveText::number(-wave.d)));
+    }
+    //: Spoken: a graph's formula, y equals (%1).
+    return QCoreApplication::translate("GraphSpeech", "y イコール %1").arg(applied);
+}
+
+QString wave(Function function, const GraphOptions &options)
+{
+    QStringList parts;
+    const Wave &moved = options.wave;
+    if (!moved.isPlain()) {
+        parts << formula(function, moved);
+        //: Spoken: the length of one period of the drawn wave, in radians in words.
+        parts << QCoreApplication::translate("GraphSpeech", "周期 %1")
+                     .arg(spokenRadians(moved.periodDegrees(function)));
+        if (function != Function::Tangent) {
+            //: Spoken: how far the drawn wave reaches above its midline, in words.
+            parts << QCoreApplication::translate("GraphSpeech", "振幅 %1")
+                         .arg(SpokenText::value(WaveText::number(moved.amplitude())));
+        }
+        if (moved.c != 0) {
+            //: Spoken: how far the drawn wave has moved along the theta axis, in radians.
+            parts << QCoreApplication::translate("GraphSpeech", "シータ方向に %1")
+                         .arg(spokenRadians(moved.shiftDegrees()));
+        }
+    }
+    QStringList beside;
+    for (const Function other : kFunctions) {
+        if (other != function && options.alongside.contains(other))
+            beside << facts(other).trName();
+    }
+    if (!beside.isEmpty()) {
+        //: Spoken: the functions (%1) whose graphs are drawn beside the chosen one.
+        parts << QCoreApplication::translate("GraphSpeech", "%1 を重ねる")
+                     .arg(beside.join(
+                         QCoreApplication::translate("GraphSpeech", "、", "between functions")));
+    }
+    return parts.join(QCoreApplication::translate("GraphSpeech", "、", "between parts"));
+}
+
+QString describe(Function function, qint16 angle, bool valueShown, const GraphOptions &options)
+{
+    const QString drawn = wave(function, options);
+    //: Spoken: the graph's function (%1, "正弦"), then the angle in degrees (%2) and radians (%3).
     QString text = QCoreApplication::translate("GraphSpeech", "%1のグラフ、角度 %2、%3")
                        .arg(facts(function).trName(), SpokenText::degrees(angle),
-                            SpokenText::radians(angle));
-    const GraphGeometry::Span span =
-        GraphGeometry::traceSpan(angle, GraphGeometry::thetaRange(angle));
+                           SpokenText::radians(angle));
+    if (!drawn.isEmpty()) {
+        //: Spoken: the graph's function (%1), what is drawn (%2: the formula and its marks,
+        //: the functions beside it), then the angle in degrees (%3) and radians (%4).
+        text = QCoreApplication::translate("GraphSpeech", "%1のグラフ、%2、角度 %3、%4")
+                   .arg(facts(function).trName(), drawn, SpokenText::degrees(angle),
+                       SpokenText::radians(angle));
+    }
+    const GraphGeometry::Span span
+        = GraphGeometry::traceSpan(angle, GraphGeometry::thetaRange(angle));
     if (!span.isEmpty()) {
         // The trace runs from 0° towards the angle; it is said in that sense.
         int from = int(std::lround(span.lo));
@@ -30,15 +138,14 @@ QString describe(Function function, qint16 angle, bool valueShown, const Wave &w
     }
     if (valueShown) {
         // The plain wave's y is the function's value, said with the function's name.
-        const QString name =
-            wave.isPlain()
-                ? facts(function).trSpokenName()
-                //: Said before the value of y, the height of the moved wave's point.
-                : QCoreApplication::translate("GraphSpeech", "ワイ");
+        const QString name = options.wave.isPlain()
+            ? facts(function).trSpokenName()
+            //: Said before the value of y, the height of the moved wave's point.
+            : QCoreApplication::translate("GraphSpeech", "ワイ");
         //: Appended to the window's description: the function's name or y (%1), then its
         //: value in words (%2).
         text += QCoreApplication::translate("GraphSpeech", "、%1 %2")
-                    .arg(name, wave.y(function, angle).spoken());
+                    .arg(name, options.wave.y(function, angle).spoken());
     }
     return text;
 }

@@ -58,7 +58,9 @@ GraphWindow::GraphWindow(Lesson *lesson, QWidget *parent)
     column->addWidget(m_wavePanel);
     connect(m_wavePanel, &WavePanel::changed, this, [this] {
         m_header->setWave(m_wavePanel->options().wave);
-        setAccessibleDescription(spokenDescription());
+        // Heard on the control that made the change: the new formula, its marks and the
+        // functions beside it.
+        describeAll(spokenDescription());
         update();
     });
     connect(m_wavePanel, &WavePanel::refused, this, &GraphWindow::refused);
@@ -73,15 +75,21 @@ GraphWindow::GraphWindow(Lesson *lesson, QWidget *parent)
     GraphKeys::addCloseKeys(this);
     setFocus();
     connect(m_lesson, &Lesson::valuesVisibleChanged, this,
-            [this] { setAccessibleDescription(spokenDescription()); });
-    setAccessibleDescription(spokenDescription());
+            [this] { describeAll(spokenDescription()); });
+    describeAll(spokenDescription());
+}
+
+void GraphWindow::describeAll(const QString &text)
+{
+    if (accessibleDescription() != text)
+        setAccessibleDescription(text);
+    m_wavePanel->describe(text);
 }
 
 QString GraphWindow::spokenDescription() const
 {
     return GraphSpeech::describe(m_lesson->function(), m_lesson->angle(),
-                                 FunctionValue::mayBeShown(*m_lesson),
-                                 m_wavePanel->options().wave);
+                                 FunctionValue::mayBeShown(*m_lesson), m_wavePanel->options());
 }
 
 QString GraphWindow::describe(Function function, qint16 angle)
@@ -278,8 +286,8 @@ void GraphWindow::onLessonChanged()
     const Function function = m_lesson->function();
     const qint16 angle = m_lesson->angle();
     const QString spoken = spokenDescription();
-    if ((!m_quiet || !m_quiet()) && spoken != accessibleDescription())
-        setAccessibleDescription(spoken);
+    if (!m_quiet || !m_quiet())
+        describeAll(spoken);
     const Wave &wave = m_wavePanel->options().wave;
     if (function != m_shownFunction
         || GraphGeometry::viewRange(angle, trueScale(), wave)

@@ -68,8 +68,9 @@ public:
 
     // What the window shows, as its title in an exported figure: 「正弦のグラフ、θ = 30°」.
     static QString describe(Function function, qint16 angle);
-    // What a screen reader hears of the window: the function, the angle, the trace and,
-    // while the values are shown, the point's y (GraphSpeech).
+    // What a screen reader hears of the window and of the controls of its wave's row: the
+    // function, the wave drawn and its marks, the functions beside it, the angle, the trace
+    // and, while the values are shown, the point's y (GraphSpeech).
     QString spokenDescription() const;
     // While this answers true (the angle turning by itself), a change of angle is not put in
     // the window's description: a screen reader would hear every step.
@@ -103,6 +104,8 @@ private:
     GraphGeometry::Layout currentLayout() const;
     void showPointerAt(QPointF inFigure);
     void placeHeader();
+    // The figure and the wave's row take the description.
+    void describeAll(const QString &text);
 
     Lesson *m_lesson;
     GraphHeader *m_header;

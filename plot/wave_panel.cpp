@@ -6,6 +6,7 @@
 #include "plot/wave_text.h"
 #include "trig/parameter_text.h"
 
+#include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -27,6 +28,17 @@ const char *const kBoxNames[] = {
     QT_TRANSLATE_NOOP("WavePanel", "d、上下の移動"),
 };
 
+// The panel is a group, as a frame of the main window is: a screen reader says its name when
+// the keyboard enters it, where a plain widget's name would sit on a filler it passes over.
+QAccessibleInterface *groupFactory(const QString &className, QObject *object)
+{
+    if (className != QLatin1String(WavePanel::staticMetaObject.className()) || !object
+        || !object->isWidgetType()) {
+        return nullptr;
+    }
+    return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Grouping);
+}
+
 int indexOf(Wave::Parameter parameter)
 {
     return int(parameter);
@@ -43,8 +55,13 @@ WavePanel::WavePanel(Lesson *lesson, QWidget *parent)
     : QWidget(parent)
     , m_lesson(lesson)
 {
+    // Before the name is set, which makes the panel's interface; installing the same factory
+    // again adds nothing.
+    QAccessible::installFactory(groupFactory);
     setObjectName(QStringLiteral("wavePanel"));
-    setAccessibleName(tr("グラフの式 y = a・f(bθ + c) + d"));
+    // Read aloud on entering the panel: the formula's letters in words.
+    setAccessibleName(
+        tr("グラフの式、y イコール a エフ カッコ b シータ プラス c カッコトジ プラス d"));
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(8, 4, 8, 4);
     for (Wave::Parameter parameter : kParameters) {
@@ -54,7 +71,8 @@ WavePanel::WavePanel(Lesson *lesson, QWidget *parent)
         box->setObjectName(QLatin1String(kLetters[i]) + QStringLiteral("Box"));
         box->setAccessibleName(tr(kBoxNames[i]));
         box->setMaximumWidth(80);
-        letter->setBuddy(box);
+        // No buddy: a screen reader would take the letter 「a =」 for the box's name over its
+        // own, which says what the letter does.
         m_boxes[i] = box;
         row->addWidget(letter);
         row->addWidget(box);
@@ -65,7 +83,8 @@ WavePanel::WavePanel(Lesson *lesson, QWidget *parent)
     }
     m_reset = new QPushButton(tr("元に戻す"), this);
     m_reset->setObjectName(QStringLiteral("waveResetButton"));
-    m_reset->setAccessibleName(tr("式を y = f(θ) に戻す"));
+    // Its caption first, then what it does, in words a synthesizer reads whole.
+    m_reset->setAccessibleName(tr("元に戻す、式を y イコール エフ シータ に戻す"));
     row->addWidget(m_reset);
     connect(m_reset, &QPushButton::clicked, this, &WavePanel::reset);
 
@@ -89,7 +108,11 @@ WavePanel::WavePanel(Lesson *lesson, QWidget *parent)
     }
     m_message = new QLabel(this);
     m_message->setObjectName(QStringLiteral("waveMessage"));
+    // Hidden while it says nothing, so that a screen reader meets no empty label; the stretch
+    // after it keeps the row where it stands either way.
+    m_message->hide();
     row->addWidget(m_message, 1);
+    row->addStretch(1);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     // Opaque, so that a box's blinking cursor repaints the panel and never the figure above.
     setAutoFillBackground(true);
@@ -112,6 +135,31 @@ QCheckBox *WavePanel::alongsideBox(Function function) const
 QString WavePanel::message() const
 {
     return m_message->text();
+}
+
+QList<QWidget *> WavePanel::spokenControls() const
+{
+    QList<QWidget *> controls;
+    for (ParameterBox *box : m_boxes)
+        controls << box;
+    controls << m_reset;
+    for (QCheckBox *check : m_alongside)
+        controls << check;
+    return controls;
+}
+
+void WavePanel::describe(const QString &text)
+{
+    for (QWidget *control : spokenControls()) {
+        if (control->accessibleDescription() != text)
+            control->setAccessibleDescription(text);
+    }
+}
+
+void WavePanel::showMessage(const QString &text)
+{
+    m_message->setText(text);
+    m_message->setVisible(!text.isEmpty());
 }
 
 void WavePanel::setOptions(const GraphOptions &options)
@@ -190,9 +238,7 @@ bool WavePanel::step(Wave::Parameter parameter, int direction)
 void WavePanel::reset()
 {
     m_options.wave = Wave{};
-    m_message->clear();
-    for (ParameterBox *box : m_boxes)
-        box->setAccessibleDescription(QString());
+    showMessage(QString());
     showValues();
     emit changed();
 }
@@ -205,9 +251,7 @@ void WavePanel::accept(Wave::Parameter parameter, double value)
         return;
     }
     m_options.wave.set(parameter, value);
-    m_message->clear();
-    box(parameter)->setAccessibleDescription(WaveText::formula(m_lesson->function(),
-                                                               m_options.wave));
+    showMessage(QString());
     showValues();
     emit changed();
 }
@@ -217,7 +261,7 @@ void WavePanel::refuse(Wave::Parameter parameter, const QString &why)
     // The box shows its old value again; the words stay beside the boxes and are what a
     // screen reader hears of the box, until a value is taken.
     box(parameter)->setText(shown(parameter, m_options.wave.get(parameter)));
-    m_message->setText(why);
+    showMessage(why);
     box(parameter)->setAccessibleDescription(why);
     emit refused();
 }

@@ -17,7 +17,10 @@ class QPushButton;
 // plain curve back, and the functions drawn side by side. A value that cannot stand (0 for a
 // or b, out of range, unreadable) is refused: the box keeps its old value, the refusal is
 // written beside the boxes and becomes the box's accessible description, so that a screen
-// reader says it, and refused() asks for the beep.
+// reader says it, and refused() asks for the beep. After a change its window gives every
+// control of the row the graph's description (describe()), so that the change is heard where
+// the keyboard is and no control keeps an old formula. A screen reader meets the row as a
+// group with its own name.
 class WavePanel : public QWidget
 {
     Q_OBJECT
@@ -38,6 +41,12 @@ public:
     QCheckBox *alongsideBox(Function function) const;
     // What the last refusal said, empty after a value was taken.
     QString message() const;
+    // The controls that carry the graph's description: the boxes, 「元に戻す」 and the
+    // functions drawn side by side.
+    QList<QWidget *> spokenControls() const;
+    // Gives each of them the text as its description; a refused box keeps its refusal until
+    // the next change.
+    void describe(const QString &text);
 
     // Takes the text as the parameter's value, or refuses it.
     bool enter(Wave::Parameter parameter, const QString &text);
@@ -57,6 +66,8 @@ private:
     void showValues();
     void showAlongside();
     void refuse(Wave::Parameter parameter, const QString &why);
+    // The refusal beside the boxes, shown only while there is one.
+    void showMessage(const QString &text);
     void accept(Wave::Parameter parameter, double value);
 
     Lesson *m_lesson;

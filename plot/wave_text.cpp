@@ -1,6 +1,7 @@
 #include "wave_text.h"
 
 #include "lesson/function_table.h"
+#include "trig/exact_number.h"
 
 #include <QCoreApplication>
 
@@ -23,21 +24,16 @@ struct Fraction {
 };
 
 // The fraction with the smallest denominator up to 12 that equals the value to within
-// rounding, if there is one.
+// rounding, if there is one: the exact numbers' own finder, as the wave's exact y takes it.
 std::optional<Fraction> fractionOf(double value)
 {
-    if (!std::isfinite(value) || std::abs(value) > 1e9)
+    const std::optional<ExactNumber> near = ExactNumber::nearFraction(value, kMaxDenominator);
+    if (!near)
         return std::nullopt;
-    for (long long q = 1; q <= kMaxDenominator; ++q) {
-        const double scaled = value * double(q);
-        const double whole = std::round(scaled);
-        // A value that is not 0 is never written as 0, however small.
-        if (whole == 0 && value != 0)
-            continue;
-        if (std::abs(scaled - whole) < 1e-9 * std::max(1.0, std::abs(scaled)))
-            return Fraction{(long long)whole, q};
-    }
-    return std::nullopt;
+    if (near->isZero())
+        return Fraction{};
+    const ExactNumber::Term &term = near->terms().constFirst();
+    return Fraction{term.numerator, term.denominator};
 }
 
 // Three places; a size below 0.001, which they would write as 0 or as 0.001, keeps its first
@@ -102,7 +98,7 @@ QString radians(double value)
     return sign + decimal(std::abs(value));
 }
 
-QString argument(const Wave &wave)
+QString thetaTerm(const Wave &wave)
 {
     // bθ: the coefficient before θ when whole ("2θ"), the denominator after it when a
     // fraction ("θ/2", "3θ/2"), a decimal before it ("0.35θ"); 1 is not written.
@@ -117,6 +113,12 @@ QString argument(const Wave &wave)
     } else {
         text += decimal(size) + kTheta;
     }
+    return text;
+}
+
+QString argument(const Wave &wave)
+{
+    QString text = thetaTerm(wave);
     if (wave.c != 0)
         text += signedTerm(wave.c, radians(std::abs(wave.c)));
     return text;

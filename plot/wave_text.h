@@ -23,6 +23,8 @@ QString radians(double value);
 QString formula(Function function, const Wave &wave);
 // The angle bθ + c on its own: "2θ − π/3", "θ", "−θ/2".
 QString argument(const Wave &wave);
+// Its first term, bθ, alone: "2θ", "θ", "−θ/2".
+QString thetaTerm(const Wave &wave);
 
 // The marks' labels: 「周期 π」, 「振幅 2」, 「θ 方向に π/6」.
 QString periodLabel(Function function, const Wave &wave);

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QGroupBox>
+#include <QImageReader>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -50,6 +51,7 @@ class TestFirstPicture : public QObject
 private slots:
     // First, while nothing else in this process has loaded anything.
     void loadsOnlyWhatThePictureNeeds();
+    void framePictureIsFusions();
     void groupBoxFramesAsFusionDrawsThem();
     void angleCaptionAsTheProportionalFaceDrawsIt();
     void englishAngleCaptionKeepsTheProportionalFace();
@@ -77,6 +79,30 @@ void TestFirstPicture::loadsOnlyWhatThePictureNeeds()
         QVERIFY2(isGothic, qPrintable(file + QLatin1String(" is not a Gothic face")));
     }
     QVERIFY(fonts > 0);
+}
+
+// The frame's picture is made from its pixels, without reading Fusion's PNG: it is that PNG,
+// pixel for pixel, as Qt reads it.
+void TestFirstPicture::framePictureIsFusions()
+{
+    QImageReader reader(
+        QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"), "png");
+    reader.setAutoDetectImageFormat(false);
+    const QImage fusions = reader.read();
+    QVERIFY2(!fusions.isNull(), qPrintable(reader.errorString()));
+    const QImage ours = GroupBoxStyle::framePicture();
+    QCOMPARE(ours.size(), fusions.size());
+    QCOMPARE(ours.format(), fusions.format());
+    for (int y = 0; y < ours.height(); ++y) {
+        for (int x = 0; x < ours.width(); ++x) {
+            QVERIFY2(ours.pixel(x, y) == fusions.pixel(x, y),
+                     qPrintable(QStringLiteral("(%1, %2): %3 against Fusion's %4")
+                                    .arg(x)
+                                    .arg(y)
+                                    .arg(ours.pixel(x, y), 8, 16)
+                                    .arg(fusions.pixel(x, y), 8, 16)));
+        }
+    }
 }
 
 void TestFirstPicture::groupBoxFramesAsFusionDrawsThem()

@@ -127,7 +127,9 @@ void TestPaper::readsBack_data()
     const QStringList blank = {"1/2", "√", "0.", "なし", "P(cos θ"};
     QTest::newRow("one angle, blank")
         << QStringList{"--angles", "30"} << 1
-        << QStringList{"三角関数の作図", "名前", "θ = 30°", "sin θ", "cos θ", "tan θ"} << blank;
+        << QStringList{"三角関数の作図", "年", "組", "番", "氏名", "月", "日", "θ = 30°", "sin θ",
+                       "cos θ", "tan θ"}
+        << (blank + QStringList{"名前", "（解答）", "1 / 1"});
     QTest::newRow("one angle, the key")
         << QStringList{"--angles", "30", "--answers"} << 1
         << QStringList{"θ = 30°", "1/2", "√3/2", "√3/3"} << QStringList{"0."};
@@ -140,7 +142,7 @@ void TestPaper::readsBack_data()
         << QStringList{"P(cos θ, sin θ)", "−√3/2", "1/2"} << QStringList{"= ("};
     QTest::newRow("every form, blank, titled")
         << QStringList{"--angles", "30,135,-45,π/6,2π/3", "--title", "小テスト 第3回"} << 1
-        << QStringList{"小テスト 第3回", "名前", "θ = 135°", "θ = -45°", "θ = π/6", "θ = 2π/3"}
+        << QStringList{"小テスト 第3回", "氏名", "θ = 135°", "θ = −45°", "θ = π/6", "θ = 2π/3"}
         << (blank + QStringList{"三角関数の作図"});
     QTest::newRow("every form, the key")
         << QStringList{"--angles", "30,135,-45,π/6,2π/3", "--answers"} << 1
@@ -150,7 +152,8 @@ void TestPaper::readsBack_data()
         << QStringList{"θ = π/4", "θ = 5π/6", "−√3/2"} << QStringList{"pi"};
     QTest::newRow("full-width digits and minus, a whole 60.0")
         << QStringList{"--angles", "－４５，60.0", "--answers"} << 1
-        << QStringList{"θ = -45°", "θ = 60°", "−√2/2", "√3/2"} << QStringList{"４", "60.0"};
+        << QStringList{"θ = −45°", "θ = 60°", "−√2/2", "√3/2"}
+        << QStringList{"４", "60.0", "θ = -45°"};
     // Each figure is headed with the angle it is drawn at, which its key's values are of.
     QTest::newRow("an exponent, headed in degrees")
         << QStringList{"--angles", "1e1", "--answers"} << 1
@@ -165,7 +168,7 @@ void TestPaper::readsBack_data()
         << QStringList{"rad", "= ="};
     QTest::newRow("a title too long for its line")
         << QStringList{"--angles", "0", "--title", QString(60, QChar(0x3042))} << 1
-        << QStringList{"名前", "…"} << QStringList{QString(60, QChar(0x3042))};
+        << QStringList{"氏名", "…"} << QStringList{QString(60, QChar(0x3042))};
     QTest::newRow("ten angles over two pages")
         << QStringList{"--angles", "0,15,30,45,60,75,90,105,120,135", "--answers"} << 2
         << QStringList{"θ = 135°", "θ = 0°", "1 / 2", "2 / 2", "2−√3", "(√6−√2)/4"}
@@ -177,6 +180,30 @@ void TestPaper::readsBack_data()
     QTest::newRow("the tangent undefined, on its construction")
         << QStringList{"--angles", "90,270", "--answers", "--function", "tan"} << 1
         << QStringList{"なし", "θ = 270°", "−1"} << QStringList();
+    // The sheet and then its key: the same figures again, the values in their boxes, the
+    // title saying which pages are the key's.
+    QTest::newRow("the key after the sheet")
+        << QStringList{"--angles", "30,-45", "--with-key", "--title", "小テスト"} << 2
+        << QStringList{"小テスト（解答）", "1 / 2", "2 / 2", "√3/2", "−√2/2", "θ = −45°"}
+        << QStringList{"0."};
+    QTest::newRow("the key after eleven angles")
+        << QStringList{"--angles", "0,15,30,45,60,75,90,105,120,135,150", "--with-key"} << 4
+        << QStringList{"1 / 4", "4 / 4", "三角関数の作図（解答）", "2−√3"} << QStringList();
+    // The table of values: θ across, the three functions down, the cells empty on the sheet.
+    QTest::newRow("the table, blank")
+        << QStringList{"--sheet", "table", "--angles", "0,30,45,60,90,-120"} << 1
+        << QStringList{"三角比の表", "氏名", "θ", "30°", "90°", "−120°", "sin θ", "cos θ", "tan θ"}
+        << (blank + QStringList{"弧度法", "π/6"});
+    QTest::newRow("the table's key with radians")
+        << QStringList{"--sheet", "table", "--radians", "--angles", "0,π/6,45,π/2,150", "--answers"}
+        << 1
+        << QStringList{"弧度法", "π/6", "π/4", "π/2", "5π/6", "30°", "√3/2", "−√3/3", "なし"}
+        << QStringList{"0."};
+    QTest::newRow("the table of 28 angles over two pages, the key after")
+        << QStringList{"--sheet", "table", "--with-key", "--angles",
+                       "0,15,30,45,60,75,90,105,120,135,150,165,180,195,210,225,240,255,270,"
+                       "285,300,315,330,345,360,375,390,405"}
+        << 4 << QStringList{"405°", "三角比の表（解答）", "1 / 4", "2−√3"} << QStringList{};
     QTest::newRow("nine fill one page exactly")
         << QStringList{"--angles", "1,2,3,4,5,6,7,8,9"} << 1 << QStringList{"θ = 9°"}
         << QStringList{"1 / 2"};
@@ -215,10 +242,27 @@ void TestPaper::readsBack()
         QVERIFY2(line.contains(QRegularExpression(QStringLiteral("\\syes\\s+(yes|no)\\s+(yes|no)\\s"))),
                  qPrintable(line));
 
+    // The file's structure, as qpdf checks it, is sound: no warning, no error.
+    const Run checked = run(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf}, dir.path());
+    QVERIFY2(checked.status == 0, checked.out.constData());
+    QVERIFY2(!checked.out.contains("WARNING"), checked.out.constData());
+
     const Run text = run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf,
                                                        QStringLiteral("-")}, dir.path());
     QCOMPARE(text.status, 0);
     const QString read = QString::fromUtf8(text.out);
+    // On the sheet's pages of a sheet followed by its key, no value: the key's pages come
+    // after them.
+    if (arguments.contains(QStringLiteral("--with-key"))) {
+        const QStringList pagesRead = read.split(QLatin1Char('\f'));
+        for (int page = 0; page < pages / 2; ++page) {
+            QVERIFY2(!pagesRead.at(page).contains(QStringLiteral("√")),
+                     qPrintable(pagesRead.at(page)));
+            QVERIFY2(!pagesRead.at(page).contains(QStringLiteral("（解答）")),
+                     qPrintable(pagesRead.at(page)));
+        }
+        QVERIFY(pagesRead.at(pages / 2).contains(QStringLiteral("（解答）")));
+    }
     QCOMPARE(read.count(QLatin1Char('\f')), pages);
     for (const QString &each : shown)
         QVERIFY2(read.contains(each), qPrintable(each + QStringLiteral(" not in:\n") + read));
@@ -228,9 +272,10 @@ void TestPaper::readsBack()
 
 void TestPaper::figureStandsWhereTheLayoutPutsIt()
 {
-    // The first figure's circle: centred in the first cell of the grid, its figure's square
-    // 46 mm wide 22 mm from the left and 42 mm from the top, the circle's radius the unit's
-    // 2200 twips of the 5800 across that square. At 254 dots per inch a millimetre is 10 dots.
+    // The first figures' circles: each centred in its square of the grid, 36 mm wide under
+    // the angle's line, the circle's radius the unit's 2200 twips of the 5800 across that
+    // square. The first square stands 27 mm from the left and 44 mm from the top. At 254 dots
+    // per inch a millimetre is 10 dots.
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     QCOMPARE(amberlin({"--worksheet", "g.pdf", "--angles", "0,0,0,0,90"}, dir.path()).status,
@@ -238,10 +283,11 @@ void TestPaper::figureStandsWhereTheLayoutPutsIt()
     const QImage page = renderedPage(dir.filePath(QStringLiteral("g.pdf")), 254);
     // A4 in whole points, 595 x 842.
     QCOMPARE(page.size(), QSize(2100, 2971));
-    const qreal radius = 10 * 2200 * 46.0 / 5800;
-    QCOMPARE(qRound(radius * 10), 1745);
-    for (const QPointF centre : {QPointF(450, 650), QPointF(1050, 650), QPointF(1650, 650),
-                                 QPointF(450, 650 + 820.0 * 1), QPointF(1050, 650 + 820.0)}) {
+    QCOMPARE(Worksheet::figureRect(0), QRectF(27, 44, 36, 36));
+    const qreal radius = 10 * 2200 * 36.0 / 5800;
+    QCOMPARE(qRound(radius * 10), 1366);
+    for (int index = 0; index < 5; ++index) {
+        const QPointF centre = Worksheet::figureRect(index).center() * 10;
         // Along the lower left diagonal, where nothing else is drawn: the circle at its radius,
         // paper a millimetre inside and outside it.
         const QPointF out(-M_SQRT1_2, M_SQRT1_2);
@@ -352,6 +398,20 @@ void TestPaper::refusesBadInvocations_data()
         << "amberlin: --angle cannot be used with --worksheet.";
     QTest::newRow("answers without a worksheet") << QStringList{"--export", "a.png", "--answers"}
                                                  << "amberlin: --answers is used only with --worksheet.";
+    QTest::newRow("the key after, without a worksheet")
+        << QStringList{"--export", "a.png", "--with-key"}
+        << "amberlin: --with-key is used only with --worksheet.";
+    QTest::newRow("the key alone and after it")
+        << QStringList{"--worksheet", "w.pdf", "--angles", "30", "--answers", "--with-key"}
+        << "amberlin: --answers and --with-key cannot be used together.";
+    QTest::newRow("an unknown sheet")
+        << QStringList{"--worksheet", "w.pdf", "--angles", "30", "--sheet", "graph"}
+        << "amberlin: --sheet: there is no kind 'graph' (figures or table).";
+    QTest::newRow("radians on the figures")
+        << QStringList{"--worksheet", "w.pdf", "--angles", "30", "--radians"}
+        << "amberlin: --radians is used only with --sheet table.";
+    QTest::newRow("a sheet without a worksheet") << QStringList{"--sheet", "table"}
+        << "amberlin: --sheet is used only with --worksheet.";
     QTest::newRow("title without a worksheet") << QStringList{"--title", "x"}
                                                << "amberlin: --title is used only with --worksheet.";
     QTest::newRow("worksheet twice")

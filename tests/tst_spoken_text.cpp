@@ -50,6 +50,18 @@ void TestSpokenText::value_data()
     QTest::newRow("large decimal") << "57.2900" << "57.2900";
     QTest::newRow("other form") << "a/b" << "a わる b";
     QTest::newRow("empty") << "" << "";
+    // The multiples of π and θ in a graph's formula and its marks.
+    QTest::newRow("pi") << "\u03C0" << "パイ";
+    QTest::newRow("2 pi") << "2\u03C0" << "2パイ";
+    QTest::newRow("pi over 3") << "\u03C0/3" << "3分のパイ";
+    QTest::newRow("minus 2 pi over 3") << "\u22122\u03C0/3" << "マイナス 3分の2パイ";
+    QTest::newRow("theta") << "\u03B8" << "シータ";
+    QTest::newRow("2 theta") << "2\u03B8" << "2シータ";
+    QTest::newRow("minus theta over 2") << "\u2212\u03B8/2" << "マイナス 2分のシータ";
+    QTest::newRow("3 theta over 2") << "3\u03B8/2" << "2分の3シータ";
+    QTest::newRow("decimal theta") << "0.35\u03B8" << "0.35シータ";
+    QTest::newRow("pi in another form") << "a\u03C0b" << "a パイ b";
+    QTest::newRow("letter alone before pi") << "x\u03C0" << "x パイ";
 }
 
 void TestSpokenText::value()
@@ -133,6 +145,10 @@ void TestSpokenText::englishValue_data()
     QTest::newRow("negative decimal") << "-0.5000" << "minus 0.5000";
     QTest::newRow("other form") << "a/b" << "a divided by b";
     QTest::newRow("other root") << "2√a" << "2 root a";
+    QTest::newRow("pi over 3") << "\u03C0/3" << "pi over 3";
+    QTest::newRow("2 pi over 3") << "2\u03C0/3" << "2 pi over 3";
+    QTest::newRow("2 theta") << "2\u03B8" << "2 theta";
+    QTest::newRow("minus 3 theta over 2") << "\u22123\u03B8/2" << "minus 3 theta over 2";
 }
 
 void TestSpokenText::englishValue()

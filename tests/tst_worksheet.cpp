@@ -1,9 +1,15 @@
 #include "support/english_scope.h"
 // The worksheet in English, made in the process as the command line makes it, and read back with
 // pdftotext: every English word stands whole in the place the Japanese layout gives it.
+#include "lesson/function_table.h"
+#include "paper/value_table.h"
 #include "paper/worksheet.h"
+#include "trig/radian_text.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include <QFile>
 #include <QImage>
@@ -19,6 +25,8 @@ struct Word {
     int page = 0;
     qreal left = 0; // millimetres from the page's left edge
     qreal right = 0;
+    qreal top = 0; // millimetres from the page's top edge
+    qreal bottom = 0;
 };
 
 // The words of a PDF in reading order, with their pages and extents.
@@ -42,7 +50,9 @@ QList<Word> wordsOf(const QString &pdf)
             const QXmlStreamAttributes at = xml.attributes();
             const qreal left = at.value(QLatin1String("xMin")).toDouble() * kMmPerPoint;
             const qreal right = at.value(QLatin1String("xMax")).toDouble() * kMmPerPoint;
-            words << Word{xml.readElementText(), page, left, right};
+            const qreal top = at.value(QLatin1String("yMin")).toDouble() * kMmPerPoint;
+            const qreal bottom = at.value(QLatin1String("yMax")).toDouble() * kMmPerPoint;
+            words << Word{xml.readElementText(), page, left, right, top, bottom};
         }
     }
     return xml.hasError() ? QList<Word>() : words;
@@ -51,12 +61,12 @@ QList<Word> wordsOf(const QString &pdf)
 constexpr int kDotsPerInch = 100;
 constexpr qreal kDotsPerMm = kDotsPerInch / 25.4;
 
-// The PDF's first page in pixels, kDotsPerInch of them to the inch.
-QImage firstPage(const QString &pdf)
+// The PDF's first page in pixels, kDotsPerInch of them to the inch unless told.
+QImage firstPage(const QString &pdf, int dotsPerInch = kDotsPerInch)
 {
     QProcess process;
     process.start(QStringLiteral("pdftoppm"),
-                  {QStringLiteral("-r"), QString::number(kDotsPerInch), QStringLiteral("-f"),
+                  {QStringLiteral("-r"), QString::number(dotsPerInch), QStringLiteral("-f"),
                    QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
                    QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf, pdf});
     if (!process.waitForFinished(60000) || process.exitCode() != 0)
@@ -78,6 +88,16 @@ QPoint inkIn(const QImage &page, const QRectF &mm)
     return QPoint(-1, -1);
 }
 
+// The sheet written to a file in the folder, its name returned; empty when it cannot be.
+QString written(const Worksheet &sheet, const QTemporaryDir &dir, const QString &name)
+{
+    QFile file(dir.filePath(name));
+    const QByteArray pdf = sheet.toPdf();
+    if (pdf.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size())
+        return QString();
+    return file.fileName();
+}
+
 } // namespace
 
 class TestWorksheet : public QObject
@@ -88,6 +108,14 @@ private slots:
     void englishFitsItsPlaces();
     void figuresStayInTheirFrames_data();
     void figuresStayInTheirFrames();
+    void boxesHoldAHandwrittenFraction();
+    void schoolLineStandsAboveTheGrid_data();
+    void schoolLineStandsAboveTheGrid();
+    void angleArcWithoutLabels_data();
+    void angleArcWithoutLabels();
+    void previewIsThePage();
+    void tableWordsStandInTheirCells_data();
+    void tableWordsStandInTheirCells();
 };
 
 void TestWorksheet::figuresStayInTheirFrames_data()
@@ -196,16 +224,16 @@ void TestWorksheet::englishFitsItsPlaces()
         return found;
     };
     for (const int page : {1, 2}) {
-        // The title's line ends 110 mm from the left margin.
+        // The title's line ends kTitleWidth from the left margin, where the date's place begins.
         const QList<qsizetype> title = find(QStringLiteral("Trigonometric"), page);
         QCOMPARE(title.size(), 1);
         QCOMPARE(words[title.first() + 1].text, QStringLiteral("constructions"));
-        QVERIFY(words[title.first() + 1].right <= Worksheet::kMargin + 110);
-        // The name's caption ends before its line, which starts 14 mm after the caption's place
-        // 70 mm from the right margin.
+        QVERIFY(words[title.first() + 1].right <= Worksheet::kMargin + Worksheet::kTitleWidth);
+        // The name's caption on the school line leaves most of the line to write the name on.
         const QList<qsizetype> name = find(QStringLiteral("Name"), page);
         QCOMPARE(name.size(), 1);
-        QVERIFY(words[name.first()].right <= Worksheet::kPageWidth - Worksheet::kMargin - 70 + 14);
+        QVERIFY(words[name.first()].right <= Worksheet::kPageWidth - Worksheet::kMargin - 70);
+        QVERIFY(words[name.first()].top >= Worksheet::kSchoolLineTop - 0.5);
         // The page's number under the grid.
         const QList<qsizetype> number = find(QStringLiteral("Page"), page);
         QCOMPARE(number.size(), 1);
@@ -231,6 +259,239 @@ void TestWorksheet::englishFitsItsPlaces()
                                         QStringLiteral("作図")})
             QVERIFY2(!word.text.contains(japanese), qPrintable(word.text));
     }
+}
+
+void TestWorksheet::boxesHoldAHandwrittenFraction()
+{
+    // Each box's borders found on the rendered page, at 254 dots per inch (10 to the
+    // millimetre), down the middle of the box: at least 12 mm apart, for a fraction written
+    // by hand, on the first figure and on the middle row's.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QList<Worksheet::Item> items;
+    for (const qint16 angle : {30, 45, 60, 120, 135})
+        items << Worksheet::Item{angle};
+    const QString pdf = written(Worksheet({}, items), dir, QStringLiteral("boxes.pdf"));
+    QVERIFY(!pdf.isEmpty());
+    constexpr qreal kDots = 10;
+    const QImage page = firstPage(pdf, 254);
+    QVERIFY(!page.isNull());
+    for (const int index : {0, 4}) {
+        for (const Function function : kFunctions) {
+            const QRectF box = Worksheet::answerBox(index, function);
+            const int x = qRound(box.center().x() * kDots);
+            // The dark rows from just above the box to just below it: its two borders.
+            QList<int> dark;
+            for (int y = qRound((box.top() - 0.5) * kDots); y <= qRound((box.bottom() + 0.5) * kDots);
+                 ++y) {
+                if (qGray(page.pixel(x, y)) < 128)
+                    dark << y;
+            }
+            QVERIFY2(dark.size() >= 2, qPrintable(QString::number(index)));
+            const qreal height = (dark.last() - dark.first()) / kDots;
+            QVERIFY2(height >= 12 - 0.3 && height <= 12 + 0.5, qPrintable(QString::number(height)));
+            // Nothing between them: the box is empty on the blank sheet.
+            QVERIFY(dark.last() - dark.first() > 100);
+            for (const int y : dark)
+                QVERIFY2(y - dark.first() < 5 || dark.last() - y < 5, qPrintable(QString::number(y)));
+        }
+    }
+}
+
+void TestWorksheet::schoolLineStandsAboveTheGrid_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QStringList>("words");
+    QTest::newRow("Japanese") << false << QStringList{"年", "組", "番", "氏名"};
+    QTest::newRow("English") << true << QStringList{"Class", "No.", "Name"};
+}
+
+void TestWorksheet::schoolLineStandsAboveTheGrid()
+{
+    // The school line's words, in order across the line under the title, a slot to write in
+    // before each but the name; the page's line under them, and the grid below.
+    QFETCH(bool, english);
+    QFETCH(QStringList, words);
+    std::optional<EnglishScope> scope;
+    if (english) {
+        scope.emplace();
+        QVERIFY(scope->installed());
+    }
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pdf =
+        written(Worksheet({}, {Worksheet::Item{30}}), dir, QStringLiteral("school.pdf"));
+    QVERIFY(!pdf.isEmpty());
+    const QList<Word> read = wordsOf(pdf);
+    qreal before = Worksheet::kMargin;
+    for (int i = 0; i < words.size(); ++i) {
+        const auto found = std::find_if(read.cbegin(), read.cend(), [&](const Word &word) {
+            return word.text == words.at(i) && word.top >= Worksheet::kSchoolLineTop - 0.5
+                   && word.bottom <= Worksheet::kSchoolLineTop + Worksheet::kSchoolLineHeight + 0.5;
+        });
+        QVERIFY2(found != read.cend(), qPrintable(words.at(i)));
+        const qreal slot = i + 1 < words.size() ? Worksheet::kNumberSlot : 0;
+        QVERIFY2(found->left >= before + slot - 0.5, qPrintable(words.at(i)));
+        before = found->right;
+    }
+    QVERIFY(before <= Worksheet::kPageWidth - Worksheet::kMargin - 40);
+    QVERIFY(Worksheet::kSchoolLineTop + Worksheet::kSchoolLineHeight + 1 < Worksheet::kGridTop);
+    // The line to write on runs under the whole line.
+    const QImage page = firstPage(pdf);
+    const qreal lineAt = Worksheet::kSchoolLineTop + Worksheet::kSchoolLineHeight + 0.8;
+    for (const qreal x : {Worksheet::kMargin + 1, 100.0, Worksheet::kPageWidth - Worksheet::kMargin - 1})
+        QVERIFY2(inkIn(page, QRectF(x, lineAt - 0.5, 0.3, 1)) != QPoint(-1, -1),
+                 qPrintable(QString::number(x)));
+    // The name is written no more: 「年　組　番　氏名」 stands in its place.
+    for (const Word &word : read)
+        QVERIFY2(word.text != QStringLiteral("名前"), qPrintable(word.text));
+}
+
+void TestWorksheet::angleArcWithoutLabels_data()
+{
+    QTest::addColumn<int>("function");
+    QTest::addColumn<int>("angle");
+    QTest::addColumn<QString>("mark");
+    // The axes' letters are the construction's own; θ stands between them.
+    QTest::newRow("sine at 150°") << int(Function::Sine) << 150 << QStringLiteral("y θ x");
+    QTest::newRow("tangent at −60°") << int(Function::Tangent) << -60 << QStringLiteral("y θ x");
+    QTest::newRow("cosine beyond a turn")
+        << int(Function::Cosine) << 390 << QStringLiteral("y θ = 30° + 360° x");
+    QTest::newRow("sine at 0°, no arc") << int(Function::Sine) << 0 << QStringLiteral("y x");
+}
+
+void TestWorksheet::angleArcWithoutLabels()
+{
+    // Without labels a figure still carries its angle's arc, and θ beside it inside its square;
+    // nothing of the other labels.
+    QFETCH(int, function);
+    QFETCH(int, angle);
+    QFETCH(QString, mark);
+    Worksheet::Options options;
+    options.function = Function(function);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pdf =
+        written(Worksheet(options, {Worksheet::Item{qint16(angle)}}), dir, QStringLiteral("arc.pdf"));
+    QVERIFY(!pdf.isEmpty());
+    const QRectF square = Worksheet::figureRect(0);
+    QStringList inSquare;
+    for (const Word &word : wordsOf(pdf)) {
+        if (square.contains(QRectF(word.left, word.top, word.right - word.left,
+                                   word.bottom - word.top)))
+            inSquare << word.text;
+    }
+    QCOMPARE(inSquare.join(QLatin1Char(' ')), mark);
+}
+
+void TestWorksheet::previewIsThePage()
+{
+    // The preview's picture of a page is the page as poppler draws it from the PDF: at 100
+    // dots per inch, every dark pixel of either within a pixel of a dark one of the other
+    // (antialiasing puts a line's edge a pixel either way).
+    QList<Worksheet::Item> items;
+    for (const qint16 angle : {30, 135, -45})
+        items << Worksheet::Item{angle};
+    Worksheet::Options options;
+    options.answers = true;
+    const Worksheet sheet(options, items);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pdf = written(sheet, dir, QStringLiteral("preview.pdf"));
+    QVERIFY(!pdf.isEmpty());
+    const QImage rendered = firstPage(pdf);
+    const QImage preview = sheet.pageImage(0, rendered.width());
+    QCOMPARE(preview.size(), rendered.size());
+    const auto darkNear = [](const QImage &image, int x, int y, int threshold) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const QPoint at(x + dx, y + dy);
+                if (image.rect().contains(at) && qGray(image.pixel(at)) < threshold)
+                    return true;
+            }
+        return false;
+    };
+    int dark = 0;
+    int strays = 0;
+    for (int y = 0; y < rendered.height(); ++y) {
+        for (int x = 0; x < rendered.width(); ++x) {
+            for (const auto &[one, other] : {std::pair(&rendered, &preview), std::pair(&preview, &rendered)}) {
+                if (qGray(one->pixel(x, y)) >= 64)
+                    continue;
+                ++dark;
+                if (!darkNear(*other, x, y, 192))
+                    ++strays;
+            }
+        }
+    }
+    QVERIFY(dark > 4000);
+    QVERIFY2(strays * 100 < dark, qPrintable(QStringLiteral("%1 of %2").arg(strays).arg(dark)));
+}
+
+void TestWorksheet::tableWordsStandInTheirCells_data()
+{
+    QTest::addColumn<bool>("radians");
+    QTest::newRow("degrees") << false;
+    QTest::newRow("degrees and radians") << true;
+}
+
+void TestWorksheet::tableWordsStandInTheirCells()
+{
+    // The key of the table over two blocks: every angle, radian and value inside its own cell,
+    // read back with pdftotext -bbox; each value's row at least 12 mm tall on the rendered page.
+    QFETCH(bool, radians);
+    QList<Worksheet::Item> items;
+    for (const qint16 angle : {0, 30, 45, 60, 90, 120, 135, 150, 180, 210, -75, 270})
+        items << Worksheet::Item{angle};
+    Worksheet::Options options;
+    options.sheet = Worksheet::Sheet::Table;
+    options.radians = radians;
+    options.answers = true;
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pdf = written(Worksheet(options, items), dir, QStringLiteral("table.pdf"));
+    QVERIFY(!pdf.isEmpty());
+    const QList<Word> words = wordsOf(pdf);
+    const ValueTable table(items, radians);
+    const auto inCell = [&words](const QString &text, const QRectF &cell) {
+        return std::any_of(words.cbegin(), words.cend(), [&](const Word &word) {
+            return word.text == text
+                   && cell.contains(QRectF(word.left, word.top, word.right - word.left,
+                                           word.bottom - word.top));
+        });
+    };
+    for (int index = 0; index < int(items.size()); ++index) {
+        const qint16 angle = items.at(index).angle;
+        const QString degrees = QString::number(angle).replace(QLatin1Char('-'), QChar(0x2212))
+                                + QChar(0x00B0);
+        QVERIFY2(inCell(degrees, table.cell(index, 0)), qPrintable(degrees));
+        if (radians) {
+            const QString fraction = RadianText::fraction(angle);
+            QVERIFY2(inCell(fraction, table.cell(index, 1)), qPrintable(fraction));
+        }
+        for (const Function function : kFunctions) {
+            const QString value = Worksheet::answer(function, angle);
+            QVERIFY2(inCell(value, table.cell(index, table.rowOf(function))),
+                     qPrintable(QStringLiteral("%1 at %2").arg(value).arg(angle)));
+        }
+    }
+    // Down the middle of the first column: the borders of the rows, each value's row 12 mm
+    // or more between its borders.
+    constexpr qreal kDots = 10;
+    const QImage page = firstPage(pdf, 254);
+    QVERIFY(!page.isNull());
+    const QRectF first = table.cell(0, table.rowOf(Function::Sine));
+    const int x = qRound((first.left() + 2) * kDots);
+    QList<int> borders;
+    for (int y = qRound((first.top() - 0.5) * kDots);
+         y <= qRound((table.cell(0, table.rowOf(Function::Tangent)).bottom() + 0.5) * kDots); ++y) {
+        if (qGray(page.pixel(x, y)) < 128 && (borders.isEmpty() || y - borders.last() > 3))
+            borders << y;
+    }
+    QCOMPARE(borders.size(), 4);
+    for (int i = 1; i < borders.size(); ++i)
+        QVERIFY2(borders.at(i) - borders.at(i - 1) >= 12 * kDots,
+                 qPrintable(QString::number(borders.at(i) - borders.at(i - 1))));
 }
 
 QTEST_MAIN(TestWorksheet)

@@ -53,7 +53,7 @@
     <name>AnswerText</name>
     <message>
         <source>なし</source>
-        <extracomment>The undefined tangent written as an answer, as the right answer is shown; the reader of answers takes &quot;none&quot; and &quot;undefined&quot; too.</extracomment>
+        <extracomment>The undefined tangent written as an answer: practice&apos;s right answer, the worksheet key&apos;s box; the reader of answers takes &quot;none&quot; and &quot;undefined&quot; too.</extracomment>
         <translation>undefined</translation>
     </message>
 </context>
@@ -268,6 +268,10 @@ With --export, writes the picture to a file and shows no window.</translation>
         <source>練習の問題に答えている間は使えません</source>
         <translation>Not available while a practice question is open</translation>
     </message>
+    <message>
+        <source>プリント作成</source>
+        <translation>Make a worksheet</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
@@ -444,16 +448,6 @@ With --export, writes the picture to a file and shows no window.</translation>
 </context>
 <context>
     <name>FunctionValue</name>
-    <message>
-        <source>定義されない</source>
-        <extracomment>The undefined tangent&apos;s value, written out (the graph window&apos;s reading).</extracomment>
-        <translation>undefined</translation>
-    </message>
-    <message>
-        <source>なし</source>
-        <extracomment>The undefined tangent written as an answer: the worksheet key&apos;s box and practice&apos;s right answer (the reader of answers takes it back).</extracomment>
-        <translation>undefined</translation>
-    </message>
 </context>
 <context>
     <name>GraphHeader</name>
@@ -464,6 +458,11 @@ With --export, writes the picture to a file and shows no window.</translation>
     <message>
         <source>%1 = %2</source>
         <translation>%1 = %2</translation>
+    </message>
+    <message>
+        <source>グラフの操作と読み取り</source>
+        <extracomment>The graph window&apos;s top row, as a screen reader names it: its buttons and the reading.</extracomment>
+        <translation>Graph controls and reading</translation>
     </message>
 </context>
 <context>
@@ -477,6 +476,7 @@ With --export, writes the picture to a file and shows no window.</translation>
     <name>GraphSpeech</name>
     <message>
         <source>%1のグラフ、角度 %2、%3</source>
+        <extracomment>Spoken: the graph&apos;s function (%1, &quot;正弦&quot;), then the angle in degrees (%2) and radians (%3).</extracomment>
         <translation>Graph of %1, angle %2, %3</translation>
     </message>
     <message>
@@ -493,6 +493,86 @@ With --export, writes the picture to a file and shows no window.</translation>
         <source>ワイ</source>
         <extracomment>Said before the value of y, the height of the moved wave&apos;s point.</extracomment>
         <translation>y</translation>
+    </message>
+    <message>
+        <source>%1 プラス %2</source>
+        <comment>inside the function</comment>
+        <translation>%1 plus %2</translation>
+    </message>
+    <message>
+        <source>%1 マイナス %2</source>
+        <comment>inside the function</comment>
+        <extracomment>Spoken: the angle inside a graph&apos;s function, bθ (%1) minus c (%2).</extracomment>
+        <translation>%1 minus %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>function of a multiple of theta</comment>
+        <extracomment>Spoken: a function (%1, &quot;sine&quot;) of a plain multiple of theta (%2, &quot;2 theta&quot;), in a graph&apos;s formula.</extracomment>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>%1 カッコ %2 カッコトジ</source>
+        <extracomment>Spoken: a function (%1) of an angle in brackets (%2); the brackets are said, or the words make plain where the angle ends.</extracomment>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>coefficient and function</comment>
+        <extracomment>Spoken: the coefficient a (%1, &quot;2&quot;) before the function (%2), in a graph&apos;s formula.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 プラス %2</source>
+        <comment>after the function</comment>
+        <extracomment>Spoken: the term d (%2) added after the function (%1), in a graph&apos;s formula.</extracomment>
+        <translation>%1, plus %2</translation>
+    </message>
+    <message>
+        <source>%1 マイナス %2</source>
+        <comment>after the function</comment>
+        <extracomment>Spoken: the term d (%2) taken away after the function (%1), in a graph&apos;s formula.</extracomment>
+        <translation>%1, minus %2</translation>
+    </message>
+    <message>
+        <source>y イコール %1</source>
+        <extracomment>Spoken: a graph&apos;s formula, y equals (%1).</extracomment>
+        <translation>y equals %1</translation>
+    </message>
+    <message>
+        <source>周期 %1</source>
+        <extracomment>Spoken: the length of one period of the drawn wave, in radians in words.</extracomment>
+        <translation>period %1</translation>
+    </message>
+    <message>
+        <source>振幅 %1</source>
+        <extracomment>Spoken: how far the drawn wave reaches above its midline, in words.</extracomment>
+        <translation>amplitude %1</translation>
+    </message>
+    <message>
+        <source>シータ方向に %1</source>
+        <extracomment>Spoken: how far the drawn wave has moved along the theta axis, in radians.</extracomment>
+        <translation>moved %1 along theta</translation>
+    </message>
+    <message>
+        <source>%1 を重ねる</source>
+        <extracomment>Spoken: the functions (%1) whose graphs are drawn beside the chosen one.</extracomment>
+        <translation>%1 drawn alongside</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <comment>between functions</comment>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>、</source>
+        <comment>between parts</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1のグラフ、%2、角度 %3、%4</source>
+        <extracomment>Spoken: the graph&apos;s function (%1), what is drawn (%2: the formula and its marks, the functions beside it), then the angle in degrees (%3) and radians (%4).</extracomment>
+        <translation>Graph of %1, %2, angle %3, %4</translation>
     </message>
 </context>
 <context>
@@ -801,14 +881,6 @@ With --export, writes the picture to a file and shows no window.</translation>
         <translation>--worksheet: --angles &lt;list&gt; is missing.</translation>
     </message>
     <message>
-        <source>--angles: &apos;%1&apos; は整数の度数でも、π/6 のような π の倍数でもありません。</source>
-        <translation>--angles: &apos;%1&apos; is neither a whole number of degrees nor a multiple of pi such as π/6.</translation>
-    </message>
-    <message>
-        <source>--angles: %1 は範囲外です（%2 から %3 まで）。</source>
-        <translation>--angles: %1 is out of range (%2 to %3).</translation>
-    </message>
-    <message>
         <source>--worksheet: &apos;%1&apos; はすでにあり、通常のファイルではありません。</source>
         <translation>--worksheet: &apos;%1&apos; exists and is not a regular file.</translation>
     </message>
@@ -820,6 +892,30 @@ With --export, writes the picture to a file and shows no window.</translation>
     <message>
         <source>ワークシートの角度。コンマで区切り、それぞれ --angle と同じに書きます: 30,135,-45,π/6,2π/3,1rad。図の上には描いた角度が出ます。</source>
         <translation>The worksheet&apos;s angles, separated by commas, each as --angle takes it: 30,135,-45,π/6,2π/3,1rad. Each figure is headed with the angle it is drawn at.</translation>
+    </message>
+    <message>
+        <source>ワークシートのページの後に、値を書き入れた解答のページを付けます。</source>
+        <translation>Puts the key's pages, the values filled in, after the worksheet's pages.</translation>
+    </message>
+    <message>
+        <source>ワークシートの種類: figures（作図と値の欄、指定しなければこれ）か table（値の表）。</source>
+        <translation>The kind of worksheet: figures (constructions with boxes for their values, the default) or table (the table of values).</translation>
+    </message>
+    <message>
+        <source>値の表に、度の下に弧度法の行を付けます。</source>
+        <translation>Adds a row of radians under the degrees of the table of values.</translation>
+    </message>
+    <message>
+        <source>--answers と --with-key は一緒には使えません。</source>
+        <translation>--answers and --with-key cannot be used together.</translation>
+    </message>
+    <message>
+        <source>--sheet: &apos;%1&apos; という種類はありません（figures か table）。</source>
+        <translation>--sheet: there is no kind &apos;%1&apos; (figures or table).</translation>
+    </message>
+    <message>
+        <source>--radians は --sheet table と一緒にだけ使えます。</source>
+        <translation>--radians is used only with --sheet table.</translation>
     </message>
 </context>
 <context>
@@ -1149,7 +1245,7 @@ Joins the sentences of the score read aloud.</extracomment>
     </message>
     <message>
         <source>定義されない</source>
-        <extracomment>Spoken: the value of the tangent at 90 and 270 degrees.</extracomment>
+        <extracomment>The value of the tangent at 90 and 270 degrees, spoken and written out (the graph window&apos;s reading).</extracomment>
         <translation>undefined</translation>
     </message>
     <message>
@@ -1215,6 +1311,26 @@ Joins the sentences of the score read aloud.</extracomment>
         <extracomment>Spoken: an angle of pi over %1 radians.</extracomment>
         <translation>pi over %1 radians</translation>
     </message>
+    <message>
+        <source>パイ</source>
+        <extracomment>Spoken: the number pi on its own.</extracomment>
+        <translation>pi</translation>
+    </message>
+    <message>
+        <source>%1パイ</source>
+        <extracomment>Spoken: %1 times pi.</extracomment>
+        <translation>%1 pi</translation>
+    </message>
+    <message>
+        <source>シータ</source>
+        <extracomment>Spoken: the angle theta on its own, in a graph&apos;s formula.</extracomment>
+        <translation>theta</translation>
+    </message>
+    <message>
+        <source>%1シータ</source>
+        <extracomment>Spoken: %1 times the angle theta, in a graph&apos;s formula.</extracomment>
+        <translation>%1 theta</translation>
+    </message>
 </context>
 <context>
     <name>TeacherSettings</name>
@@ -1261,6 +1377,14 @@ Joins the sentences of the score read aloud.</extracomment>
         <source>360° × %1</source>
         <extracomment>The whole turns beside the angle&apos;s arc: %1 is their count, 2 or more.</extracomment>
         <translation>%1 × 360°</translation>
+    </message>
+</context>
+<context>
+    <name>ValueTable</name>
+    <message>
+        <source>弧度法</source>
+        <extracomment>The table&apos;s row of the angles in radians.</extracomment>
+        <translation>radians</translation>
     </message>
 </context>
 <context>
@@ -1351,16 +1475,8 @@ Joins the sentences of the score read aloud.</extracomment>
         <translation>d, vertical shift</translation>
     </message>
     <message>
-        <source>グラフの式 y = a・f(bθ + c) + d</source>
-        <translation>Graph formula y = a·f(bθ + c) + d</translation>
-    </message>
-    <message>
         <source>元に戻す</source>
         <translation>Reset</translation>
-    </message>
-    <message>
-        <source>式を y = f(θ) に戻す</source>
-        <translation>Reset the formula to y = f(θ)</translation>
     </message>
     <message>
         <source>重ねる:</source>
@@ -1393,6 +1509,14 @@ Joins the sentences of the score read aloud.</extracomment>
     <message>
         <source>「%1」は %2 の値として読めません</source>
         <translation>Cannot read “%1” as a value of %2</translation>
+    </message>
+    <message>
+        <source>グラフの式、y イコール a エフ カッコ b シータ プラス c カッコトジ プラス d</source>
+        <translation>Graph formula, y equals a f of b theta plus c, plus d</translation>
+    </message>
+    <message>
+        <source>元に戻す、式を y イコール エフ シータ に戻す</source>
+        <translation>Reset, the formula back to y equals f of theta</translation>
     </message>
 </context>
 <context>
@@ -1438,14 +1562,181 @@ Joins the sentences of the score read aloud.</extracomment>
         <translation>Trigonometric constructions</translation>
     </message>
     <message>
-        <source>名前</source>
-        <extracomment>Before the line where the student writes their name.</extracomment>
-        <translation>Name</translation>
-    </message>
-    <message>
         <source>%1 / %2</source>
         <extracomment>The page number under a worksheet of more than one page.</extracomment>
         <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>三角比の表</source>
+        <extracomment>The title of the table of values when the teacher gives none.</extracomment>
+        <translation>Table of trigonometric values</translation>
+    </message>
+    <message>
+        <source>%1（解答）</source>
+        <extracomment>The title on the key&apos;s pages that follow a worksheet: %1 is the sheet&apos;s title.</extracomment>
+        <translation>%1 (key)</translation>
+    </message>
+    <message>
+        <source>&#x3000;&#x3000;月&#x3000;&#x3000;日</source>
+        <extracomment>The date left blank at the top right of a worksheet, for the student.</extracomment>
+        <translation>Date: ____________</translation>
+    </message>
+    <message>
+        <source>年&#x3000;組&#x3000;番&#x3000;氏名</source>
+        <translation>Class / No. / Name</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetChoices</name>
+    <message>
+        <source>数学I：0°〜180° の特別な角</source>
+        <extracomment>A preset of angles: the special angles from 0° to 180° of the first-year course.</extracomment>
+        <translation>Special angles from 0° to 180°</translation>
+    </message>
+    <message>
+        <source>一周の特別な角</source>
+        <extracomment>A preset of angles: the special angles of one whole turn.</extracomment>
+        <translation>Special angles of one turn</translation>
+    </message>
+    <message>
+        <source>15° ごと</source>
+        <extracomment>A preset of angles: every multiple of 15° in one turn.</extracomment>
+        <translation>Every 15°</translation>
+    </message>
+    <message>
+        <source>ラジアン：0〜π</source>
+        <extracomment>A preset of angles: the special angles from 0 to π, written in radians.</extracomment>
+        <translation>Radians from 0 to π</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; は整数の度数でも、π/6 のような π の倍数でもありません。</source>
+        <translation>&apos;%1&apos; is neither a whole number of degrees nor a multiple of pi such as π/6.</translation>
+    </message>
+    <message>
+        <source>%1 は範囲外です（%2 から %3 まで）。</source>
+        <translation>%1 is out of range (%2 to %3).</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetDialog</name>
+    <message>
+        <source>弧度法の行を付ける(&amp;R)</source>
+        <translation>Add a row of &amp;radians</translation>
+    </message>
+    <message>
+        <source>図にラベルを描く(&amp;L)</source>
+        <translation>&amp;Labels on the figures</translation>
+    </message>
+    <message>
+        <source>白黒(&amp;M)</source>
+        <translation>&amp;Black and white</translation>
+    </message>
+    <message>
+        <source>保存(&amp;S)</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>印刷(&amp;P)</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>プリント作成</source>
+        <translation>Make a worksheet</translation>
+    </message>
+    <message>
+        <source>作図</source>
+        <extracomment>The kind of worksheet: figures with boxes for their values.</extracomment>
+        <translation>Figures</translation>
+    </message>
+    <message>
+        <source>値の表</source>
+        <extracomment>The kind of worksheet: the table of values.</extracomment>
+        <translation>Table of values</translation>
+    </message>
+    <message>
+        <source>（入力したとおり）</source>
+        <extracomment>The first entry of the presets: the angles stay as typed.</extracomment>
+        <translation>(as typed)</translation>
+    </message>
+    <message>
+        <source>付けない</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>解答だけを作る</source>
+        <translation>The key alone</translation>
+    </message>
+    <message>
+        <source>問題の後のページに付ける</source>
+        <translation>On pages after the sheet</translation>
+    </message>
+    <message>
+        <source>1ページ目のプレビュー</source>
+        <translation>Preview of the first page</translation>
+    </message>
+    <message>
+        <source>種類(&amp;D)</source>
+        <translation>Kin&amp;d</translation>
+    </message>
+    <message>
+        <source>角度の例(&amp;E)</source>
+        <translation>&amp;Example angles</translation>
+    </message>
+    <message>
+        <source>角度(&amp;A)</source>
+        <translation>&amp;Angles</translation>
+    </message>
+    <message>
+        <source>作図(&amp;F)</source>
+        <translation>&amp;Function</translation>
+    </message>
+    <message>
+        <source>解答(&amp;K)</source>
+        <translation>&amp;Key</translation>
+    </message>
+    <message>
+        <source>題名(&amp;T)</source>
+        <translation>&amp;Title</translation>
+    </message>
+    <message>
+        <source>線の太さ(&amp;W)</source>
+        <translation>Line &amp;width</translation>
+    </message>
+    <message>
+        <source>角度を直すと、ここに見本が出ます。</source>
+        <extracomment>In the preview while an angle is refused: nothing is drawn.</extracomment>
+        <translation>Mend the angles and the first page shows here.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; に書き込めません: %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 the system&apos;s reason.</extracomment>
+        <translation>Cannot write &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>プリントの保存</source>
+        <translation>Save the worksheet</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>印刷できません。
+%1</source>
+        <translation>Cannot print.
+%1</translation>
+    </message>
+    <message>
+        <source>プリントの印刷</source>
+        <translation>Print the worksheet</translation>
+    </message>
+    <message>
+        <source>印刷できませんでした。</source>
+        <translation>The worksheet could not be printed.</translation>
     </message>
 </context>
 </TS>

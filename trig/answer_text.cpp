@@ -449,8 +449,8 @@ std::optional<ExactNumber> exactValue(const Node &node)
 
 QString undefinedWritten()
 {
-    //: The undefined tangent written as an answer, as the right answer is shown; the reader
-    //: of answers takes "none" and "undefined" too.
+    //: The undefined tangent written as an answer: practice's right answer, the worksheet
+    //: key's box; the reader of answers takes "none" and "undefined" too.
     return QCoreApplication::translate("AnswerText", "なし");
 }
 

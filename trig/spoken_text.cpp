@@ -13,6 +13,8 @@ namespace {
 
 constexpr char16_t kMinusSign = u'\u2212';
 constexpr char16_t kRoot = u'√';
+constexpr char16_t kPi = u'\u03C0';
+constexpr char16_t kTheta = u'\u03B8';
 constexpr int kHalfTurn = 180;
 
 // Each text is a whole phrase with its numbers as placeholders, so that a language that says
@@ -23,16 +25,52 @@ bool isMinus(QChar c)
     return c == QChar(kMinusSign) || c == QLatin1Char('-');
 }
 
+} // namespace
+
 QString negated(const QString &spoken)
 {
     //: Spoken: a negative value, angle or term; %1 is the rest, in words.
     return QCoreApplication::translate("SpokenText", "マイナス %1").arg(spoken);
 }
 
-// One term: digits with an optional point, after an optional root sign. Empty when the text
-// is not one.
+namespace {
+
+// A multiple of π or θ: 「パイ」, 「2パイ」, 「0.35シータ」; the digits before the letter, if any,
+// are its coefficient. Empty when the text is not one.
+QString multiple(QStringView text)
+{
+    if (text.isEmpty())
+        return {};
+    const QChar letter = text.back();
+    if (letter != QChar(kPi) && letter != QChar(kTheta))
+        return {};
+    const QStringView digits = text.first(text.size() - 1);
+    for (const QChar c : digits) {
+        if (!c.isDigit() && c != QLatin1Char('.'))
+            return {};
+    }
+    if (letter == QChar(kPi)) {
+        if (digits.isEmpty()) {
+            //: Spoken: the number pi on its own.
+            return QCoreApplication::translate("SpokenText", "パイ");
+        }
+        //: Spoken: %1 times pi.
+        return QCoreApplication::translate("SpokenText", "%1パイ").arg(digits);
+    }
+    if (digits.isEmpty()) {
+        //: Spoken: the angle theta on its own, in a graph's formula.
+        return QCoreApplication::translate("SpokenText", "シータ");
+    }
+    //: Spoken: %1 times the angle theta, in a graph's formula.
+    return QCoreApplication::translate("SpokenText", "%1シータ").arg(digits);
+}
+
+// One term: digits with an optional point, after an optional root sign, or a multiple of π or
+// θ. Empty when the text is not one.
 QString term(QStringView text)
 {
+    if (QString spoken = multiple(text); !spoken.isEmpty())
+        return spoken;
     bool root = false;
     if (text.startsWith(QChar(kRoot))) {
         root = true;
@@ -102,6 +140,12 @@ QString signsInWords(QStringView text)
             //: Spoken: a root sign in a text of no known form, joined straight on to what
             //: comes before and after it: add blanks around it if the words need them.
             spoken += QCoreApplication::translate("SpokenText", "ルート");
+        } else if (c == QChar(kPi)) {
+            spoken += QLatin1Char(' ') + QCoreApplication::translate("SpokenText", "パイ")
+                      + QLatin1Char(' ');
+        } else if (c == QChar(kTheta)) {
+            spoken += QLatin1Char(' ') + QCoreApplication::translate("SpokenText", "シータ")
+                      + QLatin1Char(' ');
         } else if (c == QLatin1Char('/')) {
             //: Spoken: a slash, read as a division, in a text of no known form.
             spoken += QLatin1Char(' ') + QCoreApplication::translate("SpokenText", "わる")
@@ -119,7 +163,8 @@ QString value(QStringView shown)
 {
     shown = shown.trimmed();
     if (shown == kUndefinedValue) {
-        //: Spoken: the value of the tangent at 90 and 270 degrees.
+        //: The value of the tangent at 90 and 270 degrees, spoken and written out (the graph
+        //: window's reading).
         return QCoreApplication::translate("SpokenText", "定義されない");
     }
     bool negative = false;

@@ -44,11 +44,13 @@ def wait_for(predicate, what, seconds=20.0):
 
 
 class Session:
-    def __init__(self, program):
+    def __init__(self, program, arguments=()):
         for needed in NEEDED:
             if not shutil.which(needed):
                 raise Failure("missing %s: run scripts/setup" % needed)
         self.program = os.path.abspath(program)
+        # The program's own arguments, such as --lang en.
+        self.arguments = list(arguments)
         self.work = tempfile.mkdtemp(prefix="amberlin-orca-")
         self.processes = []
         self.env = {key: value for key, value in os.environ.items()
@@ -150,7 +152,7 @@ class Session:
         wait_for(lambda: "About to launch Orca" in self.log_text(), "Orca")
         time.sleep(3)
 
-        self.start([self.program], "program",
+        self.start([self.program] + self.arguments, "program",
                    env=dict(self.env, LANG="ja_JP.UTF-8", LC_ALL="C.UTF-8",
                             QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
                             QT_QPA_PLATFORM="xcb"))
@@ -213,8 +215,8 @@ class Session:
         return self.settle(quiet=quiet)
 
 
-def run(program, journey):
-    session = Session(program)
+def run(program, journey, arguments=()):
+    session = Session(program, arguments)
     status = 0
     try:
         session.launch()

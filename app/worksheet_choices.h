@@ -1,0 +1,51 @@
+#pragma once
+
+#include "lesson/function.h"
+#include "paper/worksheet.h"
+
+#include <QCoreApplication>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// What a teacher chooses for a worksheet, the same whether chosen in 「プリント作成」 or written
+// on the command line: the sheet, figures or the table of values (--sheet), the table's
+// radians, the angles as --angles takes them, the function, the labels, the key,
+// the title and the ink. The dialog fills one from its fields and the command line from its
+// options; both make the sheet from it.
+class WorksheetChoices
+{
+    Q_DECLARE_TR_FUNCTIONS(WorksheetChoices)
+
+public:
+    // No key, the key alone (--answers), or the sheet followed by its key (--with-key).
+    enum class Key { None, Only, After };
+
+    Worksheet::Sheet sheet = Worksheet::Sheet::Figures;
+    // The table's row of radians.
+    bool radians = false;
+    QString angles;
+    Function function = Function::Sine;
+    bool labels = false;
+    Key key = Key::None;
+    QString title;
+    bool mono = false;
+    double lineWidth = 1;
+
+    // The angles' presets: a caption and the list it fills the angles with.
+    struct Preset {
+        QString caption;
+        QString angles;
+    };
+    static QList<Preset> presets();
+
+    // The angles read one by one by AngleText, as --angle reads one; commas as a Japanese
+    // keyboard types them too. On a refusal, nothing, and why, without the option's name.
+    static std::optional<QList<Worksheet::Item>> readAngles(const QString &list,
+                                                            QString *complaint);
+
+    // The worksheet's options without its angles.
+    Worksheet::Options options() const;
+};

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "worksheet_choices.h"
+
+#include <QDialog>
+
+#include <optional>
+
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// 「プリント作成」: the worksheet a teacher makes from the window. Beside the choices (the
+// sheet, figures or the table of values with or without its radians, the angles typed as --angles takes them or filled in by a preset, the function, labels, the
+// key, the title, black and white, the lines' weight) stands a live preview of the first page;
+// 「保存」 writes the PDF, 「印刷」 prints it through the print dialog. An angle the reader
+// refuses is shown under the angles and carried in their box's description, so that a screen
+// reader hears it, and nothing can be saved or printed until it is mended.
+class WorksheetDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit WorksheetDialog(QWidget *parent = nullptr);
+
+    // What the fields say now.
+    WorksheetChoices choices() const;
+    // The sheet they make, or nothing while the angles are refused (refusal() says why).
+    std::optional<Worksheet> worksheet() const;
+    QString refusal() const { return m_refusal; }
+    // The first page as the preview shows it, or a null image while refused.
+    QImage preview() const { return m_previewImage; }
+
+    // Writes the sheet to the file whole; on failure a box says why and nothing is written.
+    bool saveTo(const QString &fileName);
+    // The folder the save dialog opens in: the last one saved to.
+    QString folder() const { return m_folder; }
+
+private:
+    void choosePreset(int index);
+    void update();
+    void save();
+    void print();
+    void refuse(const QString &why);
+
+    QComboBox *m_sheet;
+    QCheckBox *m_radians;
+    QComboBox *m_presets;
+    QLineEdit *m_angles;
+    QLabel *m_anglesMessage;
+    QComboBox *m_function;
+    QCheckBox *m_labels;
+    QComboBox *m_key;
+    QLineEdit *m_title;
+    QCheckBox *m_mono;
+    QDoubleSpinBox *m_lineWidth;
+    QLabel *m_preview;
+    QPushButton *m_saveButton;
+    QPushButton *m_printButton;
+    QPushButton *m_closeButton;
+    QString m_refusal;
+    QImage m_previewImage;
+    QString m_folder;
+};

@@ -1,0 +1,343 @@
+// 「プリント作成」: the dialog's choices make the same sheet as the command line's options, an
+// angle the reader refuses is shown and heard at its field and nothing is made of it, and the
+// command opens from both windows by its key.
+#include "app/worksheet_dialog.h"
+#include "plot/graph_window.h"
+#include "support/window_fixture.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Run {
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// As a script runs it, on a Japanese desktop with no display.
+Run run(const QString &program, const QStringList &arguments, const QString &folder)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE",
+                             "LC_ALL", "LC_MESSAGES"})
+        environment.remove(QLatin1String(name));
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(folder);
+    process.start(program, arguments);
+    Run result;
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
+        return result;
+    result.status = process.exitCode();
+    result.out = process.readAllStandardOutput();
+    result.err = process.readAllStandardError();
+    return result;
+}
+
+QString textOf(const QString &pdf)
+{
+    const Run text = run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")},
+                         QDir::tempPath());
+    return text.status == 0 ? QString::fromUtf8(text.out) : QString();
+}
+
+template<typename T>
+T *field(const WorksheetDialog &dialog, const char *name)
+{
+    T *found = dialog.findChild<T *>(QLatin1String(name));
+    if (!found)
+        qFatal("no field named %s", name);
+    return found;
+}
+
+// Text typed into a box a character at a time, as a Japanese keyboard's input method hands it
+// over: each character a key press that carries it.
+void type(QWidget *box, const QString &text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(box, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(box, &release);
+    }
+}
+
+// A combo box moved by the keyboard to an entry, as a teacher moves it.
+void chooseByKeys(QComboBox *box, int index)
+{
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Home);
+    for (int i = 0; i < index; ++i)
+        QTest::keyClick(box, Qt::Key_Down);
+}
+
+} // namespace
+
+class TestWorksheetDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void makesWhatTheCommandLineMakes_data();
+    void makesWhatTheCommandLineMakes();
+    void refusedAngleIsShownAndHeard_data();
+    void refusedAngleIsShownAndHeard();
+    void unwritableFileIsRefusedWithABox();
+    void printsEveryPage();
+    void opensByItsKeyInBothWindows();
+};
+
+void TestWorksheetDialog::makesWhatTheCommandLineMakes_data()
+{
+    QTest::addColumn<bool>("table"); // the table of values with its radians, else figures
+    QTest::addColumn<int>("preset"); // 0: the angles as typed
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("function");
+    QTest::addColumn<bool>("labels");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("mono");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("pages");
+    QTest::newRow("数学I's preset, the key after it")
+        << false << 1 << QString() << 0 << false << 2 << QString() << false
+        << QStringList{"--angles", "0,30,45,60,90,120,135,150,180", "--with-key"} << 2;
+    QTest::newRow("one turn, tangents, the key alone in mono")
+        << false << 2 << QString() << 2 << false << 1 << QString() << true
+        << QStringList{"--angles", "0,30,45,60,90,120,135,150,180,210,225,240,270,300,315,330",
+                       "--function", "tan", "--answers", "--mono"}
+        << 2;
+    QTest::newRow("multiples of 15°")
+        << false << 3 << QString() << 0 << false << 0 << QString() << false
+        << QStringList{"--angles", "0,15,30,45,60,75,90,105,120,135,150,165,180,195,210,225,"
+                                   "240,255,270,285,300,315,330,345"}
+        << 3;
+    QTest::newRow("radians' preset, cosines with labels")
+        << false << 4 << QString() << 1 << true << 0 << QString() << false
+        << QStringList{"--angles", "0,π/6,π/4,π/3,π/2,2π/3,3π/4,5π/6,π", "--function", "cos",
+                       "--labels"}
+        << 1;
+    QTest::newRow("typed, titled, the key after")
+        << false << 0 << QStringLiteral("-45，π/6,1rad") << 0 << false << 2 << QStringLiteral("小テスト")
+        << false << QStringList{"--angles", "-45，π/6,1rad", "--title", "小テスト", "--with-key"}
+        << 2;
+    QTest::newRow("the table of one turn with radians, the key after")
+        << true << 2 << QString() << 0 << false << 2 << QString() << false
+        << QStringList{"--sheet", "table", "--radians", "--angles",
+                       "0,30,45,60,90,120,135,150,180,210,225,240,270,300,315,330", "--with-key"}
+        << 2;
+    QTest::newRow("the table typed, titled, blank")
+        << true << 0 << QStringLiteral("0,π/2,-30") << 0 << false << 0 << QStringLiteral("表")
+        << false
+        << QStringList{"--sheet", "table", "--radians", "--angles", "0,π/2,-30", "--title", "表"}
+        << 1;
+}
+
+void TestWorksheetDialog::makesWhatTheCommandLineMakes()
+{
+    QFETCH(bool, table);
+    QFETCH(int, preset);
+    QFETCH(QString, typed);
+    QFETCH(int, function);
+    QFETCH(bool, labels);
+    QFETCH(int, key);
+    QFETCH(QString, title);
+    QFETCH(bool, mono);
+    QFETCH(QStringList, options);
+    QFETCH(int, pages);
+    WorksheetDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    if (table) {
+        chooseByKeys(field<QComboBox>(dialog, "sheetBox"), 1);
+        QVERIFY(!field<QComboBox>(dialog, "functionBox")->isEnabled());
+        QTest::keyClick(field<QCheckBox>(dialog, "radiansBox"), Qt::Key_Space);
+    }
+    QCOMPARE(field<QCheckBox>(dialog, "radiansBox")->isEnabled(), table);
+    if (preset > 0) {
+        chooseByKeys(field<QComboBox>(dialog, "presetBox"), preset);
+    } else {
+        auto *angles = field<QLineEdit>(dialog, "anglesBox");
+        angles->setFocus();
+        angles->selectAll();
+        type(angles, typed);
+        QCOMPARE(field<QComboBox>(dialog, "presetBox")->currentIndex(), 0);
+    }
+    if (!table)
+        chooseByKeys(field<QComboBox>(dialog, "functionBox"), function);
+    chooseByKeys(field<QComboBox>(dialog, "keyBox"), key);
+    if (labels)
+        QTest::keyClick(field<QCheckBox>(dialog, "labelsBox"), Qt::Key_Space);
+    if (mono)
+        QTest::keyClick(field<QCheckBox>(dialog, "monoBox"), Qt::Key_Space);
+    type(field<QLineEdit>(dialog, "titleBox"), title);
+    QCOMPARE(dialog.refusal(), QString());
+    QVERIFY(!dialog.preview().isNull());
+    // The dialog writes out the command line that makes its sheet.
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(dialog.saveTo(dir.filePath(QStringLiteral("a.pdf"))));
+    QCOMPARE(dialog.folder(), dir.path());
+    const Run made = run(QStringLiteral(AMBERLIN_BINARY),
+                         QStringList{"--worksheet", "b.pdf"} + options, dir.path());
+    QCOMPARE(made.err, QByteArray());
+    QCOMPARE(made.status, 0);
+    const QString fromDialog = textOf(dir.filePath(QStringLiteral("a.pdf")));
+    const QString fromCommand = textOf(dir.filePath(QStringLiteral("b.pdf")));
+    QCOMPARE(fromDialog.count(QLatin1Char('\f')), pages);
+    QVERIFY(fromDialog.contains(QStringLiteral("θ")));
+    QVERIFY(fromDialog.contains(QStringLiteral("氏名")));
+    QCOMPARE(fromDialog, fromCommand);
+    // The same pixels too, where mono and labels show.
+    const auto firstPage = [&dir](const QString &name) {
+        const Run drawn = run(QStringLiteral("pdftoppm"),
+                              {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-f"),
+                               QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                               QStringLiteral("-singlefile"), QStringLiteral("-png"), name, name},
+                              dir.path());
+        return drawn.status == 0 ? QImage(dir.filePath(name + QStringLiteral(".png"))) : QImage();
+    };
+    const QImage a = firstPage(QStringLiteral("a.pdf"));
+    QVERIFY(!a.isNull());
+    QCOMPARE(a, firstPage(QStringLiteral("b.pdf")));
+}
+
+void TestWorksheetDialog::refusedAngleIsShownAndHeard_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("a word") << QStringLiteral("30,abc")
+                            << QStringLiteral("'abc' は整数の度数でも、π/6 のような π の倍数でもありません。");
+    QTest::newRow("an empty item") << QStringLiteral("30,,45")
+                                   << QStringLiteral("'' は整数の度数でも、π/6 のような π の倍数でもありません。");
+    QTest::newRow("out of range") << QStringLiteral("40000")
+                                  << QStringLiteral("40000 は範囲外です（-32768 から 32767 まで）。");
+}
+
+void TestWorksheetDialog::refusedAngleIsShownAndHeard()
+{
+    // Typed by the teacher: the reason under the field and in the field's description, which a
+    // screen reader hears; no preview, nothing to save or print, until it is mended.
+    QFETCH(QString, typed);
+    QFETCH(QString, said);
+    WorksheetDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *angles = field<QLineEdit>(dialog, "anglesBox");
+    angles->setFocus();
+    angles->selectAll();
+    type(angles, typed);
+    auto *message = field<QLabel>(dialog, "anglesMessage");
+    QCOMPARE(dialog.refusal(), said);
+    QVERIFY(message->isVisible());
+    QCOMPARE(message->text(), said);
+    QCOMPARE(angles->accessibleDescription(), said);
+    QVERIFY(dialog.preview().isNull());
+    QVERIFY(!field<QPushButton>(dialog, "saveButton")->isEnabled());
+    QVERIFY(!field<QPushButton>(dialog, "printButton")->isEnabled());
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(!dialog.saveTo(dir.filePath(QStringLiteral("x.pdf"))));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
+
+    QTest::keyClick(angles, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(angles, QStringLiteral("30"));
+    QCOMPARE(dialog.refusal(), QString());
+    QVERIFY(!message->isVisible());
+    QCOMPARE(angles->accessibleDescription(), QString());
+    QVERIFY(!dialog.preview().isNull());
+    QVERIFY(field<QPushButton>(dialog, "saveButton")->isEnabled());
+}
+
+void TestWorksheetDialog::unwritableFileIsRefusedWithABox()
+{
+    // A folder that is not there: a box says so, and nothing is written.
+    WorksheetDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QString folder = dialog.folder();
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(!dialog.saveTo(dir.filePath(QStringLiteral("missing/sheet.pdf"))));
+    QMessageBox *box = nullptr;
+    QTRY_VERIFY((box = dialog.findChild<QMessageBox *>(QStringLiteral("worksheetFailedBox"))));
+    QVERIFY2(box->text().contains(QStringLiteral("missing/sheet.pdf")), qPrintable(box->text()));
+    QCOMPARE(dialog.folder(), folder);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    box->close();
+}
+
+void TestWorksheetDialog::printsEveryPage()
+{
+    // 「印刷」, the system's print dialog, a PDF file chosen there as the printer: every page of
+    // the sheet and its key, with the text the saved file has.
+    WorksheetDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    chooseByKeys(field<QComboBox>(dialog, "presetBox"), 2);
+    chooseByKeys(field<QComboBox>(dialog, "keyBox"), 2);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString saved = dir.filePath(QStringLiteral("saved.pdf"));
+    const QString printed = dir.filePath(QStringLiteral("printed.pdf"));
+    QVERIFY(dialog.saveTo(saved));
+    QTest::mouseClick(field<QPushButton>(dialog, "printButton"), Qt::LeftButton);
+    QPrintDialog *print = nullptr;
+    QTRY_VERIFY((print = dialog.findChild<QPrintDialog *>(QStringLiteral("printDialog"))));
+    auto *printers = print->findChild<QComboBox *>(QStringLiteral("printers"));
+    auto *fileName = print->findChild<QLineEdit *>(QStringLiteral("filename"));
+    QVERIFY(printers && fileName);
+    // The file printer is the list's last entry, after the system's printers.
+    printers->setCurrentIndex(printers->count() - 1);
+    fileName->setText(printed);
+    print->accept();
+    QTRY_VERIFY(QFileInfo(printed).size() > 0);
+    const QString text = textOf(printed);
+    QCOMPARE(text.count(QLatin1Char('\f')), 4);
+    QCOMPARE(text, textOf(saved));
+}
+
+void TestWorksheetDialog::opensByItsKeyInBothWindows()
+{
+    WindowFixture f;
+    f.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    QTest::keyClick(f.angleBox(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+    WorksheetDialog *dialog = f.window.findChild<WorksheetDialog *>(QStringLiteral("worksheetDialog"));
+    QVERIFY(dialog);
+    QTRY_VERIFY(dialog->isVisible());
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("プリント作成"));
+    dialog->close();
+
+    f.window.showGraph();
+    GraphWindow *graph = f.window.graphWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(graph));
+    graph->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(graph));
+    QTest::keyClick(graph, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_VERIFY(dialog->isVisible());
+    // The one dialog, keeping what was chosen.
+    QCOMPARE(f.window.findChildren<WorksheetDialog *>().size(), 1);
+    dialog->close();
+}
+
+QTEST_MAIN(TestWorksheetDialog)
+#include "tst_worksheet_dialog.moc"

@@ -20,7 +20,7 @@ class ConstructionView : public DrawingSurface
 
 public:
     // The area's size in twips at every scale, and the font its labels are printed in.
-    static constexpr QSize kTwips{5775, 6615};
+    static constexpr QSize kTwips = Constructions::kAreaTwips;
     static QFont labelFont();
 
     // The lesson and the turning outlive the view.

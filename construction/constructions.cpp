@@ -17,7 +17,8 @@ void Constructions::draw(Pen &pen, Function function, qint16 angle, LabelReading
                          FigureAids aids)
 {
     // The old marks go before the construction is drawn again over what their white took.
-    const Labels::Marks marks = labels ? Labels::marks(function, angle, *labels) : Labels::Marks();
+    const Labels::Marks marks = labels ? Labels::marks(function, angle, *labels, pen)
+                                       : Labels::Marks();
     const Overlay::Items items = aidItems(function, angle, aids);
     m_labels.erase(pen, marks);
     m_aids.erase(pen, items);
@@ -36,7 +37,7 @@ void Constructions::drawPicture(Pen &pen, Function function, qint16 angle, Label
     drawConstruction(pen, function, angle, aids.boldLines);
     Overlay::drawItems(pen, aidItems(function, angle, aids));
     if (labels)
-        Labels::drawMarks(pen, Labels::marks(function, angle, *labels));
+        Labels::drawMarks(pen, Labels::marks(function, angle, *labels, pen));
 }
 
 void Constructions::drawConstruction(Pen &pen, Function function, qint16 angle, bool bold)

@@ -7,6 +7,8 @@
 #include "unit_circle.h"
 #include "lesson/function.h"
 
+#include <QSize>
+
 #include <optional>
 
 // The one place that picks the construction for a function. Each construction remembers the
@@ -17,6 +19,9 @@ class Constructions
 {
 public:
     using LabelReadings = std::optional<Labels::Readings>;
+    // The drawing area in twips, its origin at the middle: what a construction and its marks
+    // fill at every scale.
+    static constexpr QSize kAreaTwips{5775, 6615};
 
     void draw(Pen &pen, Function function, qint16 angle, LabelReadings labels = std::nullopt,
               FigureAids aids = {});

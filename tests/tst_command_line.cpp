@@ -373,7 +373,7 @@ void TestCommandLine::labelsAreDrawn_data()
                           << QStringLiteral("xyO1\u22121""1\u22121Psin θθP(cos θ, sin θ)");
     QTest::newRow("tangent past a turn")
         << QStringList{"--angle", "-390", "--function", "tan"} << "xy"
-        << QStringLiteral("xyO1\u22121""1\u22121APTtan θθ = \u22121回転 \u2212 30°P(cos θ, sin θ)");
+        << QStringLiteral("xyO1\u22121""1\u22121APTtan θθ = \u221230° \u2212 360°P(cos θ, sin θ)");
 }
 
 void TestCommandLine::labelsAreDrawn()

@@ -23,6 +23,17 @@ std::optional<Labels::Text> only(const Labels::Marks &marks, const QString &text
     return found;
 }
 
+// A box of a fixed size for each character, about what the area's font gives.
+QSizeF fixedBox(const QString &text)
+{
+    return QSizeF(105 * text.size(), 225);
+}
+
+Labels::Marks marksOf(Function function, qint16 angle, Labels::Readings readings = {})
+{
+    return Labels::marks(function, angle, readings, fixedBox);
+}
+
 bool hasDigit(const QString &text)
 {
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
@@ -39,6 +50,7 @@ private slots:
     void positions();
     void axisMarks_data();
     void axisMarks();
+    void axisNumberLeavesTheArm();
     void uprightTangentHasNoT();
     void turnText_data();
     void turnText();
@@ -89,19 +101,25 @@ void TestLabels::positions_data()
     QTest::newRow("tangent I: tan") << T << 30 << "tan θ" << QPointF(-60, -453) << rightBottom;
     QTest::newRow("tangent II: T") << T << 135 << "T" << QPointF(960, 750) << leftMiddle;
     QTest::newRow("tangent II: tan") << T << 135 << "tan θ" << QPointF(-60, 730) << rightBottom;
-    QTest::newRow("tangent II: P") << T << 135 << "P" << QPointF(-671, -506) << rightBottom;
+    // Ahead of the arm the tangent's arm, which runs on to 1.2 units, would cross P's box: so P
+    // stands behind it.
+    QTest::newRow("tangent II: P") << T << 135 << "P" << QPointF(-506, -671) << rightBottom;
     QTest::newRow("tangent III: T") << T << -120 << "T" << QPointF(960, -1299) << leftMiddle;
     QTest::newRow("tangent III: P") << T << -120 << "P" << QPointF(-315, 779) << rightTop;
     QTest::newRow("tangent IV: T") << T << -30 << "T" << QPointF(960, 433) << leftMiddle;
-    QTest::newRow("tangent I: P") << T << 45 << "P" << QPointF(506, -671) << leftBottom;
+    // At 45° the blue line at T's height runs through both places by the arm: P goes round.
+    QTest::newRow("tangent I: P") << T << 45 << "P" << QPointF(273, -794) << leftBottom;
     QTest::newRow("tangent: A") << T << 30 << "A" << QPointF(790, 40) << leftTop;
-    // θ outside its arc, at the middle of the last turn's part.
-    QTest::newRow("sine: θ") << S << 30 << "θ" << QPointF(425, -114) << leftBottom;
-    QTest::newRow("sine clockwise: θ") << S << -30 << "θ" << QPointF(425, 114) << leftTop;
+    // θ outside its arc, at the middle of the last turn's part where the arm leaves room, as at
+    // 60°; within 30° there is none so near O, and it stands farther out, still inside the angle.
+    QTest::newRow("sine: θ") << S << 60 << "θ" << QPointF(381, -220) << leftBottom;
+    QTest::newRow("sine, narrow: θ") << S << 30 << "θ" << QPointF(588, -46) << leftBottom;
+    QTest::newRow("sine clockwise: θ") << S << -30 << "θ" << QPointF(588, 46) << leftTop;
     QTest::newRow("sine beyond a turn: θ")
-        << S << 390 << QStringLiteral("θ = 1回転 + 30°") << QPointF(425, -114) << leftBottom;
-    QTest::newRow("tangent whole turns: θ")
-        << T << 720 << QStringLiteral("θ = 2回転") << QPointF(255, -255) << leftBottom;
+        << S << 390 << QStringLiteral("θ = 30° + 360°") << QPointF(588, -46) << leftBottom;
+    // Round a whole circle the arm lies on the x axis: at 45°, outside the arc.
+    QTest::newRow("sine whole turns: θ")
+        << S << 720 << QStringLiteral("θ = 360° × 2") << QPointF(311, -311) << leftBottom;
     QTest::newRow("O") << S << 30 << "O" << QPointF(-40, 40) << rightTop;
     QTest::newRow("coordinates") << C << 200 << "P(cos θ, sin θ)" << QPointF(-2800, -3250)
                                  << leftTop;
@@ -115,7 +133,7 @@ void TestLabels::positions()
     QFETCH(QPointF, at);
     QFETCH(int, anchor);
     const std::optional<Labels::Text> found =
-        only(Labels::marks(function, qint16(angle), {}), text);
+        only(marksOf(function, qint16(angle)), text);
     QVERIFY(found);
     QCOMPARE(found->at, at);
     QCOMPARE(int(found->anchor), anchor);
@@ -140,11 +158,11 @@ void TestLabels::axisMarks()
     QFETCH(Function, function);
     QFETCH(QList<QPointF>, ones);
     QFETCH(QList<QPointF>, minusOnes);
-    // The same marks at every angle.
-    for (const int angle : {0, 45, 100, 200, 315}) {
+    // The same marks at every angle where nothing else comes near them.
+    for (const int angle : {0, 45, 120, 200, 315}) {
         QList<QPointF> foundOnes;
         QList<QPointF> foundMinusOnes;
-        for (const Labels::Text &text : Labels::marks(function, qint16(angle), {}).texts) {
+        for (const Labels::Text &text : marksOf(function, qint16(angle)).texts) {
             if (text.text == QLatin1String("1"))
                 foundOnes << text.at;
             else if (text.text == kMinus + QLatin1String("1"))
@@ -155,10 +173,28 @@ void TestLabels::axisMarks()
     }
 }
 
+void TestLabels::axisNumberLeavesTheArm()
+{
+    // At 100° the tangent's arm runs on through O, steeply down to the right, across the y
+    // axis's −1: it crosses to the left of the axis, and the 1 above stays.
+    const auto at = [](int angle, const QString &text) {
+        QList<QPointF> found;
+        for (const Labels::Text &each : marksOf(Function::Tangent, qint16(angle)).texts) {
+            if (each.text == text && std::abs(each.at.y()) > 100)
+                found << each.at;
+        }
+        return found;
+    };
+    QCOMPARE(at(100, kMinus + QLatin1String("1")), QList<QPointF>{QPointF(-50, 770)});
+    QCOMPARE(at(100, QStringLiteral("1")), QList<QPointF>{QPointF(50, -770)});
+    // At 260° the arm's dotted run goes up through the 1, which crosses in the same way.
+    QCOMPARE(at(260, QStringLiteral("1")), QList<QPointF>{QPointF(-50, -770)});
+}
+
 void TestLabels::uprightTangentHasNoT()
 {
     for (const int angle : {90, 270, -90, 450}) {
-        const Labels::Marks marks = Labels::marks(Function::Tangent, qint16(angle), {});
+        const Labels::Marks marks = marksOf(Function::Tangent, qint16(angle));
         QVERIFY(!only(marks, QStringLiteral("T")));
         QVERIFY(!only(marks, QStringLiteral("tan θ")));
         QVERIFY(only(marks, QStringLiteral("A")));
@@ -173,13 +209,16 @@ void TestLabels::turnText_data()
     QTest::newRow("none") << 0 << "θ";
     QTest::newRow("within a turn") << 359 << "θ";
     QTest::newRow("within a turn, clockwise") << -359 << "θ";
-    QTest::newRow("one turn") << 360 << "θ = 1回転";
-    QTest::newRow("one turn and 30") << 390 << "θ = 1回転 + 30°";
-    QTest::newRow("two turns and 30") << 750 << "θ = 2回転 + 30°";
-    QTest::newRow("one turn clockwise") << -360 << "θ = \u22121回転";
-    QTest::newRow("one turn and 30 clockwise") << -390 << "θ = \u22121回転 \u2212 30°";
-    QTest::newRow("highest") << 32767 << "θ = 91回転 + 7°";
-    QTest::newRow("lowest") << -32768 << "θ = \u221291回転 \u2212 8°";
+    // As the textbook writes a general angle: the part within the turn, then the turns.
+    QTest::newRow("one turn") << 360 << "θ = 360°";
+    QTest::newRow("one turn and 30") << 390 << "θ = 30° + 360°";
+    QTest::newRow("two turns and 30") << 750 << "θ = 30° + 360° × 2";
+    QTest::newRow("two turns") << 720 << "θ = 360° × 2";
+    QTest::newRow("one turn clockwise") << -360 << "θ = \u2212360°";
+    QTest::newRow("one turn and 30 clockwise") << -390 << "θ = \u221230° \u2212 360°";
+    QTest::newRow("two turns and 30 clockwise") << -750 << "θ = \u221230° \u2212 360° × 2";
+    QTest::newRow("highest") << 32767 << "θ = 7° + 360° × 91";
+    QTest::newRow("lowest") << -32768 << "θ = \u22128° \u2212 360° × 91";
 }
 
 void TestLabels::turnText()
@@ -203,7 +242,7 @@ void TestLabels::arc_data()
     QTest::newRow("beyond a turn: the last part") << Function::Sine << 390 << 6
                                                   << QPointF(286, -165);
     QTest::newRow("whole turns: a circle") << Function::Sine << 720 << 72 << QPointF(330, 0);
-    QTest::newRow("tangent, clockwise") << Function::Tangent << -120 << 24 << QPointF(-125, 217);
+    QTest::newRow("tangent, clockwise") << Function::Tangent << -120 << 24 << QPointF(-175, 303);
 }
 
 void TestLabels::arc()
@@ -212,7 +251,7 @@ void TestLabels::arc()
     QFETCH(int, angle);
     QFETCH(int, segments);
     QFETCH(QPointF, end);
-    const QList<Labels::Segment> arc = Labels::marks(function, qint16(angle), {}).arc;
+    const QList<Labels::Segment> arc = marksOf(function, qint16(angle)).arc;
     QCOMPARE(arc.size(), segments);
     if (arc.isEmpty())
         return;
@@ -250,7 +289,7 @@ void TestLabels::coordinates()
     QFETCH(QStringList, lines);
     QCOMPARE(Labels::coordinates(qint16(angle), {shown, exact}), lines);
     // In the area's top-left corner, a line under the other.
-    const Labels::Marks marks = Labels::marks(Function::Sine, qint16(angle), {shown, exact});
+    const Labels::Marks marks = marksOf(Function::Sine, qint16(angle), {shown, exact});
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const std::optional<Labels::Text> line = only(marks, lines.at(i));
         QVERIFY(line);
@@ -265,7 +304,7 @@ void TestLabels::noNumberWhileHidden()
     for (const Function function : kFunctions) {
         for (int angle = -800; angle <= 800; angle += 7) {
             for (const bool exact : {false, true}) {
-                const Labels::Marks marks = Labels::marks(function, qint16(angle), {false, exact});
+                const Labels::Marks marks = marksOf(function, qint16(angle), {false, exact});
                 for (const Labels::Text &text : marks.texts) {
                     if (text.text == QLatin1String("1") || text.text == kMinus + QLatin1String("1")
                         || text.text == TurnText::format(qint16(angle)))

@@ -3,7 +3,7 @@
 
 #include <QTest>
 
-// The arc's mark in English: its turns counted in the singular and the plural. The Japanese
+// The arc's mark in English: the turns counted before the 360°. The Japanese
 // marks are tested with the labels that draw them (tst_labels).
 class TestTurnText : public QObject
 {
@@ -19,11 +19,12 @@ void TestTurnText::english_data()
     QTest::addColumn<int>("angle");
     QTest::addColumn<QString>("text");
     QTest::newRow("within a turn") << 30 << u"θ"_qs;
-    QTest::newRow("one turn") << 360 << u"θ = 1 turn"_qs;
-    QTest::newRow("one turn and more") << 390 << u"θ = 1 turn + 30°"_qs;
-    QTest::newRow("two turns") << 720 << u"θ = 2 turns"_qs;
-    QTest::newRow("minus one turn and more") << -390 << u"θ = −1 turn − 30°"_qs;
-    QTest::newRow("minus 91 turns") << -32768 << u"θ = −91 turns − 8°"_qs;
+    QTest::newRow("one turn") << 360 << u"θ = 360°"_qs;
+    QTest::newRow("one turn and more") << 390 << u"θ = 30° + 360°"_qs;
+    QTest::newRow("two turns") << 720 << u"θ = 2 × 360°"_qs;
+    QTest::newRow("two turns and more") << 750 << u"θ = 30° + 2 × 360°"_qs;
+    QTest::newRow("minus one turn and more") << -390 << u"θ = −30° − 360°"_qs;
+    QTest::newRow("minus 91 turns") << -32768 << u"θ = −8° − 91 × 360°"_qs;
 }
 
 void TestTurnText::english()

@@ -356,7 +356,7 @@ void TestWorksheet::angleArcWithoutLabels_data()
     QTest::newRow("sine at 150°") << int(Function::Sine) << 150 << QStringLiteral("y θ x");
     QTest::newRow("tangent at −60°") << int(Function::Tangent) << -60 << QStringLiteral("y θ x");
     QTest::newRow("cosine beyond a turn")
-        << int(Function::Cosine) << 390 << QStringLiteral("y θ = 1回転 + 30° x");
+        << int(Function::Cosine) << 390 << QStringLiteral("y θ = 30° + 360° x");
     QTest::newRow("sine at 0°, no arc") << int(Function::Sine) << 0 << QStringLiteral("y x");
 }
 

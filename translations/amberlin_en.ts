@@ -1460,13 +1460,10 @@ With --export, writes the picture to a file and shows no window.</translation>
 </context>
 <context>
     <name>TurnText</name>
-    <message numerus="yes">
-        <source>%1 = %2回転</source>
-        <extracomment>The angle beside its arc: %1 is θ, %2 the whole turns made, with their sign.</extracomment>
-        <translation>
-            <numerusform>%1 = %2 turn</numerusform>
-            <numerusform>%1 = %2 turns</numerusform>
-        </translation>
+    <message>
+        <source>360° × %1</source>
+        <extracomment>The whole turns beside the angle&apos;s arc: %1 is their count, 2 or more.</extracomment>
+        <translation>%1 × 360°</translation>
     </message>
 </context>
 <context>

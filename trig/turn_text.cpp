@@ -5,19 +5,21 @@
 QString TurnText::format(qint16 angle)
 {
     const QString theta = QStringLiteral("θ");
-    const int turns = wholeTurns(angle);
+    const int turns = std::abs(wholeTurns(angle));
     if (turns == 0)
         return theta;
     const QChar minus(0x2212);
-    const QString sign = angle < 0 ? QString(minus) : QString();
-    // The count goes in as %2 with its sign, not as %n: "%2%n" would become "%21" once the
-    // count is in, which .arg() takes for one placeholder. The count still picks the plural.
-    //: The angle beside its arc: %1 is θ, %2 the whole turns made, with their sign.
-    QString text = tr("%1 = %2回転", nullptr, std::abs(turns))
-                       .arg(theta, sign + QString::number(std::abs(turns)));
-    if (const int rest = lastPart(angle); rest != 0)
-        text += QStringLiteral(" %1 %2°").arg(angle < 0 ? minus : QChar(u'+')).arg(std::abs(rest));
-    return text;
+    const QString degree = QStringLiteral("°");
+    //: The whole turns beside the angle's arc: %1 is their count, 2 or more.
+    const QString whole = turns == 1 ? QStringLiteral("360°")
+                                     : tr("360° × %1").arg(turns);
+    const int rest = lastPart(angle);
+    if (rest == 0)
+        return QStringLiteral("%1 = %2%3").arg(theta, angle < 0 ? QString(minus) : QString(), whole);
+    // −390 is −30° − 360°: the part within the turn keeps the angle's sign, as its arc does.
+    return QStringLiteral("%1 = %2%3%4 %5 %6")
+        .arg(theta, rest < 0 ? QString(minus) : QString(), QString::number(std::abs(rest)),
+             degree, QString(angle < 0 ? minus : QChar(u'+')), whole);
 }
 
 int TurnText::arcSweep(qint16 angle)

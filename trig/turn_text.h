@@ -3,9 +3,10 @@
 #include <QCoreApplication>
 #include <QString>
 
-// An angle as the mark beside its arc reads it: 「θ」 within a turn, 「θ = 2回転 + 30°」 beyond
-// it, 「θ = −1回転 − 30°」 the other way, 「θ = 1回転」 at a whole number of turns ("θ = 1 turn",
-// "θ = 2 turns + 30°" in English).
+// An angle as the mark beside its arc reads it, as the textbook writes a general angle: 「θ」
+// within a turn, 「θ = 30° + 360°」 past one turn, 「θ = 30° + 360° × 2」 past two, 「θ = −30° −
+// 360°」 the other way, 「θ = 360° × 2」 at a whole number of turns ("θ = 30° + 2 × 360°" in
+// English). The part within the last turn is signed as the angle, as the arc sweeps it.
 class TurnText
 {
     Q_DECLARE_TR_FUNCTIONS(TurnText)

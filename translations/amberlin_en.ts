@@ -463,9 +463,6 @@ With --export, writes the picture to a file and shows no window.</translation>
     </message>
 </context>
 <context>
-    <name>FunctionValue</name>
-</context>
-<context>
     <name>GraphHeader</name>
     <message>
         <source>θ = %1° %2</source>

@@ -96,7 +96,11 @@ void Narrator::setDescriber(QWidget *widget, std::function<QString()> describer)
 
 QString Narrator::labels(Function function, qint16 angle, bool withValues)
 {
-    const Labels::Marks marks = Labels::marks(function, angle, Labels::Readings{withValues, false});
+    // Which marks show does not hang on their sizes, only where they go does: any measure
+    // will do for naming them.
+    const auto measure = [](const QString &text) { return QSizeF(120.0 * text.size(), 240.0); };
+    const Labels::Marks marks =
+        Labels::marks(function, angle, Labels::Readings{withValues, false}, measure);
     // The letters that name points (O, P, A, T), in the order they are drawn.
     QStringList named;
     for (const Labels::Text &mark : marks.texts) {

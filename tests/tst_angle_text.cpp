@@ -163,14 +163,14 @@ void TestAngleText::everyReader_data()
     QTest::addColumn<QString>("heading");
     // Degrees: the box takes the leading number, a script the whole text, in whole degrees.
     QTest::newRow("whole degrees") << "30" << "30" << "30" << "30°";
-    QTest::newRow("negative") << "-45" << "-45" << "-45" << "-45°";
+    QTest::newRow("negative") << "-45" << "-45" << "-45" << "−45°";
     QTest::newRow("blanks around") << " 30 " << "30" << "30" << "30°";
-    QTest::newRow("blank after the sign") << "- 30" << "-30" << "-30" << "-30°";
+    QTest::newRow("blank after the sign") << "- 30" << "-30" << "-30" << "−30°";
     QTest::newRow("a whole decimal") << "30.0" << "30" << "30" << "30°";
-    QTest::newRow("full-width") << "ー３０" << "-30" << "-30" << "-30°";
+    QTest::newRow("full-width") << "ー３０" << "-30" << "-30" << "−30°";
     QTest::newRow("exponent") << "1e1" << "10" << "10" << "10°";
     QTest::newRow("degree sign") << "30°" << "30" << "30" << "30°";
-    QTest::newRow("度") << "-30度" << "-30" << "-30" << "-30°";
+    QTest::newRow("度") << "-30度" << "-30" << "-30" << "−30°";
     QTest::newRow("decimal degrees") << "45.5" << "46" << "#" << "";
     QTest::newRow("decimal degrees with their sign") << "30.5°" << "30" << "#" << "";
     QTest::newRow("two numbers") << "30 45" << "3045" << "#" << "";
@@ -188,7 +188,7 @@ void TestAngleText::everyReader_data()
     QTest::newRow("rad") << "1rad" << "57" << "57" << "57°";
     QTest::newRow("rad after a blank") << "2.5 rad" << "143" << "143" << "143°";
     QTest::newRow("ラジアン") << "1 ラジアン" << "57" << "57" << "57°";
-    QTest::newRow("negative rad, full-width") << "－１ｒａｄ" << "-57" << "-57" << "-57°";
+    QTest::newRow("negative rad, full-width") << "－１ｒａｄ" << "-57" << "-57" << "−57°";
     QTest::newRow("the radian label at zero") << "= 0 rad" << "0" << "0" << "0";
     QTest::newRow("rad, highest") << "571rad" << "32716" << "32716" << "32716°";
     QTest::newRow("rad, above the range") << "572rad" << "range" << "range" << "";

@@ -115,9 +115,9 @@ private slots:
 
     void unlockWithThePassword()
     {
-        // From the drawing area back past the angle box, the quit button, the practice button,
-        // 並べる, the labels button, the play button and the graph button to show/hide.
-        keys(QStringList(8, QStringLiteral("shift+Tab")) << QStringLiteral("space"));
+        // From the drawing area back past the angle box, the quit button, 図, the practice
+        // button, 並べる, the labels button, the play button and the graph button to show/hide.
+        keys(QStringList(9, QStringLiteral("shift+Tab")) << QStringLiteral("space"));
         QVERIFY2(waitForWindow(kPasswordCaption, true), "the password dialog did not open");
         const TopLevel dialog = *findWindow(kPasswordCaption);
         awaitFocus(dialog.id);
@@ -141,9 +141,9 @@ private slots:
 
     void quitWithTheConfirmation()
     {
-        // After show/hide, the graph button, the play button, the labels button, 並べる and the
-        // practice button, Tab comes round to the quit button.
-        keys(QStringList(6, QStringLiteral("Tab")) << QStringLiteral("space"));
+        // After show/hide, the graph button, the play button, the labels button, 並べる, the
+        // practice button and 図, Tab comes round to the quit button.
+        keys(QStringList(7, QStringLiteral("Tab")) << QStringLiteral("space"));
         QVERIFY2(waitForWindow(kQuitCaption, true), "no quit box");
         const TopLevel box = *findWindow(kQuitCaption);
         awaitFocus(box.id);

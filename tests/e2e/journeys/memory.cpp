@@ -51,6 +51,11 @@ private:
 private slots:
     void backFromFullScreen()
     {
+#if defined(__SANITIZE_ADDRESS__)
+        // The sanitizer's allocator keeps freed blocks in quarantine and maps its own shadow:
+        // the resident memory it shows is its own, and the Release build's pass measures this.
+        QSKIP("memory is measured without AddressSanitizer");
+#endif
         // Full screen is the window manager's to grant.
         QProcess manager;
         manager.start(QStringLiteral("openbox"), {});

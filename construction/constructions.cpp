@@ -1,13 +1,13 @@
 #include "constructions.h"
 
 #include "quadrant_signs.h"
-#include "special_triangle.h"
+#include "arm_triangle.h"
 
 Overlay::Items Constructions::aidItems(Function function, qint16 angle, FigureAids aids)
 {
     Overlay::Items items;
     if (aids.triangle)
-        items += SpecialTriangle::items(function, angle);
+        items += ArmTriangle::items(function, angle);
     if (aids.signs)
         items += QuadrantSigns::items(function, angle);
     return items;

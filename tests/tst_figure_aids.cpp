@@ -1,6 +1,6 @@
 #include "construction/constructions.h"
 #include "construction/quadrant_signs.h"
-#include "construction/special_triangle.h"
+#include "construction/arm_triangle.h"
 #include "platform/colours.h"
 
 #include <QtTest>
@@ -85,7 +85,7 @@ void TestFigureAids::triangleStandsOnTheXAxis()
     QFETCH(QPointF, P);
     QFETCH(QString, atO);
     QFETCH(QString, ratio);
-    const Overlay::Items items = SpecialTriangle::items(function, qint16(angle));
+    const Overlay::Items items = ArmTriangle::items(function, qint16(angle));
     QVERIFY(items.lines.size() >= 2);
     QCOMPARE(items.lines[0].from, QPointF(0, 0));
     QCOMPARE(items.lines[0].to, foot);
@@ -93,7 +93,7 @@ void TestFigureAids::triangleStandsOnTheXAxis()
     QCOMPARE(items.lines[1].to, P);
     for (const Overlay::Line &line : items.lines)
         QCOMPARE(line.colour, Colours::kTriangle);
-    QCOMPARE(SpecialTriangle::ratio(qint16(angle)), ratio);
+    QCOMPARE(ArmTriangle::ratio(qint16(angle)), ratio);
     QStringList expected{QStringLiteral("1")};
     if (!ratio.isEmpty())
         expected << ratio;
@@ -121,20 +121,20 @@ void TestFigureAids::noTriangleOnAnAxis_data()
 void TestFigureAids::noTriangleOnAnAxis()
 {
     QFETCH(int, angle);
-    QCOMPARE(SpecialTriangle::angleAtO(qint16(angle)), 0);
+    QCOMPARE(ArmTriangle::angleAtO(qint16(angle)), 0);
     for (const Function function : kFunctions)
-        QCOMPARE(SpecialTriangle::items(function, qint16(angle)), Overlay::Items());
+        QCOMPARE(ArmTriangle::items(function, qint16(angle)), Overlay::Items());
 }
 
 void TestFigureAids::cosineKeepsItsValueLineAsTheUprightLeg()
 {
     // The cosine's dotted line is the upright leg: the triangle draws the base alone, and the
     // right angle's mark.
-    const Overlay::Items cosine = SpecialTriangle::items(Function::Cosine, 60);
+    const Overlay::Items cosine = ArmTriangle::items(Function::Cosine, 60);
     for (const Overlay::Line &line : cosine.lines)
         QVERIFY(!(line.from == QPointF(1100, 0) && line.to == QPointF(1100, -1905)));
-    QCOMPARE(cosine.lines.size(), SpecialTriangle::items(Function::Sine, 60).lines.size() - 1);
-    QCOMPARE(texts(cosine), texts(SpecialTriangle::items(Function::Sine, 60)));
+    QCOMPARE(cosine.lines.size(), ArmTriangle::items(Function::Sine, 60).lines.size() - 1);
+    QCOMPARE(texts(cosine), texts(ArmTriangle::items(Function::Sine, 60)));
 }
 
 void TestFigureAids::signsOfEachQuadrant_data()
@@ -200,7 +200,7 @@ void TestFigureAids::aidsOffAddNothing()
         QCOMPARE(Constructions::aidItems(function, 30, FigureAids{true, false, false}),
                  Overlay::Items());
     const Overlay::Items both = Constructions::aidItems(Function::Sine, 30, {false, true, true});
-    QCOMPARE(both.texts.size(), SpecialTriangle::items(Function::Sine, 30).texts.size()
+    QCOMPARE(both.texts.size(), ArmTriangle::items(Function::Sine, 30).texts.size()
                                     + QuadrantSigns::items(Function::Sine, 30).texts.size());
 }
 

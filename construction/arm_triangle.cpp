@@ -1,4 +1,4 @@
-#include "special_triangle.h"
+#include "arm_triangle.h"
 
 #include "tangent.h"
 #include "unit_circle.h"
@@ -41,7 +41,7 @@ Qt::Alignment awayAlong(double dx, double dy)
 
 } // namespace
 
-int SpecialTriangle::angleAtO(qint16 angle)
+int ArmTriangle::angleAtO(qint16 angle)
 {
     const int a = normalized(angle) % 180;
     if (a % 90 == 0)
@@ -49,7 +49,7 @@ int SpecialTriangle::angleAtO(qint16 angle)
     return a < 90 ? a : 180 - a;
 }
 
-QString SpecialTriangle::ratio(qint16 angle)
+QString ArmTriangle::ratio(qint16 angle)
 {
     switch (angleAtO(angle)) {
     case 30:
@@ -59,7 +59,7 @@ QString SpecialTriangle::ratio(qint16 angle)
     }
 }
 
-Overlay::Items SpecialTriangle::items(Function function, qint16 angle)
+Overlay::Items ArmTriangle::items(Function function, qint16 angle)
 {
     Overlay::Items items;
     const int atO = angleAtO(angle);

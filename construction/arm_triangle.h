@@ -10,7 +10,7 @@
 // quadrant as a textbook draws it for 120° or 210°: its legs, the right angle at the foot,
 // the hypotenuse's length 1 (the arm is the hypotenuse), the angle at O and, at the
 // multiples of 30° and 45°, the ratio of its sides. On an axis there is no triangle.
-class SpecialTriangle
+class ArmTriangle
 {
 public:
     // The acute angle at O, 0 where the arm lies on an axis.

@@ -5,6 +5,7 @@
 #include "lesson/function_table.h"
 #include "lesson/lesson.h"
 #include "paper/worksheet.h"
+#include "wave_options.h"
 #include "worksheet_choices.h"
 
 #include <QCommandLineParser>
@@ -25,7 +26,8 @@ PaperOptions::PaperOptions()
     , m_withKey(QStringLiteral("with-key"),
                 tr("ワークシートのページの後に、値を書き入れた解答のページを付けます。"))
     , m_sheet(QStringLiteral("sheet"),
-              tr("ワークシートの種類: figures（作図と値の欄、指定しなければこれ）か table（値の表）。"),
+              tr("ワークシートの種類: figures（作図と値の欄、指定しなければこれ）、table（値の表）"
+                 "か graph（--a、--b、--c、--d の波を描くグラフ用紙。--angles は要りません）。"),
               QStringLiteral("kind"), QStringLiteral("figures"))
     , m_radians(QStringLiteral("radians"), tr("値の表に、度の下に弧度法の行を付けます。"))
     , m_title(QStringLiteral("title"),
@@ -112,7 +114,8 @@ int PaperOptions::runWorksheet(const QCommandLineParser &parser,
     using CommandLine::kWriteError;
     // The figure's own options have no meaning on a worksheet.
     for (const QString &name : {QStringLiteral("export"), QStringLiteral("angle"),
-                                QStringLiteral("graph"), QStringLiteral("scale")}) {
+                                QStringLiteral("graph"), QStringLiteral("scale"),
+                                QStringLiteral("with")}) {
         if (parser.isSet(name)) {
             complain(tr("--%1 は --worksheet と一緒には使えません。").arg(name));
             return kUsageError;
@@ -132,13 +135,48 @@ int PaperOptions::runWorksheet(const QCommandLineParser &parser,
         return kUsageError;
     }
     choices.function = *function;
-    if (!parser.isSet(m_angles)) {
+    const QString sheet = parser.value(m_sheet);
+    if (sheet == QLatin1String("table")) {
+        choices.sheet = Worksheet::Sheet::Table;
+    } else if (sheet == QLatin1String("graph")) {
+        choices.sheet = Worksheet::Sheet::Graph;
+    } else if (sheet != QLatin1String("figures")) {
+        complain(tr("--sheet: '%1' という種類はありません（figures、table か graph）。").arg(sheet));
+        return kUsageError;
+    }
+    // Graph paper is drawn for its wave and takes no angles; the other sheets take no wave.
+    const bool graph = choices.sheet == Worksheet::Sheet::Graph;
+    if (graph) {
+        for (const QCommandLineOption &option : {m_angles, m_labels, m_triangle, m_signs}) {
+            if (parser.isSet(option)) {
+                complain(tr("--%1 は --sheet graph では使えません。")
+                             .arg(option.names().constFirst()));
+                return kUsageError;
+            }
+        }
+        GraphOptions graphOptions;
+        if (QString message; !WaveOptions::read(parser, true, &graphOptions, &message)) {
+            complain(message);
+            return kUsageError;
+        }
+        choices.wave = graphOptions.wave;
+    } else {
+        for (const QCommandLineOption &option : WaveOptions::options()) {
+            if (parser.isSet(option)) {
+                complain(tr("--%1 は --sheet graph と一緒にだけ使えます。")
+                             .arg(option.names().constFirst()));
+                return kUsageError;
+            }
+        }
+    }
+    if (!graph && !parser.isSet(m_angles)) {
         complain(tr("--worksheet: --angles <list> がありません。"));
         return kUsageError;
     }
     choices.angles = parser.value(m_angles);
     QString complaint;
-    const auto items = WorksheetChoices::readAngles(choices.angles, &complaint);
+    const auto items = graph ? std::optional<QList<Worksheet::Item>>(QList<Worksheet::Item>{})
+                             : WorksheetChoices::readAngles(choices.angles, &complaint);
     if (!items) {
         complain(QStringLiteral("--angles: ") + complaint);
         return kUsageError;
@@ -159,13 +197,6 @@ int PaperOptions::runWorksheet(const QCommandLineParser &parser,
                   : parser.isSet(m_withKey) ? WorksheetChoices::Key::After
                                             : WorksheetChoices::Key::None;
     choices.labels = parser.isSet(m_labels);
-    const QString sheet = parser.value(m_sheet);
-    if (sheet == QLatin1String("table")) {
-        choices.sheet = Worksheet::Sheet::Table;
-    } else if (sheet != QLatin1String("figures")) {
-        complain(tr("--sheet: '%1' という種類はありません（figures か table）。").arg(sheet));
-        return kUsageError;
-    }
     choices.radians = parser.isSet(m_radians);
     if (choices.radians && choices.sheet != Worksheet::Sheet::Table) {
         complain(tr("--radians は --sheet table と一緒にだけ使えます。"));

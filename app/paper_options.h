@@ -16,6 +16,7 @@ class QCommandLineParser;
 // The command line's options for paper: the worksheet
 //   --worksheet FILE.pdf --angles LIST [--function sin|cos|tan] [--labels]
 //   [--answers | --with-key] [--title TEXT] [--sheet figures|table] [--radians]
+//   --worksheet FILE.pdf --sheet graph [--a A --b B --c C --d D] [--function ...] [...]
 // (what 「プリント作成」 makes: WorksheetChoices is the one both fill)
 // and the ink of a figure or worksheet, --mono and --line-width N, and its aids, --bold,
 // --triangle and --signs. Its help is made when it is,

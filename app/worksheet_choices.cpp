@@ -56,6 +56,7 @@ Worksheet::Options WorksheetChoices::options() const
     options.radians = radians;
     options.title = title;
     options.function = function;
+    options.wave = wave;
     options.answers = key == Key::Only;
     options.keyAfter = key == Key::After;
     options.labels = labels;

@@ -11,8 +11,8 @@
 #include <optional>
 
 // What a teacher chooses for a worksheet, the same whether chosen in 「プリント作成」 or written
-// on the command line: the sheet, figures or the table of values (--sheet), the table's
-// radians, the angles as --angles takes them, the function, the labels, the key,
+// on the command line: the sheet, figures, the table of values or graph paper (--sheet), the
+// table's radians, graph paper's wave, the angles as --angles takes them, the function, the labels, the key,
 // the title and the ink. The dialog fills one from its fields and the command line from its
 // options; both make the sheet from it.
 class WorksheetChoices
@@ -28,6 +28,8 @@ public:
     bool radians = false;
     QString angles;
     Function function = Function::Sine;
+    // Graph paper's wave, y = a·f(bθ + c) + d (--a, --b, --c, --d).
+    Wave wave;
     bool labels = false;
     // The heavier lines, the triangle and the signs on each figure (--bold, --triangle,
     // --signs).

@@ -4,6 +4,7 @@
 #include "lesson/function_table.h"
 #include "platform/output_devices.h"
 #include "platform/output_module.h"
+#include "plot/wave_panel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -37,6 +38,7 @@ WorksheetDialog::WorksheetDialog(QWidget *parent)
     , m_presets(new QComboBox(this))
     , m_angles(new QLineEdit(this))
     , m_anglesMessage(new QLabel(this))
+    , m_waveMessage(new QLabel(this))
     , m_function(new QComboBox(this))
     , m_labels(new QCheckBox(tr("図にラベルを描く(&L)"), this))
     , m_triangle(new QCheckBox(tr("図に三角形を描く(&G)"), this))
@@ -58,6 +60,23 @@ WorksheetDialog::WorksheetDialog(QWidget *parent)
     m_sheet->addItem(tr("作図"));
     //: The kind of worksheet: the table of values.
     m_sheet->addItem(tr("値の表"));
+    //: The kind of worksheet: empty axes for a wave, for the student to plot.
+    m_sheet->addItem(tr("グラフ用紙"));
+    auto *waveRow = new QHBoxLayout;
+    for (int i = 0; i < 4; ++i) {
+        const auto parameter = Wave::Parameter(i);
+        const QString letter = QString(QLatin1Char("abcd"[i]));
+        m_wave[i] = new QLineEdit(QString::number(Wave{}.get(parameter)), this);
+        m_wave[i]->setObjectName(QStringLiteral("wave%1Box").arg(letter.toUpper()));
+        m_wave[i]->setAccessibleName(WavePanel::boxName(parameter));
+        m_wave[i]->setMaximumWidth(70);
+        waveRow->addWidget(new QLabel(letter + QStringLiteral(" ="), this));
+        waveRow->addWidget(m_wave[i]);
+        connect(m_wave[i], &QLineEdit::textChanged, this, &WorksheetDialog::update);
+    }
+    m_waveMessage->setObjectName(QStringLiteral("waveMessage"));
+    m_waveMessage->setWordWrap(true);
+    m_waveMessage->setStyleSheet(QStringLiteral("color: #c00000"));
     m_radians->setObjectName(QStringLiteral("radiansBox"));
     m_presets->setObjectName(QStringLiteral("presetBox"));
     //: The first entry of the presets: the angles stay as typed.
@@ -108,6 +127,11 @@ WorksheetDialog::WorksheetDialog(QWidget *parent)
     row(tr("角度の例(&E)"), m_presets);
     row(tr("角度(&A)"), m_angles);
     form->addRow(QString(), m_anglesMessage);
+    //: The row of graph paper's wave, y = a·f(bθ + c) + d: its boxes a, b, c and d.
+    auto *waveCaption = new QLabel(tr("波(&V)"));
+    waveCaption->setBuddy(m_wave[0]);
+    form->addRow(waveCaption, waveRow);
+    form->addRow(QString(), m_waveMessage);
     row(tr("作図(&F)"), m_function);
     form->addRow(QString(), m_labels);
     form->addRow(QString(), m_triangle);
@@ -165,6 +189,8 @@ WorksheetChoices WorksheetDialog::choices() const
     choices.radians = choices.sheet == Worksheet::Sheet::Table && m_radians->isChecked();
     choices.angles = m_angles->text();
     choices.function = kFunctions[size_t(m_function->currentIndex())];
+    QString why;
+    choices.wave = wave(&why).value_or(Wave{});
     choices.labels = choices.sheet == Worksheet::Sheet::Figures && m_labels->isChecked();
     choices.aids.triangle = choices.sheet == Worksheet::Sheet::Figures && m_triangle->isChecked();
     choices.key = WorksheetChoices::Key(m_key->currentIndex());
@@ -178,10 +204,25 @@ std::optional<Worksheet> WorksheetDialog::worksheet() const
 {
     const WorksheetChoices chosen = choices();
     QString complaint;
+    if (chosen.sheet == Worksheet::Sheet::Graph)
+        return wave(&complaint) ? std::optional(Worksheet(chosen.options(), {})) : std::nullopt;
     const auto items = WorksheetChoices::readAngles(chosen.angles, &complaint);
     if (!items)
         return std::nullopt;
     return Worksheet(chosen.options(), *items);
+}
+
+std::optional<Wave> WorksheetDialog::wave(QString *why) const
+{
+    Wave wave;
+    for (int i = 0; i < 4; ++i) {
+        const auto parameter = Wave::Parameter(i);
+        const std::optional<double> value = WavePanel::read(parameter, m_wave[i]->text(), why);
+        if (!value)
+            return std::nullopt;
+        wave.set(parameter, *value);
+    }
+    return wave;
 }
 
 void WorksheetDialog::choosePreset(int index)
@@ -197,25 +238,47 @@ void WorksheetDialog::update()
     // The table has all three functions and no figure: the construction's choices are the
     // figures', the radians the table's.
     const bool table = m_sheet->currentIndex() == int(Worksheet::Sheet::Table);
+    // Graph paper is drawn for its wave alone: no angles, no construction's aids.
+    const bool graph = m_sheet->currentIndex() == int(Worksheet::Sheet::Graph);
     m_radians->setEnabled(table);
     m_function->setEnabled(!table);
-    m_labels->setEnabled(!table);
-    m_triangle->setEnabled(!table);
+    m_labels->setEnabled(!table && !graph);
+    m_triangle->setEnabled(!table && !graph);
+    m_presets->setEnabled(!graph);
+    m_angles->setEnabled(!graph);
+    for (QLineEdit *box : m_wave)
+        box->setEnabled(graph);
     m_title->setPlaceholderText(Worksheet::defaultTitle(Worksheet::Sheet(m_sheet->currentIndex())));
     QString complaint;
-    const bool good = WorksheetChoices::readAngles(m_angles->text(), &complaint).has_value();
-    m_refusal = good ? QString() : complaint;
-    m_anglesMessage->setText(m_refusal);
-    m_anglesMessage->setVisible(!good);
+    const bool anglesGood =
+        graph || WorksheetChoices::readAngles(m_angles->text(), &complaint).has_value();
+    QString waveComplaint;
+    const bool waveGood = !graph || wave(&waveComplaint).has_value();
+    const bool good = anglesGood && waveGood;
+    m_refusal = anglesGood ? waveComplaint : complaint;
+    m_anglesMessage->setText(anglesGood ? QString() : complaint);
+    m_anglesMessage->setVisible(!anglesGood);
+    m_waveMessage->setText(waveComplaint);
+    m_waveMessage->setVisible(!waveGood);
     // Heard at once by a screen reader on the box, where the teacher is typing.
-    m_angles->setAccessibleDescription(m_refusal);
+    m_angles->setAccessibleDescription(anglesGood ? QString() : complaint);
+    for (int i = 0; i < 4; ++i) {
+        QString why;
+        m_wave[i]->setAccessibleDescription(
+            graph && !WavePanel::read(Wave::Parameter(i), m_wave[i]->text(), &why) ? why
+                                                                                    : QString());
+    }
     m_saveButton->setEnabled(good);
     m_printButton->setEnabled(good);
     if (!good) {
         m_previewImage = QImage();
         m_preview->setPixmap(QPixmap());
-        //: In the preview while an angle is refused: nothing is drawn.
-        m_preview->setText(tr("角度を直すと、ここに見本が出ます。"));
+        if (graph)
+            //: In the preview while a wave's value is refused: nothing is drawn.
+            m_preview->setText(tr("波の値を直すと、ここに見本が出ます。"));
+        else
+            //: In the preview while an angle is refused: nothing is drawn.
+            m_preview->setText(tr("角度を直すと、ここに見本が出ます。"));
         m_preview->setAlignment(Qt::AlignCenter);
         m_preview->setWordWrap(true);
         return;

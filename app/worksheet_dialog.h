@@ -14,7 +14,8 @@ class QLineEdit;
 class QPushButton;
 
 // 「プリント作成」: the worksheet a teacher makes from the window. Beside the choices (the
-// sheet, figures or the table of values with or without its radians, the angles typed as --angles takes them or filled in by a preset, the function, labels, the
+// sheet, figures, the table of values with or without its radians, or graph paper with its
+// wave's a, b, c and d read as the graph window's boxes read them, the angles typed as --angles takes them or filled in by a preset, the function, labels, the
 // key, the title, black and white, the lines' weight) stands a live preview of the first page;
 // 「保存」 writes the PDF, 「印刷」 prints it through the print dialog. An angle the reader
 // refuses is shown under the angles and carried in their box's description, so that a screen
@@ -48,12 +49,17 @@ private:
     void save();
     void print();
     void refuse(const QString &why);
+    // The wave the boxes make, or nothing and why not.
+    std::optional<Wave> wave(QString *why) const;
 
     QComboBox *m_sheet;
     QCheckBox *m_radians;
     QComboBox *m_presets;
     QLineEdit *m_angles;
     QLabel *m_anglesMessage;
+    // Graph paper's a, b, c and d, and the refusal of the first that cannot stand.
+    QLineEdit *m_wave[4] = {};
+    QLabel *m_waveMessage;
     QComboBox *m_function;
     QCheckBox *m_labels;
     QCheckBox *m_triangle;

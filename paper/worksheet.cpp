@@ -1,6 +1,7 @@
 #include "worksheet.h"
 
 #include "figure.h"
+#include "graph_paper.h"
 #include "value_table.h"
 #include "lesson/function_table.h"
 #include "lesson/function_value.h"
@@ -51,6 +52,9 @@ QString Worksheet::defaultTitle(Sheet sheet)
     if (sheet == Sheet::Table)
         //: The title of the table of values when the teacher gives none.
         return tr("三角比の表");
+    if (sheet == Sheet::Graph)
+        //: The title of the graph paper when the teacher gives none.
+        return tr("三角関数のグラフ");
     //: The worksheet's title when the teacher gives none.
     return tr("三角関数の作図");
 }
@@ -65,6 +69,8 @@ int Worksheet::sheetPageCount() const
 {
     if (m_options.sheet == Sheet::Table)
         return ValueTable::pageCount(m_items.size());
+    if (m_options.sheet == Sheet::Graph)
+        return 1;
     return qMax(1, int((m_items.size() + kPerPage - 1) / kPerPage));
 }
 
@@ -208,6 +214,11 @@ void Worksheet::drawPage(QPainter &painter, int page) const
     const bool key = keyPage(page);
     if (m_options.sheet == Sheet::Table) {
         ValueTable(m_items, m_options.radians).drawPage(painter, page % sheetPageCount(), key, kPerMm);
+        return;
+    }
+    if (m_options.sheet == Sheet::Graph) {
+        GraphPaper(m_options.function, m_options.wave, m_options.ink, m_options.aids.boldLines)
+            .drawPage(painter, key, kPerMm);
         return;
     }
     const int first = (page % sheetPageCount()) * kPerPage;

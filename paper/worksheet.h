@@ -3,6 +3,7 @@
 #include "construction/figure_aids.h"
 #include "lesson/function.h"
 #include "platform/figure_ink.h"
+#include "plot/wave.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -30,14 +31,17 @@ public:
         qint16 angle = 0;
         bool namedInRadians = false; // headed as a multiple of π ("5π/6"), else in degrees
     };
-    // The figures with their boxes, or the table of values (ValueTable).
-    enum class Sheet { Figures, Table };
+    // The figures with their boxes, the table of values (ValueTable), or graph paper for a
+    // wave (GraphPaper), which takes no angles.
+    enum class Sheet { Figures, Table, Graph };
     struct Options {
         Sheet sheet = Sheet::Figures;
         // The table's row of the angles in radians, under their degrees.
         bool radians = false;
-        QString title; // empty: 「三角関数の作図」, or 「三角比の表」 for the table
+        QString title; // empty: defaultTitle(sheet)
         Function function = Function::Sine;
+        // The graph paper's wave, y = a·f(bθ + c) + d of the function.
+        Wave wave;
         // The key alone (--answers), or the sheet followed by its key's pages (--with-key).
         bool answers = false;
         bool keyAfter = false;
@@ -92,7 +96,7 @@ public:
     // minus sign a textbook prints.
     static QString angleCaption(const Item &item);
     // 「三角関数の作図」 in the user's language: the title when the teacher gives none; for the
-    // table, 「三角比の表」.
+    // table, 「三角比の表」; for graph paper, 「三角関数のグラフ」.
     static QString defaultTitle(Sheet sheet = Sheet::Figures);
     // The title a page carries: the sheet's, and on a key's page followed by 「（解答）」.
     QString pageTitle(int page) const;

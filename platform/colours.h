@@ -37,6 +37,7 @@ inline constexpr QRgb kSignsCurrent = kArm;
 
 // The graph window's figure; its other parts take the drawing's colours above.
 inline constexpr QRgb kGraphGrid = qRgb(226, 226, 226);  // the light lines behind the curve
+inline constexpr QRgb kPaperGrid = qRgb(170, 170, 170);  // graph paper's grid, dark enough to print
 inline constexpr QRgb kGraphLabel = qRgb(64, 64, 64);    // the scales' figures
 inline constexpr QRgb kWaveBase = qRgb(190, 190, 190);   // y = f(θ) under a moved wave
 inline constexpr QRgb kWaveMark = qRgb(0, 110, 150);     // midline, period, amplitude, shift

@@ -269,6 +269,55 @@ Layout layout(const QRectF &area, Function function, qint16 angle, const Wave &w
 }
 
 
+ThetaRange paperRange(Function function, const Wave &wave)
+{
+    constexpr int kStep = 30; // π/6
+    // Past this many labels a line of them would run together.
+    constexpr int kMostLabels = 14;
+    const double period = wave.periodDegrees(function);
+    // The start of the period nearest 0: the shift moved by whole periods into (−P/2, P/2].
+    double start = wave.shiftDegrees();
+    start -= std::ceil(start / period - 0.5) * period;
+    const double from = std::min(0.0, start);
+    const double to = std::max(0.0, start + 2 * period);
+    ThetaRange range;
+    range.first = int(std::floor(from / kStep + 1e-9)) * kStep;
+    range.last = int(std::ceil(to / kStep - 1e-9)) * kStep;
+    range.tickStep = kStep;
+    for (const int multiple : {1, 3, 6, 12, 24, 48}) {
+        range.labelStep = kStep * multiple;
+        if ((range.last - range.first) / range.labelStep <= kMostLabels)
+            break;
+    }
+    return range;
+}
+
+Layout paperLayout(const QRectF &area, Function function, const Wave &wave)
+{
+    Layout l;
+    l.area = area;
+    l.range = paperRange(function, wave);
+    l.wave = wave;
+    l.scale = std::min(area.width() / Layout::kDefaultWidth,
+                       area.height() / Layout::kDefaultHeight);
+    l.labelPixels = Layout::kLabelPixels * l.scale;
+    const double label = l.labelPixels;
+    // Above the plot the formula's line, below it one line of labels in radians; the y
+    // scale's labels at the left.
+    const double above = Layout::kFormulaLines * label;
+    const double below = 2.2 * label;
+    l.yReach = reach(function, wave);
+    l.yStep = yStep(l.yReach);
+    const double height = std::max(0.0, area.height() - above - below);
+    l.unit = height / (2 * l.yReach);
+    l.yUnit = l.unit;
+    l.plotLeft = area.left() + 4 * label;
+    l.plotRight = std::max(l.plotLeft + 1, area.right() - 1.8 * label);
+    l.centre = QPointF(l.toPlot(0, 0).x(), area.top() + above + l.yReach * l.unit);
+    return l;
+}
+
+
 QList<QRectF> movingParts(const Layout &l, Function function, qint16 angle)
 {
     const double reach = kMarkReach * l.scale + 1;

@@ -160,6 +160,14 @@ struct Layout {
 Layout layout(const QRectF &area, Function function, qint16 angle, const Wave &wave = {},
               bool trueScale = false);
 
+// Graph paper's θ axis: two whole periods from the start of a period nearest θ = 0, and θ = 0
+// itself, each end taken out to a multiple of π/6; a tick at every π/6, labelled at every one
+// while the labels fit, else at every π/2, π, 2π, 4π.
+ThetaRange paperRange(Function function, const Wave &wave);
+// The layout of graph paper: the plot alone over paperRange, filling the area below the
+// formula's line and above one line of labels, no circle beside it.
+Layout paperLayout(const QRectF &area, Function function, const Wave &wave);
+
 // How far, at scale 1, a mark that moves with the angle reaches beyond its geometric line or
 // point: the point's radius and outline, the trace's half width, the lines' antialiasing.
 inline constexpr double kMarkReach = 8;

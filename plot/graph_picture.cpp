@@ -100,12 +100,16 @@ public:
                  const GraphOptions &options, FigureInk ink = {})
         : m_p(painter)
         , m_crisp(painter)
-        , m_l(GraphGeometry::layout(area, function, angle, options.wave, options.trueScale))
+        , m_l(options.paper == GraphOptions::Paper::None
+                  ? GraphGeometry::layout(area, function, angle, options.wave, options.trueScale)
+                  : GraphGeometry::paperLayout(area, function, options.wave))
         , m_function(function)
         , m_angle(angle)
         , m_ink(ink)
         , m_bold(options.boldLines)
-        , m_marks(painter, m_l, function, options.alongside)
+        , m_paper(options.paper)
+        , m_marks(painter, m_l, function, options.alongside, !onPaper(),
+                  m_paper != GraphOptions::Paper::Blank)
     {
     }
 
@@ -119,16 +123,18 @@ public:
         drawGrid();
         drawAxes();
         drawLabels();
-        drawCircle();
+        if (!onPaper())
+            drawCircle();
         m_marks.drawBehind();
-        drawCurve();
+        if (m_paper != GraphOptions::Paper::Blank)
+            drawCurve();
         m_marks.drawAbove();
     }
 
     // Only the pieces that can reach the part of the area, when one is given.
     void drawTrace(const QRectF &part)
     {
-        if (m_l.unit <= 0)
+        if (m_l.unit <= 0 || onPaper())
             return;
         m_p.setRenderHint(QPainter::Antialiasing);
         if (!part.isValid()) {
@@ -179,7 +185,7 @@ public:
 
     void drawOverlay()
     {
-        if (m_l.unit <= 0)
+        if (m_l.unit <= 0 || onPaper())
             return;
         m_p.setRenderHint(QPainter::Antialiasing);
         m_p.setRenderHint(QPainter::TextAntialiasing);
@@ -192,6 +198,17 @@ public:
 
 private:
     double s(double atScaleOne) const { return atScaleOne * m_l.scale; }
+    bool onPaper() const { return m_paper != GraphOptions::Paper::None; }
+    // The multiples of a step within the range, left to right.
+    QList<int> multiplesInRange(int step) const
+    {
+        QList<int> thetas;
+        const int first = m_l.range.first >= 0 ? (m_l.range.first + step - 1) / step * step
+                                               : -(-m_l.range.first / step) * step;
+        for (int theta = first; theta <= m_l.range.last; theta += step)
+            thetas.append(theta);
+        return thetas;
+    }
     // 「太線」 doubles the circle, the curve, the trace, the arm and the value lines.
     double heavy(double atScaleOne) const { return s(atScaleOne) * (m_bold ? 2 : 1); }
 
@@ -241,15 +258,18 @@ private:
     void drawGrid()
     {
         const double width = m_crisp.width(s(kGridWidth));
-        m_p.setPen(solid(Colours::kGraphGrid, width));
+        // Graph paper's grid prints dark enough to plot on, a line at every tick.
+        m_p.setPen(solid(onPaper() ? Colours::kPaperGrid : Colours::kGraphGrid, width));
         for (int u : units()) {
             if (u != 0)
                 horizontal(m_l.toPlot(0, u).y(), m_l.plotLeft, m_l.plotRight, width);
         }
         for (int theta = m_l.range.first; theta <= m_l.range.last;
-             theta += m_l.range.labelStep) {
+             theta += onPaper() ? m_l.range.tickStep : m_l.range.labelStep) {
             vertical(m_l.toPlot(theta, 0).x(), m_l.top(), m_l.bottom(), width);
         }
+        if (onPaper())
+            return;
         // The circle's own square of grid, to the same units.
         for (int u = -1; u <= 1; u += 2) {
             const QPointF a = m_l.toCircle(-Layout::kCircleReach + 0.15, u);
@@ -263,10 +283,13 @@ private:
         const double width = m_crisp.width(s(kAxisWidth));
         m_p.setPen(solid(Colours::kAxes, width));
         const double axisY = m_l.centre.y();
-        // The θ axis runs from the circle's left through its centre to the plot's right end.
-        horizontal(axisY, m_l.toCircle(-1.2, 0).x(), m_l.plotRight, width);
+        // The θ axis runs from the circle's left through its centre to the plot's right end;
+        // on graph paper, along the plot alone.
+        horizontal(axisY, onPaper() ? m_l.plotLeft : m_l.toCircle(-1.2, 0).x(), m_l.plotRight,
+                   width);
         // The circle's vertical axis.
-        vertical(m_l.centre.x(), m_l.top(), m_l.bottom(), width);
+        if (!onPaper())
+            vertical(m_l.centre.x(), m_l.top(), m_l.bottom(), width);
         // The y scale at the plot's left edge, and the y axis at θ = 0 when in view.
         vertical(m_l.plotLeft, m_l.top(), m_l.bottom(), width);
         if (m_l.range.contains(0) && m_l.range.first != 0)
@@ -282,10 +305,12 @@ private:
             horizontal(y, m_l.plotLeft - s(kMajorTick), m_l.plotLeft, width);
         }
 
-        if (m_function == Function::Tangent) {
+        // The asymptotes are the curve's, for the student to find on blank paper.
+        if (m_function == Function::Tangent && m_paper != GraphOptions::Paper::Blank) {
             // The tangent line x = 1 beside the circle, and the asymptotes across the plot.
             m_p.setPen(solid(Colours::kTangentAxes, width));
-            vertical(m_l.toCircle(1, 0).x(), m_l.top(), m_l.bottom(), width);
+            if (!onPaper())
+                vertical(m_l.toCircle(1, 0).x(), m_l.top(), m_l.bottom(), width);
             m_p.setPen(patterned(Colours::kAxes, width, {5, 4}));
             for (double theta : m_l.wave.asymptotes(m_l.range.first, m_l.range.last))
                 vertical(m_l.toPlot(theta, 0).x(), m_l.top(), m_l.bottom(), width);
@@ -301,7 +326,15 @@ private:
         // The degrees on the first of the two lines under the plot, radians on the second.
         const double line = metrics.height();
         const double firstLine = m_l.bottom() + 0.5 * m_l.labelPixels;
-        for (int theta = m_l.range.first; theta <= m_l.range.last;
+        if (onPaper()) {
+            // Graph paper counts θ in radians, on one line.
+            for (const int theta : multiplesInRange(m_l.range.labelStep)) {
+                const double x = m_l.toPlot(theta, 0).x();
+                m_p.drawText(QRectF(x - 3 * line, firstLine, 6 * line, line),
+                             Qt::AlignHCenter | Qt::AlignTop, GraphGeometry::radianLabel(theta));
+            }
+        }
+        for (int theta = m_l.range.first; !onPaper() && theta <= m_l.range.last;
              theta += m_l.range.labelStep) {
             const double x = m_l.toPlot(theta, 0).x();
             const QRectF box(x - 3 * line, firstLine, 6 * line, line);
@@ -497,6 +530,7 @@ private:
     qint16 m_angle;
     FigureInk m_ink;
     bool m_bold = false;
+    GraphOptions::Paper m_paper = GraphOptions::Paper::None;
     WaveMarks m_marks;
 };
 

@@ -18,10 +18,17 @@ class QPainter;
 // true scale (「実寸」) make a radian on the θ axis as long as the circle's radius. Mono ink
 // draws it in black and greys for paper.
 struct GraphOptions {
+    // Graph paper for a worksheet: the curve's plot alone, without the circle or anything that
+    // moves with the angle, its θ axis over two periods (GraphGeometry::paperLayout) with a
+    // tick and a grid line at every π/6. Blank leaves the plot empty, under the formula, for
+    // the student to plot; Key draws the curve with its marks.
+    enum class Paper { None, Blank, Key };
+
     Wave wave;
     QList<Function> alongside; // the chosen function among them is drawn once, as itself
     bool trueScale = false;
     bool boldLines = false; // 「太線」: the circle, curve, trace, arm and values twice as heavy
+    Paper paper = Paper::None;
     friend bool operator==(const GraphOptions &, const GraphOptions &) = default;
 };
 void drawGraph(QPainter &painter, const QRectF &area, Function function, qint16 angle,

@@ -42,11 +42,13 @@ double periodStartAngle(Function function)
 } // namespace
 
 WaveMarks::WaveMarks(QPainter &painter, const GraphGeometry::Layout &layout, Function function,
-                     const QList<Function> &alongside)
+                     const QList<Function> &alongside, bool circle, bool curve)
     : m_p(painter)
     , m_l(layout)
     , m_function(function)
     , m_alongside(alongside)
+    , m_circle(circle)
+    , m_curve(curve)
 {
 }
 
@@ -75,7 +77,7 @@ QList<Function> WaveMarks::others() const
 
 void WaveMarks::drawBehind()
 {
-    if (m_l.unit <= 0)
+    if (m_l.unit <= 0 || !m_curve)
         return;
     drawMidline();
     for (Function other : others()) {
@@ -91,11 +93,16 @@ void WaveMarks::drawAbove()
 {
     if (m_l.unit <= 0)
         return;
+    if (!m_curve) {
+        drawLegend();
+        return;
+    }
     if (!m_l.wave.isPlain()) {
         drawPeriod();
         drawAmplitude();
         drawShift();
-        drawCircleAngle();
+        if (m_circle)
+            drawCircleAngle();
     }
     drawQuarterTurn();
     drawLegend();

@@ -21,9 +21,11 @@ class WaveMarks
     Q_DECLARE_TR_FUNCTIONS(WaveMarks)
 
 public:
-    // The layout and the painter must outlive the marks.
+    // The layout and the painter must outlive the marks. Without the circle there is no
+    // circle's angle to write under it; without the curve (blank graph paper) only the
+    // formula is written, and none of the marks that would give the curve away.
     WaveMarks(QPainter &painter, const GraphGeometry::Layout &layout, Function function,
-              const QList<Function> &alongside);
+              const QList<Function> &alongside, bool circle = true, bool curve = true);
 
     // Under the chosen curve: the midline and the other functions' curves.
     void drawBehind();
@@ -58,4 +60,6 @@ private:
     const GraphGeometry::Layout &m_l;
     Function m_function;
     QList<Function> m_alongside;
+    bool m_circle;
+    bool m_curve;
 };

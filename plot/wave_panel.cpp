@@ -69,7 +69,7 @@ WavePanel::WavePanel(Lesson *lesson, QWidget *parent)
         auto *letter = new QLabel(QLatin1String(kLetters[i]) + QStringLiteral(" ="), this);
         auto *box = new ParameterBox(this);
         box->setObjectName(QLatin1String(kLetters[i]) + QStringLiteral("Box"));
-        box->setAccessibleName(tr(kBoxNames[i]));
+        box->setAccessibleName(boxName(Wave::Parameter(i)));
         box->setMaximumWidth(80);
         // No buddy: a screen reader would take the letter 「a =」 for the box's name over its
         // own, which says what the letter does.
@@ -194,18 +194,35 @@ QString WavePanel::refusal(Wave::Parameter parameter, Wave::Verdict verdict)
     return QString();
 }
 
-bool WavePanel::enter(Wave::Parameter parameter, const QString &text)
+std::optional<double> WavePanel::read(Wave::Parameter parameter, const QString &text,
+                                      QString *why)
 {
     const std::optional<double> value =
         ParameterText::read(text, parameter == Wave::Parameter::C);
     if (!value) {
-        refuse(parameter, tr("「%1」は %2 の値として読めません")
-                              .arg(text, QLatin1String(kLetters[indexOf(parameter)])));
-        return false;
+        *why = tr("「%1」は %2 の値として読めません")
+                   .arg(text, QLatin1String(kLetters[indexOf(parameter)]));
+        return std::nullopt;
     }
     if (const Wave::Verdict verdict = Wave::check(parameter, *value);
         verdict != Wave::Verdict::Accepted) {
-        refuse(parameter, refusal(parameter, verdict));
+        *why = refusal(parameter, verdict);
+        return std::nullopt;
+    }
+    return value;
+}
+
+QString WavePanel::boxName(Wave::Parameter parameter)
+{
+    return tr(kBoxNames[indexOf(parameter)]);
+}
+
+bool WavePanel::enter(Wave::Parameter parameter, const QString &text)
+{
+    QString why;
+    const std::optional<double> value = read(parameter, text, &why);
+    if (!value) {
+        refuse(parameter, why);
         return false;
     }
     accept(parameter, *value);

@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class Lesson;
 class ParameterBox;
 class QCheckBox;
@@ -57,6 +59,12 @@ public:
 
     // The refusal's words for a verdict or an unreadable text.
     static QString refusal(Wave::Parameter parameter, Wave::Verdict verdict);
+    // A box's text read and judged as the boxes read it (worksheets take their wave so too):
+    // the value, or nothing and the refusal's words.
+    static std::optional<double> read(Wave::Parameter parameter, const QString &text,
+                                      QString *why);
+    // What a screen reader hears of a parameter's box.
+    static QString boxName(Wave::Parameter parameter);
 
 signals:
     void changed();

@@ -204,6 +204,23 @@ void TestPaper::readsBack_data()
                        "0,15,30,45,60,75,90,105,120,135,150,165,180,195,210,225,240,255,270,"
                        "285,300,315,330,345,360,375,390,405"}
         << 4 << QStringList{"405°", "三角比の表（解答）", "1 / 4", "2−√3"} << QStringList{};
+    // Graph paper: the wave's formula over empty axes, ticks at every π/6 over two periods; its
+    // key has the curve's marks.
+    QTest::newRow("graph paper, blank")
+        << QStringList{"--sheet", "graph", "--a", "2", "--b", "2", "--c=-π/3", "--d", "1"} << 1
+        << QStringList{"三角関数のグラフ", "年", "組", "番", "氏名", "月", "日",
+                       "y = 2 sin(2θ − π/3) + 1", "π/6", "13π/6"}
+        << QStringList{"周期", "振幅", "方向に", "1 / 1", "（解答）"};
+    QTest::newRow("graph paper, the key after")
+        << QStringList{"--sheet", "graph", "--a", "2", "--b", "2", "--c=-π/3", "--d", "1",
+                       "--with-key"}
+        << 2 << QStringList{"三角関数のグラフ（解答）", "周期 π", "振幅 2", "θ 方向に π/6", "1 / 2"}
+        << QStringList{};
+    QTest::newRow("a tangent's graph paper, the key alone, titled")
+        << QStringList{"--sheet", "graph", "--function", "tan", "--b", "1/2", "--answers",
+                       "--title", "tan のグラフ"}
+        << 1 << QStringList{"tan のグラフ", "y = tan(θ/2)", "周期 2π", "氏名"}
+        << QStringList{"振幅"};
     QTest::newRow("nine fill one page exactly")
         << QStringList{"--angles", "1,2,3,4,5,6,7,8,9"} << 1 << QStringList{"θ = 9°"}
         << QStringList{"1 / 2"};
@@ -405,8 +422,29 @@ void TestPaper::refusesBadInvocations_data()
         << QStringList{"--worksheet", "w.pdf", "--angles", "30", "--answers", "--with-key"}
         << "amberlin: --answers and --with-key cannot be used together.";
     QTest::newRow("an unknown sheet")
-        << QStringList{"--worksheet", "w.pdf", "--angles", "30", "--sheet", "graph"}
-        << "amberlin: --sheet: there is no kind 'graph' (figures or table).";
+        << QStringList{"--worksheet", "w.pdf", "--angles", "30", "--sheet", "graphs"}
+        << "amberlin: --sheet: there is no kind 'graphs' (figures, table or graph).";
+    QTest::newRow("a wave on the figures")
+        << QStringList{"--worksheet", "w.pdf", "--angles", "30", "--a", "2"}
+        << "amberlin: --a is used only with --sheet graph.";
+    QTest::newRow("angles on graph paper")
+        << QStringList{"--worksheet", "w.pdf", "--sheet", "graph", "--angles", "30"}
+        << "amberlin: --angles cannot be used with --sheet graph.";
+    QTest::newRow("labels on graph paper")
+        << QStringList{"--worksheet", "w.pdf", "--sheet", "graph", "--labels"}
+        << "amberlin: --labels cannot be used with --sheet graph.";
+    QTest::newRow("functions alongside on a worksheet")
+        << QStringList{"--worksheet", "w.pdf", "--sheet", "graph", "--with", "cos"}
+        << "amberlin: --with cannot be used with --worksheet.";
+    QTest::newRow("graph paper, b zero")
+        << QStringList{"--worksheet", "w.pdf", "--sheet", "graph", "--b", "0"}
+        << "amberlin: --b: b cannot be 0.";
+    QTest::newRow("graph paper, c past two turns")
+        << QStringList{"--worksheet", "w.pdf", "--sheet", "graph", "--c", "5π"}
+        << "amberlin: --c: '5π' is out of range (-4π to 4π).";
+    QTest::newRow("graph paper, a not a number")
+        << QStringList{"--worksheet", "w.pdf", "--sheet", "graph", "--a", "two"}
+        << "amberlin: --a: 'two' is not a number or a fraction.";
     QTest::newRow("radians on the figures")
         << QStringList{"--worksheet", "w.pdf", "--angles", "30", "--radians"}
         << "amberlin: --radians is used only with --sheet table.";

@@ -2,6 +2,7 @@
 // The worksheet in English, made in the process as the command line makes it, and read back with
 // pdftotext: every English word stands whole in the place the Japanese layout gives it.
 #include "lesson/function_table.h"
+#include "paper/graph_paper.h"
 #include "paper/value_table.h"
 #include "paper/worksheet.h"
 #include "trig/radian_text.h"
@@ -13,6 +14,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QLineF>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -116,6 +118,10 @@ private slots:
     void previewIsThePage();
     void tableWordsStandInTheirCells_data();
     void tableWordsStandInTheirCells();
+    void graphPaperTicksStandAtTheirPlaces_data();
+    void graphPaperTicksStandAtTheirPlaces();
+    void graphPaperGridInMillimetres();
+    void graphPaperKeyDrawsTheCurve();
 };
 
 void TestWorksheet::figuresStayInTheirFrames_data()
@@ -301,9 +307,16 @@ void TestWorksheet::boxesHoldAHandwrittenFraction()
 void TestWorksheet::schoolLineStandsAboveTheGrid_data()
 {
     QTest::addColumn<bool>("english");
+    QTest::addColumn<int>("sheet");
     QTest::addColumn<QStringList>("words");
-    QTest::newRow("Japanese") << false << QStringList{"年", "組", "番", "氏名"};
-    QTest::newRow("English") << true << QStringList{"Class", "No.", "Name"};
+    QTest::newRow("Japanese") << false << int(Worksheet::Sheet::Figures)
+                              << QStringList{"年", "組", "番", "氏名"};
+    QTest::newRow("English") << true << int(Worksheet::Sheet::Figures)
+                             << QStringList{"Class", "No.", "Name"};
+    QTest::newRow("graph paper, Japanese") << false << int(Worksheet::Sheet::Graph)
+                                           << QStringList{"年", "組", "番", "氏名"};
+    QTest::newRow("graph paper, English") << true << int(Worksheet::Sheet::Graph)
+                                          << QStringList{"Class", "No.", "Name"};
 }
 
 void TestWorksheet::schoolLineStandsAboveTheGrid()
@@ -311,6 +324,7 @@ void TestWorksheet::schoolLineStandsAboveTheGrid()
     // The school line's words, in order across the line under the title, a slot to write in
     // before each but the name; the page's line under them, and the grid below.
     QFETCH(bool, english);
+    QFETCH(int, sheet);
     QFETCH(QStringList, words);
     std::optional<EnglishScope> scope;
     if (english) {
@@ -319,8 +333,10 @@ void TestWorksheet::schoolLineStandsAboveTheGrid()
     }
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
+    Worksheet::Options options;
+    options.sheet = Worksheet::Sheet(sheet);
     const QString pdf =
-        written(Worksheet({}, {Worksheet::Item{30}}), dir, QStringLiteral("school.pdf"));
+        written(Worksheet(options, {Worksheet::Item{30}}), dir, QStringLiteral("school.pdf"));
     QVERIFY(!pdf.isEmpty());
     const QList<Word> read = wordsOf(pdf);
     qreal before = Worksheet::kMargin;
@@ -492,6 +508,171 @@ void TestWorksheet::tableWordsStandInTheirCells()
     for (int i = 1; i < borders.size(); ++i)
         QVERIFY2(borders.at(i) - borders.at(i - 1) >= 12 * kDots,
                  qPrintable(QString::number(borders.at(i) - borders.at(i - 1))));
+}
+
+void TestWorksheet::graphPaperTicksStandAtTheirPlaces_data()
+{
+    QTest::addColumn<int>("function");
+    QTest::addColumn<QList<double>>("wave"); // a, b, c in units of π, d
+    QTest::addColumn<int>("first"); // the θ axis's ends, in degrees
+    QTest::addColumn<int>("last");
+    QTest::addColumn<QStringList>("labels"); // left to right
+    // A period of π from π/6: two of them end at 13π/6, a label at every π/6.
+    QTest::newRow("2 sin(2θ − π/3) + 1")
+        << int(Function::Sine) << QList<double>{2, 2, -1.0 / 3, 1} << 0 << 390
+        << QStringList{"0", "π/6", "π/3", "π/2", "2π/3", "5π/6", "π", "7π/6", "4π/3", "3π/2",
+                       "5π/3", "11π/6", "2π", "13π/6"};
+    // Two turns would crowd a label at every π/6: one at every π/2.
+    QTest::newRow("sin θ") << int(Function::Sine) << QList<double>{1, 1, 0, 0} << 0 << 720
+                           << QStringList{"0", "π/2", "π", "3π/2", "2π", "5π/2", "3π", "7π/2", "4π"};
+    // A period starting at −π/3 takes the axis back to it; the labels stay on multiples of π/2.
+    QTest::newRow("cos(θ + π/3)") << int(Function::Cosine) << QList<double>{1, 1, 1.0 / 3, 0}
+                                  << -60 << 660
+                                  << QStringList{"0", "π/2", "π", "3π/2", "2π", "5π/2", "3π", "7π/2"};
+    QTest::newRow("tan 2θ") << int(Function::Tangent) << QList<double>{1, 2, 0, 0} << 0 << 180
+                            << QStringList{"0", "π/6", "π/3", "π/2", "2π/3", "5π/6", "π"};
+}
+
+void TestWorksheet::graphPaperTicksStandAtTheirPlaces()
+{
+    // The blank sheet read back with pdftotext -bbox: under the plot, each label centred on its
+    // tick, in order, and nothing else on that line.
+    QFETCH(int, function);
+    QFETCH(QList<double>, wave);
+    QFETCH(int, first);
+    QFETCH(int, last);
+    QFETCH(QStringList, labels);
+    Worksheet::Options options;
+    options.sheet = Worksheet::Sheet::Graph;
+    options.function = Function(function);
+    options.wave = Wave{wave[0], wave[1], wave[2] * M_PI, wave[3]};
+    const GraphPaper paper(options.function, options.wave);
+    QCOMPARE(paper.range().first, first);
+    QCOMPARE(paper.range().last, last);
+    QCOMPARE(paper.range().tickStep, 30);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pdf = written(Worksheet(options, {}), dir, QStringLiteral("graph.pdf"));
+    QVERIFY(!pdf.isEmpty());
+    const qreal axisBottom = paper.at(0, -paper.yReach()).y();
+    QList<Word> underPlot;
+    for (const Word &word : wordsOf(pdf)) {
+        if (word.top > axisBottom && word.top < axisBottom + 6)
+            underPlot << word;
+    }
+    QStringList read;
+    for (const Word &word : underPlot)
+        read << word.text;
+    QCOMPARE(read, labels);
+    for (const Word &word : underPlot) {
+        const qsizetype at = labels.indexOf(word.text);
+        const int step = paper.range().labelStep;
+        const int theta = step * (int(std::ceil(first / double(step))) + int(at));
+        const qreal x = paper.at(theta, 0).x();
+        QVERIFY2(std::abs((word.left + word.right) / 2 - x) < 0.6,
+                 qPrintable(QStringLiteral("%1 at %2, its tick at %3").arg(word.text).arg(word.left).arg(x)));
+    }
+}
+
+void TestWorksheet::graphPaperGridInMillimetres()
+{
+    // On the page drawn at 10 dots to the millimetre: a line across the blank plot, half a
+    // unit above the θ axis, meets a vertical grid line at every tick, π/6 apart; a line down
+    // it, midway between two ticks, meets the y grid at every unit. Nothing else is drawn there.
+    Worksheet::Options options;
+    options.sheet = Worksheet::Sheet::Graph;
+    options.wave = Wave{2, 2, -M_PI / 3, 1};
+    const GraphPaper paper(options.function, options.wave);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pdf = written(Worksheet(options, {}), dir, QStringLiteral("grid.pdf"));
+    QVERIFY(!pdf.isEmpty());
+    constexpr qreal kDots = 10;
+    const QImage page = firstPage(pdf, 254);
+    QVERIFY(!page.isNull());
+    const auto lines = [&page](QPointF from, QPointF to) {
+        // The centres of the runs of grey or darker pixels along a line, in millimetres.
+        QList<qreal> found;
+        const QLineF along(from * kDots, to * kDots);
+        int runStart = -1;
+        const int steps = int(along.length());
+        for (int i = 0; i <= steps + 1; ++i) {
+            const QPointF at = along.pointAt(qMin(1.0, i / along.length()));
+            const bool dark = i <= steps && qGray(page.pixel(at.toPoint())) < 215;
+            if (dark && runStart < 0)
+                runStart = i;
+            if (!dark && runStart >= 0) {
+                found << (runStart + i - 1) / 2.0 / kDots;
+                runStart = -1;
+            }
+        }
+        return found;
+    };
+    const GraphGeometry::ThetaRange range = paper.range();
+    const qreal tick = paper.at(30, 0).x() - paper.at(0, 0).x();
+    QVERIFY2(tick >= 10, qPrintable(QString::number(tick)));
+    const QList<qreal> across = lines(paper.at(range.first, 0.5) - QPointF(1, 0),
+                                      paper.at(range.last, 0.5) + QPointF(1, 0));
+    QCOMPARE(across.size(), (range.last - range.first) / 30 + 1);
+    for (int i = 0; i < across.size(); ++i)
+        QVERIFY2(std::abs(across.at(i) - (1 + i * tick)) < 0.25,
+                 qPrintable(QStringLiteral("line %1 at %2 mm").arg(i).arg(across.at(i))));
+
+    const qreal unit = paper.at(0, 0).y() - paper.at(0, 1).y();
+    QVERIFY2(unit >= 10, qPrintable(QString::number(unit)));
+    const int reach = int(paper.yReach()) / paper.yStep() * paper.yStep();
+    const QList<qreal> down = lines(paper.at(15, reach) - QPointF(0, 1),
+                                    paper.at(15, -reach) + QPointF(0, 1));
+    QCOMPARE(down.size(), 2 * reach / paper.yStep() + 1);
+    for (int i = 0; i < down.size(); ++i)
+        QVERIFY2(std::abs(down.at(i) - (1 + i * unit * paper.yStep())) < 0.25,
+                 qPrintable(QStringLiteral("line %1 at %2 mm").arg(i).arg(down.at(i))));
+}
+
+void TestWorksheet::graphPaperKeyDrawsTheCurve()
+{
+    // The sheet and its key: the key's page has the curve through its peak, its trough and
+    // its midline, and the marks of its period, amplitude and shift; the sheet has neither.
+    Worksheet::Options options;
+    options.sheet = Worksheet::Sheet::Graph;
+    options.keyAfter = true;
+    options.wave = Wave{2, 2, -M_PI / 3, 1};
+    const GraphPaper paper(options.function, options.wave);
+    const Worksheet sheet(options, {});
+    QCOMPARE(sheet.pageCount(), 2);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pdf = written(sheet, dir, QStringLiteral("key.pdf"));
+    QVERIFY(!pdf.isEmpty());
+    QStringList text[2];
+    for (const Word &word : wordsOf(pdf))
+        text[word.page - 1] << word.text;
+    for (const QString &mark : {QStringLiteral("周期 π"), QStringLiteral("振幅 2"),
+                                QStringLiteral("θ 方向に π/6")}) {
+        QVERIFY2(text[1].join(QLatin1Char(' ')).contains(mark), qPrintable(mark));
+        QVERIFY2(!text[0].join(QLatin1Char(' ')).contains(mark), qPrintable(mark));
+    }
+    // 2 sin(2θ − π/3) + 1 is 3 at 5π/12, 1 at 2π/3 and −1 at 11π/12.
+    constexpr qreal kDots = 10;
+    for (const int page : {1, 2}) {
+        const QString base = pdf + QString::number(page);
+        QProcess process;
+        process.start(QStringLiteral("pdftoppm"),
+                      {QStringLiteral("-r"), QStringLiteral("254"), QStringLiteral("-f"),
+                       QString::number(page), QStringLiteral("-l"), QString::number(page),
+                       QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf, base});
+        QVERIFY(process.waitForFinished(60000) && process.exitCode() == 0);
+        const QImage image = QImage(base + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!image.isNull());
+        for (const auto &[theta, y] : {std::pair(75.0, 3.0), std::pair(120.0, 1.0), std::pair(165.0, -1.0)}) {
+            const QPoint at = (paper.at(theta, y) * kDots).toPoint();
+            int darkest = 255;
+            for (int dy = -3; dy <= 3; ++dy)
+                darkest = qMin(darkest, qGray(image.pixel(at + QPoint(0, dy))));
+            QVERIFY2((darkest < 100) == (page == 2),
+                     qPrintable(QStringLiteral("page %1 at θ = %2: %3").arg(page).arg(theta).arg(darkest)));
+        }
+    }
 }
 
 QTEST_MAIN(TestWorksheet)

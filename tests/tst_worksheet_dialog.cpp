@@ -99,6 +99,8 @@ private slots:
     void makesWhatTheCommandLineMakes();
     void refusedAngleIsShownAndHeard_data();
     void refusedAngleIsShownAndHeard();
+    void refusedWaveIsShownAndHeard_data();
+    void refusedWaveIsShownAndHeard();
     void unwritableFileIsRefusedWithABox();
     void printsEveryPage();
     void opensByItsKeyInBothWindows();
@@ -107,9 +109,10 @@ private slots:
 
 void TestWorksheetDialog::makesWhatTheCommandLineMakes_data()
 {
-    QTest::addColumn<bool>("table"); // the table of values with its radians, else figures
+    // 0 figures, 1 the table of values with its radians, 2 graph paper for the wave typed.
+    QTest::addColumn<int>("sheet");
     QTest::addColumn<int>("preset"); // 0: the angles as typed
-    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("typed"); // the angles, or on graph paper a, b, c and d
     QTest::addColumn<int>("function");
     QTest::addColumn<bool>("labels");
     QTest::addColumn<bool>("triangle");
@@ -119,42 +122,53 @@ void TestWorksheetDialog::makesWhatTheCommandLineMakes_data()
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<int>("pages");
     QTest::newRow("数学I's preset, the key after it")
-        << false << 1 << QString() << 0 << false << false << 2 << QString() << false
+        << 0 << 1 << QString() << 0 << false << false << 2 << QString() << false
         << QStringList{"--angles", "0,30,45,60,90,120,135,150,180", "--with-key"} << 2;
     QTest::newRow("one turn, tangents, the key alone in mono")
-        << false << 2 << QString() << 2 << false << false << 1 << QString() << true
+        << 0 << 2 << QString() << 2 << false << false << 1 << QString() << true
         << QStringList{"--angles", "0,30,45,60,90,120,135,150,180,210,225,240,270,300,315,330",
                        "--function", "tan", "--answers", "--mono"}
         << 2;
     QTest::newRow("multiples of 15°")
-        << false << 3 << QString() << 0 << false << false << 0 << QString() << false
+        << 0 << 3 << QString() << 0 << false << false << 0 << QString() << false
         << QStringList{"--angles", "0,15,30,45,60,75,90,105,120,135,150,165,180,195,210,225,"
                                    "240,255,270,285,300,315,330,345"}
         << 3;
     QTest::newRow("radians' preset, cosines with labels and triangles")
-        << false << 4 << QString() << 1 << true << true << 0 << QString() << false
+        << 0 << 4 << QString() << 1 << true << true << 0 << QString() << false
         << QStringList{"--angles", "0,π/6,π/4,π/3,π/2,2π/3,3π/4,5π/6,π", "--function", "cos",
                        "--labels", "--triangle"}
         << 1;
     QTest::newRow("typed, titled, the key after")
-        << false << 0 << QStringLiteral("-45，π/6,1rad") << 0 << false << false << 2 << QStringLiteral("小テスト")
+        << 0 << 0 << QStringLiteral("-45，π/6,1rad") << 0 << false << false << 2 << QStringLiteral("小テスト")
         << false << QStringList{"--angles", "-45，π/6,1rad", "--title", "小テスト", "--with-key"}
         << 2;
     QTest::newRow("the table of one turn with radians, the key after")
-        << true << 2 << QString() << 0 << false << false << 2 << QString() << false
+        << 1 << 2 << QString() << 0 << false << false << 2 << QString() << false
         << QStringList{"--sheet", "table", "--radians", "--angles",
                        "0,30,45,60,90,120,135,150,180,210,225,240,270,300,315,330", "--with-key"}
         << 2;
     QTest::newRow("the table typed, titled, blank")
-        << true << 0 << QStringLiteral("0,π/2,-30") << 0 << false << false << 0 << QStringLiteral("表")
+        << 1 << 0 << QStringLiteral("0,π/2,-30") << 0 << false << false << 0 << QStringLiteral("表")
         << false
         << QStringList{"--sheet", "table", "--radians", "--angles", "0,π/2,-30", "--title", "表"}
+        << 1;
+    QTest::newRow("graph paper for 2 sin(2θ − π/3) + 1, the key after")
+        << 2 << 0 << QStringLiteral("2 2 -π/3 1") << 0 << false << false << 2 << QString() << false
+        << QStringList{"--sheet", "graph", "--a", "2", "--b", "2", "--c=-π/3", "--d", "1",
+                       "--with-key"}
+        << 2;
+    QTest::newRow("graph paper for a cosine, titled, blank in mono")
+        << 2 << 0 << QStringLiteral("1/2 1/2 π/6 -1") << 1 << false << false << 0
+        << QStringLiteral("グラフ") << true
+        << QStringList{"--sheet", "graph", "--function", "cos", "--a", "1/2", "--b", "1/2",
+                       "--c", "π/6", "--d=-1", "--title", "グラフ", "--mono"}
         << 1;
 }
 
 void TestWorksheetDialog::makesWhatTheCommandLineMakes()
 {
-    QFETCH(bool, table);
+    QFETCH(int, sheet);
     QFETCH(int, preset);
     QFETCH(QString, typed);
     QFETCH(int, function);
@@ -168,15 +182,29 @@ void TestWorksheetDialog::makesWhatTheCommandLineMakes()
     WorksheetDialog dialog;
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const bool table = sheet == 1;
+    const bool graph = sheet == 2;
+    chooseByKeys(field<QComboBox>(dialog, "sheetBox"), sheet);
     if (table) {
-        chooseByKeys(field<QComboBox>(dialog, "sheetBox"), 1);
         QVERIFY(!field<QComboBox>(dialog, "functionBox")->isEnabled());
         QTest::keyClick(field<QCheckBox>(dialog, "radiansBox"), Qt::Key_Space);
     }
     QCOMPARE(field<QCheckBox>(dialog, "radiansBox")->isEnabled(), table);
+    // The wave's boxes are graph paper's alone; the angles are every other sheet's.
+    QCOMPARE(field<QLineEdit>(dialog, "anglesBox")->isEnabled(), !graph);
+    const QStringList wave = typed.split(QLatin1Char(' '));
+    for (int i = 0; i < 4; ++i) {
+        auto *box = field<QLineEdit>(dialog, QStringLiteral("wave%1Box").arg(QChar(u'A' + i)).toLatin1().constData());
+        QCOMPARE(box->isEnabled(), graph);
+        if (graph) {
+            box->setFocus();
+            box->selectAll();
+            type(box, wave.at(i));
+        }
+    }
     if (preset > 0) {
         chooseByKeys(field<QComboBox>(dialog, "presetBox"), preset);
-    } else {
+    } else if (!graph) {
         auto *angles = field<QLineEdit>(dialog, "anglesBox");
         angles->setFocus();
         angles->selectAll();
@@ -268,6 +296,55 @@ void TestWorksheetDialog::refusedAngleIsShownAndHeard()
     QCOMPARE(dialog.refusal(), QString());
     QVERIFY(!message->isVisible());
     QCOMPARE(angles->accessibleDescription(), QString());
+    QVERIFY(!dialog.preview().isNull());
+    QVERIFY(field<QPushButton>(dialog, "saveButton")->isEnabled());
+}
+
+void TestWorksheetDialog::refusedWaveIsShownAndHeard_data()
+{
+    QTest::addColumn<int>("parameter"); // 0 to 3: a to d
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("a word for a") << 0 << QStringLiteral("x") << QStringLiteral("「x」は a の値として読めません");
+    QTest::newRow("b zero") << 1 << QStringLiteral("0") << QStringLiteral("b を 0 にはできません");
+    QTest::newRow("c past two turns") << 2 << QStringLiteral("5π") << QStringLiteral("c は −4π から 4π までです");
+    QTest::newRow("d too high") << 3 << QStringLiteral("11") << QStringLiteral("d は −10 から 10 までです");
+}
+
+void TestWorksheetDialog::refusedWaveIsShownAndHeard()
+{
+    // On graph paper a wave's value the graph window would refuse is refused here in the
+    // window's words, under the boxes and in the box's description; nothing is made of it.
+    QFETCH(int, parameter);
+    QFETCH(QString, typed);
+    QFETCH(QString, said);
+    WorksheetDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    chooseByKeys(field<QComboBox>(dialog, "sheetBox"), 2);
+    auto *box = field<QLineEdit>(
+        dialog, QStringLiteral("wave%1Box").arg(QChar(u'A' + parameter)).toLatin1().constData());
+    const QString before = box->text();
+    box->setFocus();
+    box->selectAll();
+    type(box, typed);
+    auto *message = field<QLabel>(dialog, "waveMessage");
+    QCOMPARE(dialog.refusal(), said);
+    QVERIFY(message->isVisible());
+    QCOMPARE(message->text(), said);
+    QCOMPARE(box->accessibleDescription(), said);
+    QVERIFY(dialog.preview().isNull());
+    QVERIFY(!field<QPushButton>(dialog, "saveButton")->isEnabled());
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(!dialog.saveTo(dir.filePath(QStringLiteral("x.pdf"))));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
+
+    box->selectAll();
+    type(box, before);
+    QCOMPARE(dialog.refusal(), QString());
+    QVERIFY(!message->isVisible());
+    QCOMPARE(box->accessibleDescription(), QString());
     QVERIFY(!dialog.preview().isNull());
     QVERIFY(field<QPushButton>(dialog, "saveButton")->isEnabled());
 }

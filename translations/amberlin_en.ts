@@ -963,20 +963,12 @@ With --export, writes the picture to a file and shows no window.</translation>
         <translation>Puts the key&apos;s pages, the values filled in, after the worksheet&apos;s pages.</translation>
     </message>
     <message>
-        <source>ワークシートの種類: figures（作図と値の欄、指定しなければこれ）か table（値の表）。</source>
-        <translation>The kind of worksheet: figures (constructions with boxes for their values, the default) or table (the table of values).</translation>
-    </message>
-    <message>
         <source>値の表に、度の下に弧度法の行を付けます。</source>
         <translation>Adds a row of radians under the degrees of the table of values.</translation>
     </message>
     <message>
         <source>--answers と --with-key は一緒には使えません。</source>
         <translation>--answers and --with-key cannot be used together.</translation>
-    </message>
-    <message>
-        <source>--sheet: &apos;%1&apos; という種類はありません（figures か table）。</source>
-        <translation>--sheet: there is no kind &apos;%1&apos; (figures or table).</translation>
     </message>
     <message>
         <source>--radians は --sheet table と一緒にだけ使えます。</source>
@@ -993,6 +985,22 @@ With --export, writes the picture to a file and shows no window.</translation>
     <message>
         <source>各象限の sin、cos、tan の符号と軸の角度を書きます（「符号」）。</source>
         <translation>Writes the signs of sin, cos and tan in each quadrant and the axes&apos; angles (Signs).</translation>
+    </message>
+    <message>
+        <source>ワークシートの種類: figures（作図と値の欄、指定しなければこれ）、table（値の表）か graph（--a、--b、--c、--d の波を描くグラフ用紙。--angles は要りません）。</source>
+        <translation>The kind of worksheet: figures (constructions with boxes for their values, the default), table (the table of values) or graph (graph paper for the wave of --a, --b, --c and --d; no --angles).</translation>
+    </message>
+    <message>
+        <source>--sheet: &apos;%1&apos; という種類はありません（figures、table か graph）。</source>
+        <translation>--sheet: there is no kind &apos;%1&apos; (figures, table or graph).</translation>
+    </message>
+    <message>
+        <source>--%1 は --sheet graph では使えません。</source>
+        <translation>--%1 cannot be used with --sheet graph.</translation>
+    </message>
+    <message>
+        <source>--%1 は --sheet graph と一緒にだけ使えます。</source>
+        <translation>--%1 is used only with --sheet graph.</translation>
     </message>
 </context>
 <context>
@@ -1669,6 +1677,11 @@ With --export, writes the picture to a file and shows no window.</translation>
         <source>年&#x3000;組&#x3000;番&#x3000;氏名</source>
         <translation>Class / No. / Name</translation>
     </message>
+    <message>
+        <source>三角関数のグラフ</source>
+        <extracomment>The title of the graph paper when the teacher gives none.</extracomment>
+        <translation>Trigonometric graphs</translation>
+    </message>
 </context>
 <context>
     <name>WorksheetChoices</name>
@@ -1829,6 +1842,21 @@ With --export, writes the picture to a file and shows no window.</translation>
     <message>
         <source>図に三角形を描く(&amp;G)</source>
         <translation>Special trian&amp;gles on the figures</translation>
+    </message>
+    <message>
+        <source>グラフ用紙</source>
+        <extracomment>The kind of worksheet: empty axes for a wave, for the student to plot.</extracomment>
+        <translation>Graph paper</translation>
+    </message>
+    <message>
+        <source>波(&amp;V)</source>
+        <extracomment>The row of graph paper&apos;s wave, y = a·f(bθ + c) + d: its boxes a, b, c and d.</extracomment>
+        <translation>Wa&amp;ve</translation>
+    </message>
+    <message>
+        <source>波の値を直すと、ここに見本が出ます。</source>
+        <extracomment>In the preview while a wave&apos;s value is refused: nothing is drawn.</extracomment>
+        <translation>Mend the wave&apos;s values and the first page shows here.</translation>
     </message>
 </context>
 </TS>

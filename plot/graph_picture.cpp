@@ -30,6 +30,7 @@ constexpr double kMinorTick = 3.5;  // half the length of a tick every 30°
 constexpr double kMajorTick = 6.0;  // every 90°, and at the whole units
 constexpr double kPointRadius = 5.0;
 constexpr double kMarkRadius = 3.2; // the arm's end on the circle and T
+constexpr double kGridApart = 20;   // graph paper's closest grid lines, 4 mm on the page
 
 // Straight lines along the axes land on whole device pixels, so that a one-pixel axis stays
 // one sharp pixel at any device pixel ratio instead of two grey ones.
@@ -258,16 +259,18 @@ private:
     void drawGrid()
     {
         const double width = m_crisp.width(s(kGridWidth));
-        // Graph paper's grid prints dark enough to plot on, a line at every tick.
+        // Graph paper's grid prints dark enough to plot on, a line at every tick while the
+        // ticks stand apart (a long period packs them), else at every label.
         m_p.setPen(solid(onPaper() ? Colours::kPaperGrid : Colours::kGraphGrid, width));
+        const int thetaStep = onPaper() && m_l.degreeWidth() * m_l.range.tickStep >= s(kGridApart)
+                                  ? m_l.range.tickStep
+                                  : m_l.range.labelStep;
         for (int u : units()) {
             if (u != 0)
                 horizontal(m_l.toPlot(0, u).y(), m_l.plotLeft, m_l.plotRight, width);
         }
-        for (int theta = m_l.range.first; theta <= m_l.range.last;
-             theta += onPaper() ? m_l.range.tickStep : m_l.range.labelStep) {
+        for (const int theta : multiplesInRange(thetaStep))
             vertical(m_l.toPlot(theta, 0).x(), m_l.top(), m_l.bottom(), width);
-        }
         if (onPaper())
             return;
         // The circle's own square of grid, to the same units.

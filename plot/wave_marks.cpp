@@ -97,7 +97,8 @@ void WaveMarks::drawAbove()
         drawLegend();
         return;
     }
-    if (!m_l.wave.isPlain()) {
+    // The window marks only a moved wave; graph paper's key marks the plain curve too.
+    if (!m_l.wave.isPlain() || !m_circle) {
         drawPeriod();
         drawAmplitude();
         drawShift();

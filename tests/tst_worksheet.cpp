@@ -120,6 +120,7 @@ private slots:
     void tableWordsStandInTheirCells();
     void graphPaperTicksStandAtTheirPlaces_data();
     void graphPaperTicksStandAtTheirPlaces();
+    void graphPaperGridInMillimetres_data();
     void graphPaperGridInMillimetres();
     void graphPaperKeyDrawsTheCurve();
 };
@@ -531,6 +532,10 @@ void TestWorksheet::graphPaperTicksStandAtTheirPlaces_data()
                                   << QStringList{"0", "π/2", "π", "3π/2", "2π", "5π/2", "3π", "7π/2"};
     QTest::newRow("tan 2θ") << int(Function::Tangent) << QList<double>{1, 2, 0, 0} << 0 << 180
                             << QStringList{"0", "π/6", "π/3", "π/2", "2π/3", "5π/6", "π"};
+    // The longest period: twenty turns, a label at every 4π.
+    QTest::newRow("sin(θ/10)") << int(Function::Sine) << QList<double>{1, 0.1, 0, 0} << 0 << 7200
+                               << QStringList{"0", "4π", "8π", "12π", "16π", "20π", "24π", "28π",
+                                              "32π", "36π", "40π"};
 }
 
 void TestWorksheet::graphPaperTicksStandAtTheirPlaces()
@@ -574,14 +579,25 @@ void TestWorksheet::graphPaperTicksStandAtTheirPlaces()
     }
 }
 
+void TestWorksheet::graphPaperGridInMillimetres_data()
+{
+    QTest::addColumn<QList<double>>("wave"); // a, b, c in units of π, d
+    QTest::addColumn<int>("gridStep"); // degrees between the vertical grid's lines
+    QTest::newRow("a line at every π/6") << QList<double>{2, 2, -1.0 / 3, 1} << 30;
+    // Ticks 0.7 mm apart would grey the plot over: the grid keeps to the labels.
+    QTest::newRow("twenty turns, a line at every 4π") << QList<double>{1, 0.1, 0, 0} << 720;
+}
+
 void TestWorksheet::graphPaperGridInMillimetres()
 {
     // On the page drawn at 10 dots to the millimetre: a line across the blank plot, half a
-    // unit above the θ axis, meets a vertical grid line at every tick, π/6 apart; a line down
-    // it, midway between two ticks, meets the y grid at every unit. Nothing else is drawn there.
+    // unit above the θ axis, meets a vertical grid line at every step; a line down it, midway
+    // between two, meets the y grid at every unit. Nothing else is drawn there.
+    QFETCH(QList<double>, wave);
+    QFETCH(int, gridStep);
     Worksheet::Options options;
     options.sheet = Worksheet::Sheet::Graph;
-    options.wave = Wave{2, 2, -M_PI / 3, 1};
+    options.wave = Wave{wave[0], wave[1], wave[2] * M_PI, wave[3]};
     const GraphPaper paper(options.function, options.wave);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -609,11 +625,11 @@ void TestWorksheet::graphPaperGridInMillimetres()
         return found;
     };
     const GraphGeometry::ThetaRange range = paper.range();
-    const qreal tick = paper.at(30, 0).x() - paper.at(0, 0).x();
+    const qreal tick = paper.at(gridStep, 0).x() - paper.at(0, 0).x();
     QVERIFY2(tick >= 10, qPrintable(QString::number(tick)));
     const QList<qreal> across = lines(paper.at(range.first, 0.5) - QPointF(1, 0),
                                       paper.at(range.last, 0.5) + QPointF(1, 0));
-    QCOMPARE(across.size(), (range.last - range.first) / 30 + 1);
+    QCOMPARE(across.size(), (range.last - range.first) / gridStep + 1);
     for (int i = 0; i < across.size(); ++i)
         QVERIFY2(std::abs(across.at(i) - (1 + i * tick)) < 0.25,
                  qPrintable(QStringLiteral("line %1 at %2 mm").arg(i).arg(across.at(i))));
@@ -621,8 +637,8 @@ void TestWorksheet::graphPaperGridInMillimetres()
     const qreal unit = paper.at(0, 0).y() - paper.at(0, 1).y();
     QVERIFY2(unit >= 10, qPrintable(QString::number(unit)));
     const int reach = int(paper.yReach()) / paper.yStep() * paper.yStep();
-    const QList<qreal> down = lines(paper.at(15, reach) - QPointF(0, 1),
-                                    paper.at(15, -reach) + QPointF(0, 1));
+    const QList<qreal> down = lines(paper.at(gridStep / 2.0, reach) - QPointF(0, 1),
+                                    paper.at(gridStep / 2.0, -reach) + QPointF(0, 1));
     QCOMPARE(down.size(), 2 * reach / paper.yStep() + 1);
     for (int i = 0; i < down.size(); ++i)
         QVERIFY2(std::abs(down.at(i) - (1 + i * unit * paper.yStep())) < 0.25,

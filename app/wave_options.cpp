@@ -19,20 +19,20 @@ struct Row {
 constexpr Row kRows[] = {
     {"a", Wave::Parameter::A,
      QT_TRANSLATE_NOOP("WaveOptions",
-                       "--graph と一緒に使います。y = a·f(bθ+c)+d の a: 数か分数（2、-0.5、1/2）で、"
+                       "--graph か --sheet graph と一緒に使います。y = a·f(bθ+c)+d の a: 数か分数（2、-0.5、1/2）で、"
                        "0 以外の -10 から 10 まで。指定しなければ 1。")},
     {"b", Wave::Parameter::B,
      QT_TRANSLATE_NOOP("WaveOptions",
-                       "--graph と一緒に使います。b: 数か分数で、大きさが 0.1 から 10 まで。"
+                       "--graph か --sheet graph と一緒に使います。b: 数か分数で、大きさが 0.1 から 10 まで。"
                        "指定しなければ 1。")},
     {"c", Wave::Parameter::C,
      QT_TRANSLATE_NOOP("WaveOptions",
-                       "--graph と一緒に使います。c（ラジアン）: 数か π の倍数（π/3、-2pi/3）で、"
+                       "--graph か --sheet graph と一緒に使います。c（ラジアン）: 数か π の倍数（π/3、-2pi/3）で、"
                        "-4π から 4π まで。指定しなければ 0。マイナスで始まる値は --c=-π/3 "
                        "または --c -π/3 と書けます。")},
     {"d", Wave::Parameter::D,
      QT_TRANSLATE_NOOP("WaveOptions",
-                       "--graph と一緒に使います。d: 数か分数で、-10 から 10 まで。"
+                       "--graph か --sheet graph と一緒に使います。d: 数か分数で、-10 から 10 まで。"
                        "指定しなければ 0。")},
 };
 

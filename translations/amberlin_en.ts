@@ -1528,20 +1528,20 @@ With --export, writes the picture to a file and shows no window.</translation>
         <translation>--with: unknown function &apos;%1&apos; (sin, cos or tan).</translation>
     </message>
     <message>
-        <source>--graph と一緒に使います。y = a·f(bθ+c)+d の a: 数か分数（2、-0.5、1/2）で、0 以外の -10 から 10 まで。指定しなければ 1。</source>
-        <translation>With --graph, a of y = a·f(bθ+c)+d: a number or a fraction (2, -0.5, 1/2), not 0, from -10 to 10; 1 if not given.</translation>
+        <source>--graph か --sheet graph と一緒に使います。y = a·f(bθ+c)+d の a: 数か分数（2、-0.5、1/2）で、0 以外の -10 から 10 まで。指定しなければ 1。</source>
+        <translation>With --graph or --sheet graph, a of y = a·f(bθ+c)+d: a number or a fraction (2, -0.5, 1/2), not 0, from -10 to 10; 1 if not given.</translation>
     </message>
     <message>
-        <source>--graph と一緒に使います。b: 数か分数で、大きさが 0.1 から 10 まで。指定しなければ 1。</source>
-        <translation>With --graph, b: a number or a fraction whose size is from 0.1 to 10; 1 if not given.</translation>
+        <source>--graph か --sheet graph と一緒に使います。b: 数か分数で、大きさが 0.1 から 10 まで。指定しなければ 1。</source>
+        <translation>With --graph or --sheet graph, b: a number or a fraction whose size is from 0.1 to 10; 1 if not given.</translation>
     </message>
     <message>
-        <source>--graph と一緒に使います。c（ラジアン）: 数か π の倍数（π/3、-2pi/3）で、-4π から 4π まで。指定しなければ 0。マイナスで始まる値は --c=-π/3 または --c -π/3 と書けます。</source>
-        <translation>With --graph, c in radians: a number, or a multiple of pi (π/3, -2pi/3), from -4π to 4π; 0 if not given. A value with a leading minus may be given as --c=-π/3 or --c -π/3.</translation>
+        <source>--graph か --sheet graph と一緒に使います。c（ラジアン）: 数か π の倍数（π/3、-2pi/3）で、-4π から 4π まで。指定しなければ 0。マイナスで始まる値は --c=-π/3 または --c -π/3 と書けます。</source>
+        <translation>With --graph or --sheet graph, c in radians: a number, or a multiple of pi (π/3, -2pi/3), from -4π to 4π; 0 if not given. A value with a leading minus may be given as --c=-π/3 or --c -π/3.</translation>
     </message>
     <message>
-        <source>--graph と一緒に使います。d: 数か分数で、-10 から 10 まで。指定しなければ 0。</source>
-        <translation>With --graph, d: a number or a fraction from -10 to 10; 0 if not given.</translation>
+        <source>--graph か --sheet graph と一緒に使います。d: 数か分数で、-10 から 10 まで。指定しなければ 0。</source>
+        <translation>With --graph or --sheet graph, d: a number or a fraction from -10 to 10; 0 if not given.</translation>
     </message>
     <message>
         <source>--graph と一緒に使います。選んだ関数と並べて描くほかの関数: sin、cos、tan のどれか。いくつかならコンマで区切ります（cos,tan）。</source>

@@ -247,9 +247,12 @@ void WaveMarks::drawShift()
 {
     if (m_l.wave.c == 0)
         return;
-    // The start of the period at θ = 0 on the plain curve, and where the wave has it.
-    const double moved = (periodStartAngle(m_function) - m_l.wave.circleDegrees(0)) / m_l.wave.b;
-    const double plainStart = periodStartAngle(m_function);
+    // The start of the period at θ = 0 on the plain curve, and where the wave has it. Graph
+    // paper, whose axis starts at θ = 0, moves the tangent's branch through its midline, as
+    // the sine's start moves.
+    const bool branchCentre = m_function == Function::Tangent && !m_circle;
+    const double plainStart = branchCentre ? 0.0 : periodStartAngle(m_function);
+    const double moved = (plainStart - m_l.wave.circleDegrees(0)) / m_l.wave.b;
     if (!m_l.range.contains(moved) || !m_l.range.contains(plainStart))
         return;
     const double height = m_function == Function::Cosine ? m_l.wave.a + m_l.wave.d : m_l.wave.d;
@@ -257,7 +260,7 @@ void WaveMarks::drawShift()
     const QPointF from(m_l.toPlot(plainStart, 0).x(), to.y());
     const QPointF plain = m_l.toPlot(plainStart, m_function == Function::Cosine ? 1.0 : 0.0);
     m_p.setPen(markPen(Colours::kWaveMark, s(kMarkWidth)));
-    if (m_function != Function::Tangent) {
+    if (m_function != Function::Tangent || branchCentre) {
         if (plain != from) {
             QPen dotted = markPen(Colours::kWaveMark, s(kMarkWidth));
             dotted.setDashPattern({1.5, 2.5});
@@ -277,7 +280,9 @@ void WaveMarks::drawShift()
         const double y = m_l.bottom() - 3 * m_l.labelPixels;
         arrow(QPointF(from.x(), y), QPointF(to.x(), y), false);
     }
-    const double y = m_function == Function::Tangent ? m_l.bottom() - 3 * m_l.labelPixels : to.y();
+    const double y = m_function == Function::Tangent && !branchCentre
+                         ? m_l.bottom() - 3 * m_l.labelPixels
+                         : to.y();
     m_p.setPen(QColor(Colours::kWaveMark));
     label(QPointF((from.x() + to.x()) / 2, y - s(4)), Qt::AlignHCenter | Qt::AlignBottom,
           WaveText::shiftLabel(m_l.wave));

@@ -217,9 +217,9 @@ void TestPaper::readsBack_data()
         << 2 << QStringList{"三角関数のグラフ（解答）", "周期 π", "振幅 2", "θ 方向に π/6", "1 / 2"}
         << QStringList{};
     QTest::newRow("a tangent's graph paper, the key alone, titled")
-        << QStringList{"--sheet", "graph", "--function", "tan", "--b", "1/2", "--answers",
-                       "--title", "tan のグラフ"}
-        << 1 << QStringList{"tan のグラフ", "y = tan(θ/2)", "周期 2π", "氏名"}
+        << QStringList{"--sheet", "graph", "--function", "tan", "--b", "1/2", "--c=-π/3",
+                       "--answers", "--title", "tan のグラフ"}
+        << 1 << QStringList{"tan のグラフ", "y = tan(θ/2 − π/3)", "周期 2π", "θ 方向に 2π/3", "氏名"}
         << QStringList{"振幅"};
     QTest::newRow("nine fill one page exactly")
         << QStringList{"--angles", "1,2,3,4,5,6,7,8,9"} << 1 << QStringList{"θ = 9°"}

@@ -40,6 +40,13 @@ SpokenLineEdit::SpokenLineEdit(QLineEdit *box)
 void SpokenLineEdit::install(QLineEdit *box)
 {
     box->setProperty(kSpokenProperty, true);
+    // Any other text ends the spoken form: typed again later, the same text is read as typed.
+    QObject::connect(box, &QLineEdit::textChanged, box, [box](const QString &text) {
+        if (text != box->property(kShownProperty).toString()) {
+            box->setProperty(kShownProperty, QVariant());
+            box->setProperty(kWordsProperty, QVariant());
+        }
+    });
     // Installing the same factory again adds nothing.
     QAccessible::installFactory(spokenFactory);
     // An interface Qt made before this ran gives way to this one.

@@ -11,6 +11,8 @@
 //    1920 x 1080; fullscreen: the same without the graph window and the dialogs;
 //  - pastes: ten pastes of 1 MiB of text into the angle box, each refused, the clipboard
 //    emptied after each as another program's would be once it ends.
+// Beside VmRSS and its private part, each sequence's growth in pages of files is split into the
+// libraries it loaded, more pages of those mapped at start, and font files.
 
 #include "bench_support.h"
 
@@ -34,6 +36,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QHash>
+
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -55,6 +60,50 @@ long statusKb(const char *field)
             return line.mid(key.size()).trimmed().split(' ').first().toLong();
     }
     return -1;
+}
+
+// The resident kB of each file mapped into the process, from /proc/self/smaps.
+QHash<QByteArray, long> residentFiles()
+{
+    QHash<QByteArray, long> files;
+    QFile smaps(QStringLiteral("/proc/self/smaps"));
+    if (!smaps.open(QIODevice::ReadOnly))
+        return files;
+    QByteArray file;
+    for (const QByteArray &line : smaps.readAll().split('\n')) {
+        if (!line.isEmpty() && std::isxdigit(static_cast<unsigned char>(line.front()))
+            && line.contains('-')) {
+            // "start-end perms offset device inode path": a path starts with '/'.
+            const qsizetype path = line.indexOf(" /");
+            file = path < 0 ? QByteArray() : line.mid(path + 1);
+        } else if (!file.isEmpty() && line.startsWith("Rss:")) {
+            files[file] += line.mid(4).trimmed().split(' ').first().toLong();
+        }
+    }
+    return files;
+}
+
+// Where the resident pages of files grew between two readings, in kB: files mapped only
+// since the first (the libraries and plugins a sequence loaded: Qt never unloads a plugin it
+// loaded itself), font files, and more pages of the other files mapped at both.
+struct FileGrowth {
+    long loaded = 0;
+    long fonts = 0;
+    long grown = 0;
+};
+FileGrowth fileGrowth(const QHash<QByteArray, long> &before, const QHash<QByteArray, long> &after)
+{
+    FileGrowth growth;
+    for (auto file = after.cbegin(); file != after.cend(); ++file) {
+        const long more = file.value() - before.value(file.key(), 0);
+        if (file.key().contains("/fonts/"))
+            growth.fonts += more;
+        else if (!before.contains(file.key()))
+            growth.loaded += more;
+        else
+            growth.grown += more;
+    }
+    return growth;
 }
 
 // Lets every pending event, repaint and deferred deletion happen.
@@ -233,10 +282,13 @@ void runMemoryScenario(benchmark::State &state, const Scenario &scenario)
             return;
         }
         long startKb = 0, endKb = 0, peakKb = 0, startAnonKb = 0, endAnonKb = 0;
+        FileGrowth files;
         if (std::sscanf(child.readAllStandardOutput().constData(),
-                        "start_kb=%ld end_kb=%ld hwm_kb=%ld start_anon_kb=%ld end_anon_kb=%ld",
-                        &startKb, &endKb, &peakKb, &startAnonKb, &endAnonKb)
-            != 5) {
+                        "start_kb=%ld end_kb=%ld hwm_kb=%ld start_anon_kb=%ld end_anon_kb=%ld "
+                        "loaded_kb=%ld fonts_kb=%ld grown_kb=%ld",
+                        &startKb, &endKb, &peakKb, &startAnonKb, &endAnonKb, &files.loaded,
+                        &files.fonts, &files.grown)
+            != 8) {
             reportBroken(state, QStringLiteral("the memory child printed no figures"));
             return;
         }
@@ -253,6 +305,17 @@ void runMemoryScenario(benchmark::State &state, const Scenario &scenario)
                 startAnonKb / 1024.0, "MB", 0});
         record({"memory_peak_of_" + name, "VmHWM during the sequence vs VmRSS at start",
                 peakKb / 1024.0, startKb / 1024.0, "MB", 0});
+        // Where the rest of the growth lies: pages of files, shared with other programs and
+        // given back by the kernel when it needs them, which the program cannot let go of
+        // while it runs without unmapping what is still in use.
+        record({"loaded_by_" + name,
+                "resident pages of libraries and plugins mapped since the start vs VmRSS at start",
+                files.loaded / 1024.0, startKb / 1024.0, "MB", 0});
+        record({"more_library_pages_after_" + name,
+                "growth of resident pages of files mapped at start vs VmRSS at start",
+                files.grown / 1024.0, startKb / 1024.0, "MB", 0});
+        record({"font_pages_after_" + name, "growth of resident pages of font files vs VmRSS at start",
+                files.fonts / 1024.0, startKb / 1024.0, "MB", 0});
     }
 }
 
@@ -272,6 +335,7 @@ int runMemoryChild(const std::string &scenario)
     QApplication::setStyle(QStringLiteral("Fusion"));
     long startKb = 0;
     long startAnonKb = 0;
+    QHash<QByteArray, long> startFiles;
     {
         ShownWindow shown;
         if (!shown.error().isEmpty()) {
@@ -286,6 +350,7 @@ int runMemoryChild(const std::string &scenario)
             QTest::qWait(300);
         }
         settle();
+        startFiles = residentFiles();
         startKb = statusKb("VmRSS");
         startAnonKb = statusKb("RssAnon");
         bool played = true;
@@ -316,9 +381,11 @@ int runMemoryChild(const std::string &scenario)
         settle();
         // A moment later, as a user would look at the window again.
         QTest::qWait(1000);
-        std::printf("start_kb=%ld end_kb=%ld hwm_kb=%ld start_anon_kb=%ld end_anon_kb=%ld\n",
+        const FileGrowth files = fileGrowth(startFiles, residentFiles());
+        std::printf("start_kb=%ld end_kb=%ld hwm_kb=%ld start_anon_kb=%ld end_anon_kb=%ld "
+                    "loaded_kb=%ld fonts_kb=%ld grown_kb=%ld\n",
                     startKb, statusKb("VmRSS"), statusKb("VmHWM"), startAnonKb,
-                    statusKb("RssAnon"));
+                    statusKb("RssAnon"), files.loaded, files.fonts, files.grown);
         std::fflush(stdout);
     }
     return 0;

@@ -70,4 +70,9 @@ QString rightForm(qint16 angle, Function function, AngleSet set)
     return FunctionValue(function, angle).text(FunctionValue::Place::Answer, formFor(set));
 }
 
+QString rightFormSpoken(qint16 angle, Function function, AngleSet set)
+{
+    return FunctionValue(function, angle).spoken(formFor(set));
+}
+
 } // namespace AnswerCheck

@@ -24,5 +24,7 @@ FunctionValue::Form formFor(AngleSet set);
 // The right answer as it is shown in its box: the exact form for a set with exact values
 // ("√3/2"), else the value to four places; 「なし」 for an undefined tangent, as a student writes it.
 QString rightForm(qint16 angle, Function function, AngleSet set);
+// The same right answer in words, as a screen reader says it: 「マイナス 2分のルート2」.
+QString rightFormSpoken(qint16 angle, Function function, AngleSet set);
 
 } // namespace AnswerCheck

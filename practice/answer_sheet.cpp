@@ -6,6 +6,7 @@
 #include "platform/colours.h"
 #include "platform/default_font_scope.h"
 #include "platform/font_steps.h"
+#include "platform/spoken_line_edit.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -30,6 +31,7 @@ AnswerSheet::AnswerSheet(ReadoutPanel *readout)
     for (const Function function : kFunctions) {
         auto *box = new QLineEdit(readout);
         box->setObjectName(QLatin1String(kBoxNames[int(function)]));
+        SpokenLineEdit::install(box);
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         box->setMaxLength(40);
         // Out of the Tab order while hidden.

@@ -8,6 +8,7 @@
 #include "practice/answer_check.h"
 #include "practice/answer_sheet.h"
 #include "practice/practice_speech.h"
+#include "platform/spoken_line_edit.h"
 #include "trig/answer_text.h"
 #include "trig/spoken_text.h"
 
@@ -308,7 +309,10 @@ void Practice::revealOrWithhold()
         QLineEdit *box = m_sheet->box(function);
         if (answer.state == State::Withheld && allowed) {
             answer.state = State::Revealed;
-            box->setText(AnswerCheck::rightForm(m_round->angle(), function, m_round->set()));
+            // Shown as written, read aloud in words: a synthesizer drops 「√」 and 「/」.
+            SpokenLineEdit::setText(
+                box, AnswerCheck::rightForm(m_round->angle(), function, m_round->set()),
+                AnswerCheck::rightFormSpoken(m_round->angle(), function, m_round->set()));
             box->setCursorPosition(0);
         } else if (answer.state == State::Revealed && !allowed) {
             answer.state = State::Withheld;
@@ -403,8 +407,7 @@ QString Practice::stateText(Function function) const
     case State::Revealed:
         //: Read aloud: %1 is the right value in words ("root 3 over 2").
         return tr("不正解、答えは %1")
-            .arg(FunctionValue(function, m_round->angle())
-                     .spoken(AnswerCheck::formFor(m_round->set())));
+            .arg(AnswerCheck::rightFormSpoken(m_round->angle(), function, m_round->set()));
     case State::Withheld:
         return tr("不正解");
     }

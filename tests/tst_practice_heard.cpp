@@ -1,12 +1,14 @@
 #include "support/english_scope.h"
 #include "support/window_fixture.h"
 #include "app/commands.h"
+#include "lesson/lesson.h"
 #include "panel/narrator.h"
 #include "practice/answer_check.h"
 #include "practice/answer_sheet.h"
 #include "practice/practice.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -34,6 +36,8 @@ private slots:
     void keyboardComesBackWhenPracticeEnds_data();
     void keyboardComesBackWhenPracticeEnds();
     void questionBoxSignNamed();
+    void answerBoxReadAsTypedOrInWords_data();
+    void answerBoxReadAsTypedOrInWords();
 
 private:
     Practice *practice() const { return m_fixture->window.practice(); }
@@ -248,6 +252,63 @@ void TestPracticeHeard::questionBoxSignNamed()
         QCOMPARE(label->accessibleName(), QStringLiteral("警告"));
     }
     QCOMPARE(signs, 1);
+}
+
+void TestPracticeHeard::answerBoxReadAsTypedOrInWords_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::newRow("Japanese") << false;
+    QTest::newRow("English") << true;
+}
+
+// While a box is answered it is read as typed, caret and selection included; once it shows
+// the right answer it is read as that answer in words, a synthesizer dropping 「√」 and 「/」.
+void TestPracticeHeard::answerBoxReadAsTypedOrInWords()
+{
+    QFETCH(bool, english);
+    std::optional<EnglishScope> scope;
+    if (english) {
+        scope.emplace();
+        QVERIFY(scope->installed());
+    }
+    startRound();
+    QAccessibleInterface *read = QAccessible::queryAccessibleInterface(box(Function::Sine));
+    QVERIFY(read && read->textInterface());
+    type(box(Function::Sine), QStringLiteral("√3/2"));
+    QCOMPARE(read->textInterface()->text(0, -1), QStringLiteral("√3/2"));
+    QCOMPARE(read->text(QAccessible::Value), QStringLiteral("√3/2"));
+    QCOMPARE(read->textInterface()->cursorPosition(), 4);
+    read->textInterface()->setSelection(0, 0, 2);
+    QCOMPARE(box(Function::Sine)->selectedText(), QStringLiteral("√3"));
+
+    // Given up, and the values unlocked: every box shows the right answer.
+    QTest::mouseClick(practice()->sheet()->answerButton(), Qt::LeftButton);
+    m_fixture->lesson().setValuesShown(true);
+    for (const Function function : kFunctions) {
+        QCOMPARE(practice()->state(function), Practice::State::Revealed);
+        const QString shown = AnswerCheck::rightForm(angle(), function, AngleSet::Special);
+        const QString words = AnswerCheck::rightFormSpoken(angle(), function, AngleSet::Special);
+        QCOMPARE(box(function)->text(), shown);
+        QAccessibleInterface *answer = QAccessible::queryAccessibleInterface(box(function));
+        QCOMPARE(answer->textInterface()->text(0, -1), words);
+        QCOMPARE(answer->textInterface()->characterCount(), int(words.size()));
+        QCOMPARE(answer->text(QAccessible::Value), words);
+        QVERIFY2(!words.contains(u'√') && !words.contains(u'/'), qPrintable(words));
+        // The words are what the description says of the answer.
+        QVERIFY2(box(function)->accessibleDescription().contains(words),
+                 qPrintable(box(function)->accessibleDescription()));
+    }
+    // Hidden again, the boxes are empty and read so; the next question's box, given the same
+    // text by the user, reads it as typed, caret at its end.
+    const QString sineShown = AnswerCheck::rightForm(angle(), Function::Sine, AngleSet::Special);
+    m_fixture->lesson().setValuesShown(false);
+    QCOMPARE(read->textInterface()->text(0, -1), QString());
+    QTest::mouseClick(practice()->sheet()->answerButton(), Qt::LeftButton);
+    QCOMPARE(practice()->round()->current(), 1);
+    type(box(Function::Sine), sineShown);
+    QCOMPARE(box(Function::Sine)->text(), sineShown);
+    QCOMPARE(read->textInterface()->text(0, -1), sineShown);
+    QCOMPARE(read->textInterface()->cursorPosition(), int(sineShown.size()));
 }
 
 QTEST_MAIN(TestPracticeHeard)

@@ -1,11 +1,13 @@
 """Practice as a screen reader meets it, driven with real keys and clicks: 「ラベル」 and 「練習」
 are buttons pressed or not (never check boxes), the values panel has its own name, the marks
-beside the answer boxes are named before any answer, and Enter on 「次へ」 asks the next
-question as Space does."""
+beside the answer boxes are named before any answer, a box showing the right answer gives it in
+words (a synthesizer drops 「√」 and 「/」), and Enter on 「次へ」 asks the next question as Space
+does."""
 
 import pyatspi
 
-from atspi_session import check, click, find, find_program, key, pump, run, wait_until
+from atspi_session import (check, click, find, find_program, key, pump, run, type_text,
+                           wait_until)
 
 BUTTON_ROLES = (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON)
 
@@ -61,6 +63,22 @@ def test():
     key("space")
     next_button = find(program, "「次へ」", name="次へ、次の問題")
     check(states(next_button).contains(pyatspi.STATE_FOCUSED), "「次へ」 has not the keyboard")
+
+    # With the values shown (表示, pressed as a screen reader presses it, and the password),
+    # each box shows the right answer, and its text is heard as the words its description says.
+    find(program, "表示/非表示", name="表示 非表示、数値の表示の切り替え").queryAction().doAction(0)
+    click(find(program, "the password box", role=pyatspi.ROLE_PASSWORD_TEXT))
+    type_text("3.162")
+    click(find(program, "the OK button", role=pyatspi.ROLE_PUSH_BUTTON, name="OK、決定"))
+    for name in ("sin", "cos", "tan"):
+        box = find(program, "the %s's answer box" % name, name="%s θ の答え" % name)
+        answer = wait_until(lambda: (box.description or "").partition("答えは ")[2],
+                            "the right answer in the description of %s" % box.name)
+        heard = box.queryText().getText(0, -1)
+        check(heard == answer and not any(sign in heard for sign in "√/−-"),
+              "%s reads %r, not the answer in words %r" % (box.name, heard, answer))
+    wait_until(lambda: states(next_button).contains(pyatspi.STATE_FOCUSED),
+               "the keyboard back on 「次へ」")
     key("Return")
     wait_until(lambda: "10問中 2問目" in (sine_box.description or ""),
                "Enter on 「次へ」 to ask the second question")

@@ -310,7 +310,8 @@ void TestFigureAidsOnScreen::exportsCarryEachAid_data()
     QTest::newRow("signs at 240°")
         << QStringList{"--signs"} << "240"
         << QStringList{QuadrantSigns::signs(1), QuadrantSigns::signs(2), QuadrantSigns::signs(3),
-                       QuadrantSigns::signs(4), "0°", "90°", "180°", "270°"};
+                       QuadrantSigns::signs(4), "0°", "0", "90°", "π/2", "180°", "π", "270°",
+                       "3π/2"};
     QTest::newRow("bold, tangent") << QStringList{"--bold", "--function", "tan"} << "60"
                                    << QStringList{};
 }

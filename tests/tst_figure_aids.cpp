@@ -109,6 +109,14 @@ void TestFigureAids::triangleStandsOnTheXAxis()
     QVERIFY(side(angleText->at) * side(foot) > 0);
     QVERIFY(angleText->at.x() * foot.x() > 0);
     QVERIFY(angleText->at.y() * P.y() > 0);
+    // The ratio across the x axis from P, where neither the arm nor the value line runs, on
+    // the foot's side of the y axis; beyond the tangent's small circle.
+    if (!ratio.isEmpty()) {
+        const Overlay::Text *sides = textOf(items, ratio);
+        QVERIFY(sides->at.y() * P.y() < 0);
+        QVERIFY(sides->at.x() * foot.x() > 0);
+        QCOMPARE(std::abs(sides->at.x()) > std::abs(foot.x()), function == Function::Tangent);
+    }
 }
 
 void TestFigureAids::noTriangleOnAnAxis_data()

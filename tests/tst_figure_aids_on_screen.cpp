@@ -275,6 +275,12 @@ void TestFigureAidsOnScreen::graphWindowFollowsBoldLines()
     const QImage bold = graph->grab().toImage();
     QVERIFY(bold != thin);
     QVERIFY(count(bold, Colours::kArm) > count(thin, Colours::kArm));
+    // The curve, right of the circle's panel, about twice as heavy: the black there that is
+    // not the axes' and the letters', which keep their weight.
+    const QRect figure = graph->figureRect();
+    const QRect plot(figure.center().x(), figure.top(), figure.width() / 2, figure.height());
+    const int thinBlack = count(thin.copy(plot), Colours::kAxes);
+    QVERIFY(count(bold.copy(plot), Colours::kAxes) > 3 * thinBlack / 2);
     // Its copy is what it shows.
     QVERIFY(f.window.graphPicture().aids().boldLines);
     aidAction(f, "boldLinesAction")->trigger();

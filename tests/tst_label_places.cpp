@@ -209,6 +209,12 @@ void TestLabelPlaces::clearOfEachOther()
         // 「太線」 moves nothing: the triangle and the signs are what the labels go round.
         const Overlay::Items items =
             Constructions::aidItems(function, qint16(angle), {false, aids, aids});
+        // A worksheet's figure without labels: its arc and θ alone, θ round the aids too.
+        const QString bare = collision(function, qint16(angle),
+                                       Labels::angleArc(function, qint16(angle), *pen, items),
+                                       measure, items);
+        QVERIFY2(bare.isEmpty(),
+                 qPrintable(QStringLiteral("%1°, arc alone: %2").arg(angle).arg(bare)));
         for (const Labels::Readings readings : readingsOf) {
             const Labels::Marks marks =
                 Labels::marks(function, qint16(angle), readings, measure, items);

@@ -13,7 +13,8 @@ namespace {
 // fractions of the unit; the ratio stands a line further out than the 1.
 constexpr double kRightMark = 0.055;
 constexpr double kTextGap = 0.05;
-constexpr float kLinePitch = 255;
+// The ratio's gap from the x axis, past its ticks, and from the tangent's circle.
+constexpr double kAxisTextGap = 60;
 // The angle at O is written inside the triangle, this far out along the middle of its angle.
 constexpr double kAngleTextRadius = 0.5;
 
@@ -101,13 +102,21 @@ Overlay::Items ArmTriangle::items(Function function, qint16 angle)
                            QPointF(roundHalfEven(middle.x() + nx * gap),
                                    roundHalfEven(middle.y() + ny * gap)),
                            outward, Colours::kTriangleText});
+    // The ratio across the x axis from the triangle, where neither the arm nor the value line
+    // runs: under the middle of the base, which on the unit circle is longer than the ratio;
+    // in the tangent's small circle, whose base is shorter, beyond the circle on its side.
     const QString sides = ratio(angle);
     if (!sides.isEmpty()) {
-        const double out = gap + kLinePitch;
-        items.texts.push_back({sides,
-                               QPointF(roundHalfEven(middle.x() + nx * out),
-                                       roundHalfEven(middle.y() + ny * out)),
-                               outward, Colours::kTriangleText});
+        const double across = P.y() < 0 ? kAxisTextGap : -kAxisTextGap;
+        const Qt::Alignment vertical = P.y() < 0 ? Qt::AlignTop : Qt::AlignBottom;
+        const double side = sign(P.x());
+        const QPointF at = function == Function::Tangent
+                               ? QPointF(side * (unit + kAxisTextGap), across)
+                               : QPointF(roundHalfEven(P.x() / 2), across);
+        const Qt::Alignment horizontal = function == Function::Tangent
+                                             ? (side > 0 ? Qt::AlignLeft : Qt::AlignRight)
+                                             : Qt::AlignHCenter;
+        items.texts.push_back({sides, at, horizontal | vertical, Colours::kTriangleText});
     }
 
     // The angle at O, centred inside the triangle on the middle of its angle.

@@ -16,10 +16,11 @@ Overlay::Items Constructions::aidItems(Function function, qint16 angle, FigureAi
 void Constructions::draw(Pen &pen, Function function, qint16 angle, LabelReadings labels,
                          FigureAids aids)
 {
-    // The old marks go before the construction is drawn again over what their white took.
-    const Labels::Marks marks = labels ? Labels::marks(function, angle, *labels, pen)
-                                       : Labels::Marks();
+    // The aids first, so that the labels are placed round them; the old marks of both go
+    // before the construction is drawn again over what their white took.
     const Overlay::Items items = aidItems(function, angle, aids);
+    const Labels::Marks marks = labels ? Labels::marks(function, angle, *labels, pen, items)
+                                       : Labels::Marks();
     m_labels.erase(pen, marks);
     m_aids.erase(pen, items);
     switch (function) {
@@ -35,9 +36,10 @@ void Constructions::drawPicture(Pen &pen, Function function, qint16 angle, Label
                                 FigureAids aids)
 {
     drawConstruction(pen, function, angle, aids.boldLines);
-    Overlay::drawItems(pen, aidItems(function, angle, aids));
+    const Overlay::Items items = aidItems(function, angle, aids);
+    Overlay::drawItems(pen, items);
     if (labels)
-        Labels::drawMarks(pen, Labels::marks(function, angle, *labels, pen));
+        Labels::drawMarks(pen, Labels::marks(function, angle, *labels, pen, items));
 }
 
 void Constructions::drawConstruction(Pen &pen, Function function, qint16 angle, bool bold)

@@ -336,16 +336,27 @@ void addAxisMarks(Placer &placer, float unit, float xOneGap)
     const QString o = QStringLiteral("O");
     placer.place({{o, QPointF(-kGap, kGap), kRightTop}, {o, QPointF(kGap, kGap), kLeftTop},
                   {o, QPointF(-kGap, -kGap), kRightBottom}, {o, QPointF(kGap, -kGap), kLeftBottom}});
+    // Each outside the circle, then inside it, where the aids' texts at the axes' ends or the
+    // arm leave no room outside.
     const Qt::Alignment oneSide = xOneGap > 0 ? Qt::AlignLeft : Qt::AlignRight;
+    const Qt::Alignment oneInside = xOneGap > 0 ? Qt::AlignRight : Qt::AlignLeft;
     placer.place({{one, QPointF(unit + xOneGap, kGap), Qt::AlignTop | oneSide},
-                  {one, QPointF(unit + xOneGap, -kGap), Qt::AlignBottom | oneSide}});
+                  {one, QPointF(unit + xOneGap, -kGap), Qt::AlignBottom | oneSide},
+                  {one, QPointF(unit - xOneGap, kGap), Qt::AlignTop | oneInside},
+                  {one, QPointF(unit - xOneGap, -kGap), Qt::AlignBottom | oneInside}});
     placer.place({{minusOne, QPointF(-unit - kGap, kGap), kRightTop},
-                  {minusOne, QPointF(-unit - kGap, -kGap), kRightBottom}});
+                  {minusOne, QPointF(-unit - kGap, -kGap), kRightBottom},
+                  {minusOne, QPointF(-unit + kGap, kGap), kLeftTop},
+                  {minusOne, QPointF(-unit + kGap, -kGap), kLeftBottom}});
     // Right of the y axis: its left side is where the value's name stands.
     placer.place({{one, QPointF(kGap + 10, -unit - 20), kLeftBottom},
-                  {one, QPointF(-kGap - 10, -unit - 20), kRightBottom}});
+                  {one, QPointF(-kGap - 10, -unit - 20), kRightBottom},
+                  {one, QPointF(kGap + 10, -unit + 20), kLeftTop},
+                  {one, QPointF(-kGap - 10, -unit + 20), kRightTop}});
     placer.place({{minusOne, QPointF(kGap + 10, unit + 20), kLeftTop},
-                  {minusOne, QPointF(-kGap - 10, unit + 20), kRightTop}});
+                  {minusOne, QPointF(-kGap - 10, unit + 20), kRightTop},
+                  {minusOne, QPointF(kGap + 10, unit - 20), kLeftBottom},
+                  {minusOne, QPointF(-kGap - 10, unit - 20), kRightBottom}});
 }
 
 void addP(Placer &placer, qint16 angle, float unit)
@@ -393,6 +404,16 @@ Obstacles linesOf(Function function, qint16 angle, QLineF *valueLine)
     return obstacles;
 }
 
+// The aids are drawn before the marks and stay where they are: their lines are kept clear of
+// as the construction's are, their texts as the boxes of marks already placed.
+void addAids(Obstacles &obstacles, const Overlay::Items &aids, const Labels::Measure &measure)
+{
+    for (const Overlay::Line &line : aids.lines)
+        obstacles.lines.push_back({QLineF(line.from, line.to)});
+    for (const Overlay::Text &text : aids.texts)
+        obstacles.boxes.push_back(Labels::box({text.text, text.at, text.anchor}, measure));
+}
+
 } // namespace
 
 QRectF Labels::box(const Text &text, const Measure &measure)
@@ -415,20 +436,22 @@ QStringList Labels::coordinates(qint16 angle, Readings readings)
     return lines;
 }
 
-Labels::Marks Labels::marks(Function function, qint16 angle, Readings readings, Pen &pen)
+Labels::Marks Labels::marks(Function function, qint16 angle, Readings readings, Pen &pen,
+                            const Overlay::Items &aids)
 {
-    return marks(function, angle, readings, [&pen](const QString &text) {
-        return pen.textSize(text);
-    });
+    return marks(
+        function, angle, readings, [&pen](const QString &text) { return pen.textSize(text); },
+        aids);
 }
 
 Labels::Marks Labels::marks(Function function, qint16 angle, Readings readings,
-                            const Measure &measure)
+                            const Measure &measure, const Overlay::Items &aids)
 {
     const bool tangent = function == Function::Tangent;
     const float unit = tangent ? Tangent::kUnitTwips : UnitCircle::kUnitTwips;
     QLineF valueLine;
-    const Obstacles obstacles = linesOf(function, angle, &valueLine);
+    Obstacles obstacles = linesOf(function, angle, &valueLine);
+    addAids(obstacles, aids, measure);
     const bool defined = !tangent || FunctionValue::isDefined(Function::Tangent, angle);
 
     Marks marks;
@@ -489,14 +512,17 @@ Labels::Marks Labels::marks(Function function, qint16 angle, Readings readings,
     return marks;
 }
 
-Labels::Marks Labels::angleArc(Function function, qint16 angle, Pen &pen)
+Labels::Marks Labels::angleArc(Function function, qint16 angle, Pen &pen,
+                               const Overlay::Items &aids)
 {
     const Measure measure = [&pen](const QString &text) { return pen.textSize(text); };
     QLineF valueLine;
     Marks marks;
     const float radius = function == Function::Tangent ? kTangentArcRadius : kUnitCircleArcRadius;
     addArc(marks, angle, radius);
-    Placer placer(marks, measure, linesOf(function, angle, &valueLine));
+    Obstacles obstacles = linesOf(function, angle, &valueLine);
+    addAids(obstacles, aids, measure);
+    Placer placer(marks, measure, obstacles);
     placer.place(anglePlaces(angle, radius));
     placer.finish();
     return marks;

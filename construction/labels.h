@@ -1,5 +1,6 @@
 #pragma once
 
+#include "overlay.h"
 #include "lesson/function.h"
 
 #include <QCoreApplication>
@@ -23,8 +24,9 @@ class Pen;
 //
 // Each mark has its places in order of preference and takes the first whose box keeps clear of
 // the marks placed before it, the arm (with its dotted run through O), the value line, the
-// tangent line x = 1, the arc, the axes and their ticks, and stays inside the area: so the
-// boxes are measured by the pen that draws them, at its font and scale.
+// tangent line x = 1, the arc, the axes and their ticks, the lines and texts of the aids laid
+// over the construction (the triangle, the signs), and stays inside the area: so the boxes
+// are measured by the pen that draws them, at its font and scale.
 //
 // On the drawing area the marks obey the lines' erase rule: what was drawn is remembered and
 // drawn again in white before the construction is drawn again, and the marks go on last.
@@ -68,11 +70,16 @@ public:
     // size, and a line's half width at every size.
     static constexpr float kClearance = 15;
 
-    static Marks marks(Function function, qint16 angle, Readings readings, const Measure &measure);
-    static Marks marks(Function function, qint16 angle, Readings readings, Pen &pen);
-    // The angle's arc at O and its θ alone, θ clear of the arm and the axes: what a
+    // `aids` are the overlay's items drawn under the marks: each mark keeps clear of their
+    // lines and of their texts' boxes, measured as the marks' own.
+    static Marks marks(Function function, qint16 angle, Readings readings, const Measure &measure,
+                       const Overlay::Items &aids = {});
+    static Marks marks(Function function, qint16 angle, Readings readings, Pen &pen,
+                       const Overlay::Items &aids = {});
+    // The angle's arc at O and its θ alone, θ clear of the arm, the axes and the aids: what a
     // worksheet's figure carries without labels.
-    static Marks angleArc(Function function, qint16 angle, Pen &pen);
+    static Marks angleArc(Function function, qint16 angle, Pen &pen,
+                          const Overlay::Items &aids = {});
     // 「P(cos θ, sin θ)」, and under it the values while they are shown: 「= (0.8660, 0.5000)」
     // or 「= (√3/2, 1/2)」.
     static QStringList coordinates(qint16 angle, Readings readings);

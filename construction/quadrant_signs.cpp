@@ -1,7 +1,7 @@
 #include "quadrant_signs.h"
 
-#include "tangent.h"
 #include "platform/colours.h"
+#include "trig/radian_text.h"
 
 namespace {
 
@@ -9,16 +9,19 @@ const QChar kMinus(0x2212);
 
 // Where the texts stand in each picture, in twips: the quadrants' signs at the corners'
 // edges nearest the x axis for the tangent, whose arm runs up and down the area, and under
-// and over the circle for sine and cosine; the axes' angles beside the axes' ends.
+// and over the circle for sine and cosine; the axes' angles beside the axes' ends, those of
+// the y axis between the circle and the labels' P(cos θ, sin θ) in a corner.
 struct Places {
     float signsX;
     float signsY;
     float xAxisEnd;
     float yAxisEnd;
 };
-constexpr Places kUnitCircle{2850, 2380, 2640, 2640};
-constexpr Places kTangent{2850, 1500, 1875, Tangent::kYAxisHalfLength};
+constexpr Places kUnitCircle{2850, 2380, 2640, 2700};
+constexpr Places kTangent{2850, 1500, 1875, 2700};
 constexpr float kAxisGap = 60;
+// An axis's angle in radians stands a line under its degrees, as on the graph's θ axis.
+constexpr float kLinePitch = 255;
 
 } // namespace
 
@@ -51,13 +54,19 @@ Overlay::Items QuadrantSigns::items(Function function, qint16 angle)
     add(3, -at.signsX, at.signsY, Qt::AlignLeft | Qt::AlignTop);
     add(4, at.signsX, at.signsY, Qt::AlignRight | Qt::AlignTop);
 
-    const auto axis = [&](const char *text, float x, float y, Qt::Alignment anchor) {
-        items.texts.push_back({QString::fromUtf8(text), QPointF(x, y), anchor, Colours::kSigns});
+    // The degrees and, a line under them, the radians; a block anchored by its bottom ends on
+    // its point with the radians.
+    const auto axis = [&](int degrees, float x, float y, Qt::Alignment anchor) {
+        const float top = (anchor & Qt::AlignBottom) ? y - kLinePitch : y;
+        items.texts.push_back(
+            {QStringLiteral("%1°").arg(degrees), QPointF(x, top), anchor, Colours::kSigns});
+        items.texts.push_back({RadianText::fraction(degrees), QPointF(x, top + kLinePitch), anchor,
+                               Colours::kSigns});
     };
     // Above the x axis, where the labels' 1 and −1 under it leave room.
-    axis("0°", at.xAxisEnd, -kAxisGap, Qt::AlignRight | Qt::AlignBottom);
-    axis("90°", -kAxisGap, -at.yAxisEnd, Qt::AlignRight | Qt::AlignTop);
-    axis("180°", -at.xAxisEnd, -kAxisGap, Qt::AlignLeft | Qt::AlignBottom);
-    axis("270°", kAxisGap, at.yAxisEnd, Qt::AlignLeft | Qt::AlignBottom);
+    axis(0, at.xAxisEnd, -kAxisGap, Qt::AlignRight | Qt::AlignBottom);
+    axis(90, -kAxisGap, -at.yAxisEnd, Qt::AlignRight | Qt::AlignTop);
+    axis(180, -at.xAxisEnd, -kAxisGap, Qt::AlignLeft | Qt::AlignBottom);
+    axis(270, kAxisGap, at.yAxisEnd, Qt::AlignLeft | Qt::AlignBottom);
     return items;
 }

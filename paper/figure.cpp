@@ -163,7 +163,9 @@ void Figure::draw(QPainter &painter) const
         PainterPen pen(painter, m_font, m_ink);
         Constructions::drawPicture(pen, m_function, m_angle, m_labels, m_aids);
         if (m_angleArc && !m_labels)
-            Labels::drawMarks(pen, Labels::angleArc(m_function, m_angle, pen));
+            Labels::drawMarks(pen, Labels::angleArc(m_function, m_angle, pen,
+                                                    Constructions::aidItems(m_function, m_angle,
+                                                                            m_aids)));
     }
     painter.restore();
 }

@@ -109,6 +109,14 @@ void TestFigureAids::triangleStandsOnTheXAxis()
     QVERIFY(side(angleText->at) * side(foot) > 0);
     QVERIFY(angleText->at.x() * foot.x() > 0);
     QVERIFY(angleText->at.y() * P.y() > 0);
+    // The ratio across the x axis from P, where neither the arm nor the value line runs, on
+    // the foot's side of the y axis; beyond the tangent's small circle.
+    if (!ratio.isEmpty()) {
+        const Overlay::Text *sides = textOf(items, ratio);
+        QVERIFY(sides->at.y() * P.y() < 0);
+        QVERIFY(sides->at.x() * foot.x() > 0);
+        QCOMPARE(std::abs(sides->at.x()) > std::abs(foot.x()), function == Function::Tangent);
+    }
 }
 
 void TestFigureAids::noTriangleOnAnAxis_data()
@@ -180,10 +188,18 @@ void TestFigureAids::signsHighlightTheArmsQuadrant()
     QFETCH(int, angle);
     QFETCH(int, highlighted);
     const Overlay::Items items = QuadrantSigns::items(function, qint16(angle));
-    // The four quadrants, then the axes' angles.
+    // The four quadrants, then the axes' angles, each in degrees and under it in radians.
     QCOMPARE(texts(items), (QStringList{QuadrantSigns::signs(1), QuadrantSigns::signs(2),
                                         QuadrantSigns::signs(3), QuadrantSigns::signs(4),
-                                        "0°", "90°", "180°", "270°"}));
+                                        "0°", "0", "90°", "π/2", "180°", "π", "270°",
+                                        "3π/2"}));
+    for (qsizetype degrees = 4; degrees < items.texts.size(); degrees += 2) {
+        const Overlay::Text &above = items.texts[degrees];
+        const Overlay::Text &under = items.texts[degrees + 1];
+        QCOMPARE(under.anchor, above.anchor);
+        QCOMPARE(under.at.x(), above.at.x());
+        QVERIFY(under.at.y() > above.at.y());
+    }
     for (int quadrant = 1; quadrant <= 4; ++quadrant) {
         const Overlay::Text &text = items.texts[quadrant - 1];
         QCOMPARE(text.colour, quadrant == highlighted ? Colours::kSignsCurrent : Colours::kSigns);

@@ -275,6 +275,12 @@ void TestFigureAidsOnScreen::graphWindowFollowsBoldLines()
     const QImage bold = graph->grab().toImage();
     QVERIFY(bold != thin);
     QVERIFY(count(bold, Colours::kArm) > count(thin, Colours::kArm));
+    // The curve, right of the circle's panel, about twice as heavy: the black there that is
+    // not the axes' and the letters', which keep their weight.
+    const QRect figure = graph->figureRect();
+    const QRect plot(figure.center().x(), figure.top(), figure.width() / 2, figure.height());
+    const int thinBlack = count(thin.copy(plot), Colours::kAxes);
+    QVERIFY(count(bold.copy(plot), Colours::kAxes) > 3 * thinBlack / 2);
     // Its copy is what it shows.
     QVERIFY(f.window.graphPicture().aids().boldLines);
     aidAction(f, "boldLinesAction")->trigger();
@@ -310,7 +316,8 @@ void TestFigureAidsOnScreen::exportsCarryEachAid_data()
     QTest::newRow("signs at 240°")
         << QStringList{"--signs"} << "240"
         << QStringList{QuadrantSigns::signs(1), QuadrantSigns::signs(2), QuadrantSigns::signs(3),
-                       QuadrantSigns::signs(4), "0°", "90°", "180°", "270°"};
+                       QuadrantSigns::signs(4), "0°", "0", "90°", "π/2", "180°", "π", "270°",
+                       "3π/2"};
     QTest::newRow("bold, tangent") << QStringList{"--bold", "--function", "tan"} << "60"
                                    << QStringList{};
 }

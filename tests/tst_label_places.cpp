@@ -26,6 +26,14 @@ namespace {
 // A line's ink reaches this far either side of its middle: half of a line two pixels wide.
 constexpr double kInk = 15;
 
+// The rows with the aids walk every whole angle in the Release pass; under AddressSanitizer,
+// many times slower, every seventh (prime to 360), the rows without them still every one.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kAidsAngleStep = 7;
+#else
+constexpr int kAidsAngleStep = 1;
+#endif
+
 // The lines a label must keep off, worked out from the construction's own geometry.
 QList<QLineF> linesOf(Function function, qint16 angle)
 {
@@ -86,9 +94,10 @@ QString describe(const Labels::Text &text, const QRectF &box)
         .arg(box.height());
 }
 
-// The first collision among the marks at an angle, or nothing.
+// The first collision among the marks at an angle, or nothing. The aids' lines are lines like
+// the construction's, and their texts boxes no mark may come onto.
 QString collision(Function function, qint16 angle, const Labels::Marks &marks,
-                  const Labels::Measure &measure)
+                  const Labels::Measure &measure, const Overlay::Items &aids)
 {
     const QRectF area(QPointF(-Constructions::kAreaTwips.width() / 2.0,
                               -Constructions::kAreaTwips.height() / 2.0),
@@ -96,6 +105,8 @@ QString collision(Function function, qint16 angle, const Labels::Marks &marks,
     QList<QLineF> lines = linesOf(function, angle);
     for (const Labels::Segment &segment : marks.arc)
         lines << QLineF(segment.from, segment.to);
+    for (const Overlay::Line &line : aids.lines)
+        lines << QLineF(line.from, line.to);
     QList<QRectF> boxes;
     for (const Labels::Text &text : marks.texts)
         boxes << Labels::box(text, measure);
@@ -107,6 +118,13 @@ QString collision(Function function, qint16 angle, const Labels::Marks &marks,
             if (box.intersects(boxes.at(j)))
                 return describe(marks.texts.at(i), box) + QStringLiteral(" over ")
                        + describe(marks.texts.at(j), boxes.at(j));
+        }
+        for (const Overlay::Text &aid : aids.texts) {
+            const Labels::Text asMark{aid.text, aid.at, aid.anchor};
+            const QRectF aidBox = Labels::box(asMark, measure);
+            if (box.intersects(aidBox))
+                return describe(marks.texts.at(i), box) + QStringLiteral(" over the aid's ")
+                       + describe(asMark, aidBox);
         }
         for (const QLineF &line : std::as_const(lines)) {
             if (touches(line, box))
@@ -124,8 +142,9 @@ QString collision(Function function, qint16 angle, const Labels::Marks &marks,
 } // namespace
 
 // Every label keeps clear of every other, of the arm, the value line, the arc, the axes and
-// the tangent line, inside the area: at every whole angle of two turns either way, in the three
-// pictures, both languages, values hidden and shown, at the first size, full screen and on a page.
+// the tangent line, and of the triangle's and the signs' lines and texts, inside the area: at
+// every whole angle of two turns either way, in the three pictures, both languages, values
+// hidden and shown, aids on and off, at the first size, full screen and on a page.
 class TestLabelPlaces : public QObject
 {
     Q_OBJECT
@@ -142,6 +161,7 @@ void TestLabelPlaces::clearOfEachOther_data()
     QTest::addColumn<Function>("function");
     QTest::addColumn<bool>("english");
     QTest::addColumn<QString>("where");
+    QTest::addColumn<bool>("aids");
     const std::pair<Function, const char *> pictures[] = {
         {Function::Sine, "sine"}, {Function::Cosine, "cosine"}, {Function::Tangent, "tangent"}};
     for (const auto &[function, name] : pictures) {
@@ -149,8 +169,11 @@ void TestLabelPlaces::clearOfEachOther_data()
             // On the screen at its first size and full screen, and on a page (copy, save,
             // print), each measuring the texts with its own font.
             for (const char *where : {"first size", "full screen", "page"}) {
-                QTest::addRow("%s, %s, %s", name, english ? "English" : "Japanese", where)
-                    << function << english << QString::fromLatin1(where);
+                for (const bool aids : {false, true}) {
+                    QTest::addRow("%s, %s, %s%s", name, english ? "English" : "Japanese", where,
+                                  aids ? ", triangle and signs" : "")
+                        << function << english << QString::fromLatin1(where) << aids;
+                }
             }
         }
     }
@@ -161,6 +184,7 @@ void TestLabelPlaces::clearOfEachOther()
     QFETCH(Function, function);
     QFETCH(bool, english);
     QFETCH(QString, where);
+    QFETCH(bool, aids);
     std::unique_ptr<EnglishScope> translated;
     if (english) {
         translated = std::make_unique<EnglishScope>();
@@ -181,11 +205,20 @@ void TestLabelPlaces::clearOfEachOther()
                          : function == Function::Cosine ? Labels::tr("cos θ")
                                                         : Labels::tr("tan θ");
     const Labels::Readings readingsOf[] = {{false, false}, {true, false}, {true, true}};
-    for (int angle = -720; angle <= 720; ++angle) {
+    for (int angle = -720; angle <= 720; angle += aids ? kAidsAngleStep : 1) {
+        // 「太線」 moves nothing: the triangle and the signs are what the labels go round.
+        const Overlay::Items items =
+            Constructions::aidItems(function, qint16(angle), {false, aids, aids});
+        // A worksheet's figure without labels: its arc and θ alone, θ round the aids too.
+        const QString bare = collision(function, qint16(angle),
+                                       Labels::angleArc(function, qint16(angle), *pen, items),
+                                       measure, items);
+        QVERIFY2(bare.isEmpty(),
+                 qPrintable(QStringLiteral("%1°, arc alone: %2").arg(angle).arg(bare)));
         for (const Labels::Readings readings : readingsOf) {
             const Labels::Marks marks =
-                Labels::marks(function, qint16(angle), readings, measure);
-            const QString found = collision(function, qint16(angle), marks, measure);
+                Labels::marks(function, qint16(angle), readings, measure, items);
+            const QString found = collision(function, qint16(angle), marks, measure, items);
             QVERIFY2(found.isEmpty(),
                      qPrintable(QStringLiteral("%1° (values %2): %3")
                                     .arg(angle)
@@ -213,20 +246,29 @@ void TestLabelPlaces::clearOfEachOther()
 void TestLabelPlaces::fullScreenStaysClean_data()
 {
     QTest::addColumn<Function>("function");
-    QTest::newRow("sine") << Function::Sine;
-    QTest::newRow("cosine") << Function::Cosine;
-    QTest::newRow("tangent") << Function::Tangent;
+    QTest::addColumn<bool>("aids");
+    const std::pair<Function, const char *> pictures[] = {
+        {Function::Sine, "sine"}, {Function::Cosine, "cosine"}, {Function::Tangent, "tangent"}};
+    for (const auto &[function, name] : pictures) {
+        QTest::addRow("%s", name) << function << false;
+        QTest::addRow("%s, bold, triangle and signs", name) << function << true;
+    }
 }
 
 void TestLabelPlaces::fullScreenStaysClean()
 {
     // The labels move round each other as the angle moves, full screen, with the values shown:
-    // what they leave behind is erased, and the canvas is its clean picture at every step.
+    // what they leave behind is erased, and the canvas is its clean picture at every step; so
+    // with the aids, which the labels go round.
     QFETCH(Function, function);
+    QFETCH(bool, aids);
     WindowFixture f;
     f.window.resize(1920, 1080);
     QTRY_COMPARE(f.window.layoutScale(), LayoutScale::fit(QSize(1920, 1080)));
     f.lesson().setFunction(function);
+    f.lesson().setBoldLines(aids);
+    f.lesson().setTriangleShown(aids);
+    f.lesson().setSignsShown(aids);
     f.click("labelsButton");
     f.unlock();
     CleanPictures clean(f.window);

@@ -15,7 +15,8 @@ class QCommandLineParser;
 
 // The command line's options for paper: the worksheet
 //   --worksheet FILE.pdf --angles LIST [--function sin|cos|tan] [--labels]
-//   [--answers | --with-key] [--title TEXT] [--sheet figures|table] [--radians]
+//   [--answers | --with-key | --key-file KEY.pdf] [--title TEXT] [--sheet figures|table]
+//   [--radians]
 // (what 「プリント作成」 makes: WorksheetChoices is the one both fill)
 // and the ink of a figure or worksheet, --mono and --line-width N, and its aids, --bold,
 // --triangle and --signs. Its help is made when it is,
@@ -56,6 +57,7 @@ private:
     QCommandLineOption m_angles;
     QCommandLineOption m_answers;
     QCommandLineOption m_withKey;
+    QCommandLineOption m_keyFile;
     QCommandLineOption m_sheet;
     QCommandLineOption m_radians;
     QCommandLineOption m_title;

@@ -280,7 +280,8 @@ void TestMainWindow::focusOrder()
                            "tangentButton", "resetButton", "guideNoneButton", "guideCrossButton",
                            "guideVerticalButton", "guideHorizontalButton", "angleScrollBar", "showHideButton",
                            "graphButton", "playButton", "labelsButton", "arrangeButton",
-                           "practiceButton", "figureAidsButton", "quitButton"};
+                           "practiceButton", "figureAidsButton", "worksheetButton",
+                           "quitButton"};
     QWidget *current = f.child(order[0]);
     for (size_t i = 1; i < std::size(order); ++i) {
         QWidget *next = current->nextInFocusChain();

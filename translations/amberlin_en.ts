@@ -270,7 +270,7 @@ With --export, writes the picture to a file and shows no window.</translation>
     </message>
     <message>
         <source>プリント作成</source>
-        <translation>Make a worksheet</translation>
+        <translation>Worksheet</translation>
     </message>
     <message>
         <source>太線</source>
@@ -283,6 +283,10 @@ With --export, writes the picture to a file and shows no window.</translation>
     <message>
         <source>符号</source>
         <translation>Signs</translation>
+    </message>
+    <message>
+        <source>プリント作成、印刷するワークシートを作る</source>
+        <translation>Worksheet, make a worksheet to print</translation>
     </message>
 </context>
 <context>
@@ -934,20 +938,12 @@ With --export, writes the picture to a file and shows no window.</translation>
         <translation>--%1 cannot be used with --worksheet.</translation>
     </message>
     <message>
-        <source>--worksheet: &apos;%1&apos; は .pdf のファイルではありません。</source>
-        <translation>--worksheet: &apos;%1&apos; is not a .pdf file.</translation>
-    </message>
-    <message>
         <source>--function: &apos;%1&apos; という関数はありません（sin、cos、tan のどれか）。</source>
         <translation>--function: unknown function &apos;%1&apos; (sin, cos or tan).</translation>
     </message>
     <message>
         <source>--worksheet: --angles &lt;list&gt; がありません。</source>
         <translation>--worksheet: --angles &lt;list&gt; is missing.</translation>
-    </message>
-    <message>
-        <source>--worksheet: &apos;%1&apos; はすでにあり、通常のファイルではありません。</source>
-        <translation>--worksheet: &apos;%1&apos; exists and is not a regular file.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; に書き込めません: %2</source>
@@ -971,10 +967,6 @@ With --export, writes the picture to a file and shows no window.</translation>
         <translation>Adds a row of radians under the degrees of the table of values.</translation>
     </message>
     <message>
-        <source>--answers と --with-key は一緒には使えません。</source>
-        <translation>--answers and --with-key cannot be used together.</translation>
-    </message>
-    <message>
         <source>--sheet: &apos;%1&apos; という種類はありません（figures か table）。</source>
         <translation>--sheet: there is no kind &apos;%1&apos; (figures or table).</translation>
     </message>
@@ -993,6 +985,28 @@ With --export, writes the picture to a file and shows no window.</translation>
     <message>
         <source>各象限の sin、cos、tan の符号と軸の角度を書きます（「符号」）。</source>
         <translation>Writes the signs of sin, cos and tan in each quadrant and the axes&apos; angles (Signs).</translation>
+    </message>
+    <message>
+        <source>値を書き入れた解答を、別の PDF の &lt;file&gt; に書き出します。ワークシートと解答は、両方書けたときだけ残ります。</source>
+        <translation>Write the key, the values filled in, to another PDF, &lt;file&gt;. The worksheet and its key are kept only when both are written.</translation>
+    </message>
+    <message>
+        <source>--%1: &apos;%2&apos; は .pdf のファイルではありません。</source>
+        <extracomment>%1 is the option, --worksheet or --key-file; %2 the file&apos;s name.</extracomment>
+        <translation>--%1: &apos;%2&apos; is not a .pdf file.</translation>
+    </message>
+    <message>
+        <source>--%1 と --%2 は一緒には使えません。</source>
+        <translation>--%1 and --%2 cannot be used together.</translation>
+    </message>
+    <message>
+        <source>--key-file: &apos;%1&apos; は --worksheet と同じファイルです。</source>
+        <translation>--key-file: &apos;%1&apos; is the same file as --worksheet.</translation>
+    </message>
+    <message>
+        <source>--%1: &apos;%2&apos; はすでにあり、通常のファイルではありません。</source>
+        <extracomment>%1 is the option, --worksheet or --key-file; %2 the file&apos;s name.</extracomment>
+        <translation>--%1: &apos;%2&apos; exists and is not a regular file.</translation>
     </message>
 </context>
 <context>
@@ -1657,7 +1671,7 @@ With --export, writes the picture to a file and shows no window.</translation>
     </message>
     <message>
         <source>%1（解答）</source>
-        <extracomment>The title on the key&apos;s pages that follow a worksheet: %1 is the sheet&apos;s title.</extracomment>
+        <extracomment>The title on the key&apos;s pages, and the name of a key&apos;s own file: %1 is the sheet&apos;s.</extracomment>
         <translation>%1 (key)</translation>
     </message>
     <message>
@@ -1829,6 +1843,20 @@ With --export, writes the picture to a file and shows no window.</translation>
     <message>
         <source>図に三角形を描く(&amp;G)</source>
         <translation>Special trian&amp;gles on the figures</translation>
+    </message>
+    <message>
+        <source>別のファイルに作る</source>
+        <translation>In a file of its own</translation>
+    </message>
+    <message>
+        <source>解答は、保存するファイルの名前に「（解答）」を付けて、同じフォルダーに保存します。</source>
+        <extracomment>Under the choice of the key, when it has a file of its own.</extracomment>
+        <translation>The key is saved in the same folder, under the sheet&apos;s name followed by &quot; (key)&quot;.</translation>
+    </message>
+    <message>
+        <source>「%1」はすでにあります。置き換えますか?</source>
+        <extracomment>%1 is the key&apos;s file name.</extracomment>
+        <translation>&quot;%1&quot; already exists. Replace it?</translation>
     </message>
 </context>
 </TS>

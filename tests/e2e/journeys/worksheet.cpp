@@ -110,7 +110,7 @@ private slots:
     void folderKeptBetweenRuns()
     {
         focus(*findWindow(kMainCaption));
-        click(pixels(kQuitButton));
+        click(Layout::pixels(Layout::kQuitButton));
         QVERIFY2(waitForWindow(kQuitCaption, true), "the quit box did not open");
         focus(*findWindow(kQuitCaption));
         m_desktop.keys({QStringLiteral("y")});

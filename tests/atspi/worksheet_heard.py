@@ -70,8 +70,8 @@ def test():
         key("Tab")
     expected = TAB_ORDER + TAB_ORDER[:1]
     check(walked == expected,
-          "Tab walked %r, not %r" % ([(n, pyatspi.Role(r).value_nick) for n, r in walked],
-                                      [(n, pyatspi.Role(r).value_nick) for n, r in expected]))
+          "Tab walked %r, not %r" % ([(n, str(r)) for n, r in walked],
+                                      [(n, str(r)) for n, r in expected]))
 
     # The key is there, disabled, saying why; the preview is named.
     key_box = wait_until(lambda: [n for n in descendants(dialog)

@@ -109,6 +109,10 @@ private slots:
     // The next run's 「保存」 opens where the last one saved: a bare name lands there.
     void folderKeptBetweenRuns()
     {
+        // Escape closes the dialog, which stands over the main window.
+        focus(*findWindow(kDialogCaption));
+        m_desktop.keys({QStringLiteral("Escape")});
+        QVERIFY2(waitForWindow(kDialogCaption, false), "Escape did not close the dialog");
         focus(*findWindow(kMainCaption));
         click(Layout::pixels(Layout::kQuitButton));
         QVERIFY2(waitForWindow(kQuitCaption, true), "the quit box did not open");

@@ -271,22 +271,38 @@ void WorksheetDialog::save()
     const QString suggested =
         QDir(m_folder).filePath((title.isEmpty() ? Worksheet::defaultTitle(choices().sheet) : title)
                                 + QStringLiteral(".pdf"));
-    QString fileName = QFileDialog::getSaveFileName(this, tr("プリントの保存"), suggested,
-                                                    tr("PDF (*.pdf)"));
-    if (fileName.isEmpty())
-        return;
+    auto *dialog = new QFileDialog(this, tr("プリントの保存"), suggested, tr("PDF (*.pdf)"));
+    dialog->setObjectName(QStringLiteral("worksheetSaveDialog"));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->selectFile(suggested);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QFileDialog::fileSelected, this, &WorksheetDialog::saveChosen);
+    dialog->open();
+}
+
+void WorksheetDialog::saveChosen(QString fileName)
+{
     if (QFileInfo(fileName).suffix().toLower() != QLatin1String("pdf"))
         fileName += QStringLiteral(".pdf");
     // The file dialog asked before the sheet replaced a file; the key's file is asked here.
     const QString keyFile = WorksheetChoices::keyFileName(fileName);
-    if (choices().key == WorksheetChoices::Key::File && QFileInfo::exists(keyFile)
-        && QMessageBox::question(this, windowTitle(),
-                                 //: %1 is the key's file name.
-                                 tr("「%1」はすでにあります。置き換えますか?")
-                                     .arg(QFileInfo(keyFile).fileName()))
-               != QMessageBox::Yes)
+    if (choices().key != WorksheetChoices::Key::File || !QFileInfo::exists(keyFile)) {
+        saveTo(fileName);
         return;
-    saveTo(fileName);
+    }
+    auto *box = new QMessageBox(QMessageBox::Question, windowTitle(),
+                                //: %1 is the key's file name.
+                                tr("「%1」はすでにあります。置き換えますか?")
+                                    .arg(QFileInfo(keyFile).fileName()),
+                                QMessageBox::Yes | QMessageBox::No, this);
+    box->setObjectName(QStringLiteral("replaceKeyBox"));
+    box->setDefaultButton(QMessageBox::No);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    connect(box, &QMessageBox::finished, this, [this, box, fileName] {
+        if (box->clickedButton() == box->button(QMessageBox::Yes))
+            saveTo(fileName);
+    });
+    box->open();
 }
 
 void WorksheetDialog::print()

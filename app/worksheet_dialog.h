@@ -55,6 +55,9 @@ private:
     void choosePreset(int index);
     void update();
     void save();
+    // The name chosen in the save dialog: the key's file beside it is replaced only when the
+    // teacher says so.
+    void saveChosen(QString fileName);
     void print();
     void refuse(const QString &why);
 

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -105,6 +106,8 @@ private slots:
     void refusedAngleIsShownAndHeard();
     void unwritableFileIsRefusedWithABox();
     void keyFileThatCannotBeWrittenLeavesBoth();
+    void keyFileReplacedOnlyWhenSaid_data();
+    void keyFileReplacedOnlyWhenSaid();
     void printsEveryPage_data();
     void printsEveryPage();
     void opensByItsKeyInBothWindows();
@@ -340,6 +343,52 @@ void TestWorksheetDialog::keyFileThatCannotBeWrittenLeavesBoth()
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{keyName});
     box->close();
+}
+
+void TestWorksheetDialog::keyFileReplacedOnlyWhenSaid_data()
+{
+    QTest::addColumn<bool>("replace");
+    QTest::newRow("No keeps both as they were") << false;
+    QTest::newRow("Yes writes both") << true;
+}
+
+void TestWorksheetDialog::keyFileReplacedOnlyWhenSaid()
+{
+    // 「保存」, a name chosen whose key's file is there already: a box asks before it is
+    // replaced.
+    QFETCH(bool, replace);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString keyFile = dir.filePath(QStringLiteral("a（解答）.pdf"));
+    const QByteArray old = "last week's key";
+    {
+        QFile file(keyFile);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    WorksheetDialog dialog;
+    dialog.setFolder(dir.path());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    chooseByKeys(field<QComboBox>(dialog, "keyBox"), 3);
+    QTest::mouseClick(field<QPushButton>(dialog, "saveButton"), Qt::LeftButton);
+    auto *files = dialog.findChild<QFileDialog *>(QStringLiteral("worksheetSaveDialog"));
+    QVERIFY(files);
+    QCOMPARE(files->directory().absolutePath(), QDir(dir.path()).absolutePath());
+    files->selectFile(dir.filePath(QStringLiteral("a.pdf")));
+    static_cast<QDialog *>(files)->accept();
+    QMessageBox *box = nullptr;
+    QTRY_VERIFY((box = dialog.findChild<QMessageBox *>(QStringLiteral("replaceKeyBox"))));
+    QVERIFY2(box->text().contains(QStringLiteral("a（解答）.pdf")), qPrintable(box->text()));
+    QCOMPARE(box->defaultButton(), box->button(QMessageBox::No));
+    box->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
+    QFile key(keyFile);
+    QVERIFY(key.open(QIODevice::ReadOnly));
+    const QByteArray now = key.readAll();
+    QCOMPARE(now == old, !replace);
+    QCOMPARE(QFileInfo::exists(dir.filePath(QStringLiteral("a.pdf"))), replace);
+    if (replace)
+        QVERIFY(now.startsWith("%PDF"));
 }
 
 void TestWorksheetDialog::printsEveryPage_data()

@@ -87,8 +87,9 @@ const std::vector<Row> &rows()
      QT_TRANSLATE_NOOP("Commands", "練習"),
      QT_TRANSLATE_NOOP("Commands", "練習、角度を見て値を答える"),
      {QKeySequence(Qt::CTRL | Qt::Key_R)}, Scope::Window},
-    {Commands::Id::Worksheet, "worksheetAction", nullptr,
-     QT_TRANSLATE_NOOP("Commands", "プリント作成"), nullptr,
+    {Commands::Id::Worksheet, "worksheetAction", "worksheetButton",
+     QT_TRANSLATE_NOOP("Commands", "プリント作成"),
+     QT_TRANSLATE_NOOP("Commands", "プリント作成、印刷するワークシートを作る"),
      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)}, Scope::Window},
     // The figure's aids, chosen from the 「図」 button's menu or by their keys on the area.
     {Commands::Id::BoldLines, "boldLinesAction", nullptr, QT_TRANSLATE_NOOP("Commands", "太線"),

@@ -32,10 +32,9 @@ void attach(GraphWindow &graph, const Commands &commands)
                          commands.action(Commands::Id::Play));
     // The teacher at the projector sets both windows side by side from here too.
     row->addButton(commands.action(Commands::Id::Arrange));
-    // 「プリント作成」 by its key here too: the same command, the main window's dialog.
-    QAction *worksheet = Commands::makeFor(Commands::Id::Worksheet, &graph);
-    QObject::connect(worksheet, &QAction::triggered, commands.action(Commands::Id::Worksheet),
-                     &QAction::trigger);
+    // 「プリント作成」 here too, the main window's dialog: its key works in this window
+    // through its button, as 「並べる」's does.
+    row->addButton(commands.action(Commands::Id::Worksheet));
     QAction *fullScreen = Commands::makeFor(Commands::Id::FullScreen, &graph);
     QObject::connect(fullScreen, &QAction::triggered, &graph,
                      [&graph] { WindowSizing::toggleFullScreen(graph); });

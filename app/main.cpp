@@ -33,6 +33,7 @@ int main(int argc, char *argv[])
     SavedChoices::restore(*window.lesson());
     if (const std::optional<AngleSet> angles = SavedChoices::angleSet())
         window.practice()->setChosenSet(*angles);
+    window.setWorksheetFolder(SavedChoices::worksheetFolder());
     QObject::connect(&window, &MainWindow::ended, &app, [] { QCoreApplication::exit(0); });
     WindowSizing::showFirst(window);
     return app.exec();

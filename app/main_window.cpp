@@ -83,7 +83,9 @@ MainWindow::MainWindow(QWidget *parent)
         [this](const QString &question, const QString &title) {
             return m_messageBox->askYesNo(this, question, title);
         },
-        [this] { SavedChoices::save(m_lesson, stderr, m_practice->chosenSet()); });
+        [this] {
+            SavedChoices::save(m_lesson, stderr, m_practice->chosenSet(), m_worksheetFolder);
+        });
     connect(m_quitFlow, &QuitFlow::ended, this, &MainWindow::ended);
     m_windowFont = gothicFont(GothicFace::Monospaced, 18, true);
     setFont(m_windowFont);
@@ -126,6 +128,7 @@ void MainWindow::buildRooms()
     m_functionNameLabel = new QLabel(this);
     m_practiceButton = new QPushButton(this);
     m_figureAidsButton = new QPushButton(this);
+    m_worksheetButton = new QPushButton(this);
     auto *aids = new QMenu(m_figureAidsButton);
     aids->setObjectName(QStringLiteral("figureAidsMenu"));
     // A menu takes the platform's menu font over the default: the Gothic face keeps the start
@@ -202,11 +205,21 @@ WorksheetDialog *MainWindow::worksheetDialog()
 {
     if (!m_worksheetDialog) {
         m_worksheetDialog = new WorksheetDialog(this);
+        m_worksheetDialog->setFolder(m_worksheetFolder);
+        connect(m_worksheetDialog, &WorksheetDialog::folderChanged, this,
+                [this](const QString &folder) { m_worksheetFolder = folder; });
         m_worksheetDialog->allowKey(FunctionValue::mayBeShown(m_lesson));
         connect(&m_lesson, &Lesson::valuesVisibleChanged, m_worksheetDialog,
                 [this] { m_worksheetDialog->allowKey(FunctionValue::mayBeShown(m_lesson)); });
     }
     return m_worksheetDialog;
+}
+
+void MainWindow::setWorksheetFolder(const QString &folder)
+{
+    m_worksheetFolder = folder;
+    if (m_worksheetDialog)
+        m_worksheetDialog->setFolder(folder);
 }
 
 void MainWindow::showWorksheetDialog()

@@ -60,6 +60,8 @@ public:
     // 「プリント作成」, made when first opened and kept, with its choices, for the next time.
     WorksheetDialog *worksheetDialog();
     void showWorksheetDialog();
+    // The folder its 「保存」 last saved in, kept between runs (SavedChoices).
+    void setWorksheetFolder(const QString &folder);
     // 「並べる」: this window and the graph window side by side, filling the screen.
     void arrangeWindows();
     // The angle turning by itself, started and stopped by 回転 or Space.
@@ -128,6 +130,8 @@ private:
     QLabel *m_functionNameLabel = nullptr;
     QPushButton *m_practiceButton = nullptr;
     WorksheetDialog *m_worksheetDialog = nullptr;
+    QPushButton *m_worksheetButton = nullptr;
+    QString m_worksheetFolder;
     // 「図」: its menu holds 太線, 三角形 and 符号.
     QPushButton *m_figureAidsButton = nullptr;
     Practice *m_practice = nullptr;

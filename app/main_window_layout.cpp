@@ -232,12 +232,15 @@ void MainWindow::layOut()
         button(m_playButton, Id::Play, "(new)", {7620, 6015, 915, 375}, 9.75, Look::Button, 15),
         // The buttons above the drawing area look alike, and end three pixels clear of the
         // area's focus frame.
-        button(m_labelsButton, Id::Labels, "(new)", {3480, 90, 915, 300}, 9, Look::Button, 16),
-        button(m_arrangeButton, Id::Arrange, "(new)", {2460, 90, 915, 300}, 9, Look::Button, 17),
-        button(m_practiceButton, Id::Practice, "(new)", {4500, 90, 915, 300}, 9, Look::Button,
+        // The row ends 60 twips short of the hint, each button as wide as its caption asks.
+        button(m_labelsButton, Id::Labels, "(new)", {3120, 90, 660, 300}, 9, Look::Button, 16),
+        button(m_arrangeButton, Id::Arrange, "(new)", {2220, 90, 840, 300}, 9, Look::Button, 17),
+        button(m_practiceButton, Id::Practice, "(new)", {3840, 90, 660, 300}, 9, Look::Button,
                18),
+        button(m_worksheetButton, Id::Worksheet, "(new)", {4560, 90, 1140, 300}, 9, Look::Button,
+               20),
         //: The figure's aids: its menu holds bold lines, the triangle and the signs
-        {m_figureAidsButton, "figureAidsButton", "(new)", tr("図"), {1560, 90, 840, 300},
+        {m_figureAidsButton, "figureAidsButton", "(new)", tr("図"), {1560, 90, 600, 300},
          Face::Monospaced, 9, false, false, tr("図、太線と三角形と符号"), Look::Button,
          Drops::Refused, 19},
         //: A right click on the figure changes the kind of guide line; a short line

@@ -1,7 +1,6 @@
 #include "paper_options.h"
 
 #include "command_line.h"
-#include "paper/figure.h"
 #include "lesson/function_table.h"
 #include "lesson/lesson.h"
 #include "paper/worksheet.h"
@@ -12,6 +11,7 @@
 #include <QFileInfo>
 
 #include <cmath>
+#include <iterator>
 
 PaperOptions::PaperOptions()
     : m_worksheet(QStringLiteral("worksheet"),
@@ -25,6 +25,10 @@ PaperOptions::PaperOptions()
     , m_answers(QStringLiteral("answers"), tr("ワークシートの欄に値を書き入れます（解答用）。"))
     , m_withKey(QStringLiteral("with-key"),
                 tr("ワークシートのページの後に、値を書き入れた解答のページを付けます。"))
+    , m_keyFile(QStringLiteral("key-file"),
+                tr("値を書き入れた解答を、別の PDF の <file> に書き出します。"
+                   "ワークシートと解答は、両方書けたときだけ残ります。"),
+                QStringLiteral("file"))
     , m_sheet(QStringLiteral("sheet"),
               tr("ワークシートの種類: figures（作図と値の欄、指定しなければこれ）、table（値の表）"
                  "か graph（--a、--b、--c、--d の波を描くグラフ用紙。--angles は要りません）。"),
@@ -59,8 +63,8 @@ FigureAids PaperOptions::aids(const QCommandLineParser &parser) const
 
 QList<QCommandLineOption> PaperOptions::all() const
 {
-    return {m_worksheet, m_angles, m_answers, m_withKey,  m_sheet, m_radians, m_title,
-            m_labels,    m_mono,   m_lineWidth, m_bold, m_triangle, m_signs};
+    return {m_worksheet, m_angles,    m_answers, m_withKey,  m_keyFile, m_sheet, m_radians,
+            m_title,     m_labels,    m_mono,    m_lineWidth, m_bold,   m_triangle, m_signs};
 }
 
 std::optional<QString> PaperOptions::givenTwice(const QCommandLineParser &parser) const
@@ -81,7 +85,7 @@ bool PaperOptions::worksheetAsked(const QCommandLineParser &parser) const
 std::optional<QString> PaperOptions::worksheetOnlyGiven(const QCommandLineParser &parser) const
 {
     for (const QCommandLineOption &option :
-         {m_angles, m_answers, m_withKey, m_sheet, m_radians, m_title}) {
+         {m_angles, m_answers, m_withKey, m_keyFile, m_sheet, m_radians, m_title}) {
         if (parser.isSet(option))
             return option.names().constFirst();
     }
@@ -122,9 +126,15 @@ int PaperOptions::runWorksheet(const QCommandLineParser &parser,
         }
     }
     const QString fileName = parser.value(m_worksheet);
-    if (QFileInfo(fileName).suffix().toLower() != QLatin1String("pdf")) {
-        complain(tr("--worksheet: '%1' は .pdf のファイルではありません。").arg(fileName));
-        return kUsageError;
+    const QString keyFile = parser.value(m_keyFile);
+    for (const QCommandLineOption &option : {m_worksheet, m_keyFile}) {
+        const QString name = parser.value(option);
+        if (parser.isSet(option) && QFileInfo(name).suffix().toLower() != QLatin1String("pdf")) {
+            //: %1 is the option, --worksheet or --key-file; %2 the file's name.
+            complain(tr("--%1: '%2' は .pdf のファイルではありません。")
+                         .arg(option.names().constFirst(), name));
+            return kUsageError;
+        }
     }
     WorksheetChoices choices;
     const QString functionName = parser.value(QStringLiteral("function"));
@@ -181,8 +191,20 @@ int PaperOptions::runWorksheet(const QCommandLineParser &parser,
         complain(QStringLiteral("--angles: ") + complaint);
         return kUsageError;
     }
-    if (parser.isSet(m_answers) && parser.isSet(m_withKey)) {
-        complain(tr("--answers と --with-key は一緒には使えません。"));
+    // One place for the key at most.
+    const QCommandLineOption keys[] = {m_answers, m_withKey, m_keyFile};
+    for (size_t i = 0; i < std::size(keys); ++i) {
+        for (size_t j = i + 1; j < std::size(keys); ++j) {
+            if (parser.isSet(keys[i]) && parser.isSet(keys[j])) {
+                complain(tr("--%1 と --%2 は一緒には使えません。")
+                             .arg(keys[i].names().constFirst(), keys[j].names().constFirst()));
+                return kUsageError;
+            }
+        }
+    }
+    if (parser.isSet(m_keyFile)
+        && QFileInfo(keyFile).absoluteFilePath() == QFileInfo(fileName).absoluteFilePath()) {
+        complain(tr("--key-file: '%1' は --worksheet と同じファイルです。").arg(keyFile));
         return kUsageError;
     }
     const std::optional<FigureInk> ink = this->ink(parser, &complaint);
@@ -193,8 +215,9 @@ int PaperOptions::runWorksheet(const QCommandLineParser &parser,
     choices.mono = ink->mono;
     choices.lineWidth = ink->weight;
     choices.title = parser.value(m_title);
-    choices.key = parser.isSet(m_answers)  ? WorksheetChoices::Key::Only
+    choices.key = parser.isSet(m_answers)   ? WorksheetChoices::Key::Only
                   : parser.isSet(m_withKey) ? WorksheetChoices::Key::After
+                  : parser.isSet(m_keyFile) ? WorksheetChoices::Key::File
                                             : WorksheetChoices::Key::None;
     choices.labels = parser.isSet(m_labels);
     choices.radians = parser.isSet(m_radians);
@@ -204,19 +227,22 @@ int PaperOptions::runWorksheet(const QCommandLineParser &parser,
     }
     choices.aids = aids(parser);
 
-    const QFileInfo target(fileName);
-    if (target.exists() && !target.isFile()) {
-        complain(tr("--worksheet: '%1' はすでにあり、通常のファイルではありません。")
-                     .arg(fileName));
-        return kWriteError;
+    for (const QCommandLineOption &option : {m_worksheet, m_keyFile}) {
+        const QFileInfo target(parser.value(option));
+        if (parser.isSet(option) && target.exists() && !target.isFile()) {
+            //: %1 is the option, --worksheet or --key-file; %2 the file's name.
+            complain(tr("--%1: '%2' はすでにあり、通常のファイルではありません。")
+                         .arg(option.names().constFirst(), parser.value(option)));
+            return kWriteError;
+        }
     }
     startDrawing();
+    QString failed;
     QString reason;
-    const QByteArray pdf = Worksheet(choices.options(), *items).toPdf(&reason);
-    // Without the output module nothing is written, not even an empty file.
-    if (pdf.isEmpty() || !Figure::writeWhole(fileName, pdf, &reason)) {
+    // The sheet and its key's file both, or neither.
+    if (!choices.write(*items, fileName, keyFile, &failed, &reason)) {
         //: %1 is the file's name, %2 the system's reason.
-        complain(tr("'%1' に書き込めません: %2").arg(fileName, reason));
+        complain(tr("'%1' に書き込めません: %2").arg(failed, reason));
         return kWriteError;
     }
     return 0;

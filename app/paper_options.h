@@ -15,7 +15,8 @@ class QCommandLineParser;
 
 // The command line's options for paper: the worksheet
 //   --worksheet FILE.pdf --angles LIST [--function sin|cos|tan] [--labels]
-//   [--answers | --with-key] [--title TEXT] [--sheet figures|table] [--radians]
+//   [--answers | --with-key | --key-file KEY.pdf] [--title TEXT] [--sheet figures|table]
+//   [--radians]
 //   --worksheet FILE.pdf --sheet graph [--a A --b B --c C --d D] [--function ...] [...]
 // (what 「プリント作成」 makes: WorksheetChoices is the one both fill)
 // and the ink of a figure or worksheet, --mono and --line-width N, and its aids, --bold,
@@ -57,6 +58,7 @@ private:
     QCommandLineOption m_angles;
     QCommandLineOption m_answers;
     QCommandLineOption m_withKey;
+    QCommandLineOption m_keyFile;
     QCommandLineOption m_sheet;
     QCommandLineOption m_radians;
     QCommandLineOption m_title;

@@ -26,6 +26,7 @@ std::optional<bool> yesOrNo(const QByteArray &value)
     return std::nullopt;
 }
 const QString kAnglesKey = QStringLiteral("practice/angles");
+const QString kWorksheetFolderKey = QStringLiteral("worksheet/folder");
 
 void tell(std::FILE *errors, const QString &line)
 {
@@ -67,6 +68,13 @@ std::optional<AngleSet> angleSet()
     return AngleSets::named(IniText::text(values.value(kAnglesKey)).value_or(QString()));
 }
 
+QString worksheetFolder()
+{
+    QString why;
+    const QHash<QString, QByteArray> values = readValues(SettingsFiles::choicesFile(), &why);
+    return IniText::text(values.value(kWorksheetFolderKey)).value_or(QString());
+}
+
 void restore(Lesson &lesson, std::FILE *errors)
 {
     const QString file = SettingsFiles::choicesFile();
@@ -88,7 +96,8 @@ void restore(Lesson &lesson, std::FILE *errors)
         lesson.setBoldLines(*bold);
 }
 
-bool save(const Lesson &lesson, std::FILE *errors, std::optional<AngleSet> angles)
+bool save(const Lesson &lesson, std::FILE *errors, std::optional<AngleSet> angles,
+          const QString &worksheetFolder)
 {
     const QString file = SettingsFiles::choicesFile();
     QByteArray text =
@@ -96,6 +105,8 @@ bool save(const Lesson &lesson, std::FILE *errors, std::optional<AngleSet> angle
     text += QByteArray("bold=") + (lesson.boldLines() ? "true" : "false") + '\n';
     if (angles)
         text += "\n[practice]\nangles=" + AngleSets::word(*angles).toLatin1() + '\n';
+    if (!worksheetFolder.isEmpty())
+        text += "\n[worksheet]\nfolder=" + IniText::quoted(worksheetFolder) + '\n';
     const QString nativeFile = QDir::toNativeSeparators(file);
     if (!QDir().mkpath(QFileInfo(file).path())) {
         tell(errors, QCoreApplication::translate("SavedChoices",

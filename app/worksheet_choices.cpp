@@ -1,8 +1,11 @@
 #include "worksheet_choices.h"
 
 #include "lesson/lesson.h"
+#include "paper/figure.h"
 #include "trig/angle_text.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 QList<WorksheetChoices::Preset> WorksheetChoices::presets()
@@ -64,4 +67,36 @@ Worksheet::Options WorksheetChoices::options() const
     options.ink.mono = mono;
     options.ink.weight = lineWidth;
     return options;
+}
+
+Worksheet::Options WorksheetChoices::keyFileOptions() const
+{
+    Worksheet::Options options = this->options();
+    options.answers = true;
+    options.keyAfter = false;
+    options.title = Worksheet::keyTitle(title.isEmpty() ? Worksheet::defaultTitle(sheet) : title);
+    return options;
+}
+
+QString WorksheetChoices::keyFileName(const QString &sheetFile)
+{
+    const QFileInfo sheet(sheetFile);
+    return QDir(sheet.path()).filePath(Worksheet::keyTitle(sheet.completeBaseName())
+                                       + QStringLiteral(".pdf"));
+}
+
+bool WorksheetChoices::write(const QList<Worksheet::Item> &items, const QString &fileName,
+                             const QString &keyFile, QString *failedFile, QString *reason) const
+{
+    QList<Figure::Output> files{{fileName, Worksheet(options(), items).toPdf(reason)}};
+    if (key == Key::File)
+        files.push_back({keyFile, Worksheet(keyFileOptions(), items).toPdf(reason)});
+    // Without the output module nothing is written, not even an empty file.
+    for (const Figure::Output &file : std::as_const(files)) {
+        if (file.data.isEmpty()) {
+            *failedFile = file.fileName;
+            return false;
+        }
+    }
+    return Figure::writeWhole(files, failedFile, reason);
 }

@@ -20,8 +20,9 @@ class WorksheetChoices
     Q_DECLARE_TR_FUNCTIONS(WorksheetChoices)
 
 public:
-    // No key, the key alone (--answers), or the sheet followed by its key (--with-key).
-    enum class Key { None, Only, After };
+    // No key, the key alone (--answers), the sheet followed by its key (--with-key), or the
+    // sheet with its key in a second file (--key-file).
+    enum class Key { None, Only, After, File };
 
     Worksheet::Sheet sheet = Worksheet::Sheet::Figures;
     // The table's row of radians.
@@ -51,6 +52,18 @@ public:
     static std::optional<QList<Worksheet::Item>> readAngles(const QString &list,
                                                             QString *complaint);
 
-    // The worksheet's options without its angles.
+    // The worksheet's options without its angles: the sheet's, and with Key::File, the
+    // key's own file's, titled as a key (「小テスト（解答）」).
     Worksheet::Options options() const;
+    Worksheet::Options keyFileOptions() const;
+
+    // The name the dialog gives a key beside its sheet: 「小テスト.pdf」's is
+    // 「小テスト（解答）.pdf」, in the same folder.
+    static QString keyFileName(const QString &sheetFile);
+
+    // Makes the sheet from the angles and writes it to `fileName`, and with Key::File the key
+    // to `keyFile`: both whole, or neither (nothing is written when a file cannot be made).
+    // On failure, false with the file that could not be written and the reason.
+    bool write(const QList<Worksheet::Item> &items, const QString &fileName,
+               const QString &keyFile, QString *failedFile, QString *reason) const;
 };

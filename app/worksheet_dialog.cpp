@@ -1,6 +1,5 @@
 #include "worksheet_dialog.h"
 
-#include "paper/figure.h"
 #include "lesson/function_table.h"
 #include "platform/output_devices.h"
 #include "platform/output_module.h"
@@ -43,6 +42,7 @@ WorksheetDialog::WorksheetDialog(QWidget *parent)
     , m_labels(new QCheckBox(tr("図にラベルを描く(&L)"), this))
     , m_triangle(new QCheckBox(tr("図に三角形を描く(&G)"), this))
     , m_key(new QComboBox(this))
+    , m_keyNote(new QLabel(this))
     , m_title(new QLineEdit(this))
     , m_mono(new QCheckBox(tr("白黒(&M)"), this))
     , m_lineWidth(new QDoubleSpinBox(this))
@@ -98,6 +98,11 @@ WorksheetDialog::WorksheetDialog(QWidget *parent)
     m_key->addItem(tr("付けない"));
     m_key->addItem(tr("解答だけを作る"));
     m_key->addItem(tr("問題の後のページに付ける"));
+    m_key->addItem(tr("別のファイルに作る"));
+    m_keyNote->setObjectName(QStringLiteral("keyNote"));
+    m_keyNote->setWordWrap(true);
+    //: Under the choice of the key, when it has a file of its own.
+    m_keyNote->setText(tr("解答は、保存するファイルの名前に「（解答）」を付けて、同じフォルダーに保存します。"));
     m_title->setObjectName(QStringLiteral("titleBox"));
     m_title->setPlaceholderText(Worksheet::defaultTitle());
     m_mono->setObjectName(QStringLiteral("monoBox"));
@@ -136,6 +141,7 @@ WorksheetDialog::WorksheetDialog(QWidget *parent)
     form->addRow(QString(), m_labels);
     form->addRow(QString(), m_triangle);
     row(tr("解答(&K)"), m_key);
+    form->addRow(QString(), m_keyNote);
     row(tr("題名(&T)"), m_title);
     form->addRow(QString(), m_mono);
     row(tr("線の太さ(&W)"), m_lineWidth);
@@ -177,9 +183,7 @@ void WorksheetDialog::allowKey(bool allowed)
     if (!allowed)
         m_key->setCurrentIndex(0);
     m_key->setEnabled(allowed);
-    const QString why = allowed ? QString() : tr("数値が隠れているあいだは解答を作れません");
-    m_key->setToolTip(why);
-    m_key->setAccessibleDescription(why);
+    update();
 }
 
 WorksheetChoices WorksheetDialog::choices() const
@@ -249,6 +253,14 @@ void WorksheetDialog::update()
     for (QLineEdit *box : m_wave)
         box->setEnabled(graph);
     m_title->setPlaceholderText(Worksheet::defaultTitle(Worksheet::Sheet(m_sheet->currentIndex())));
+    // Why there is no key, or where a key in its own file goes: shown, and heard on the box.
+    const bool keyFile = m_key->currentIndex() == int(WorksheetChoices::Key::File);
+    m_keyNote->setVisible(keyFile);
+    const QString keyWhy = !m_key->isEnabled() ? tr("数値が隠れているあいだは解答を作れません")
+                           : keyFile            ? m_keyNote->text()
+                                                : QString();
+    m_key->setToolTip(keyWhy);
+    m_key->setAccessibleDescription(keyWhy);
     QString complaint;
     const bool anglesGood =
         graph || WorksheetChoices::readAngles(m_angles->text(), &complaint).has_value();
@@ -290,19 +302,29 @@ void WorksheetDialog::update()
     m_preview->setPixmap(pixmap);
 }
 
+void WorksheetDialog::setFolder(const QString &folder)
+{
+    if (!folder.isEmpty() && QFileInfo(folder).isDir())
+        m_folder = folder;
+}
+
 bool WorksheetDialog::saveTo(const QString &fileName)
 {
-    const std::optional<Worksheet> sheet = worksheet();
-    if (!sheet)
+    const WorksheetChoices chosen = choices();
+    QString complaint;
+    const auto items = WorksheetChoices::readAngles(chosen.angles, &complaint);
+    if (!items)
         return false;
+    QString failed;
     QString reason;
-    const QByteArray pdf = sheet->toPdf(&reason);
-    if (pdf.isEmpty() || !Figure::writeWhole(fileName, pdf, &reason)) {
+    if (!chosen.write(*items, fileName, WorksheetChoices::keyFileName(fileName), &failed,
+                      &reason)) {
         //: %1 is the file's name, %2 the system's reason.
-        refuse(tr("'%1' に書き込めません: %2").arg(fileName, reason));
+        refuse(tr("'%1' に書き込めません: %2").arg(failed, reason));
         return false;
     }
     m_folder = QFileInfo(fileName).absolutePath();
+    emit folderChanged(m_folder);
     return true;
 }
 
@@ -312,20 +334,51 @@ void WorksheetDialog::save()
     const QString suggested =
         QDir(m_folder).filePath((title.isEmpty() ? Worksheet::defaultTitle(choices().sheet) : title)
                                 + QStringLiteral(".pdf"));
-    QString fileName = QFileDialog::getSaveFileName(this, tr("プリントの保存"), suggested,
-                                                    tr("PDF (*.pdf)"));
-    if (fileName.isEmpty())
-        return;
+    auto *dialog = new QFileDialog(this, tr("プリントの保存"), suggested, tr("PDF (*.pdf)"));
+    dialog->setObjectName(QStringLiteral("worksheetSaveDialog"));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->selectFile(suggested);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QFileDialog::fileSelected, this, &WorksheetDialog::saveChosen);
+    dialog->open();
+}
+
+void WorksheetDialog::saveChosen(QString fileName)
+{
     if (QFileInfo(fileName).suffix().toLower() != QLatin1String("pdf"))
         fileName += QStringLiteral(".pdf");
-    saveTo(fileName);
+    // The file dialog asked before the sheet replaced a file; the key's file is asked here.
+    const QString keyFile = WorksheetChoices::keyFileName(fileName);
+    if (choices().key != WorksheetChoices::Key::File || !QFileInfo::exists(keyFile)) {
+        saveTo(fileName);
+        return;
+    }
+    auto *box = new QMessageBox(QMessageBox::Question, windowTitle(),
+                                //: %1 is the key's file name.
+                                tr("「%1」はすでにあります。置き換えますか?")
+                                    .arg(QFileInfo(keyFile).fileName()),
+                                QMessageBox::Yes | QMessageBox::No, this);
+    box->setObjectName(QStringLiteral("replaceKeyBox"));
+    box->setDefaultButton(QMessageBox::No);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    connect(box, &QMessageBox::finished, this, [this, box, fileName] {
+        if (box->clickedButton() == box->button(QMessageBox::Yes))
+            saveTo(fileName);
+    });
+    box->open();
 }
 
 void WorksheetDialog::print()
 {
-    const std::optional<Worksheet> sheet = worksheet();
-    if (!sheet)
+    WorksheetChoices chosen = choices();
+    QString complaint;
+    const auto items = WorksheetChoices::readAngles(chosen.angles, &complaint);
+    if (!items)
         return;
+    // On paper, a key in a file of its own is printed after the sheet, as its pages.
+    if (chosen.key == WorksheetChoices::Key::File)
+        chosen.key = WorksheetChoices::Key::After;
+    const std::optional<Worksheet> sheet = Worksheet(chosen.options(), *items);
     QString whyNot;
     OutputDevices *devices = OutputModule::devices(&whyNot);
     if (!devices) {

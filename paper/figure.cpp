@@ -17,14 +17,19 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QPainter>
+#include <QRandomGenerator>
 #include <QSaveFile>
 
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 #include <unistd.h>
 
@@ -253,35 +258,111 @@ bool Figure::replaceable(const QString &fileName, QString *reason)
 
 bool Figure::writeWhole(const QString &fileName, const QByteArray &data, QString *reason)
 {
-    if (!replaceable(fileName, reason))
-        return false;
-    QSaveFile file(fileName);
-    const auto fail = [&](const QString &why) {
+    QString failed;
+    return writeWhole({{fileName, data}}, &failed, reason);
+}
+
+namespace {
+
+// A second name for the regular file at `path`, beside it, so that it can be put back: a hard
+// link, or a copy where the file system has none. Empty when neither can be made.
+QString keepAside(const QString &path)
+{
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const QString aside = path + QStringLiteral(".old-")
+                              + QString::number(QRandomGenerator::global()->generate(), 16);
+        if (::link(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) == 0)
+            return aside;
+        if (errno == EEXIST)
+            continue;
+        return QFile::copy(path, aside) ? aside : QString();
+    }
+    return QString();
+}
+
+} // namespace
+
+bool Figure::writeWhole(const QList<Output> &files, QString *failedFile, QString *reason)
+{
+    const auto fail = [&](const QString &fileName, const QString &why) {
+        if (failedFile)
+            *failedFile = fileName;
         if (reason)
             *reason = why;
         return false;
     };
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
-    // Written straight to the file's descriptor: QSaveFile's own buffered write reports a full
-    // disk as "Unknown error", where write(2) says why.
-    const char *from = data.constData();
-    qint64 left = data.size();
-    while (left > 0) {
-        const ssize_t written = ::write(file.handle(), from, size_t(left));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written < 0) {
-            const int error = errno;
-            file.cancelWriting();
-            return fail(QString::fromLocal8Bit(std::strerror(error)));
-        }
-        from += written;
-        left -= written;
+    for (const Output &file : files) {
+        QString why;
+        if (!replaceable(file.fileName, &why))
+            return fail(file.fileName, why);
     }
-    errno = 0;
-    if (file.commit())
-        return true;
-    const int error = errno;
-    return fail(error ? QString::fromLocal8Bit(std::strerror(error)) : file.errorString());
+    // Every file written beside its place; until committed, a QSaveFile leaves the place alone
+    // and removes what it wrote.
+    std::vector<std::unique_ptr<QSaveFile>> written;
+    for (const Output &file : files) {
+        auto &out = written.emplace_back(std::make_unique<QSaveFile>(file.fileName));
+        if (!out->open(QIODevice::WriteOnly))
+            return fail(file.fileName, out->errorString());
+        // Written straight to the file's descriptor: QSaveFile's own buffered write reports a
+        // full disk as "Unknown error", where write(2) says why.
+        const char *from = file.data.constData();
+        qint64 left = file.data.size();
+        while (left > 0) {
+            const ssize_t count = ::write(out->handle(), from, size_t(left));
+            if (count < 0 && errno == EINTR)
+                continue;
+            if (count < 0)
+                return fail(file.fileName, QString::fromLocal8Bit(std::strerror(errno)));
+            from += count;
+            left -= count;
+        }
+    }
+    // What stands in the places now is kept aside until every file has taken its place.
+    struct Place {
+        QString path;
+        QString aside; // empty: nothing stood there
+    };
+    std::vector<Place> places;
+    const auto forget = [&places] {
+        for (const Place &place : places) {
+            if (!place.aside.isEmpty())
+                QFile::remove(place.aside);
+        }
+    };
+    if (files.size() > 1) {
+        for (const Output &file : files) {
+            const QFileInfo target(file.fileName);
+            Place place{target.exists() ? target.canonicalFilePath() : target.absoluteFilePath(),
+                        QString()};
+            if (target.exists() && (place.aside = keepAside(place.path)).isEmpty()) {
+                const QString why = QString::fromLocal8Bit(std::strerror(errno));
+                forget();
+                return fail(file.fileName, why);
+            }
+            places.push_back(place);
+        }
+    }
+    for (size_t i = 0; i < written.size(); ++i) {
+        errno = 0;
+        if (written[i]->commit())
+            continue;
+        const int error = errno;
+        const QString why =
+            error ? QString::fromLocal8Bit(std::strerror(error)) : written[i]->errorString();
+        for (size_t j = 0; j < i; ++j) {
+            const Place &place = places[j];
+            if (place.aside.isEmpty())
+                QFile::remove(place.path);
+            else
+                ::rename(QFile::encodeName(place.aside).constData(),
+                         QFile::encodeName(place.path).constData());
+        }
+        for (size_t j = i; j < places.size(); ++j) {
+            if (!places[j].aside.isEmpty())
+                QFile::remove(places[j].aside);
+        }
+        return fail(files.at(qsizetype(i)).fileName, why);
+    }
+    forget();
+    return true;
 }

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QFont>
 #include <QImage>
+#include <QList>
 #include <QRectF>
 #include <QString>
 
@@ -95,6 +96,15 @@ public:
     // The bytes written to the file whole, or the file left as it was and the system's reason.
     // Only a regular file is replaced (see replaceable).
     static bool writeWhole(const QString &fileName, const QByteArray &data, QString *reason);
+    // Several files written whole, or none of them changed (a sheet and its key): each is
+    // written beside its place first, and they take their places only once all are written;
+    // should one of them not take its place, those before it are put back as they were. On
+    // failure, false with the file that could not be written and the reason.
+    struct Output {
+        QString fileName;
+        QByteArray data;
+    };
+    static bool writeWhole(const QList<Output> &files, QString *failedFile, QString *reason);
     // Whether a file may be written at the name: nothing is there yet, or a regular file (also
     // behind a symbolic link). A named pipe, a device or a folder is not: writing the file
     // whole would put a new file in its place. Otherwise false, with the reason.

@@ -89,7 +89,12 @@ QString Worksheet::pageTitle(int page) const
     const QString title = m_options.title.isEmpty() ? defaultTitle(m_options.sheet) : m_options.title;
     if (!m_options.keyAfter || !keyPage(page))
         return title;
-    //: The title on the key's pages that follow a worksheet: %1 is the sheet's title.
+    return keyTitle(title);
+}
+
+QString Worksheet::keyTitle(const QString &title)
+{
+    //: The title on the key's pages, and the name of a key's own file: %1 is the sheet's.
     return tr("%1（解答）").arg(title);
 }
 

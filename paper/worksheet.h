@@ -100,6 +100,8 @@ public:
     static QString defaultTitle(Sheet sheet = Sheet::Figures);
     // The title a page carries: the sheet's, and on a key's page followed by 「（解答）」.
     QString pageTitle(int page) const;
+    // What names a key after its sheet: 「小テスト（解答）」, on its pages and its own file.
+    static QString keyTitle(const QString &title);
 
     // The whole document as a vector PDF with its fonts embedded, made by the output module:
     // empty, with the reason in whyNot, when it cannot be loaded.

@@ -279,7 +279,8 @@ QByteArray IniText::quoted(const QString &text)
 {
     // QSettings reads "@Rect(...)" and the like as typed values, quoted or not, and "@@" as '@'.
     QByteArray result = text.startsWith(QLatin1Char('@')) ? "\"@" : "\"";
-    for (const QChar c : text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
         switch (c.unicode()) {
         case '"': result += "\\\""; break;
         case '\\': result += "\\\\"; break;
@@ -287,10 +288,18 @@ QByteArray IniText::quoted(const QString &text)
         case '\r': result += "\\r"; break;
         case '\t': result += "\\t"; break;
         default:
-            if (c.unicode() < 0x20)
+            if (c.unicode() < 0x20) {
                 result += "\\x" + QByteArray::number(c.unicode(), 16) + "\"\"";
-            else
-                result += QString(c).toUtf8();
+            } else {
+                // A character beyond the first plane is its two halves together (a folder
+                // named with one, say).
+                const qsizetype length =
+                    c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()
+                        ? 2
+                        : 1;
+                result += text.mid(i, length).toUtf8();
+                i += length - 1;
+            }
         }
     }
     return result + '"';

@@ -119,24 +119,50 @@ void GraphHeader::fitReading()
         m_value->setFont(font);
     };
     setPixels(m_readingPixels);
-    // What the row needs besides the two readings: its margins, the buttons and the spaces.
-    const int others = layout()->sizeHint().width() - m_angle->sizeHint().width()
-                       - m_value->sizeHint().width();
-    const int room = m_width - others;
-    const int needed = m_angle->sizeHint().width() + m_value->sizeHint().width();
-    if (needed <= room)
+    const auto buttons = findChildren<QToolButton *>();
+    for (QToolButton *button : buttons)
+        button->setFont(m_buttonFont);
+    const auto readings = [this] {
+        return m_angle->sizeHint().width() + m_value->sizeHint().width();
+    };
+    const auto buttonsWidth = [&buttons] {
+        int width = 0;
+        for (const QToolButton *button : buttons)
+            width += button->sizeHint().width();
+        return width;
+    };
+    // What the row needs besides the two readings and the buttons: its margins and spaces.
+    layout()->invalidate();
+    const int spaces = layout()->sizeHint().width() - readings() - buttonsWidth();
+    const auto others = [&] { return spaces + buttonsWidth(); };
+    const auto fits = [&] { return readings() <= m_width - others(); };
+    if (fits())
         return;
     // Longer words (English captions, a long radian fraction) give way in the reading's type,
-    // as a value label draws a value smaller rather than cut it: first in proportion, then a
-    // pixel at a time for what the proportion missed.
-    int pixels = std::max(kLeastReadingPixels, m_readingPixels * std::max(room, 0) / needed);
-    for (;;) {
-        setPixels(pixels);
-        if (pixels == kLeastReadingPixels
-            || m_angle->sizeHint().width() + m_value->sizeHint().width() <= room)
-            break;
-        --pixels;
+    // as a value label draws a value smaller rather than cut it, down to the window's least
+    // type; then the buttons' captions, as the main window draws a long caption smaller; then
+    // the reading again, down to the buttons' size. A pixel at a time, from a first step in
+    // proportion.
+    const auto shrinkReading = [&](int least) {
+        const int proportion =
+            m_angle->font().pixelSize() * std::max(m_width - others(), 0) / readings();
+        int pixels = std::clamp(proportion, least, m_angle->font().pixelSize());
+        for (;;) {
+            setPixels(pixels);
+            if (pixels <= least || fits())
+                return;
+            --pixels;
+        }
+    };
+    shrinkReading(std::min(kMinimumTextPixels, m_readingPixels));
+    QFont smaller = m_buttonFont;
+    while (!fits() && smaller.pixelSize() > kLeastButtonPixels) {
+        smaller.setPixelSize(smaller.pixelSize() - 1);
+        for (QToolButton *button : buttons)
+            button->setFont(smaller);
     }
+    if (!fits())
+        shrinkReading(kLeastReadingPixels);
 }
 
 QString GraphHeader::angleText(qint16 angle)

@@ -24,6 +24,8 @@ public:
     static constexpr int kMinimumTextPixels = 20;
     // How far a long reading gives way before it is cut: the size of the buttons' captions.
     static constexpr int kLeastReadingPixels = 13;
+    // And how far the buttons' captions give way after it, on a window narrower still.
+    static constexpr int kLeastButtonPixels = 10;
 
     explicit GraphHeader(Lesson *lesson, QWidget *parent = nullptr);
 

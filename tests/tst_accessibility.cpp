@@ -243,6 +243,7 @@ void TestAccessibility::namesBeginWithWhatIsShown_data()
         {"hintLabel", u"図の上で右クリック：補助線切替"},
         {"labelsButton", u"ラベル"},      {"arrangeButton", u"並べる"},
         {"practiceButton", u"練習"},      {"figureAidsButton", u"図"},
+        {"worksheetButton", u"プリント作成"},
     };
     for (const auto &row : rows)
         QTest::newRow(row.control) << QString::fromLatin1(row.control)

@@ -38,6 +38,15 @@ void TestCaptionFit::captions_data()
                                    << 9;
     QTest::newRow("arrangeButton in Japanese")
         << false << "arrangeButton" << "並べる" << "並べる、二つのウィンドウを画面に並べる" << 12;
+    // The row above the figure, each button as wide as its Japanese caption asks.
+    QTest::newRow("worksheetButton") << true << "worksheetButton" << "Worksheet"
+                                     << "Worksheet, make a worksheet to print" << 12;
+    QTest::newRow("worksheetButton in Japanese")
+        << false << "worksheetButton" << "プリント作成" << "プリント作成、印刷するワークシートを作る" << 12;
+    QTest::newRow("practiceButton") << true << "practiceButton" << "Practice"
+                                    << "Practice, read the angle and give the values" << 10;
+    QTest::newRow("figureAidsButton") << true << "figureAidsButton" << "Figure"
+                                      << "Figure, bold lines, the triangle and the signs" << 12;
     QTest::newRow("resetButton") << true << "resetButton" << "Back to 0"
                                  << "Back to 0, set the angle back to 0" << 12;
     QTest::newRow("guideHorizontalButton") << true << "guideHorizontalButton" << "Horizontal"

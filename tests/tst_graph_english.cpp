@@ -165,7 +165,8 @@ private slots:
         QTest::newRow("sine 31") << Function::Sine << 31;
     }
 
-    // The band above the figure holds the main window's buttons, 「実寸」 and the reading of θ
+    // The band above the figure holds the main window's buttons (「プリント作成」 among them),
+    // 「実寸」 and the reading of θ
     // and the value; the panel under it, the longest refusal. At the window's first size every
     // caption is whole: the reading's type gives way when the English captions need the room.
     void rowsFitAtTheFirstSize()
@@ -186,7 +187,7 @@ private slots:
         QTest::qWait(0);
 
         QList<QWidget *> whole = graph->header()->findChildren<QWidget *>();
-        QCOMPARE(whole.size(), 9);
+        QCOMPARE(whole.size(), 10);
         whole << panel->resetButton() << panel->findChild<QLabel *>(QStringLiteral("waveMessage"));
         for (Function other : kFunctions)
             whole << panel->alongsideBox(other);

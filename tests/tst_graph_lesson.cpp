@@ -104,7 +104,7 @@ void TestGraphLesson::rowHoldsTheMainWindowsActions()
     QCOMPARE(texts, (QStringList{QStringLiteral("Sin"), QStringLiteral("Cos"),
                                  QStringLiteral("Tan"), QStringLiteral("ラベル"),
                                  QStringLiteral("回転"), QStringLiteral("並べる"),
-                                 QStringLiteral("実寸")}));
+                                 QStringLiteral("プリント作成"), QStringLiteral("実寸")}));
     QVERIFY(buttons.last()->isCheckable());
     QCOMPARE(buttons.at(0)->accessibleName(), QStringLiteral("Sin、正弦、サインの作図"));
     // Chosen in the graph window, the function is chosen in both.

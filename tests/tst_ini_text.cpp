@@ -163,6 +163,7 @@ void TestIniText::quotedRoundTrip_data()
     QTest::newRow("line ends and tab") << QStringLiteral("a\nb\rc\td");
     QTest::newRow("control character before hex digits") << QStringLiteral("\x01" "abc");
     QTest::newRow("Japanese") << QStringLiteral("三角モニター");
+    QTest::newRow("a folder beyond the first plane") << QStringLiteral("/home/t/授業𠮷田/プリント");
     QTest::newRow("empty") << QString();
 }
 

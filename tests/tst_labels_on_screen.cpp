@@ -83,7 +83,7 @@ void TestLabelsOnScreen::buttonAndKeySwitchTheLabels()
     QVERIFY(!f.lesson().labelsShown());
     QVERIFY(button->isCheckable() && !button->isChecked());
     QCOMPARE(button->text(), QStringLiteral("ラベル"));
-    QCOMPARE(button->geometry(), Twips::rect(3480, 90, 915, 300, f.window.layoutScale()));
+    QCOMPARE(button->geometry(), Twips::rect(3120, 90, 660, 300, f.window.layoutScale()));
     QCOMPARE(f.graph()->image(), cleanPicture(f.window));
 
     QTest::mouseClick(button, Qt::LeftButton);

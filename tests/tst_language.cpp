@@ -134,6 +134,8 @@ void TestLanguage::mainWindow_data()
         "Practice, read the angle and give the values");
     row("figureAidsButton", "図", "Figure", "図、太線と三角形と符号",
         "Figure, bold lines, the triangle and the signs");
+    row("worksheetButton", "プリント作成", "Worksheet", "プリント作成、印刷するワークシートを作る",
+        "Worksheet, make a worksheet to print");
     row("hintLabel", "図の上で右クリック：補助線切替", "Right-click figure: guide lines", "", "");
     row("functionNameLabel", "sin(正弦)", "sin (sine)", "", "");
 }
@@ -214,6 +216,7 @@ void TestLanguage::graphWindow()
     QCOMPARE(button("graph_labelsAction"), inLanguage("ラベル", "Labels"));
     QCOMPARE(button("graph_playAction"), inLanguage("回転", "Turn"));
     QCOMPARE(button("graph_arrangeAction"), inLanguage("並べる", "Side by side"));
+    QCOMPARE(button("graph_worksheetAction"), inLanguage("プリント作成", "Worksheet"));
     QCOMPARE(button("graph_trueScaleAction"), inLanguage("実寸", "True scale"));
     QCOMPARE(button("waveResetButton"), inLanguage("元に戻す", "Reset"));
     QCOMPARE(graph->findChild<QWidget *>(QStringLiteral("aBox"))->accessibleName(),

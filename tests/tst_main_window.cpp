@@ -238,6 +238,8 @@ void TestMainWindow::layout_data()
     QTest::newRow("quitButton at 2") << "quitButton" << 2.0 << QSize(1180, 970) << QRect(1016, 864, 122, 66) << 26 << "終了";
     QTest::newRow("graphButton at 2") << "graphButton" << 2.0 << QSize(1180, 970) << QRect(1016, 746, 122, 50) << 26 << "グラフ";
     QTest::newRow("playButton at 2") << "playButton" << 2.0 << QSize(1180, 970) << QRect(1016, 802, 122, 50) << 26 << "回転";
+    QTest::newRow("worksheetButton") << "worksheetButton" << 1.0 << QSize(590, 485) << QRect(304, 6, 76, 20) << 12 << "プリント作成";
+    QTest::newRow("worksheetButton at 2") << "worksheetButton" << 2.0 << QSize(1180, 970) << QRect(608, 12, 152, 40) << 24 << "プリント作成";
     QTest::newRow("drawingArea centred at 2") << "drawingArea" << 2.0 << QSize(1400, 970) << QRect(142, 64, 770, 882) << 24 << QString();
     QTest::newRow("angleFrame centred at 2") << "angleFrame" << 2.0 << QSize(1400, 970) << QRect(942, 272, 306, 242) << 24 << "角度";
     QTest::newRow("sineButton centred at 2") << "sineButton" << 2.0 << QSize(1400, 970) << QRect(40, 32, 218, 42) << 32 << "Sin";
@@ -280,7 +282,8 @@ void TestMainWindow::focusOrder()
                            "tangentButton", "resetButton", "guideNoneButton", "guideCrossButton",
                            "guideVerticalButton", "guideHorizontalButton", "angleScrollBar", "showHideButton",
                            "graphButton", "playButton", "labelsButton", "arrangeButton",
-                           "practiceButton", "figureAidsButton", "quitButton"};
+                           "practiceButton", "figureAidsButton", "worksheetButton",
+                           "quitButton"};
     QWidget *current = f.child(order[0]);
     for (size_t i = 1; i < std::size(order); ++i) {
         QWidget *next = current->nextInFocusChain();
@@ -1272,7 +1275,7 @@ void TestMainWindow::commandButtonsShowTheirCommands()
         QCOMPARE(button->accessibleName(), Commands::accessibleName(id));
         QCOMPARE(button->isCheckable(), action->isCheckable());
     }
-    QCOMPARE(buttons, 8);
+    QCOMPARE(buttons, 9);
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -4,6 +4,7 @@
 #include "paper/worksheet.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -13,6 +14,8 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+
+#include <unistd.h>
 
 namespace {
 
@@ -111,6 +114,10 @@ private slots:
     void refusesBadInvocations_data();
     void refusesBadInvocations();
     void unwritableFileGivesTheReason();
+    void keyFileHoldsTheKey_data();
+    void keyFileHoldsTheKey();
+    void keyFileBothOrNeither_data();
+    void keyFileBothOrNeither();
     void helpNamesThePaperOptions();
     void svgHasItsSizeAndAFontList_data();
     void svgHasItsSizeAndAFontList();
@@ -421,6 +428,21 @@ void TestPaper::refusesBadInvocations_data()
     QTest::newRow("the key alone and after it")
         << QStringList{"--worksheet", "w.pdf", "--angles", "30", "--answers", "--with-key"}
         << "amberlin: --answers and --with-key cannot be used together.";
+    QTest::newRow("a key file without a worksheet")
+        << QStringList{"--export", "a.png", "--key-file", "k.pdf"}
+        << "amberlin: --key-file is used only with --worksheet.";
+    QTest::newRow("a key file not a pdf")
+        << QStringList{"--worksheet", "w.pdf", "--angles", "30", "--key-file", "k.png"}
+        << "amberlin: --key-file: 'k.png' is not a .pdf file.";
+    QTest::newRow("the key alone and in its file")
+        << QStringList{"--worksheet", "w.pdf", "--angles", "30", "--key-file", "k.pdf", "--answers"}
+        << "amberlin: --answers and --key-file cannot be used together.";
+    QTest::newRow("the key after and in its file")
+        << QStringList{"--worksheet", "w.pdf", "--angles", "30", "--with-key", "--key-file", "k.pdf"}
+        << "amberlin: --with-key and --key-file cannot be used together.";
+    QTest::newRow("the key in the sheet's own file")
+        << QStringList{"--worksheet", "w.pdf", "--angles", "30", "--key-file", "./w.pdf"}
+        << "amberlin: --key-file: './w.pdf' is the same file as --worksheet.";
     QTest::newRow("an unknown sheet")
         << QStringList{"--worksheet", "w.pdf", "--angles", "30", "--sheet", "graphs"}
         << "amberlin: --sheet: there is no kind 'graphs' (figures, table or graph).";
@@ -487,13 +509,133 @@ void TestPaper::unwritableFileGivesTheReason()
              QStringList());
 }
 
+// The key in a file of its own: the sheet is the sheet alone, the key the key alone under the
+// sheet's title marked as the key's.
+void TestPaper::keyFileHoldsTheKey_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("keyTitle");
+    QTest::newRow("figures, untitled")
+        << QStringList{"--angles", "30,-45,π/6"} << QStringLiteral("三角関数の作図（解答）");
+    QTest::newRow("figures over two pages, labelled")
+        << QStringList{"--angles", "0,15,30,45,60,75,90,105,120,135", "--labels"}
+        << QStringLiteral("三角関数の作図（解答）");
+    QTest::newRow("the table with radians, titled")
+        << QStringList{"--sheet", "table", "--radians", "--angles", "0,30,90", "--title", "小テスト"}
+        << QStringLiteral("小テスト（解答）");
+}
+
+void TestPaper::keyFileHoldsTheKey()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, keyTitle);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const Run made =
+        amberlin(QStringList{"--worksheet", "s.pdf", "--key-file", "k.pdf"} + arguments, dir.path());
+    QCOMPARE(made.err, QByteArray());
+    QCOMPARE(made.status, 0);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             (QStringList{"k.pdf", "s.pdf"}));
+    QStringList keyArguments = arguments;
+    const qsizetype title = keyArguments.indexOf(QStringLiteral("--title"));
+    if (title >= 0)
+        keyArguments.remove(title, 2);
+    QCOMPARE(amberlin(QStringList{"--worksheet", "alone.pdf"} + arguments, dir.path()).status, 0);
+    QCOMPARE(amberlin(QStringList{"--worksheet", "key.pdf", "--answers", "--title", keyTitle}
+                          + keyArguments,
+                      dir.path())
+                 .status,
+             0);
+    const auto text = [&dir](const char *name) {
+        const Run read = run(QStringLiteral("pdftotext"),
+                             {QStringLiteral("-raw"), QLatin1String(name), QStringLiteral("-")},
+                             dir.path());
+        return read.status == 0 ? QString::fromUtf8(read.out) : QString();
+    };
+    QVERIFY(!text("s.pdf").isEmpty());
+    QCOMPARE(text("s.pdf"), text("alone.pdf"));
+    QVERIFY(text("k.pdf").contains(keyTitle));
+    QCOMPARE(text("k.pdf"), text("key.pdf"));
+    const Run checked = run(QStringLiteral("qpdf"), {QStringLiteral("--check"), "k.pdf"}, dir.path());
+    QVERIFY2(checked.status == 0 && !checked.out.contains("WARNING"), checked.out.constData());
+}
+
+// When either file cannot be written, neither is: a sheet already there stays as it was.
+void TestPaper::keyFileBothOrNeither_data()
+{
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("folder"); // made before the run
+    QTest::addColumn<QString>("message");
+    const QString missing = QString::fromLocal8Bit(std::strerror(ENOENT));
+    QTest::newRow("the key's folder missing")
+        << "s.pdf" << "missing/k.pdf" << QString()
+        << QStringLiteral("amberlin: cannot write 'missing/k.pdf': %1").arg(missing);
+    QTest::newRow("the sheet's folder missing")
+        << "missing/s.pdf" << "k.pdf" << QString()
+        << QStringLiteral("amberlin: cannot write 'missing/s.pdf': %1").arg(missing);
+    QTest::newRow("a folder in the key's place")
+        << "s.pdf" << "k.pdf" << "k.pdf"
+        << "amberlin: --key-file: 'k.pdf' exists and is not a regular file.";
+    QTest::newRow("the key's folder not writable")
+        << "s.pdf" << "locked/k.pdf" << "locked"
+        << QStringLiteral("amberlin: cannot write 'locked/k.pdf': %1")
+               .arg(QString::fromLocal8Bit(std::strerror(EACCES)));
+}
+
+void TestPaper::keyFileBothOrNeither()
+{
+    QFETCH(QString, sheet);
+    QFETCH(QString, key);
+    QFETCH(QString, folder);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QStringList expected;
+    const QByteArray old = "the sheet printed last week";
+    if (sheet == QLatin1String("s.pdf")) {
+        QFile file(dir.filePath(sheet));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(old);
+        expected << sheet;
+    }
+    if (!folder.isEmpty()) {
+        QVERIFY(QDir(dir.path()).mkdir(folder));
+        if (folder == QLatin1String("locked") && ::geteuid() == 0)
+            QSKIP("a folder without write permission is writable all the same by root");
+        if (folder == QLatin1String("locked"))
+            QVERIFY(QFile::setPermissions(dir.filePath(folder),
+                                          QFile::ReadOwner | QFile::ExeOwner));
+        expected << folder;
+    }
+    const Run refused = amberlin({"--worksheet", sheet, "--key-file", key, "--angles", "30"},
+                                 dir.path(), Desktop::English);
+    QFile::setPermissions(dir.filePath(QStringLiteral("locked")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(QString::fromUtf8(refused.err), message + QLatin1Char('\n'));
+    QCOMPARE(refused.status, 1);
+    expected.sort();
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             expected);
+    if (!folder.isEmpty() && folder != key)
+        QCOMPARE(QDir(dir.filePath(folder)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot
+                                                      | QDir::Hidden),
+                 QStringList());
+    if (expected.contains(QStringLiteral("s.pdf"))) {
+        QFile file(dir.filePath(QStringLiteral("s.pdf")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), old);
+    }
+}
+
 void TestPaper::helpNamesThePaperOptions()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const Run help = amberlin({QStringLiteral("--help")}, dir.path());
     QCOMPARE(help.status, 0);
-    for (const char *option : {"--worksheet <file>", "--angles <list>", "--answers",
+    for (const char *option : {"--worksheet <file>", "--angles <list>", "--answers", "--key-file <file>",
                                "--title <text>", "--labels", "--mono", "--line-width <n>"})
         QVERIFY2(help.out.contains(option), option);
 }

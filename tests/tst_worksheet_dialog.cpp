@@ -1,7 +1,9 @@
 // 「プリント作成」: the dialog's choices make the same sheet as the command line's options, an
 // angle the reader refuses is shown and heard at its field and nothing is made of it, and the
 // command opens from both windows by its key.
+#include "app/saved_choices.h"
 #include "app/worksheet_dialog.h"
+#include "platform/settings_files.h"
 #include "plot/graph_window.h"
 #include "support/window_fixture.h"
 
@@ -11,6 +13,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +24,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -102,8 +107,14 @@ private slots:
     void refusedWaveIsShownAndHeard_data();
     void refusedWaveIsShownAndHeard();
     void unwritableFileIsRefusedWithABox();
+    void keyFileThatCannotBeWrittenLeavesBoth();
+    void keyFileReplacedOnlyWhenSaid_data();
+    void keyFileReplacedOnlyWhenSaid();
+    void printsEveryPage_data();
     void printsEveryPage();
     void opensByItsKeyInBothWindows();
+    void opensByItsButtonInBothWindows();
+    void folderIsKeptBetweenRuns();
     void keyFollowsWhatTheWindowMayShow();
 };
 
@@ -148,6 +159,16 @@ void TestWorksheetDialog::makesWhatTheCommandLineMakes_data()
         << QStringList{"--sheet", "table", "--radians", "--angles",
                        "0,30,45,60,90,120,135,150,180,210,225,240,270,300,315,330", "--with-key"}
         << 2;
+    QTest::newRow("the key in a file of its own")
+        << false << 1 << QString() << 1 << true << false << 3 << QStringLiteral("小テスト") << false
+        << QStringList{"--angles", "0,30,45,60,90,120,135,150,180", "--function", "cos",
+                       "--labels", "--title", "小テスト", "--key-file", "bk.pdf"}
+        << 1;
+    QTest::newRow("the table's key in a file of its own")
+        << true << 4 << QString() << 0 << false << false << 3 << QString() << false
+        << QStringList{"--sheet", "table", "--radians", "--angles",
+                       "0,π/6,π/4,π/3,π/2,2π/3,3π/4,5π/6,π", "--key-file", "bk.pdf"}
+        << 1;
     QTest::newRow("the table typed, titled, blank")
         << 1 << 0 << QStringLiteral("0,π/2,-30") << 0 << false << false << 0 << QStringLiteral("表")
         << false
@@ -214,6 +235,11 @@ void TestWorksheetDialog::makesWhatTheCommandLineMakes()
     if (!table)
         chooseByKeys(field<QComboBox>(dialog, "functionBox"), function);
     chooseByKeys(field<QComboBox>(dialog, "keyBox"), key);
+    // Where a key of its own goes is said under the choice, and heard on it.
+    auto *keyNote = field<QLabel>(dialog, "keyNote");
+    QCOMPARE(keyNote->isVisible(), key == 3);
+    QCOMPARE(field<QComboBox>(dialog, "keyBox")->accessibleDescription(),
+             key == 3 ? keyNote->text() : QString());
     if (labels)
         QTest::keyClick(field<QCheckBox>(dialog, "labelsBox"), Qt::Key_Space);
     if (triangle)
@@ -239,6 +265,14 @@ void TestWorksheetDialog::makesWhatTheCommandLineMakes()
     QVERIFY(fromDialog.contains(QStringLiteral("θ")));
     QVERIFY(fromDialog.contains(QStringLiteral("氏名")));
     QCOMPARE(fromDialog, fromCommand);
+    // The key beside its sheet, named after it, as --key-file wrote it.
+    const QString keyFile = dir.filePath(QStringLiteral("a（解答）.pdf"));
+    QCOMPARE(QFileInfo::exists(keyFile), key == 3);
+    if (key == 3) {
+        const QString key = textOf(keyFile);
+        QVERIFY(key.contains(QStringLiteral("（解答）")));
+        QCOMPARE(key, textOf(dir.filePath(QStringLiteral("bk.pdf"))));
+    }
     // The same pixels too, where mono and labels show.
     const auto firstPage = [&dir](const QString &name) {
         const Run drawn = run(QStringLiteral("pdftoppm"),
@@ -367,10 +401,86 @@ void TestWorksheetDialog::unwritableFileIsRefusedWithABox()
     box->close();
 }
 
+void TestWorksheetDialog::keyFileThatCannotBeWrittenLeavesBoth()
+{
+    // A folder where the key's file would go: the box names it, and the sheet is not written
+    // either.
+    WorksheetDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    chooseByKeys(field<QComboBox>(dialog, "keyBox"), 3);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString keyName = QStringLiteral("a（解答）.pdf");
+    QVERIFY(QDir(dir.path()).mkdir(keyName));
+    QVERIFY(!dialog.saveTo(dir.filePath(QStringLiteral("a.pdf"))));
+    QMessageBox *box = nullptr;
+    QTRY_VERIFY((box = dialog.findChild<QMessageBox *>(QStringLiteral("worksheetFailedBox"))));
+    QVERIFY2(box->text().contains(keyName), qPrintable(box->text()));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{keyName});
+    box->close();
+}
+
+void TestWorksheetDialog::keyFileReplacedOnlyWhenSaid_data()
+{
+    QTest::addColumn<bool>("replace");
+    QTest::newRow("No keeps both as they were") << false;
+    QTest::newRow("Yes writes both") << true;
+}
+
+void TestWorksheetDialog::keyFileReplacedOnlyWhenSaid()
+{
+    // 「保存」, a name chosen whose key's file is there already: a box asks before it is
+    // replaced.
+    QFETCH(bool, replace);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString keyFile = dir.filePath(QStringLiteral("a（解答）.pdf"));
+    const QByteArray old = "last week's key";
+    {
+        QFile file(keyFile);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    WorksheetDialog dialog;
+    dialog.setFolder(dir.path());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    chooseByKeys(field<QComboBox>(dialog, "keyBox"), 3);
+    QTest::mouseClick(field<QPushButton>(dialog, "saveButton"), Qt::LeftButton);
+    auto *files = dialog.findChild<QFileDialog *>(QStringLiteral("worksheetSaveDialog"));
+    QVERIFY(files);
+    QCOMPARE(files->directory().absolutePath(), QDir(dir.path()).absolutePath());
+    files->selectFile(dir.filePath(QStringLiteral("a.pdf")));
+    static_cast<QDialog *>(files)->accept();
+    QMessageBox *box = nullptr;
+    QTRY_VERIFY((box = dialog.findChild<QMessageBox *>(QStringLiteral("replaceKeyBox"))));
+    QVERIFY2(box->text().contains(QStringLiteral("a（解答）.pdf")), qPrintable(box->text()));
+    QCOMPARE(box->defaultButton(), box->button(QMessageBox::No));
+    box->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
+    QFile key(keyFile);
+    QVERIFY(key.open(QIODevice::ReadOnly));
+    const QByteArray now = key.readAll();
+    QCOMPARE(now == old, !replace);
+    QCOMPARE(QFileInfo::exists(dir.filePath(QStringLiteral("a.pdf"))), replace);
+    if (replace)
+        QVERIFY(now.startsWith("%PDF"));
+}
+
+void TestWorksheetDialog::printsEveryPage_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("the key after the sheet") << 2;
+    // On paper there is no second file: its pages follow the sheet's.
+    QTest::newRow("the key in a file of its own") << 3;
+}
+
 void TestWorksheetDialog::printsEveryPage()
 {
     // 「印刷」, the system's print dialog, a PDF file chosen there as the printer: every page of
-    // the sheet and its key, with the text the saved file has.
+    // the sheet and its key, with the text the file saved with the key after the sheet has.
+    QFETCH(int, key);
     WorksheetDialog dialog;
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -381,6 +491,7 @@ void TestWorksheetDialog::printsEveryPage()
     const QString saved = dir.filePath(QStringLiteral("saved.pdf"));
     const QString printed = dir.filePath(QStringLiteral("printed.pdf"));
     QVERIFY(dialog.saveTo(saved));
+    chooseByKeys(field<QComboBox>(dialog, "keyBox"), key);
     QTest::mouseClick(field<QPushButton>(dialog, "printButton"), Qt::LeftButton);
     QPrintDialog *print = nullptr;
     QTRY_VERIFY((print = dialog.findChild<QPrintDialog *>(QStringLiteral("printDialog"))));
@@ -419,6 +530,57 @@ void TestWorksheetDialog::opensByItsKeyInBothWindows()
     // The one dialog, keeping what was chosen.
     QCOMPARE(f.window.findChildren<WorksheetDialog *>().size(), 1);
     dialog->close();
+}
+
+void TestWorksheetDialog::opensByItsButtonInBothWindows()
+{
+    WindowFixture f;
+    f.click("worksheetButton");
+    WorksheetDialog *dialog = f.window.findChild<WorksheetDialog *>(QStringLiteral("worksheetDialog"));
+    QVERIFY(dialog);
+    QTRY_VERIFY(dialog->isVisible());
+    dialog->close();
+    f.window.showGraph();
+    GraphWindow *graph = f.window.graphWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(graph));
+    auto *button = graph->findChild<QAbstractButton *>(QStringLiteral("graph_worksheetAction"));
+    QVERIFY(button);
+    QVERIFY(button->isVisible());
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTRY_VERIFY(dialog->isVisible());
+    dialog->close();
+}
+
+// The folder saved in is where the next run's save dialog opens, unless it has gone since.
+void TestWorksheetDialog::folderIsKeptBetweenRuns()
+{
+    QVERIFY(qEnvironmentVariableIsSet("XDG_CONFIG_HOME"));
+    QFile::remove(SettingsFiles::choicesFile());
+    auto dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+    const QString folder = dir->path();
+    {
+        WindowFixture f;
+        f.window.setWorksheetFolder(SavedChoices::worksheetFolder());
+        QVERIFY(f.window.worksheetDialog()->folder() != folder);
+        QVERIFY(f.window.worksheetDialog()->saveTo(dir->filePath(QStringLiteral("a.pdf"))));
+        f.box->answer = true;
+        f.click("quitButton");
+    }
+    QCOMPARE(SavedChoices::worksheetFolder(), folder);
+    {
+        // As the program starts.
+        WindowFixture f;
+        f.window.setWorksheetFolder(SavedChoices::worksheetFolder());
+        QCOMPARE(f.window.worksheetDialog()->folder(), folder);
+        f.box->answer = true;
+        f.click("quitButton");
+    }
+    QCOMPARE(SavedChoices::worksheetFolder(), folder);
+    dir.reset();
+    WindowFixture f;
+    f.window.setWorksheetFolder(SavedChoices::worksheetFolder());
+    QVERIFY(f.window.worksheetDialog()->folder() != folder);
 }
 
 // A key shows the values, so the window offers one only while it may show them: not while

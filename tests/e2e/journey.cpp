@@ -125,6 +125,20 @@ void Journey::initTestCase()
     settled(QRect(QPoint(0, 0), m_window.size()), [](const QImage &) { return QStringList(); });
 }
 
+bool Journey::startAgain(QString *error)
+{
+    if (!m_program.start(m_options.program, error))
+        return false;
+    if (!waitForWindow(kMainCaption, true, 15000)) {
+        *error = QStringLiteral("no window captioned \"%1\" appeared again").arg(kMainCaption);
+        return false;
+    }
+    const TopLevel main = *findWindow(kMainCaption);
+    m_window = main.geometry;
+    m_windowId = main.id;
+    return true;
+}
+
 void Journey::cleanup()
 {
     if (QTest::currentTestFailed())

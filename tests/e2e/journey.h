@@ -56,6 +56,10 @@ protected:
     // keys typed next reach it. Only a wait: what the keys do is checked afterwards.
     void awaitFocus(const QString &windowId) const;
 
+    // Starts the program again, with the settings it kept, once it has ended: its main window
+    // is then the one the journey drives.
+    bool startAgain(QString *error);
+
     Program m_program;
     Desktop m_desktop;
     QRect m_window;     // the main window on the screen

@@ -76,9 +76,10 @@ inline constexpr Twips kQuitButton{7620, 6480, 915, 495};
 inline constexpr Twips kGraphButton{7620, 5595, 915, 375};
 inline constexpr Twips kPlayButton{7620, 6015, 915, 375};
 // Above the drawing area.
-inline constexpr Twips kArrangeButton{2460, 90, 915, 300};
-inline constexpr Twips kLabelsButton{3480, 90, 915, 300};
-inline constexpr Twips kPracticeButton{4500, 90, 915, 300};
+inline constexpr Twips kArrangeButton{2220, 90, 840, 300};
+inline constexpr Twips kLabelsButton{3120, 90, 660, 300};
+inline constexpr Twips kPracticeButton{3840, 90, 660, 300};
+inline constexpr Twips kWorksheetButton{4560, 90, 1140, 300};
 
 // In the password dialog's own window.
 inline constexpr Twips kPasswordBox{1200, 180, 2895, 315};

@@ -70,6 +70,7 @@ private slots:
         QTest::newRow("arrange button") << pixels(kArrangeButton).center();
         QTest::newRow("labels button") << pixels(kLabelsButton).center();
         QTest::newRow("practice button") << pixels(kPracticeButton).center();
+        QTest::newRow("worksheet button") << pixels(kWorksheetButton).center();
     }
 
     void movesAway()

@@ -7,7 +7,7 @@ using Screenshot::Function;
 
 // A whole lesson from the keyboard alone: no click anywhere. The controls are reached with
 // Tab in the window's order (quit, angle box, drawing area, the chosen function, reset, the
-// chosen mode, scroll bar, show/hide, graph, play, labels), the other buttons of a group with the arrows.
+// chosen mode, scroll bar, show/hide, graph, play, labels, and on to プリント作成), the other buttons of a group with the arrows.
 class KeyboardJourney : public Journey
 {
     Q_OBJECT
@@ -115,9 +115,10 @@ private slots:
 
     void unlockWithThePassword()
     {
-        // From the drawing area back past the angle box, the quit button, 図, the practice
-        // button, 並べる, the labels button, the play button and the graph button to show/hide.
-        keys(QStringList(9, QStringLiteral("shift+Tab")) << QStringLiteral("space"));
+        // From the drawing area back past the angle box, the quit button, プリント作成, 図, the
+        // practice button, 並べる, the labels button, the play button and the graph button to
+        // show/hide.
+        keys(QStringList(10, QStringLiteral("shift+Tab")) << QStringLiteral("space"));
         QVERIFY2(waitForWindow(kPasswordCaption, true), "the password dialog did not open");
         const TopLevel dialog = *findWindow(kPasswordCaption);
         awaitFocus(dialog.id);
@@ -142,8 +143,8 @@ private slots:
     void quitWithTheConfirmation()
     {
         // After show/hide, the graph button, the play button, the labels button, 並べる, the
-        // practice button and 図, Tab comes round to the quit button.
-        keys(QStringList(7, QStringLiteral("Tab")) << QStringLiteral("space"));
+        // practice button, 図 and プリント作成, Tab comes round to the quit button.
+        keys(QStringList(8, QStringLiteral("Tab")) << QStringLiteral("space"));
         QVERIFY2(waitForWindow(kQuitCaption, true), "no quit box");
         const TopLevel box = *findWindow(kQuitCaption);
         awaitFocus(box.id);

@@ -53,8 +53,13 @@ public:
 private:
     void showReading();
     // The reading in the type for the window, or smaller when it would not fit beside the
-    // buttons; never below kLeastReadingPixels.
+    // buttons, down to kLeastReadingPixels; then, if it still does not fit, the buttons'
+    // captions and the reading a size smaller at a time, so that nothing is cut.
     void fitReading();
+    // The width the row needs as its fonts stand.
+    int neededWidth() const;
+    void setReadingPixels(int pixels);
+    void setButtonsFont(const QFont &font);
     QToolButton *makeButton(QAction *action);
 
     Lesson *m_lesson;

@@ -57,7 +57,7 @@ GraphWindow::GraphWindow(Lesson *lesson, QWidget *parent)
 
     // The wave's panel under the figure, which keeps the rest.
     m_wavePanel = new WavePanel(m_lesson, this);
-    m_wavePanel->fitTo(size());
+    m_wavePanel->fitTo(size().boundedTo(ScreenBounds::holding(ScreenBounds::sizes())));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addStretch(1);
@@ -184,8 +184,9 @@ QRect GraphWindow::figureRect() const
 void GraphWindow::placeHeader()
 {
     m_header->fitTo(size());
+    // The row's type grows no further than the figure does: up to the largest screen's.
     if (m_wavePanel)
-        m_wavePanel->fitTo(size());
+        m_wavePanel->fitTo(size().boundedTo(ScreenBounds::holding(ScreenBounds::sizes())));
     m_header->setGeometry(0, 0, width(), m_header->sizeHint().height());
 }
 

@@ -156,4 +156,8 @@ void ParameterRow::setTextPixels(int pixels)
     m_box->setFixedWidth(metrics.horizontalAdvance(QStringLiteral("−11π/12")) + metrics.height());
     m_slider->setMinimumWidth(6 * metrics.height());
     m_slider->setMinimumHeight(metrics.height() + 4);
+    // The panel's layout keeps the row's last size until told: the figure above takes its
+    // height from the panel's at once.
+    layout()->invalidate();
+    updateGeometry();
 }

@@ -71,6 +71,15 @@ ParameterSlider::ParameterSlider(const SliderScale &scale, QWidget *parent)
     setFocusPolicy(Qt::StrongFocus);
 }
 
+void ParameterSlider::changeEvent(QEvent *event)
+{
+    // The style draws the groove's filled part by whether the window is active, and Qt
+    // repaints on that change only where the palette tells the two apart.
+    if (event->type() == QEvent::ActivationChange)
+        update();
+    QSlider::changeEvent(event);
+}
+
 void ParameterSlider::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {

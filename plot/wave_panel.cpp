@@ -173,6 +173,9 @@ int WavePanel::textPixels(QSize windowSize)
 
 void WavePanel::fitTo(QSize windowSize)
 {
+    // Polished first, so that the style's own fonts are in place before the window's are set
+    // over them, and the panel's height is its last from the start.
+    ensurePolished();
     const int pixels = textPixels(windowSize);
     for (ParameterRow *row : m_rows)
         row->setTextPixels(pixels);
@@ -182,6 +185,11 @@ void WavePanel::fitTo(QSize windowSize)
         if (!qobject_cast<ParameterRow *>(control))
             control->setFont(font);
     }
+    // A child's new size reaches the panel's own layout, not the rows within it: the figure
+    // above takes its height from the panel's at once.
+    for (QLayout *inner : findChildren<QLayout *>())
+        inner->invalidate();
+    updateGeometry();
 }
 
 QCheckBox *WavePanel::alongsideBox(Function function) const

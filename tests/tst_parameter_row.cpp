@@ -1,4 +1,6 @@
 #include "lesson/lesson.h"
+#include "plot/graph_geometry.h"
+#include "plot/graph_header.h"
 #include "plot/graph_window.h"
 #include "plot/parameter_box.h"
 #include "plot/parameter_row.h"
@@ -299,8 +301,8 @@ void TestParameterRow::sweepIsHeardSparingly()
 
 void TestParameterRow::controlsGrowWithTheWindow()
 {
-    // On a projector's full screen the boxes, sliders and 「▶」 are read from the back of the
-    // room: twice the type of the first size, and a slider a pointer finds.
+    // On a projector's full screen the boxes, sliders, 「▶」 and the formula are read from the
+    // back of the room: twice the type of the first size, and a slider a pointer finds.
     Lesson lesson;
     GraphWindow w(&lesson);
     w.resize(GraphWindow::kDefaultWidth, GraphWindow::kDefaultHeight);
@@ -316,6 +318,12 @@ void TestParameterRow::controlsGrowWithTheWindow()
     QCOMPARE(b->sweepButton()->fontInfo().pixelSize(), b->box()->fontInfo().pixelSize());
     QVERIFY(b->slider()->height() >= b->box()->fontInfo().pixelSize());
     QVERIFY(b->slider()->width() >= 200);
+    // The formula above the graph at least half the header's height.
+    const GraphGeometry::Layout figure = GraphGeometry::layout(
+        QRectF(QPointF(0, 0), w.figureRect().size()), lesson.function(), lesson.angle());
+    QVERIFY2(figure.formulaPixels >= w.header()->height() / 2.0,
+             qPrintable(QString::number(figure.formulaPixels) + QStringLiteral(" against ")
+                        + QString::number(w.header()->height())));
     // Every caption whole, and every box wide enough for c's widest value.
     for (QWidget *control : w.wavePanel()->spokenControls()) {
         const int needed = qobject_cast<QAbstractButton *>(control)

@@ -26,6 +26,9 @@ ParameterRow::ParameterRow(const Setup &setup, Sweep *sweep, QWidget *parent)
     m_slider->setObjectName(letter + QStringLiteral("Slider"));
     //: A parameter's slider, as a screen reader names it: %1 is the name of its box.
     m_slider->setAccessibleName(tr("%1、スライダー").arg(setup.spokenName));
+    // Named by its letter, so that a screen reader walking up from the box meets no empty
+    // object; the box and the slider say what the letter does.
+    setAccessibleName(letter);
     m_play->setObjectName(letter + QStringLiteral("SweepButton"));
     m_play->setText(tr("▶"));
     m_play->setCheckable(true);

@@ -27,6 +27,10 @@ constexpr Wave::Parameter kParameters[] = {Wave::Parameter::A, Wave::Parameter::
                                            Wave::Parameter::C, Wave::Parameter::D};
 
 const char *const kLetters[] = {"a", "b", "c", "d"};
+// How far the sliders reach either side of 0: far enough for every textbook wave, near enough
+// that a tenth is a few pixels of a drag.
+constexpr double kSliderReach = 5;
+constexpr double kSliderReachC = 2 * std::numbers::pi;
 // What a screen reader hears of each box.
 const char *const kBoxNames[] = {
     QT_TRANSLATE_NOOP("WavePanel", "a、縦の倍率"),
@@ -87,15 +91,17 @@ WavePanel::WavePanel(Lesson *lesson, QWidget *parent)
         };
         setup.text = [parameter](double value) { return shown(parameter, value); };
         // a, b and d by tenths, held at the halves and the whole numbers; c by π/12, held at
-        // the multiples of π/6. Each slider reaches as far as the box does.
+        // the multiples of π/6. A slider spans the values a lesson moves through, within what
+        // the box takes: a larger value typed holds its handle at the end.
         if (parameter == Wave::Parameter::C) {
-            setup.scale = SliderScale(std::numbers::pi, 12, 2, -Wave::kMaxC, Wave::kMaxC);
+            const double most = std::min(Wave::kMaxC, kSliderReachC);
+            setup.scale = SliderScale(std::numbers::pi, 12, 2, -most, most);
             setup.sweepLeast = -std::numbers::pi;
             setup.sweepMost = std::numbers::pi;
         } else {
-            const double most = parameter == Wave::Parameter::A   ? Wave::kMaxA
-                                : parameter == Wave::Parameter::B ? Wave::kMaxB
-                                                                  : Wave::kMaxD;
+            const double most = std::min(kSliderReach, parameter == Wave::Parameter::A   ? Wave::kMaxA
+                                                       : parameter == Wave::Parameter::B ? Wave::kMaxB
+                                                                                         : Wave::kMaxD);
             setup.scale = SliderScale(1, 10, 5, -most, most);
             // The sweeps a class watches: the curve growing and turning over, its period
             // shrinking, and its midline rising and falling.

@@ -193,10 +193,10 @@ void TestGraphHeard::boxesKeepTheirOwnNamesInANamedGroup()
     QCOMPARE(roleOf(panel), QAccessible::Grouping);
     QAccessibleInterface *group = QAccessible::queryAccessibleInterface(panel);
     QVERIFY(group->text(QAccessible::Name).startsWith(QStringLiteral("グラフの式、y イコール")));
-    // Walking up from the box, a screen reader passes its row, which has no name of its own
-    // to say, and comes to that group.
+    // Walking up from the box, a screen reader passes its row, named by its letter alone, and
+    // comes to that group.
     QAccessibleInterface *row = a->parent();
-    QVERIFY(row->text(QAccessible::Name).isEmpty());
+    QCOMPARE(row->text(QAccessible::Name), QStringLiteral("a"));
     QCOMPARE(row->parent(), group);
 }
 

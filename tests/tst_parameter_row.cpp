@@ -88,10 +88,10 @@ void TestParameterRow::sliderKeysMoveTheWave_data()
     QTest::newRow("a back up over 0")
         << a << QStringList(10, "Down") + QStringList{"Up"} << 0.1 << "1/10";
     QTest::newRow("b to a half by page") << b << QStringList{"PageDown"} << 0.5 << "1/2";
-    QTest::newRow("b to its end") << b << QStringList{"Home"} << -10.0 << "−10";
+    QTest::newRow("b to its end") << b << QStringList{"Home"} << -5.0 << "−5";
     QTest::newRow("c by π/12") << c << QStringList{"Up"} << kPi / 12 << "π/12";
     QTest::newRow("c by page to π/6") << c << QStringList{"PageUp"} << kPi / 6 << "π/6";
-    QTest::newRow("c to its end") << c << QStringList{"End"} << 4 * kPi << "4π";
+    QTest::newRow("c to its end") << c << QStringList{"End"} << 2 * kPi << "2π";
     QTest::newRow("d down five tenths") << d << QStringList(5, "Down") << -0.5 << "−1/2";
     QTest::newRow("d takes 0 again") << d << QStringList{"Up", "Down"} << 0.0 << "0";
 }
@@ -126,7 +126,8 @@ void TestParameterRow::typedValuesMoveTheSlider_data()
     QTest::newRow("a 1/3, between tenths") << int(Wave::Parameter::A) << "1/3" << 33;
     QTest::newRow("b −3/2") << int(Wave::Parameter::B) << "-3/2" << -150;
     QTest::newRow("c −π/3") << int(Wave::Parameter::C) << "-π/3" << -40;
-    QTest::newRow("d 10") << int(Wave::Parameter::D) << "10" << 1000;
+    QTest::newRow("d 3/2") << int(Wave::Parameter::D) << "3/2" << 150;
+    QTest::newRow("d 10, beyond the slider, at its end") << int(Wave::Parameter::D) << "10" << 500;
 }
 
 void TestParameterRow::typedValuesMoveTheSlider()

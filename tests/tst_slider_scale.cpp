@@ -13,20 +13,21 @@ SliderScale tenths(double most)
     return SliderScale(1, 10, 5, -most, most);
 }
 
-SliderScale twelfthsOfPi()
+SliderScale twelfthsOfPi(double most = 2 * std::numbers::pi)
 {
-    return SliderScale(std::numbers::pi, 12, 2, -Wave::kMaxC, Wave::kMaxC);
+    return SliderScale(std::numbers::pi, 12, 2, -most, most);
 }
 
 SliderScale scaleOf(Wave::Parameter parameter)
 {
+    // At the box's own limits, the widest a slider could reach.
     switch (parameter) {
     case Wave::Parameter::A:
         return tenths(Wave::kMaxA);
     case Wave::Parameter::B:
         return tenths(Wave::kMaxB);
     case Wave::Parameter::C:
-        return twelfthsOfPi();
+        return twelfthsOfPi(Wave::kMaxC);
     case Wave::Parameter::D:
         break;
     }
@@ -81,7 +82,7 @@ void TestSliderScale::snaps()
     QFETCH(bool, angle);
     QFETCH(int, position);
     QFETCH(int, step);
-    const SliderScale scale = angle ? twelfthsOfPi() : tenths(10);
+    const SliderScale scale = angle ? twelfthsOfPi() : tenths(5);
     QCOMPARE(scale.stepAt(position), step);
     // A whole step stands where its value does.
     QCOMPARE(scale.positionOf(scale.stepValue(step)), step * SliderScale::kFine);
@@ -120,8 +121,8 @@ void TestSliderScale::refusedValuesArePassedOver_data()
     QTest::newRow("b down through 0") << int(Wave::Parameter::B) << 2 << -1 << -0.1;
     QTest::newRow("c takes 0") << int(Wave::Parameter::C) << 3 << 1 << 0.0;
     QTest::newRow("d takes 0") << int(Wave::Parameter::D) << -3 << -1 << 0.0;
-    QTest::newRow("a at its top") << int(Wave::Parameter::A) << 1000 << 1 << 10.0;
-    QTest::newRow("b at its bottom") << int(Wave::Parameter::B) << -1000 << -1 << -10.0;
+    QTest::newRow("a at its top") << int(Wave::Parameter::A) << 500 << 1 << 5.0;
+    QTest::newRow("b at its bottom") << int(Wave::Parameter::B) << -500 << -1 << -5.0;
 }
 
 void TestSliderScale::refusedValuesArePassedOver()

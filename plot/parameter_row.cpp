@@ -24,8 +24,9 @@ ParameterRow::ParameterRow(const Setup &setup, Sweep *sweep, QWidget *parent)
     m_box->setObjectName(letter + QStringLiteral("Box"));
     m_box->setAccessibleName(setup.spokenName);
     m_slider->setObjectName(letter + QStringLiteral("Slider"));
-    //: A parameter's slider, as a screen reader names it: %1 is the name of its box.
-    m_slider->setAccessibleName(tr("%1、スライダー").arg(setup.spokenName));
+    //: A parameter's slider, as a screen reader names it before its role and value: %1 is the
+    //: parameter's letter.
+    m_slider->setAccessibleName(tr("%1 の値").arg(letter));
     // Named by its letter, so that a screen reader walking up from the box meets no empty
     // object; the box and the slider say what the letter does.
     setAccessibleName(letter);

@@ -87,5 +87,16 @@ void ParameterSlider::keyPressEvent(QKeyEvent *event)
             emit sweepRequested();
         return;
     }
+    // Page Up and Page Down go to the next snap point, from a value between them too.
+    if ((event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown)
+        && event->modifiers() == Qt::NoModifier) {
+        const int every = m_scale.snapEvery();
+        const int step = m_scale.stepAt(value());
+        const int next = event->key() == Qt::Key_PageUp
+                             ? (step >= 0 ? step / every + 1 : -((-step - 1) / every)) * every
+                             : (step > 0 ? (step - 1) / every : -(-step / every + 1)) * every;
+        setValue(next * SliderScale::kFine);
+        return;
+    }
     QSlider::keyPressEvent(event);
 }

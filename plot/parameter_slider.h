@@ -5,7 +5,7 @@
 #include <QSlider>
 
 // The slider of one parameter, on its scale (SliderScale): dragged, or stepped by the arrow
-// keys a step at a time and by Page Up and Page Down from snap point to snap point. Space asks
+// keys a step at a time and by Page Up and Page Down to the next snap point. Space asks
 // for its sweep to start or stop. A screen reader hears its value as the parameter's, 1.5,
 // not as the slider's count of tenths of a step.
 class ParameterSlider : public QSlider

@@ -88,6 +88,12 @@ void TestParameterRow::sliderKeysMoveTheWave_data()
     QTest::newRow("a back up over 0")
         << a << QStringList(10, "Down") + QStringList{"Up"} << 0.1 << "1/10";
     QTest::newRow("b to a half by page") << b << QStringList{"PageDown"} << 0.5 << "1/2";
+    QTest::newRow("b from a tenth up to the next half")
+        << b << QStringList{"Up", "PageUp"} << 1.5 << "3/2";
+    QTest::newRow("b from a tenth down to the half below")
+        << b << QStringList{"Up", "PageDown"} << 1.0 << "1";
+    QTest::newRow("d below 0 by page") << d << QStringList{"Down", "PageDown"} << -0.5 << "−1/2";
+    QTest::newRow("d up to 0 by page") << d << QStringList{"Down", "PageUp"} << 0.0 << "0";
     QTest::newRow("b to its end") << b << QStringList{"Home"} << -5.0 << "−5";
     QTest::newRow("c by π/12") << c << QStringList{"Up"} << kPi / 12 << "π/12";
     QTest::newRow("c by page to π/6") << c << QStringList{"PageUp"} << kPi / 6 << "π/6";

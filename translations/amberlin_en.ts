@@ -1013,11 +1013,6 @@ With --export, writes the picture to a file and shows no window.</translation>
 <context>
     <name>ParameterRow</name>
     <message>
-        <source>%1、スライダー</source>
-        <extracomment>A parameter&apos;s slider, as a screen reader names it: %1 is the name of its box.</extracomment>
-        <translation>%1, slider</translation>
-    </message>
-    <message>
         <source>▶</source>
         <translation>▶</translation>
     </message>
@@ -1033,6 +1028,11 @@ With --export, writes the picture to a file and shows no window.</translation>
     <message>
         <source>■</source>
         <translation>■</translation>
+    </message>
+    <message>
+        <source>%1 の値</source>
+        <extracomment>A parameter&apos;s slider, as a screen reader names it before its role and value: %1 is the parameter&apos;s letter.</extracomment>
+        <translation>value of %1</translation>
     </message>
 </context>
 <context>

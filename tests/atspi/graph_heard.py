@@ -96,7 +96,7 @@ def test():
     slider_a = wait_until(lambda: next((n for n in descendants(graph)
                                         if n.getState().contains(pyatspi.STATE_FOCUSED)), None),
                           "the focused control")
-    check(slider_a.name == "a、縦の倍率、スライダー", "Tab went to %r" % slider_a.name)
+    check(slider_a.name == "a の値", "Tab went to %r" % slider_a.name)
     check(LAST_FORMULA in (slider_a.description or ""), "a's slider says %r" % slider_a.description)
     for event in log.events:
         check("y = " not in event["text"], "a written formula was heard: %r" % event["text"])

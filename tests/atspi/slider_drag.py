@@ -41,7 +41,7 @@ def test():
     xdotool("windowmove", "--sync", window_id, 0, 0)
     xdotool("windowsize", "--sync", window_id, 1280, 1000)
     pump(1.0)
-    slider = find(graph, "the b slider", role=pyatspi.ROLE_SLIDER, name="b、θ の倍率、スライダー")
+    slider = find(graph, "the b slider", role=pyatspi.ROLE_SLIDER, name="b の値")
     box = find(graph, "the box b", role=pyatspi.ROLE_TEXT, name="b、θ の倍率")
     check(value_of(slider) == 1.0, "b's slider starts at %r" % value_of(slider))
 

@@ -185,8 +185,12 @@ void GraphWindow::placeHeader()
 {
     m_header->fitTo(size());
     // The row's type grows no further than the figure does: up to the largest screen's.
-    if (m_wavePanel)
+    if (m_wavePanel) {
         m_wavePanel->fitTo(size().boundedTo(ScreenBounds::holding(ScreenBounds::sizes())));
+        // The window's layout placed the panel before its type changed: placed again now, so
+        // that the panel is as tall as the figure above it reckons.
+        layout()->activate();
+    }
     m_header->setGeometry(0, 0, width(), m_header->sizeHint().height());
 }
 

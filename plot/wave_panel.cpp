@@ -99,9 +99,10 @@ WavePanel::WavePanel(Lesson *lesson, QWidget *parent)
             setup.sweepLeast = -std::numbers::pi;
             setup.sweepMost = std::numbers::pi;
         } else {
-            const double most = std::min(kSliderReach, parameter == Wave::Parameter::A   ? Wave::kMaxA
-                                                       : parameter == Wave::Parameter::B ? Wave::kMaxB
-                                                                                         : Wave::kMaxD);
+            const double limit = parameter == Wave::Parameter::A   ? Wave::kMaxA
+                                 : parameter == Wave::Parameter::B ? Wave::kMaxB
+                                                                   : Wave::kMaxD;
+            const double most = std::min(kSliderReach, limit);
             setup.scale = SliderScale(1, 10, 5, -most, most);
             // The sweeps a class watches: the curve growing and turning over, its period
             // shrinking, and its midline rising and falling.

@@ -205,12 +205,15 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<Function>("function");
         QTest::addColumn<int>("angle");
-        QTest::newRow("the least, tangent undefined") << QSize(GraphWindow::kMinimumWidth, GraphWindow::kMinimumHeight) << Function::Tangent << 90;
+        QTest::newRow("the least, tangent undefined")
+            << QSize(GraphWindow::kMinimumWidth, GraphWindow::kMinimumHeight) << Function::Tangent
+            << 90;
         QTest::newRow("a laptop's half, a long radian") << QSize(640, 480) << Function::Sine << 31;
         QTest::newRow("the first size") << QSize(900, 485) << Function::Cosine << -135;
         QTest::newRow("1280 x 720") << QSize(1280, 720) << Function::Sine << 30;
         QTest::newRow("a projector's full screen") << QSize(1920, 1080) << Function::Sine << 30;
-        QTest::newRow("full screen, tangent undefined") << QSize(1920, 1080) << Function::Tangent << 90;
+        QTest::newRow("full screen, tangent undefined")
+            << QSize(1920, 1080) << Function::Tangent << 90;
     }
 
     // The header's words are whole at every size, each in its own place: the buttons' captions

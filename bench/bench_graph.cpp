@@ -1,5 +1,6 @@
-// The graph window's repaint after one step of the angle, beside a bare repaint of an empty
-// window of the same size measured in the same run.
+// The graph window's repaint after one step of the angle, or of the b slider by its arrow
+// key (the wave changes, so the whole figure is drawn again), beside a bare repaint of an
+// empty window of the same size measured in the same run.
 //
 // Each iteration turns the lesson's angle by one degree (up and down in turn, so every step
 // draws the same amount), delivers the repaint it left pending and stops the clock; then the
@@ -10,6 +11,8 @@
 
 #include "lesson/lesson.h"
 #include "plot/graph_window.h"
+#include "plot/parameter_row.h"
+#include "plot/parameter_slider.h"
 #include "plot/wave_panel.h"
 
 #include <QCoreApplication>
@@ -23,6 +26,11 @@ namespace {
 
 // A step may cost at most this many repaints of the empty window.
 constexpr double kGraphTarget = 3.0;
+// A slider's step draws the whole figure again, its backdrop too: the curve must still keep
+// up with a pointer dragged at a screen's frame rate.
+constexpr double kSliderTarget = 30.0;
+
+enum class Step { Angle, Slider };
 
 double seconds(std::int64_t ns)
 {
@@ -36,7 +44,7 @@ void deliverPendingRepaint()
 
 void runGraphStep(benchmark::State &state, const char *name, const char *what,
                   Function function, qint16 angle, bool valuesShown, bool labelsShown,
-                  const GraphOptions &options)
+                  const GraphOptions &options, Step by)
 {
     Lesson lesson;
     lesson.setFunction(function);
@@ -56,7 +64,13 @@ void runGraphStep(benchmark::State &state, const char *name, const char *what,
     PaintCounter paints(&graph);
     deliverPendingRepaint();
     std::int64_t i = 0;
-    const auto step = [&] { lesson.turnBy(i % 2 == 0 ? 1 : -1); };
+    QSlider *slider = graph.wavePanel()->row(Wave::Parameter::B)->slider();
+    const auto step = [&] {
+        if (by == Step::Angle)
+            lesson.turnBy(i % 2 == 0 ? 1 : -1);
+        else
+            QTest::keyClick(slider, i % 2 == 0 ? Qt::Key_Right : Qt::Key_Left);
+    };
     // A few untimed rounds so that caches and glyphs are settled.
     for (; i < 4; ++i) {
         step();
@@ -76,7 +90,9 @@ void runGraphStep(benchmark::State &state, const char *name, const char *what,
         const std::int64_t t1 = nowNs();
         state.SetIterationTime(seconds(t1 - t0));
         if (wrong.isEmpty() && paints.count() == before)
-            wrong = QStringLiteral("a step of the angle did not repaint the graph window");
+            wrong = by == Step::Angle
+                        ? QStringLiteral("a step of the angle did not repaint the graph window")
+                        : QStringLiteral("a step of the slider did not repaint the graph window");
         const std::int64_t t2 = nowNs();
         empty.repaint();
         const std::int64_t t3 = nowNs();
@@ -95,7 +111,8 @@ void runGraphStep(benchmark::State &state, const char *name, const char *what,
     const double emptyUs = emptyNs / 1e3 / count;
     state.counters["empty_repaint_us"] = emptyUs;
     state.counters["x_empty_repaint"] = graphUs / emptyUs;
-    record({name, what, graphUs, emptyUs, "us", kGraphTarget});
+    record({name, what, graphUs, emptyUs, "us",
+            by == Step::Angle ? kGraphTarget : kSliderTarget});
 }
 
 } // namespace
@@ -111,6 +128,7 @@ void registerGraphBenchmarks()
         bool valuesShown = false;
         bool labelsShown = false;
         GraphOptions options;
+        Step by = Step::Angle;
     };
     // y = 2 sin(2θ − π/3) + 1 with the cosine beside it; y = tan(θ/2 + π/4) − 1.
     const GraphOptions wave{{2, 2, -std::numbers::pi / 3, 1}, {Function::Cosine}};
@@ -129,12 +147,15 @@ void registerGraphBenchmarks()
          Function::Sine, 30, false, false, wave},
         {"graph_step_wave_tan60", "angle step, graph window, tan(θ/2+π/4)-1, 60 deg",
          Function::Tangent, 60, false, false, tangentWave},
+        {"graph_slider_b_wave", "b slider step, graph window, 2sin(bθ-π/3)+1 and cos, 30 deg",
+         Function::Sine, 30, false, false, wave, Step::Slider},
     };
     for (const Case &c : cases) {
         benchmark::RegisterBenchmark(c.name,
                                      [c](benchmark::State &s) {
                                          runGraphStep(s, c.name, c.what, c.function, c.angle,
-                                                      c.valuesShown, c.labelsShown, c.options);
+                                                      c.valuesShown, c.labelsShown, c.options,
+                                                      c.by);
                                      })
             ->UseManualTime()
             ->Unit(benchmark::kMicrosecond);

@@ -236,7 +236,9 @@ Layout layout(const QRectF &area, Function function, qint16 angle, const Wave &w
     // Above the plot, a line for the formula and room for half the top label; below it, two
     // lines of labels under the θ axis's marks.
     const double label = l.labelPixels;
-    const double above = Layout::kFormulaLines * label;
+    l.formulaPixels = label * std::clamp(l.scale, 1.0, Layout::kFormulaGrowth);
+    // The formula's line is as much taller as its type is larger.
+    const double above = Layout::kFormulaLines * label + 1.3 * (l.formulaPixels - label);
     const double below = 3.4 * label;
     const double left = label;
     const double right = 1.8 * label;

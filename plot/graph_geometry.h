@@ -115,6 +115,9 @@ struct Layout {
     static constexpr double kLabelPixels = 14; // the labels' type at scale 1
     // Label heights above the plot: the formula's line over half the top label.
     static constexpr double kFormulaLines = 2.3;
+    // On a larger figure the formula grows faster than the labels, up to this much larger,
+    // so that it is read from the back of a room as the window's header is.
+    static constexpr double kFormulaGrowth = 1.6;
     // The circle's panel reaches this many units either side of its centre: the circle,
     // the tangent line x = 1 and the room for its letter T.
     static constexpr double kCircleReach = 1.35;
@@ -124,6 +127,7 @@ struct Layout {
     QRectF area;
     double scale = 1;         // of the type and lines against the default size
     double labelPixels = kLabelPixels;
+    double formulaPixels = kLabelPixels; // the formula's type above the plot
     double unit = 0;          // pixels per unit on both the circle and the y axis
     QPointF centre;           // the circle's centre, on the θ axis
     double plotLeft = 0;      // x of the range's first degree

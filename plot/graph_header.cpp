@@ -4,6 +4,7 @@
 #include "lesson/function_value.h"
 #include "lesson/lesson.h"
 #include "platform/colours.h"
+#include "platform/font_steps.h"
 #include "platform/gothic_font.h"
 #include "trig/radian_text.h"
 
@@ -81,6 +82,8 @@ QToolButton *GraphHeader::makeButton(QAction *action)
                               ? QString()
                               : QStringLiteral("graph_") + action->objectName());
     button->setFont(m_buttonFont);
+    // A caption that changes (「回転」 to 「停止」, a language) is measured again.
+    connect(action, &QAction::changed, this, &GraphHeader::fitReading);
     return button;
 }
 
@@ -106,63 +109,64 @@ void GraphHeader::fitTo(QSize windowSize)
     fitReading();
 }
 
+int GraphHeader::neededWidth() const
+{
+    // Measured afresh: a font just set changes the sizes the layouts keep, and a button's
+    // change reaches the row's layout but not the buttons' own.
+    m_buttons->invalidate();
+    layout()->invalidate();
+    return layout()->sizeHint().width();
+}
+
+void GraphHeader::setReadingPixels(int pixels)
+{
+    if (m_angle->font().pixelSize() == pixels)
+        return;
+    QFont font = gothicFont(GothicFace::Proportional, 12, true);
+    font.setPixelSize(pixels);
+    m_angle->setFont(font);
+    m_value->setFont(font);
+}
+
+void GraphHeader::setButtonsFont(const QFont &font)
+{
+    for (QToolButton *button : findChildren<QToolButton *>()) {
+        if (button->font() != font)
+            button->setFont(font);
+    }
+}
+
 void GraphHeader::fitReading()
 {
     if (!layout())
         return;
-    auto setPixels = [this](int pixels) {
-        if (m_angle->font().pixelSize() == pixels)
-            return;
-        QFont font = gothicFont(GothicFace::Proportional, 12, true);
-        font.setPixelSize(pixels);
-        m_angle->setFont(font);
-        m_value->setFont(font);
-    };
-    setPixels(m_readingPixels);
-    const auto buttons = findChildren<QToolButton *>();
-    for (QToolButton *button : buttons)
-        button->setFont(m_buttonFont);
-    const auto readings = [this] {
-        return m_angle->sizeHint().width() + m_value->sizeHint().width();
-    };
-    const auto buttonsWidth = [&buttons] {
-        int width = 0;
-        for (const QToolButton *button : buttons)
-            width += button->sizeHint().width();
-        return width;
-    };
-    // What the row needs besides the two readings and the buttons: its margins and spaces.
-    layout()->invalidate();
-    const int spaces = layout()->sizeHint().width() - readings() - buttonsWidth();
-    const auto others = [&] { return spaces + buttonsWidth(); };
-    const auto fits = [&] { return readings() <= m_width - others(); };
-    if (fits())
+    setButtonsFont(m_buttonFont);
+    setReadingPixels(m_readingPixels);
+    if (neededWidth() <= m_width)
         return;
     // Longer words (English captions, a long radian fraction) give way in the reading's type,
-    // as a value label draws a value smaller rather than cut it, down to the window's least
-    // type; then the buttons' captions, as the main window draws a long caption smaller; then
-    // the reading again, down to the buttons' size. A pixel at a time, from a first step in
-    // proportion.
-    const auto shrinkReading = [&](int least) {
-        const int proportion =
-            m_angle->font().pixelSize() * std::max(m_width - others(), 0) / readings();
-        int pixels = std::clamp(proportion, least, m_angle->font().pixelSize());
-        for (;;) {
-            setPixels(pixels);
-            if (pixels <= least || fits())
-                return;
-            --pixels;
-        }
-    };
-    shrinkReading(std::min(kMinimumTextPixels, m_readingPixels));
-    QFont smaller = m_buttonFont;
-    while (!fits() && smaller.pixelSize() > kLeastButtonPixels) {
-        smaller.setPixelSize(smaller.pixelSize() - 1);
-        for (QToolButton *button : buttons)
-            button->setFont(smaller);
+    // as a value label draws a value smaller rather than cut it: first in proportion, then a
+    // pixel at a time for what the proportion missed.
+    const int readings = m_angle->sizeHint().width() + m_value->sizeHint().width();
+    const int room = m_width - (neededWidth() - readings);
+    int pixels = std::max(kLeastReadingPixels, m_readingPixels * std::max(room, 0) / readings);
+    for (;; --pixels) {
+        setReadingPixels(pixels);
+        if (pixels == kLeastReadingPixels || neededWidth() <= m_width)
+            break;
     }
-    if (!fits())
-        shrinkReading(kLeastReadingPixels);
+    // Then the buttons' captions and the reading together, a size at a time, as the main
+    // window's captions give way (CaptionFit), down to the least size digits are read in.
+    QFont buttons = m_buttonFont;
+    while (neededWidth() > m_width) {
+        const bool smallerButtons = FontSteps::smaller(buttons);
+        const bool smallerReading = pixels > FontSteps::kSmallestSize;
+        if (!smallerButtons && !smallerReading)
+            break;
+        if (smallerReading)
+            setReadingPixels(--pixels);
+        setButtonsFont(buttons);
+    }
 }
 
 QString GraphHeader::angleText(qint16 angle)

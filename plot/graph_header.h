@@ -24,8 +24,6 @@ public:
     static constexpr int kMinimumTextPixels = 20;
     // How far a long reading gives way before it is cut: the size of the buttons' captions.
     static constexpr int kLeastReadingPixels = 13;
-    // And how far the buttons' captions give way after it, on a window narrower still.
-    static constexpr int kLeastButtonPixels = 10;
 
     explicit GraphHeader(Lesson *lesson, QWidget *parent = nullptr);
 
@@ -55,8 +53,13 @@ public:
 private:
     void showReading();
     // The reading in the type for the window, or smaller when it would not fit beside the
-    // buttons; never below kLeastReadingPixels.
+    // buttons, down to kLeastReadingPixels; then, if it still does not fit, the buttons'
+    // captions and the reading a size smaller at a time, so that nothing is cut.
     void fitReading();
+    // The width the row needs as its fonts stand.
+    int neededWidth() const;
+    void setReadingPixels(int pixels);
+    void setButtonsFont(const QFont &font);
     QToolButton *makeButton(QAction *action);
 
     Lesson *m_lesson;

@@ -13,7 +13,12 @@
 #include "platform/colours.h"
 #include "platform/screen_bounds.h"
 #include "platform/size_caches.h"
+#include "plot/parameter_box.h"
+#include "plot/parameter_row.h"
+#include "plot/sweep.h"
 #include "plot/wave_panel.h"
+#include "platform/description_events.h"
+#include "trig/spoken_text.h"
 
 #include <QAction>
 #include <QApplication>
@@ -52,6 +57,7 @@ GraphWindow::GraphWindow(Lesson *lesson, QWidget *parent)
 
     // The wave's panel under the figure, which keeps the rest.
     m_wavePanel = new WavePanel(m_lesson, this);
+    m_wavePanel->fitTo(size().boundedTo(ScreenBounds::holding(ScreenBounds::sizes())));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addStretch(1);
@@ -59,10 +65,18 @@ GraphWindow::GraphWindow(Lesson *lesson, QWidget *parent)
     connect(m_wavePanel, &WavePanel::changed, this, [this] {
         m_header->setWave(m_wavePanel->options().wave);
         // Heard on the control that made the change: the new formula, its marks and the
-        // functions beside it.
-        describeAll(spokenDescription());
+        // functions beside it; while a slider sweeps, only now and then (onSweepingChanged).
+        const Sweep *sweep = m_wavePanel->sweep();
+        if (!sweep->isSweeping()) {
+            describeAll(spokenDescription());
+        } else if (const qint64 due = sweep->elapsed() / kSweepUpdateMs; due > m_sweepSaid) {
+            m_sweepSaid = due;
+            describeAll(sweptValue());
+        }
         update();
     });
+    connect(m_wavePanel->sweep(), &Sweep::sweepingChanged, this,
+            &GraphWindow::onSweepingChanged);
     connect(m_wavePanel, &WavePanel::refused, this, &GraphWindow::refused);
 
     connect(m_lesson, &Lesson::angleChanged, this, &GraphWindow::onLessonChanged);
@@ -86,6 +100,30 @@ void GraphWindow::describeAll(const QString &text)
     if (accessibleDescription() != text)
         setAccessibleDescription(text);
     m_wavePanel->describe(text);
+}
+
+void GraphWindow::onSweepingChanged(QObject *row, bool sweeping)
+{
+    // The slider's every step would be a change of value a screen reader takes.
+    DescriptionEvents::setQuiet(sweeping);
+    if (sweeping) {
+        const auto *swept = static_cast<ParameterRow *>(row);
+        //: Read aloud when a slider starts moving by itself: %1 is its letter.
+        describeAll(tr("%1 を動かしています").arg(swept->letter()));
+        m_sweepSaid = 0;
+        return;
+    }
+    //: Read aloud when a slider stops moving by itself: %1 is the graph's description.
+    describeAll(tr("停止、%1").arg(spokenDescription()));
+}
+
+QString GraphWindow::sweptValue() const
+{
+    const auto *row = static_cast<const ParameterRow *>(m_wavePanel->sweep()->owner());
+    if (!row)
+        return spokenDescription();
+    //: Said every two seconds while a slider moves by itself: its letter and value in words.
+    return tr("%1 イコール %2").arg(row->letter(), SpokenText::value(row->box()->text()));
 }
 
 QString GraphWindow::spokenDescription() const
@@ -146,6 +184,13 @@ QRect GraphWindow::figureRect() const
 void GraphWindow::placeHeader()
 {
     m_header->fitTo(size());
+    // The row's type grows no further than the figure does: up to the largest screen's.
+    if (m_wavePanel) {
+        m_wavePanel->fitTo(size().boundedTo(ScreenBounds::holding(ScreenBounds::sizes())));
+        // The window's layout placed the panel before its type changed: placed again now, so
+        // that the panel is as tall as the figure above it reckons.
+        layout()->activate();
+    }
     m_header->setGeometry(0, 0, width(), m_header->sizeHint().height());
 }
 
@@ -319,6 +364,8 @@ void GraphWindow::hideEvent(QHideEvent *event)
     // once the hiding is done (a minimised window is still visible and keeps both); showing
     // makes them again, at the size and place the window had.
     m_backdrop = QPixmap();
+    // Nobody watches a sweep in a closed window.
+    m_wavePanel->sweep()->stop();
     QWidget::hideEvent(event);
     QTimer::singleShot(0, this, [this] {
         if (isVisible())

@@ -75,6 +75,10 @@ public:
     // While this answers true (the angle turning by itself), a change of angle is not put in
     // the window's description: a screen reader would hear every step.
     void setQuietWhile(std::function<bool()> quiet) { m_quiet = std::move(quiet); }
+    // While a slider sweeps, its row's controls say 「b を動かしています」, then only the value
+    // every two seconds, 「b イコール 2分の3」, and on the stop 「停止」 with the whole
+    // description, as the turning is heard.
+    static constexpr int kSweepUpdateMs = 2000;
 
     // Where a window of the frame size goes beside the main window's frame, within the
     // screen's available area.
@@ -106,6 +110,9 @@ private:
     void placeHeader();
     // The figure and the wave's row take the description.
     void describeAll(const QString &text);
+    void onSweepingChanged(QObject *row, bool sweeping);
+    // The swept parameter's value, in words.
+    QString sweptValue() const;
 
     Lesson *m_lesson;
     GraphHeader *m_header;
@@ -114,6 +121,8 @@ private:
     std::optional<GraphDrag> m_drag;
     WavePanel *m_wavePanel = nullptr;
     std::function<bool()> m_quiet;
+    // How many times the swept value has been said, one every kSweepUpdateMs of the sweep.
+    qint64 m_sweepSaid = 0;
     // The size it opens at: its first, or the one the user last gave it; not the one it was
     // made smaller to for want of room.
     QSize m_preferredSize{kDefaultWidth, kDefaultHeight};

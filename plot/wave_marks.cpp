@@ -302,7 +302,7 @@ void WaveMarks::drawLegend()
 {
     QList<Function> curves{m_function};
     curves += others();
-    setLabelFont();
+    m_p.setFont(gothicFont(GothicFace::Proportional, m_l.formulaPixels * 72.0 / 96.0));
     const QFontMetricsF metrics(m_p.font());
     const double line = metrics.height();
     const bool swatches = curves.size() > 1;

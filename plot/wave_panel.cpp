@@ -3,16 +3,23 @@
 #include "lesson/function_table.h"
 #include "lesson/lesson.h"
 #include "plot/parameter_box.h"
+#include "plot/parameter_row.h"
+#include "plot/parameter_slider.h"
+#include "plot/sweep.h"
 #include "plot/wave_text.h"
 #include "trig/parameter_text.h"
 
 #include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QToolButton>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -20,6 +27,10 @@ constexpr Wave::Parameter kParameters[] = {Wave::Parameter::A, Wave::Parameter::
                                            Wave::Parameter::C, Wave::Parameter::D};
 
 const char *const kLetters[] = {"a", "b", "c", "d"};
+// How far the sliders reach either side of 0: far enough for every textbook wave, near enough
+// that a tenth is a few pixels of a drag.
+constexpr double kSliderReach = 5;
+constexpr double kSliderReachC = 2 * std::numbers::pi;
 // What a screen reader hears of each box.
 const char *const kBoxNames[] = {
     QT_TRANSLATE_NOOP("WavePanel", "a、縦の倍率"),
@@ -62,24 +73,52 @@ WavePanel::WavePanel(Lesson *lesson, QWidget *parent)
     // Read aloud on entering the panel: the formula's letters in words.
     setAccessibleName(
         tr("グラフの式、y イコール a エフ カッコ b シータ プラス c カッコトジ プラス d"));
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(8, 4, 8, 4);
+    m_sweep = new Sweep(this);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(8, 4, 8, 4);
+    auto *rows = new QHBoxLayout;
+    rows->setSpacing(16);
+    column->addLayout(rows);
+    auto *row = new QHBoxLayout;
+    column->addLayout(row);
     for (Wave::Parameter parameter : kParameters) {
         const int i = indexOf(parameter);
-        auto *letter = new QLabel(QLatin1String(kLetters[i]) + QStringLiteral(" ="), this);
-        auto *box = new ParameterBox(this);
-        box->setObjectName(QLatin1String(kLetters[i]) + QStringLiteral("Box"));
-        box->setAccessibleName(boxName(Wave::Parameter(i)));
-        box->setMaximumWidth(80);
-        // No buddy: a screen reader would take the letter 「a =」 for the box's name over its
-        // own, which says what the letter does.
-        m_boxes[i] = box;
-        row->addWidget(letter);
-        row->addWidget(box);
+        ParameterRow::Setup setup;
+        setup.letter = QLatin1String(kLetters[i]);
+        setup.spokenName = boxName(parameter);
+        setup.accepts = [parameter](double value) {
+            return Wave::check(parameter, value) == Wave::Verdict::Accepted;
+        };
+        setup.text = [parameter](double value) { return shown(parameter, value); };
+        // a, b and d by tenths, held at the halves and the whole numbers; c by π/12, held at
+        // the multiples of π/6. A slider spans the values a lesson moves through, within what
+        // the box takes: a larger value typed holds its handle at the end.
+        if (parameter == Wave::Parameter::C) {
+            const double most = std::min(Wave::kMaxC, kSliderReachC);
+            setup.scale = SliderScale(std::numbers::pi, 12, 2, -most, most);
+            setup.sweepLeast = -std::numbers::pi;
+            setup.sweepMost = std::numbers::pi;
+        } else {
+            const double limit = parameter == Wave::Parameter::A   ? Wave::kMaxA
+                                 : parameter == Wave::Parameter::B ? Wave::kMaxB
+                                                                   : Wave::kMaxD;
+            const double most = std::min(kSliderReach, limit);
+            setup.scale = SliderScale(1, 10, 5, -most, most);
+            // The sweeps a class watches: the curve growing and turning over, its period
+            // shrinking, and its midline rising and falling.
+            setup.sweepLeast = parameter == Wave::Parameter::B ? 0.5 : -2;
+            setup.sweepMost = parameter == Wave::Parameter::B ? 3 : 2;
+        }
+        auto *parameterRow = new ParameterRow(setup, m_sweep, this);
+        m_rows[i] = parameterRow;
+        rows->addWidget(parameterRow, 1);
+        ParameterBox *box = parameterRow->box();
         connect(box, &QLineEdit::editingFinished, this,
                 [this, parameter, box] { enter(parameter, box->text()); });
         connect(box, &ParameterBox::stepRequested, this,
                 [this, parameter](int direction) { step(parameter, direction); });
+        connect(parameterRow, &ParameterRow::slid, this,
+                [this, parameter](double value) { accept(parameter, value); });
     }
     m_reset = new QPushButton(tr("元に戻す"), this);
     m_reset->setObjectName(QStringLiteral("waveResetButton"));
@@ -122,9 +161,42 @@ WavePanel::WavePanel(Lesson *lesson, QWidget *parent)
     showAlongside();
 }
 
+ParameterRow *WavePanel::row(Wave::Parameter parameter) const
+{
+    return m_rows[indexOf(parameter)];
+}
+
 ParameterBox *WavePanel::box(Wave::Parameter parameter) const
 {
-    return m_boxes[indexOf(parameter)];
+    return row(parameter)->box();
+}
+
+int WavePanel::textPixels(QSize windowSize)
+{
+    // The window's own type on its first size, growing with it: a 1920 × 1080 projector's
+    // window writes 30 pixels.
+    return std::max(13, std::min(windowSize.width() / 64, windowSize.height() / 32));
+}
+
+void WavePanel::fitTo(QSize windowSize)
+{
+    // Polished first, so that the style's own fonts are in place before the window's are set
+    // over them, and the panel's height is its last from the start.
+    ensurePolished();
+    const int pixels = textPixels(windowSize);
+    for (ParameterRow *row : m_rows)
+        row->setTextPixels(pixels);
+    QFont font = this->font();
+    font.setPixelSize(pixels);
+    for (QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (!qobject_cast<ParameterRow *>(control))
+            control->setFont(font);
+    }
+    // A child's new size reaches the panel's own layout, not the rows within it: the figure
+    // above takes its height from the panel's at once.
+    for (QLayout *inner : findChildren<QLayout *>())
+        inner->invalidate();
+    updateGeometry();
 }
 
 QCheckBox *WavePanel::alongsideBox(Function function) const
@@ -140,8 +212,8 @@ QString WavePanel::message() const
 QList<QWidget *> WavePanel::spokenControls() const
 {
     QList<QWidget *> controls;
-    for (ParameterBox *box : m_boxes)
-        controls << box;
+    for (ParameterRow *row : m_rows)
+        controls << row->box() << row->slider() << row->sweepButton();
     controls << m_reset;
     for (QCheckBox *check : m_alongside)
         controls << check;
@@ -164,6 +236,7 @@ void WavePanel::showMessage(const QString &text)
 
 void WavePanel::setOptions(const GraphOptions &options)
 {
+    m_sweep->stop();
     m_options = options;
     showValues();
     showAlongside();
@@ -254,6 +327,7 @@ bool WavePanel::step(Wave::Parameter parameter, int direction)
 
 void WavePanel::reset()
 {
+    m_sweep->stop();
     m_options.wave = Wave{};
     showMessage(QString());
     showValues();
@@ -285,14 +359,8 @@ void WavePanel::refuse(Wave::Parameter parameter, const QString &why)
 
 void WavePanel::showValues()
 {
-    for (Wave::Parameter parameter : kParameters) {
-        ParameterBox *box = this->box(parameter);
-        const QString text = shown(parameter, m_options.wave.get(parameter));
-        if (box->text() != text) {
-            const QSignalBlocker quiet(box);
-            box->setText(text);
-        }
-    }
+    for (Wave::Parameter parameter : kParameters)
+        row(parameter)->setValue(m_options.wave.get(parameter));
 }
 
 void WavePanel::showAlongside()

@@ -10,12 +10,15 @@
 
 class Lesson;
 class ParameterBox;
+class ParameterRow;
+class Sweep;
 class QCheckBox;
 class QLabel;
 class QPushButton;
 
-// The graph window's row of the wave's parameters, under its figure: the boxes a, b, c and d
-// of y = a·f(bθ + c) + d (typed, or stepped by the arrow keys), 「元に戻す」, which puts the
+// The graph window's row of the wave's parameters, under its figure: a, b, c and d of
+// y = a·f(bθ + c) + d, each a box (typed, or stepped by the arrow keys) with its slider and
+// its sweep 「▶」 (ParameterRow), one sweep at a time; 「元に戻す」, which puts the
 // plain curve back, and the functions drawn side by side. A value that cannot stand (0 for a
 // or b, out of range, unreadable) is refused: the box keeps its old value, the refusal is
 // written beside the boxes and becomes the box's accessible description, so that a screen
@@ -38,12 +41,20 @@ public:
     const GraphOptions &options() const { return m_options; }
     void setOptions(const GraphOptions &options);
 
+    ParameterRow *row(Wave::Parameter parameter) const;
     ParameterBox *box(Wave::Parameter parameter) const;
+    // The sweep the rows share: one of them at a time, or none.
+    Sweep *sweep() const { return m_sweep; }
+    // The type of the row's controls for a window of the size: larger on a larger window, so
+    // that the boxes and sliders are read from the back of a room.
+    void fitTo(QSize windowSize);
+    static int textPixels(QSize windowSize);
     QPushButton *resetButton() const { return m_reset; }
     QCheckBox *alongsideBox(Function function) const;
     // What the last refusal said, empty after a value was taken.
     QString message() const;
-    // The controls that carry the graph's description: the boxes, 「元に戻す」 and the
+    // The controls that carry the graph's description: the boxes, the sliders, 「▶」,
+    // 「元に戻す」 and the
     // functions drawn side by side.
     QList<QWidget *> spokenControls() const;
     // Gives each of them the text as its description; a refused box keeps its refusal until
@@ -80,7 +91,8 @@ private:
 
     Lesson *m_lesson;
     GraphOptions m_options;
-    ParameterBox *m_boxes[4] = {};
+    Sweep *m_sweep = nullptr;
+    ParameterRow *m_rows[4] = {};
     QPushButton *m_reset = nullptr;
     QCheckBox *m_alongside[3] = {};
     QLabel *m_message = nullptr;

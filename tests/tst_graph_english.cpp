@@ -201,6 +201,57 @@ private slots:
                 >= GraphHeader::kMinimumTextPixels);
     }
 
+    void headerFitsAtEverySize_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<Function>("function");
+        QTest::addColumn<int>("angle");
+        QTest::newRow("the least, tangent undefined")
+            << QSize(GraphWindow::kMinimumWidth, GraphWindow::kMinimumHeight) << Function::Tangent
+            << 90;
+        QTest::newRow("a laptop's half, a long radian") << QSize(640, 480) << Function::Sine << 31;
+        QTest::newRow("the first size") << QSize(900, 485) << Function::Cosine << -135;
+        QTest::newRow("1280 x 720") << QSize(1280, 720) << Function::Sine << 30;
+        QTest::newRow("a projector's full screen") << QSize(1920, 1080) << Function::Sine << 30;
+        QTest::newRow("full screen, tangent undefined")
+            << QSize(1920, 1080) << Function::Tangent << 90;
+    }
+
+    // The header's words are whole at every size, each in its own place: the buttons' captions
+    // and the reading give way in type, as the main window's captions do, before anything is
+    // cut; the reading of θ never runs into the value's.
+    void headerFitsAtEverySize()
+    {
+        QFETCH(QSize, size);
+        QFETCH(Function, function);
+        QFETCH(int, angle);
+        WindowFixture f;
+        f.lesson().setFunction(function);
+        f.lesson().setAngle(qint16(angle));
+        f.lesson().setValuesShown(true);
+        GraphWindow *graph = f.window.graphWindow();
+        graph->show();
+        QVERIFY(QTest::qWaitForWindowExposed(graph));
+        graph->resize(size);
+        QTRY_COMPARE(graph->size(), size);
+        QTest::qWait(0);
+        GraphHeader *header = graph->header();
+        QCOMPARE(header->width(), size.width());
+        for (const QWidget *widget : header->findChildren<QWidget *>()) {
+            if (!widget->isVisible())
+                continue;
+            QVERIFY2(widget->width() >= widget->sizeHint().width(),
+                     qPrintable(widget->objectName() + QStringLiteral(" is cut: ")
+                                + QString::number(widget->width()) + QStringLiteral(" of ")
+                                + QString::number(widget->sizeHint().width())));
+            QVERIFY(widget->geometry().right() < header->width());
+        }
+        const QRect angleReading = header->angleLabel()->geometry();
+        const QRect valueReading = header->valueLabel()->geometry();
+        QVERIFY2(angleReading.right() < valueReading.left(),
+                 qPrintable(header->angleLabel()->text() + header->valueLabel()->text()));
+    }
+
 private:
     const EnglishScope m_english;
 };

@@ -4,6 +4,8 @@
 #include "plot/graph_header.h"
 #include "plot/graph_window.h"
 #include "plot/parameter_box.h"
+#include "plot/parameter_row.h"
+#include "plot/parameter_slider.h"
 #include "plot/wave_panel.h"
 #include "support/window_fixture.h"
 
@@ -106,9 +108,10 @@ void TestGraphHeard::everyControlSaysTheLastChange()
     for (QWidget *control : panel->spokenControls())
         QCOMPARE(control->accessibleDescription(), graphSays);
     QVERIFY(!graphSays.contains(u'='));
-    // Tab to b: the box that was changed before a went back says the last change too.
+    // Tab to a's slider: it says the last change too.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), panel->box(Wave::Parameter::B));
+    QCOMPARE(QApplication::focusWidget(), panel->row(Wave::Parameter::A)->slider());
+    QCOMPARE(QApplication::focusWidget()->accessibleDescription(), graphSays);
     QCOMPARE(panel->box(Wave::Parameter::B)->accessibleDescription(), graphSays);
     // A change of function is a change of formula, heard where the keyboard is.
     f.lesson().setFunction(Function::Cosine);
@@ -190,8 +193,11 @@ void TestGraphHeard::boxesKeepTheirOwnNamesInANamedGroup()
     QCOMPARE(roleOf(panel), QAccessible::Grouping);
     QAccessibleInterface *group = QAccessible::queryAccessibleInterface(panel);
     QVERIFY(group->text(QAccessible::Name).startsWith(QStringLiteral("グラフの式、y イコール")));
-    // The box's parent, as a screen reader walks up from it, is that group.
-    QCOMPARE(a->parent(), group);
+    // Walking up from the box, a screen reader passes its row, named by its letter alone, and
+    // comes to that group.
+    QAccessibleInterface *row = a->parent();
+    QCOMPARE(row->text(QAccessible::Name), QStringLiteral("a"));
+    QCOMPARE(row->parent(), group);
 }
 
 void TestGraphHeard::functionButtonsAreRadioButtons()

@@ -610,6 +610,21 @@ With --export, writes the picture to a file and shows no window.</translation>
         <source>三角関数のグラフ</source>
         <translation>Trigonometric graphs</translation>
     </message>
+    <message>
+        <source>%1 を動かしています</source>
+        <extracomment>Read aloud when a slider starts moving by itself: %1 is its letter.</extracomment>
+        <translation>Moving %1</translation>
+    </message>
+    <message>
+        <source>停止、%1</source>
+        <extracomment>Read aloud when a slider stops moving by itself: %1 is the graph&apos;s description.</extracomment>
+        <translation>Stopped, %1</translation>
+    </message>
+    <message>
+        <source>%1 イコール %2</source>
+        <extracomment>Said every two seconds while a slider moves by itself: its letter and value in words.</extracomment>
+        <translation>%1 equals %2</translation>
+    </message>
 </context>
 <context>
     <name>IniText</name>
@@ -1035,6 +1050,31 @@ With --export, writes the picture to a file and shows no window.</translation>
         <source>--%1: '%2' はすでにあり、通常のファイルではありません。</source>
         <extracomment>%1 is the option, --worksheet or --key-file; %2 the file's name.</extracomment>
         <translation>--%1: '%2' exists and is not a regular file.</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterRow</name>
+    <message>
+        <source>▶</source>
+        <translation>▶</translation>
+    </message>
+    <message>
+        <source>%1 を自動で動かす</source>
+        <extracomment>The button that moves a parameter back and forth by itself: %1 is its letter.</extracomment>
+        <translation>Sweep %1</translation>
+    </message>
+    <message>
+        <source>%1 を自動で往復させる（スライダーでスペースキー）</source>
+        <translation>Sweep %1 back and forth (Space on the slider)</translation>
+    </message>
+    <message>
+        <source>■</source>
+        <translation>■</translation>
+    </message>
+    <message>
+        <source>%1 の値</source>
+        <extracomment>A parameter&apos;s slider, as a screen reader names it before its role and value: %1 is the parameter&apos;s letter.</extracomment>
+        <translation>value of %1</translation>
     </message>
 </context>
 <context>

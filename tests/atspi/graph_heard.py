@@ -1,6 +1,6 @@
 """The graph window as a screen reader reads it, walked by real keys: the function buttons
 are radio buttons, one of them checked; the boxes a, b, c, d keep their own names (no label
-names them) inside a group with its own name; after each change of the wave every control of
+names them) inside rows named by their letters, in a group with its own name; after each change of the wave every control of
 its row is given the graph's description in words, the formula as it stands now, its period,
 amplitude and shift, and the functions drawn beside it; nothing shown is empty."""
 
@@ -66,7 +66,9 @@ def test():
     box_a = find(graph, "the box a", role=pyatspi.ROLE_TEXT, name="a、縦の倍率")
     relations = [r.getRelationType() for r in box_a.getRelationSet()]
     check(pyatspi.RELATION_LABELLED_BY not in relations, "a label names the box a")
-    group = box_a.parent
+    row = box_a.parent
+    check(row.name == "a", "the box a is in a row named %r" % row.name)
+    group = row.parent
     check(group.getRole() == pyatspi.ROLE_PANEL and (group.name or "").startswith("グラフの式、"),
           "the box a is in %s %r" % (group.getRoleName(), group.name))
 
@@ -88,14 +90,14 @@ def test():
     check(any("シータ方向に マイナス 12分のパイ" in t for t in heard_on(log, "c、角に足す数、ラジアン")),
           "c's step was not heard on c: %r" % heard_on(log, "c、角に足す数、ラジアン"))
 
-    # Tab to b: it says the last change, not its own.
+    # Tab to a's slider: it says the last change, not its own.
     key("Tab")
     pump(1.0)
-    box_b = wait_until(lambda: next((n for n in descendants(graph)
-                                     if n.getState().contains(pyatspi.STATE_FOCUSED)), None),
-                       "the focused control")
-    check(box_b.name == "b、θ の倍率", "Tab went to %r" % box_b.name)
-    check(LAST_FORMULA in (box_b.description or ""), "b says %r" % box_b.description)
+    slider_a = wait_until(lambda: next((n for n in descendants(graph)
+                                        if n.getState().contains(pyatspi.STATE_FOCUSED)), None),
+                          "the focused control")
+    check(slider_a.name == "a の値", "Tab went to %r" % slider_a.name)
+    check(LAST_FORMULA in (slider_a.description or ""), "a's slider says %r" % slider_a.description)
     for event in log.events:
         check("y = " not in event["text"], "a written formula was heard: %r" % event["text"])
 

@@ -12,6 +12,8 @@
 
 #include <limits>
 
+struct GraphOptions;
+
 // The figure of the graph window in its own coordinates, apart from any painter: θ in
 // degrees along the θ axis, y in units of the circle's radius. A curve is a list of pieces,
 // each a polyline of (θ, y) points; the tangent breaks into one piece per branch.
@@ -115,6 +117,9 @@ struct Layout {
     static constexpr double kLabelPixels = 14; // the labels' type at scale 1
     // Label heights above the plot: the formula's line over half the top label.
     static constexpr double kFormulaLines = 2.3;
+    // And, with kept curves or a note that two curves lie on each other, a second line of
+    // legend under the first.
+    static constexpr double kSecondLegendLines = 1.5;
     // The circle's panel reaches this many units either side of its centre: the circle,
     // the tangent line x = 1 and the room for its letter T.
     static constexpr double kCircleReach = 1.35;
@@ -136,6 +141,8 @@ struct Layout {
     Wave wave;
     double yUnit = 0;
     int yStep = 1;
+    // Whether the line under the formula's holds the kept curves' legend and the note.
+    bool secondLegend = false;
 
     double top() const { return centre.y() - yReach * yUnit; }
     double bottom() const { return centre.y() + yReach * yUnit; }
@@ -159,6 +166,9 @@ struct Layout {
 // same length; the circle is made small enough for a whole turn of the axis to fit.
 Layout layout(const QRectF &area, Function function, qint16 angle, const Wave &wave = {},
               bool trueScale = false);
+// The layout of the figure the options draw: their wave and scale, the y axis reaching as far
+// as the kept curves do too, and the second line of legend when there is one.
+Layout layout(const QRectF &area, Function function, qint16 angle, const GraphOptions &options);
 
 // How far, at scale 1, a mark that moves with the angle reaches beyond its geometric line or
 // point: the point's radius and outline, the trace's half width, the lines' antialiasing.

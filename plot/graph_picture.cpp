@@ -100,12 +100,12 @@ public:
                  const GraphOptions &options, FigureInk ink = {})
         : m_p(painter)
         , m_crisp(painter)
-        , m_l(GraphGeometry::layout(area, function, angle, options.wave, options.trueScale))
+        , m_l(GraphGeometry::layout(area, function, angle, options))
         , m_function(function)
         , m_angle(angle)
         , m_ink(ink)
         , m_bold(options.boldLines)
-        , m_marks(painter, m_l, function, options.alongside)
+        , m_marks(painter, m_l, function, options)
     {
     }
 

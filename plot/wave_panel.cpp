@@ -7,10 +7,12 @@
 #include "trig/parameter_text.h"
 
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QToolButton>
 
 #include <cmath>
 
@@ -106,6 +108,17 @@ WavePanel::WavePanel(Lesson *lesson, QWidget *parent)
             emit changed();
         });
     }
+    m_unshifted = new QCheckBox(tr("動かさない"), this);
+    m_unshifted->setObjectName(QStringLiteral("unshiftedAlongside"));
+    m_unshifted->setAccessibleName(tr("動かさない、重ねる関数は式で動かさずに描く"));
+    m_unshifted->setToolTip(tr("重ねる関数を、式で動かさずにもとのまま描きます"));
+    row->addWidget(m_unshifted);
+    connect(m_unshifted, &QCheckBox::toggled, this, [this](bool on) {
+        if (on == m_options.unshifted)
+            return;
+        m_options.unshifted = on;
+        emit changed();
+    });
     m_message = new QLabel(this);
     m_message->setObjectName(QStringLiteral("waveMessage"));
     // Hidden while it says nothing, so that a screen reader meets no empty label; the stretch
@@ -145,7 +158,26 @@ QList<QWidget *> WavePanel::spokenControls() const
     controls << m_reset;
     for (QCheckBox *check : m_alongside)
         controls << check;
+    controls << m_unshifted;
+    for (QToolButton *button : m_keptButtons)
+        controls << button;
     return controls;
+}
+
+QToolButton *WavePanel::addActionButton(QAction *action, const QString &spokenName)
+{
+    auto *row = static_cast<QHBoxLayout *>(layout());
+    const int after = m_keptButtons.isEmpty() ? row->indexOf(m_reset)
+                                              : row->indexOf(m_keptButtons.constLast());
+    auto *button = new QToolButton(this);
+    button->setDefaultAction(action);
+    button->setObjectName(action->objectName() + QStringLiteral("Button"));
+    button->setAccessibleName(spokenName);
+    // Tab reaches it as it reaches 「元に戻す」.
+    button->setFocusPolicy(Qt::StrongFocus);
+    row->insertWidget(after + 1, button);
+    m_keptButtons << button;
+    return button;
 }
 
 void WavePanel::describe(const QString &text)
@@ -288,4 +320,6 @@ void WavePanel::showAlongside()
         check->setChecked(chosen || m_options.alongside.contains(function));
         check->setEnabled(!chosen);
     }
+    const QSignalBlocker quiet(m_unshifted);
+    m_unshifted->setChecked(m_options.unshifted);
 }

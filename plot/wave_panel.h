@@ -8,9 +8,11 @@
 
 class Lesson;
 class ParameterBox;
+class QAction;
 class QCheckBox;
 class QLabel;
 class QPushButton;
+class QToolButton;
 
 // The graph window's row of the wave's parameters, under its figure: the boxes a, b, c and d
 // of y = a·f(bθ + c) + d (typed, or stepped by the arrow keys), 「元に戻す」, which puts the
@@ -39,6 +41,11 @@ public:
     ParameterBox *box(Wave::Parameter parameter) const;
     QPushButton *resetButton() const { return m_reset; }
     QCheckBox *alongsideBox(Function function) const;
+    // 「動かさない」: the functions side by side drawn plain, not moved with the wave.
+    QCheckBox *unshiftedBox() const { return m_unshifted; }
+    // A button for one of the window's actions (「残す」, 「消す」), after 「元に戻す」 and the
+    // buttons added before it, with the name a screen reader says.
+    QToolButton *addActionButton(QAction *action, const QString &spokenName);
     // What the last refusal said, empty after a value was taken.
     QString message() const;
     // The controls that carry the graph's description: the boxes, 「元に戻す」 and the
@@ -75,5 +82,7 @@ private:
     ParameterBox *m_boxes[4] = {};
     QPushButton *m_reset = nullptr;
     QCheckBox *m_alongside[3] = {};
+    QCheckBox *m_unshifted = nullptr;
+    QList<QToolButton *> m_keptButtons;
     QLabel *m_message = nullptr;
 };

@@ -391,7 +391,7 @@ private:
             return;
         const double y = m_l.wave.value(m_function, m_angle);
         double fromX = 1.0;
-        m_p.setPen(patterned(Colours::kAxes, s(kGuideWidth), {1.5, 2.5}));
+        m_p.setPen(patterned(Colours::kAxes, m_crisp.width(s(kGuideWidth)), {1.5, 2.5}));
         switch (m_function) {
         case Function::Sine:
             fromX = std::cos(circleRadians());
@@ -406,7 +406,10 @@ private:
         case Function::Tangent:
             break;
         }
-        m_p.drawLine(m_l.toCircle(fromX, y), m_l.toPlot(m_angle, y));
+        // On whole device pixels as the axes are, so that its dots are the same pixels
+        // whatever part of the window is repainted.
+        horizontal(m_l.toPlot(m_angle, y).y(), m_l.toCircle(fromX, y).x(),
+                   m_l.toPlot(m_angle, y).x(), m_crisp.width(s(kGuideWidth)));
     }
 
     void drawArm()

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -64,8 +65,14 @@ WavePanel::WavePanel(Lesson *lesson, QWidget *parent)
     // Read aloud on entering the panel: the formula's letters in words.
     setAccessibleName(
         tr("グラフの式、y イコール a エフ カッコ b シータ プラス c カッコトジ プラス d"));
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(8, 4, 8, 4);
+    auto *rows = new QVBoxLayout(this);
+    rows->setContentsMargins(8, 4, 8, 4);
+    rows->setSpacing(2);
+    auto *row = new QHBoxLayout;
+    rows->addLayout(row);
+    // Under the parameters: what is kept of the curves and how the others are drawn.
+    m_secondRow = new QHBoxLayout;
+    rows->addLayout(m_secondRow);
     for (Wave::Parameter parameter : kParameters) {
         const int i = indexOf(parameter);
         auto *letter = new QLabel(QLatin1String(kLetters[i]) + QStringLiteral(" ="), this);
@@ -108,11 +115,13 @@ WavePanel::WavePanel(Lesson *lesson, QWidget *parent)
             emit changed();
         });
     }
-    m_unshifted = new QCheckBox(tr("動かさない"), this);
+    m_secondRow->addSpacing(12);
+    m_unshifted = new QCheckBox(tr("重ねる関数を動かさない"), this);
     m_unshifted->setObjectName(QStringLiteral("unshiftedAlongside"));
-    m_unshifted->setAccessibleName(tr("動かさない、重ねる関数は式で動かさずに描く"));
+    m_unshifted->setAccessibleName(tr("重ねる関数を動かさない、式で動かさずにもとのまま描く"));
     m_unshifted->setToolTip(tr("重ねる関数を、式で動かさずにもとのまま描きます"));
-    row->addWidget(m_unshifted);
+    m_secondRow->addWidget(m_unshifted);
+    m_secondRow->addStretch(1);
     connect(m_unshifted, &QCheckBox::toggled, this, [this](bool on) {
         if (on == m_options.unshifted)
             return;
@@ -166,16 +175,14 @@ QList<QWidget *> WavePanel::spokenControls() const
 
 QToolButton *WavePanel::addActionButton(QAction *action, const QString &spokenName)
 {
-    auto *row = static_cast<QHBoxLayout *>(layout());
-    const int after = m_keptButtons.isEmpty() ? row->indexOf(m_reset)
-                                              : row->indexOf(m_keptButtons.constLast());
+    const int at = m_keptButtons.size();
     auto *button = new QToolButton(this);
     button->setDefaultAction(action);
     button->setObjectName(action->objectName() + QStringLiteral("Button"));
     button->setAccessibleName(spokenName);
     // Tab reaches it as it reaches 「元に戻す」.
     button->setFocusPolicy(Qt::StrongFocus);
-    row->insertWidget(after + 1, button);
+    m_secondRow->insertWidget(at, button);
     m_keptButtons << button;
     return button;
 }

@@ -10,6 +10,7 @@ class Lesson;
 class ParameterBox;
 class QAction;
 class QCheckBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QToolButton;
@@ -41,10 +42,10 @@ public:
     ParameterBox *box(Wave::Parameter parameter) const;
     QPushButton *resetButton() const { return m_reset; }
     QCheckBox *alongsideBox(Function function) const;
-    // 「動かさない」: the functions side by side drawn plain, not moved with the wave.
+    // 「重ねる関数を動かさない」: the functions side by side drawn plain, not moved with the wave.
     QCheckBox *unshiftedBox() const { return m_unshifted; }
-    // A button for one of the window's actions (「残す」, 「消す」), after 「元に戻す」 and the
-    // buttons added before it, with the name a screen reader says.
+    // A button for one of the window's actions (「残す」, 「消す」), on the row under the
+    // parameters after the buttons added before it, with the name a screen reader says.
     QToolButton *addActionButton(QAction *action, const QString &spokenName);
     // What the last refusal said, empty after a value was taken.
     QString message() const;
@@ -83,6 +84,7 @@ private:
     QPushButton *m_reset = nullptr;
     QCheckBox *m_alongside[3] = {};
     QCheckBox *m_unshifted = nullptr;
+    QHBoxLayout *m_secondRow = nullptr;
     QList<QToolButton *> m_keptButtons;
     QLabel *m_message = nullptr;
 };

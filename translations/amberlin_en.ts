@@ -1692,16 +1692,16 @@ With --export, writes the picture to a file and shows no window.</translation>
         <translation>Reset, the formula back to y equals f of theta</translation>
     </message>
     <message>
-        <source>動かさない</source>
-        <translation>Unshifted</translation>
-    </message>
-    <message>
-        <source>動かさない、重ねる関数は式で動かさずに描く</source>
-        <translation>Unshifted, draws the functions alongside plain, not moved with the formula</translation>
-    </message>
-    <message>
         <source>重ねる関数を、式で動かさずにもとのまま描きます</source>
         <translation>Draws the functions alongside plain, not moved with the formula</translation>
+    </message>
+    <message>
+        <source>重ねる関数を動かさない</source>
+        <translation>Alongside unshifted</translation>
+    </message>
+    <message>
+        <source>重ねる関数を動かさない、式で動かさずにもとのまま描く</source>
+        <translation>Alongside unshifted, draws the functions alongside plain, not moved with the formula</translation>
     </message>
 </context>
 <context>

@@ -79,11 +79,14 @@ QList<KeptCurve> CurveOverlap::othersDrawn(Function function, const GraphOptions
 std::optional<KeptCurve> CurveOverlap::lyingUnder(Function function, const GraphOptions &options)
 {
     const KeptCurve shown{function, options.wave};
-    const QString formula = WaveText::formula(function, options.wave);
     for (const KeptCurve &other : othersDrawn(function, options)) {
-        // The same curve written the same way says nothing new.
-        if (same(shown, other) && WaveText::formula(other.function, other.wave) != formula)
+        // The same curve written the same way says nothing new. (Written only when found:
+        // the figure's layout asks this at every step of the angle.)
+        if (same(shown, other)
+            && WaveText::formula(other.function, other.wave)
+                   != WaveText::formula(function, options.wave)) {
             return other;
+        }
     }
     return std::nullopt;
 }

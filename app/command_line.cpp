@@ -465,8 +465,8 @@ int run(int &argc, char **argv)
     }
 
     GraphOptions graphOptions;
-    if (QString message; !WaveOptions::read(parser, parser.isSet(graphOption), &graphOptions,
-                                            &message)) {
+    if (QString message; !WaveOptions::read(parser, parser.isSet(graphOption), job.function,
+                                            &graphOptions, &message)) {
         complain(message);
         return kUsageError;
     }

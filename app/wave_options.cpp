@@ -6,6 +6,8 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <iterator>
+
 namespace WaveOptions {
 
 namespace {
@@ -41,6 +43,54 @@ QString translated(const char *text)
     return QCoreApplication::translate("WaveOptions", text);
 }
 
+// One curve of --keep: "a,b,c,d" of the graph's function, the parameters left out as in
+// y = f(θ), or the same after a function's name and a colon, "cos:1,1,π/2".
+bool readKept(const QString &text, Function function, KeptCurve *curve, QString *message)
+{
+    QString values = text.trimmed();
+    if (const qsizetype colon = values.indexOf(QLatin1Char(':')); colon >= 0) {
+        const auto named = functionNamed(values.left(colon).trimmed());
+        if (!named) {
+            *message = QCoreApplication::translate(
+                           "WaveOptions",
+                           "--keep: '%1' という関数はありません（sin、cos、tan のどれか）。")
+                           .arg(values.left(colon));
+            return false;
+        }
+        function = *named;
+        values = values.mid(colon + 1);
+    }
+    const QStringList parts = values.split(QLatin1Char(','));
+    const auto unreadable = [&] {
+        //: %1 is one curve of --keep as it was given.
+        *message = QCoreApplication::translate(
+                       "WaveOptions",
+                       "--keep: '%1' は a,b,c,d の形の曲線ではありません（例: 2,1,π/3,0）。")
+                       .arg(text);
+        return false;
+    };
+    if (parts.size() > int(std::size(kRows)) || values.trimmed().isEmpty())
+        return unreadable();
+    curve->function = function;
+    curve->wave = Wave{};
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const Wave::Parameter parameter = kRows[i].parameter;
+        const std::optional<double> value =
+            ParameterText::read(parts[i].trimmed(), parameter == Wave::Parameter::C);
+        if (!value)
+            return unreadable();
+        if (Wave::check(parameter, *value) != Wave::Verdict::Accepted) {
+            //: %1 is one curve of --keep, %2 the letter of its parameter that cannot be taken.
+            *message = QCoreApplication::translate(
+                           "WaveOptions", "--keep: '%1' の %2 は 0 か範囲外です。")
+                           .arg(text, QLatin1String(kRows[i].name));
+            return false;
+        }
+        curve->wave.set(parameter, *value);
+    }
+    return true;
+}
+
 } // namespace
 
 QList<QCommandLineOption> options()
@@ -57,10 +107,24 @@ QList<QCommandLineOption> options()
                                     "sin、cos、tan のどれか。いくつかならコンマで区切ります"
                                     "（cos,tan）。"),
         QStringLiteral("functions")));
+    list.append(QCommandLineOption(
+        QStringLiteral("unshifted"),
+        QCoreApplication::translate("WaveOptions",
+                                    "--graph と一緒に使います。--with の関数を式で動かさずに、"
+                                    "もとのまま描きます。")));
+    list.append(QCommandLineOption(
+        QStringLiteral("keep"),
+        QCoreApplication::translate(
+            "WaveOptions",
+            "--graph と一緒に使います。グラフに残して細い線で描く曲線（4 本まで）: 一本ずつ "
+            "a,b,c,d を書き、セミコロンで区切ります（\"2;1,2\" は y = 2 sin θ と y = sin 2θ）。"
+            "省いた値は a = b = 1、c = d = 0。ほかの関数は cos:1,1,π/2 のように書きます。"),
+        QStringLiteral("curves")));
     return list;
 }
 
-bool read(const QCommandLineParser &parser, bool graph, GraphOptions *options, QString *message)
+bool read(const QCommandLineParser &parser, bool graph, Function chosen,
+          GraphOptions *options, QString *message)
 {
     const QList<QCommandLineOption> all = WaveOptions::options();
     for (const QCommandLineOption &option : all) {
@@ -128,6 +192,28 @@ bool read(const QCommandLineParser &parser, bool graph, GraphOptions *options, Q
             }
             if (!options->alongside.contains(*function))
                 options->alongside.append(*function);
+        }
+    }
+    options->unshifted = parser.isSet(QStringLiteral("unshifted"));
+    if (parser.isSet(QStringLiteral("keep"))) {
+        const QStringList curves = parser.value(QStringLiteral("keep")).split(QLatin1Char(';'));
+        if (curves.size() > KeptCurve::kMax) {
+            *message = QCoreApplication::translate("WaveOptions",
+                                                   "--keep: 残せる曲線は %1 本までです。")
+                           .arg(KeptCurve::kMax);
+            return false;
+        }
+        for (const QString &text : curves) {
+            KeptCurve curve;
+            if (!readKept(text, chosen, &curve, message))
+                return false;
+            if (options->kept.contains(curve)) {
+                *message = QCoreApplication::translate(
+                               "WaveOptions", "--keep: '%1' と同じ曲線がもう一本あります。")
+                               .arg(text);
+                return false;
+            }
+            options->kept.append(curve);
         }
     }
     return true;

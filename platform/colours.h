@@ -45,5 +45,9 @@ inline constexpr QRgb kWaveMark = qRgb(0, 110, 150);     // midline, period, amp
 inline constexpr QRgb kAlongsideSine = qRgb(210, 90, 0);
 inline constexpr QRgb kAlongsideCosine = qRgb(0, 140, 60);
 inline constexpr QRgb kAlongsideTangent = qRgb(140, 40, 180);
+// The curves kept on the graph (「残す」), thin, in the order they were kept: none of them
+// the black of the drawn curve or the colour of a function drawn beside it.
+inline constexpr QRgb kKept[] = {qRgb(200, 30, 120), qRgb(30, 110, 220), qRgb(150, 110, 0),
+                                 qRgb(0, 150, 150)};
 
 } // namespace Colours

@@ -2,6 +2,8 @@
 
 #include "lesson/function_table.h"
 #include "lesson/function_value.h"
+#include "plot/curve_overlap.h"
+#include "plot/graph_picture.h"
 #include "trig/radian_text.h"
 
 #include <algorithm>
@@ -221,8 +223,10 @@ QPolygonF Layout::toPlot(const QPolygonF &graphPoints) const
     return points;
 }
 
-Layout layout(const QRectF &area, Function function, qint16 angle, const Wave &wave,
-              bool trueScale)
+namespace {
+
+Layout layoutOf(const QRectF &area, Function function, qint16 angle, const Wave &wave,
+                bool trueScale, double keptReach, bool secondLegend)
 {
     Layout l;
     l.area = area;
@@ -237,8 +241,11 @@ Layout layout(const QRectF &area, Function function, qint16 angle, const Wave &w
     // lines of labels under the θ axis's marks.
     const double label = l.labelPixels;
     l.formulaPixels = label * std::clamp(l.scale, 1.0, Layout::kFormulaGrowth);
-    // The formula's line is as much taller as its type is larger.
-    const double above = Layout::kFormulaLines * label + 1.3 * (l.formulaPixels - label);
+    // The formula's line is as much taller as its type is larger; a second line of legend
+    // goes under it.
+    const double above =
+        (Layout::kFormulaLines + (secondLegend ? Layout::kSecondLegendLines : 0)) * label
+        + 1.3 * (l.formulaPixels - label);
     const double below = 3.4 * label;
     const double left = label;
     const double right = 1.8 * label;
@@ -260,14 +267,35 @@ Layout layout(const QRectF &area, Function function, qint16 angle, const Wave &w
     l.plotLeft = l.centre.x() + Layout::kCircleReach * l.unit + scaleGap;
     // The circle keeps its size; a wave that reaches further is drawn in the same height.
     l.yUnit = l.unit;
-    if (const double waveReach = reach(function, wave); waveReach != l.yReach) {
+    if (const double waveReach = std::max(reach(function, wave), keptReach);
+        waveReach != l.yReach) {
         l.yUnit = l.unit * l.yReach / waveReach;
         l.yReach = waveReach;
     }
     l.yStep = yStep(l.yReach);
     l.plotRight = trueScale ? l.plotLeft + std::max(1.0, turn * l.unit)
                             : std::max(l.plotLeft + 1, area.right() - right);
+    l.secondLegend = secondLegend;
     return l;
+}
+
+} // namespace
+
+Layout layout(const QRectF &area, Function function, qint16 angle, const Wave &wave,
+              bool trueScale)
+{
+    return layoutOf(area, function, angle, wave, trueScale, 0, false);
+}
+
+Layout layout(const QRectF &area, Function function, qint16 angle, const GraphOptions &options)
+{
+    double keptReach = 0;
+    for (const KeptCurve &kept : options.kept)
+        keptReach = std::max(keptReach, reach(kept.function, kept.wave));
+    const bool secondLegend =
+        !options.kept.isEmpty() || CurveOverlap::lyingUnder(function, options).has_value();
+    return layoutOf(area, function, angle, options.wave, options.trueScale, keptReach,
+                    secondLegend);
 }
 
 

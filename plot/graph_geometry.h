@@ -12,6 +12,8 @@
 
 #include <limits>
 
+struct GraphOptions;
+
 // The figure of the graph window in its own coordinates, apart from any painter: θ in
 // degrees along the θ axis, y in units of the circle's radius. A curve is a list of pieces,
 // each a polyline of (θ, y) points; the tangent breaks into one piece per branch.
@@ -118,6 +120,9 @@ struct Layout {
     // On a larger figure the formula grows faster than the labels, up to this much larger,
     // so that it is read from the back of a room as the window's header is.
     static constexpr double kFormulaGrowth = 1.6;
+    // And, with kept curves or a note that two curves lie on each other, a second line of
+    // legend under the first.
+    static constexpr double kSecondLegendLines = 1.5;
     // The circle's panel reaches this many units either side of its centre: the circle,
     // the tangent line x = 1 and the room for its letter T.
     static constexpr double kCircleReach = 1.35;
@@ -140,6 +145,8 @@ struct Layout {
     Wave wave;
     double yUnit = 0;
     int yStep = 1;
+    // Whether the line under the formula's holds the kept curves' legend and the note.
+    bool secondLegend = false;
 
     double top() const { return centre.y() - yReach * yUnit; }
     double bottom() const { return centre.y() + yReach * yUnit; }
@@ -163,6 +170,9 @@ struct Layout {
 // same length; the circle is made small enough for a whole turn of the axis to fit.
 Layout layout(const QRectF &area, Function function, qint16 angle, const Wave &wave = {},
               bool trueScale = false);
+// The layout of the figure the options draw: their wave and scale, the y axis reaching as far
+// as the kept curves do too, and the second line of legend when there is one.
+Layout layout(const QRectF &area, Function function, qint16 angle, const GraphOptions &options);
 
 // Graph paper's θ axis: two whole periods from the start of a period nearest θ = 0, and θ = 0
 // itself, each end taken out to a multiple of π/6; a tick at every π/6, labelled at every one

@@ -42,7 +42,7 @@ void drawGraphLabels(QPainter &painter, const QRectF &area, Function function, q
                      const GraphOptions &options)
 {
     const GraphGeometry::Layout l =
-        GraphGeometry::layout(area, function, angle, options.wave, options.trueScale);
+        GraphGeometry::layout(area, function, angle, options);
     if (l.unit <= 0)
         return;
     painter.save();

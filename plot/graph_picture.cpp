@@ -102,14 +102,14 @@ public:
         : m_p(painter)
         , m_crisp(painter)
         , m_l(options.paper == GraphOptions::Paper::None
-                  ? GraphGeometry::layout(area, function, angle, options.wave, options.trueScale)
+                  ? GraphGeometry::layout(area, function, angle, options)
                   : GraphGeometry::paperLayout(area, function, options.wave))
         , m_function(function)
         , m_angle(angle)
         , m_ink(ink)
         , m_bold(options.boldLines)
         , m_paper(options.paper)
-        , m_marks(painter, m_l, function, options.alongside, !onPaper(),
+        , m_marks(painter, m_l, function, options, !onPaper(),
                   m_paper != GraphOptions::Paper::Blank)
     {
     }
@@ -427,7 +427,7 @@ private:
             return;
         const double y = m_l.wave.value(m_function, m_angle);
         double fromX = 1.0;
-        m_p.setPen(patterned(Colours::kAxes, s(kGuideWidth), {1.5, 2.5}));
+        m_p.setPen(patterned(Colours::kAxes, m_crisp.width(s(kGuideWidth)), {1.5, 2.5}));
         switch (m_function) {
         case Function::Sine:
             fromX = std::cos(circleRadians());
@@ -442,7 +442,10 @@ private:
         case Function::Tangent:
             break;
         }
-        m_p.drawLine(m_l.toCircle(fromX, y), m_l.toPlot(m_angle, y));
+        // On whole device pixels as the axes are, so that its dots are the same pixels
+        // whatever part of the window is repainted.
+        horizontal(m_l.toPlot(m_angle, y).y(), m_l.toCircle(fromX, y).x(),
+                   m_l.toPlot(m_angle, y).x(), m_crisp.width(s(kGuideWidth)));
     }
 
     void drawArm()

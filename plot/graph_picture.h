@@ -2,6 +2,7 @@
 
 #include "lesson/function.h"
 #include "platform/figure_ink.h"
+#include "plot/kept_curve.h"
 #include "plot/wave.h"
 
 #include <QList>
@@ -15,7 +16,8 @@ class QPainter;
 // the state alone into an area of any painter: the window, an image, an SVG file or a
 // printer. The area is filled with paper first; the painter's state is left as it was.
 // The options move the curve as y = a·f(bθ + c) + d, draw other functions beside it, and in
-// true scale (「実寸」) make a radian on the θ axis as long as the circle's radius. Mono ink
+// true scale (「実寸」) make a radian on the θ axis as long as the circle's radius, keep
+// earlier curves on it and say when the curve lies on another one drawn. Mono ink
 // draws it in black and greys for paper.
 struct GraphOptions {
     // Graph paper for a worksheet: the curve's plot alone, without the circle or anything that
@@ -29,6 +31,11 @@ struct GraphOptions {
     bool trueScale = false;
     bool boldLines = false; // 「太線」: the circle, curve, trace, arm and values twice as heavy
     Paper paper = Paper::None;
+    // The curves kept with 「残す」, drawn thin in their colours with a legend of their own.
+    QList<KeptCurve> kept;
+    // The functions side by side drawn plain, y = cos θ beside the moved y = sin(θ + π/2),
+    // instead of moved with the wave.
+    bool unshifted = false;
     friend bool operator==(const GraphOptions &, const GraphOptions &) = default;
 };
 void drawGraph(QPainter &painter, const QRectF &area, Function function, qint16 angle,

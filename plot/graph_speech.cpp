@@ -2,6 +2,7 @@
 
 #include "lesson/function_table.h"
 #include "lesson/function_value.h"
+#include "plot/curve_overlap.h"
 #include "plot/graph_geometry.h"
 #include "plot/wave_text.h"
 #include "trig/spoken_text.h"
@@ -102,10 +103,31 @@ QString wave(Function function, const GraphOptions &options)
             beside << facts(other).trName();
     }
     if (!beside.isEmpty()) {
-        //: Spoken: the functions (%1) whose graphs are drawn beside the chosen one.
-        parts << QCoreApplication::translate("GraphSpeech", "%1 を重ねる")
-                     .arg(beside.join(
+        const QString functions =
+            beside.join(QCoreApplication::translate("GraphSpeech", "、", "between functions"));
+        if (options.unshifted && !moved.isPlain()) {
+            //: Spoken: the functions (%1) drawn beside the chosen one, plain, not moved with
+            //: its formula.
+            parts << QCoreApplication::translate("GraphSpeech", "%1 を動かさずに重ねる")
+                         .arg(functions);
+        } else {
+            //: Spoken: the functions (%1) whose graphs are drawn beside the chosen one.
+            parts << QCoreApplication::translate("GraphSpeech", "%1 を重ねる").arg(functions);
+        }
+    }
+    if (!options.kept.isEmpty()) {
+        QStringList kept;
+        for (const KeptCurve &curve : options.kept)
+            kept << formula(curve.function, curve.wave);
+        //: Spoken: the curves kept on the graph, by their formulas (%1).
+        parts << QCoreApplication::translate("GraphSpeech", "残した曲線 %1")
+                     .arg(kept.join(
                          QCoreApplication::translate("GraphSpeech", "、", "between functions")));
+    }
+    if (const auto under = CurveOverlap::lyingUnder(function, options)) {
+        //: Spoken: the drawn curve's formula (%1) lies exactly on another drawn curve's (%2).
+        parts << QCoreApplication::translate("GraphSpeech", "%1 は %2 と重なる")
+                     .arg(formula(function, moved), formula(under->function, under->wave));
     }
     return parts.join(QCoreApplication::translate("GraphSpeech", "、", "between parts"));
 }

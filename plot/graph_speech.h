@@ -25,7 +25,10 @@ QString formula(Function function, const Wave &wave);
 
 // What the marks show, after the formula: 「…、周期 パイ、振幅 2、シータ方向に マイナス
 // 6分のパイ」 (no amplitude for the tangent, no shift while c is 0); then the functions drawn
-// beside it, 「余弦 を重ねる」. Empty for the plain curve drawn alone.
+// beside it, 「余弦 を重ねる」 (「を動かさずに重ねる」 when drawn plain beside a moved wave), the
+// kept curves by their formulas, 「残した曲線 y イコール 2 サイン シータ」, and when the curve
+// lies on another one drawn, 「… は y イコール コサイン シータ と重なる」. Empty for the plain
+// curve drawn alone.
 QString wave(Function function, const GraphOptions &options);
 
 } // namespace GraphSpeech

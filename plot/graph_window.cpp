@@ -16,6 +16,7 @@
 #include "plot/parameter_box.h"
 #include "plot/parameter_row.h"
 #include "plot/sweep.h"
+#include "plot/kept_curves.h"
 #include "plot/wave_panel.h"
 #include "platform/description_events.h"
 #include "trig/spoken_text.h"
@@ -62,19 +63,22 @@ GraphWindow::GraphWindow(Lesson *lesson, QWidget *parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->addStretch(1);
     column->addWidget(m_wavePanel);
-    connect(m_wavePanel, &WavePanel::changed, this, [this] {
-        m_header->setWave(m_wavePanel->options().wave);
-        // Heard on the control that made the change: the new formula, its marks and the
-        // functions beside it; while a slider sweeps, only now and then (onSweepingChanged).
-        const Sweep *sweep = m_wavePanel->sweep();
-        if (!sweep->isSweeping()) {
-            describeAll(spokenDescription());
-        } else if (const qint64 due = sweep->elapsed() / kSweepUpdateMs; due > m_sweepSaid) {
-            m_sweepSaid = due;
-            describeAll(sweptValue());
-        }
-        update();
+    connect(m_wavePanel, &WavePanel::changed, this, &GraphWindow::onOptionsChanged);
+
+    m_kept = new KeptCurves(this);
+    m_keepAction = new QAction(tr("残す"), this);
+    m_keepAction->setObjectName(QStringLiteral("keepCurve"));
+    m_clearKeptAction = new QAction(tr("消す"), this);
+    m_clearKeptAction->setObjectName(QStringLiteral("clearKeptCurves"));
+    m_clearKeptAction->setToolTip(tr("残した曲線をすべて消します"));
+    m_wavePanel->addActionButton(m_keepAction, tr("残す、いまの曲線を細い線で残す"));
+    m_wavePanel->addActionButton(m_clearKeptAction, tr("消す、残した曲線をすべて消す"));
+    connect(m_keepAction, &QAction::triggered, this, [this] {
+        m_kept->keep({m_lesson->function(), m_wavePanel->options().wave});
     });
+    connect(m_clearKeptAction, &QAction::triggered, m_kept, &KeptCurves::clear);
+    connect(m_kept, &KeptCurves::changed, this, &GraphWindow::onOptionsChanged);
+    showKeptActions();
     connect(m_wavePanel->sweep(), &Sweep::sweepingChanged, this,
             &GraphWindow::onSweepingChanged);
     connect(m_wavePanel, &WavePanel::refused, this, &GraphWindow::refused);
@@ -93,6 +97,35 @@ GraphWindow::GraphWindow(Lesson *lesson, QWidget *parent)
     connect(m_lesson, &Lesson::valuesVisibleChanged, this,
             [this] { describeAll(spokenDescription()); });
     describeAll(spokenDescription());
+}
+
+void GraphWindow::onOptionsChanged()
+{
+    m_header->setWave(m_wavePanel->options().wave);
+    showKeptActions();
+    // Heard on the control that made the change: the new formula, its marks, the functions
+    // beside it and the kept curves; while a slider sweeps, only now and then
+    // (onSweepingChanged).
+    const Sweep *sweep = m_wavePanel->sweep();
+    if (!sweep->isSweeping()) {
+        describeAll(spokenDescription());
+    } else if (const qint64 due = sweep->elapsed() / kSweepUpdateMs; due > m_sweepSaid) {
+        m_sweepSaid = due;
+        describeAll(sweptValue());
+    }
+    update();
+}
+
+void GraphWindow::showKeptActions()
+{
+    const KeptCurves::Verdict verdict =
+        m_kept->check({m_lesson->function(), m_wavePanel->options().wave});
+    m_keepAction->setEnabled(verdict == KeptCurves::Verdict::Kept);
+    m_keepAction->setToolTip(verdict == KeptCurves::Verdict::Kept
+                                 ? tr("いまの曲線を細い線で残します（%1 本まで）")
+                                       .arg(KeptCurve::kMax)
+                                 : KeptCurves::refusal(verdict));
+    m_clearKeptAction->setEnabled(!m_kept->curves().isEmpty());
 }
 
 void GraphWindow::describeAll(const QString &text)
@@ -129,7 +162,7 @@ QString GraphWindow::sweptValue() const
 QString GraphWindow::spokenDescription() const
 {
     return GraphSpeech::describe(m_lesson->function(), m_lesson->angle(),
-                                 FunctionValue::mayBeShown(*m_lesson), m_wavePanel->options());
+                                 FunctionValue::mayBeShown(*m_lesson), options());
 }
 
 QString GraphWindow::describe(Function function, qint16 angle)
@@ -208,7 +241,7 @@ bool GraphWindow::trueScale() const
 GraphGeometry::Layout GraphWindow::currentLayout() const
 {
     return GraphGeometry::layout(QRect(QPoint(0, 0), figureRect().size()), m_lesson->function(),
-                                 m_lesson->angle(), m_wavePanel->options().wave, trueScale());
+                                 m_lesson->angle(), options());
 }
 
 void GraphWindow::showPointerAt(QPointF inFigure)
@@ -266,6 +299,7 @@ void GraphWindow::mouseReleaseEvent(QMouseEvent *event)
 GraphOptions GraphWindow::options() const
 {
     GraphOptions options = m_wavePanel->options();
+    options.kept = m_kept->curves();
     options.trueScale = trueScale();
     options.boldLines = m_lesson->boldLines();
     return options;
@@ -336,6 +370,8 @@ void GraphWindow::onLessonChanged()
     const QString spoken = spokenDescription();
     if (!m_quiet || !m_quiet())
         describeAll(spoken);
+    if (function != m_shownFunction)
+        showKeptActions();
     const Wave &wave = m_wavePanel->options().wave;
     if (function != m_shownFunction
         || GraphGeometry::viewRange(angle, trueScale(), wave)
@@ -344,8 +380,8 @@ void GraphWindow::onLessonChanged()
     } else {
         // Within the same view only the moving parts change, before and after.
         const QRect figure = figureRect();
-        const GraphGeometry::Layout layout = GraphGeometry::layout(
-            QRect(QPoint(0, 0), figure.size()), function, angle, wave, trueScale());
+        const GraphGeometry::Layout layout =
+            GraphGeometry::layout(QRect(QPoint(0, 0), figure.size()), function, angle, options());
         QRegion dirty(GraphGeometry::traceChange(layout, m_shownAngle, angle).toAlignedRect());
         for (qint16 shown : {m_shownAngle, angle}) {
             for (const QRectF &part : GraphGeometry::movingParts(layout, function, shown))

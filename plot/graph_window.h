@@ -13,6 +13,7 @@
 #include <optional>
 
 class GraphHeader;
+class KeptCurves;
 class Lesson;
 class QAction;
 class WavePanel;
@@ -57,8 +58,15 @@ public:
     bool pointTaken() const { return m_drag.has_value(); }
     // The wave's parameters and the functions side by side, set in the panel under the figure.
     WavePanel *wavePanel() const { return m_wavePanel; }
-    // What the figure is drawn with: the panel's wave and functions, and 「実寸」.
+    // What the figure is drawn with: the panel's wave and functions, 「実寸」 and the kept
+    // curves.
     GraphOptions options() const;
+    // The curves kept on the graph, which every figure of it draws.
+    KeptCurves *keptCurves() const { return m_kept; }
+    // 「残す」: keeps the curve drawn now; disabled, saying why, when it cannot.
+    QAction *keepAction() const { return m_keepAction; }
+    // 「消す」: clears the kept curves.
+    QAction *clearKeptAction() const { return m_clearKeptAction; }
     // The size of the backdrop's buffer in device pixels: the figure's at the screen's
     // resolution, once painted.
     QSize bufferSize() const { return m_backdrop.size(); }
@@ -113,6 +121,10 @@ private:
     void onSweepingChanged(QObject *row, bool sweeping);
     // The swept parameter's value, in words.
     QString sweptValue() const;
+    // 「残す」 enabled while the curve drawn now may be kept, 「消す」 while any is.
+    void showKeptActions();
+    // After a change of what is drawn: the header, the description and the figure.
+    void onOptionsChanged();
 
     Lesson *m_lesson;
     GraphHeader *m_header;
@@ -120,6 +132,9 @@ private:
     // The point in hand, from a press on it until the release.
     std::optional<GraphDrag> m_drag;
     WavePanel *m_wavePanel = nullptr;
+    KeptCurves *m_kept = nullptr;
+    QAction *m_keepAction = nullptr;
+    QAction *m_clearKeptAction = nullptr;
     std::function<bool()> m_quiet;
     // How many times the swept value has been said, one every kSweepUpdateMs of the sweep.
     qint64 m_sweepSaid = 0;

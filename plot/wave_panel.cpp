@@ -10,6 +10,7 @@
 #include "trig/parameter_text.h"
 
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QToolButton>
@@ -76,11 +77,15 @@ WavePanel::WavePanel(Lesson *lesson, QWidget *parent)
     m_sweep = new Sweep(this);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(8, 4, 8, 4);
+    column->setSpacing(2);
     auto *rows = new QHBoxLayout;
     rows->setSpacing(16);
     column->addLayout(rows);
     auto *row = new QHBoxLayout;
     column->addLayout(row);
+    // Under them: what is kept of the curves and how the others are drawn.
+    m_secondRow = new QHBoxLayout;
+    column->addLayout(m_secondRow);
     for (Wave::Parameter parameter : kParameters) {
         const int i = indexOf(parameter);
         ParameterRow::Setup setup;
@@ -145,6 +150,19 @@ WavePanel::WavePanel(Lesson *lesson, QWidget *parent)
             emit changed();
         });
     }
+    m_secondRow->addSpacing(12);
+    m_unshifted = new QCheckBox(tr("重ねる関数を動かさない"), this);
+    m_unshifted->setObjectName(QStringLiteral("unshiftedAlongside"));
+    m_unshifted->setAccessibleName(tr("重ねる関数を動かさない、式で動かさずにもとのまま描く"));
+    m_unshifted->setToolTip(tr("重ねる関数を、式で動かさずにもとのまま描きます"));
+    m_secondRow->addWidget(m_unshifted);
+    m_secondRow->addStretch(1);
+    connect(m_unshifted, &QCheckBox::toggled, this, [this](bool on) {
+        if (on == m_options.unshifted)
+            return;
+        m_options.unshifted = on;
+        emit changed();
+    });
     m_message = new QLabel(this);
     m_message->setObjectName(QStringLiteral("waveMessage"));
     // Hidden while it says nothing, so that a screen reader meets no empty label; the stretch
@@ -217,7 +235,24 @@ QList<QWidget *> WavePanel::spokenControls() const
     controls << m_reset;
     for (QCheckBox *check : m_alongside)
         controls << check;
+    controls << m_unshifted;
+    for (QToolButton *button : m_keptButtons)
+        controls << button;
     return controls;
+}
+
+QToolButton *WavePanel::addActionButton(QAction *action, const QString &spokenName)
+{
+    const int at = m_keptButtons.size();
+    auto *button = new QToolButton(this);
+    button->setDefaultAction(action);
+    button->setObjectName(action->objectName() + QStringLiteral("Button"));
+    button->setAccessibleName(spokenName);
+    // Tab reaches it as it reaches 「元に戻す」.
+    button->setFocusPolicy(Qt::StrongFocus);
+    m_secondRow->insertWidget(at, button);
+    m_keptButtons << button;
+    return button;
 }
 
 void WavePanel::describe(const QString &text)
@@ -373,4 +408,6 @@ void WavePanel::showAlongside()
         check->setChecked(chosen || m_options.alongside.contains(function));
         check->setEnabled(!chosen);
     }
+    const QSignalBlocker quiet(m_unshifted);
+    m_unshifted->setChecked(m_options.unshifted);
 }

@@ -12,9 +12,12 @@ class Lesson;
 class ParameterBox;
 class ParameterRow;
 class Sweep;
+class QAction;
 class QCheckBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
+class QToolButton;
 
 // The graph window's row of the wave's parameters, under its figure: a, b, c and d of
 // y = a·f(bθ + c) + d, each a box (typed, or stepped by the arrow keys) with its slider and
@@ -51,6 +54,11 @@ public:
     static int textPixels(QSize windowSize);
     QPushButton *resetButton() const { return m_reset; }
     QCheckBox *alongsideBox(Function function) const;
+    // 「重ねる関数を動かさない」: the functions side by side drawn plain, not moved with the wave.
+    QCheckBox *unshiftedBox() const { return m_unshifted; }
+    // A button for one of the window's actions (「残す」, 「消す」), on the row under the
+    // parameters after the buttons added before it, with the name a screen reader says.
+    QToolButton *addActionButton(QAction *action, const QString &spokenName);
     // What the last refusal said, empty after a value was taken.
     QString message() const;
     // The controls that carry the graph's description: the boxes, the sliders, 「▶」,
@@ -95,5 +103,8 @@ private:
     ParameterRow *m_rows[4] = {};
     QPushButton *m_reset = nullptr;
     QCheckBox *m_alongside[3] = {};
+    QCheckBox *m_unshifted = nullptr;
+    QHBoxLayout *m_secondRow = nullptr;
+    QList<QToolButton *> m_keptButtons;
     QLabel *m_message = nullptr;
 };

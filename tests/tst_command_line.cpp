@@ -95,6 +95,7 @@ private slots:
     void refusesWordsLeftToTheWindow();
     void labelsAreDrawn_data();
     void labelsAreDrawn();
+    void keptCurvesInTheExport();
     void helpAndVersion();
     void speaksTheLanguageOfTheRun_data();
     void speaksTheLanguageOfTheRun();
@@ -323,6 +324,30 @@ void TestCommandLine::refusesBadWords_data()
     QTest::newRow("unknown function beside")
         << QStringList{"--export", "a.png", "--graph", "--with", "cos,sec"}
         << "amberlin: --with: unknown function 'sec' (sin, cos or tan).";
+    QTest::newRow("kept without the graph")
+        << QStringList{"--export", "a.png", "--keep", "2"}
+        << "amberlin: --keep is used only with --graph.";
+    QTest::newRow("five kept")
+        << QStringList{"--export", "a.png", "--graph", "--keep", "2;3;4;5;6"}
+        << "amberlin: --keep: at most 4 curves can be kept.";
+    QTest::newRow("kept curve unreadable")
+        << QStringList{"--export", "a.png", "--graph", "--keep", "2;2,x"}
+        << "amberlin: --keep: '2,x' is not a curve written a,b,c,d (such as 2,1,π/3,0).";
+    QTest::newRow("kept curve of five values")
+        << QStringList{"--export", "a.png", "--graph", "--keep", "1,1,0,0,1"}
+        << "amberlin: --keep: '1,1,0,0,1' is not a curve written a,b,c,d (such as 2,1,π/3,0).";
+    QTest::newRow("kept curve with b of 0")
+        << QStringList{"--export", "a.png", "--graph", "--keep", "1,0"}
+        << "amberlin: --keep: in '1,0', b is 0 or out of range.";
+    QTest::newRow("kept curve of an unknown function")
+        << QStringList{"--export", "a.png", "--graph", "--keep", "sec:1"}
+        << "amberlin: --keep: unknown function 'sec' (sin, cos or tan).";
+    QTest::newRow("the same curve kept twice")
+        << QStringList{"--export", "a.png", "--graph", "--keep", "2;sin:2,1"}
+        << "amberlin: --keep: 'sin:2,1' is a curve kept already.";
+    QTest::newRow("unshifted without the graph")
+        << QStringList{"--export", "a.png", "--unshifted"}
+        << "amberlin: --unshifted is used only with --graph.";
     QTest::newRow("c without a value") << QStringList{"--export", "a.png", "--graph", "--c"}
                                        << "amberlin: Missing value after '--c'.";
     // A word left over with nothing else: no window opens, no display is needed to say so.
@@ -400,6 +425,38 @@ void TestCommandLine::labelsAreDrawn()
     };
     QCOMPARE(texts({}), bare);
     QCOMPARE(texts({QStringLiteral("--labels")}), labelled);
+}
+
+void TestCommandLine::keptCurvesInTheExport()
+{
+    // Kept curves and the note that the moved sine lies on the plain cosine, written into the
+    // exported page with the formulas; nothing of it without the options.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const auto texts = [&](const QStringList &more) {
+        const Run run = runProgram(QStringList{"--export", "k.svg", "--graph", "--c=π/2",
+                                               "--with", "cos"} + more,
+                                   dir.path(), Desktop::Japanese);
+        QFile written(dir.filePath(QStringLiteral("k.svg")));
+        QString all;
+        if (run.status != 0 || !written.open(QIODevice::ReadOnly))
+            return all;
+        QXmlStreamReader xml(written.readAll());
+        while (!xml.atEnd()) {
+            if (xml.readNext() == QXmlStreamReader::StartElement
+                && xml.name() == QLatin1String("text"))
+                all += xml.readElementText();
+        }
+        return all;
+    };
+    const QString kept = texts({QStringLiteral("--keep"), QStringLiteral("2;cos:1,2"),
+                                QStringLiteral("--unshifted")});
+    for (const char *text : {"y = 2 sin θ", "y = cos 2θ", "y = sin(θ + π/2) は y = cos θ と重なる"})
+        QVERIFY2(kept.contains(QString::fromUtf8(text)), qPrintable(kept));
+    const QString plain = texts({});
+    QVERIFY(!plain.isEmpty());
+    for (const char *text : {"y = 2 sin θ", "y = cos 2θ", "重なる"})
+        QVERIFY2(!plain.contains(QString::fromUtf8(text)), qPrintable(plain));
 }
 
 void TestCommandLine::helpAndVersion()

@@ -7,6 +7,7 @@
 
 Q_DECLARE_METATYPE(Function)
 Q_DECLARE_METATYPE(Wave)
+Q_DECLARE_METATYPE(GraphOptions)
 
 // The graph window's words, as a screen reader is given them: the formula with every sign in
 // words, the marks, the functions drawn beside it, in Japanese and in English.
@@ -20,6 +21,8 @@ private slots:
     void wave_data();
     void wave();
     void describeSaysTheMovedWaveBeforeTheAngle();
+    void keptAndOverlapSaid_data();
+    void keptAndOverlapSaid();
 };
 
 namespace {
@@ -142,6 +145,51 @@ void TestGraphSpeech::describeSaysTheMovedWaveBeforeTheAngle()
     QCOMPARE(GraphSpeech::describe(Function::Sine, 30, true),
              QStringLiteral("正弦のグラフ、角度 30度、6分のパイ ラジアン、0度から 30度までを"
                             "たどる、サイン 2分の1"));
+}
+
+void TestGraphSpeech::keptAndOverlapSaid_data()
+{
+    QTest::addColumn<GraphOptions>("options");
+    QTest::addColumn<QString>("japanese");
+    QTest::addColumn<QString>("english");
+
+    GraphOptions kept;
+    kept.kept = {{Function::Sine, Wave{2, 1, 0, 0}}, {Function::Cosine, Wave{1, 2, 0, 0}}};
+    QTest::newRow("kept curves by their formulas")
+        << kept
+        << "残した曲線 y イコール 2 サイン シータ、y イコール コサイン 2シータ"
+        << "kept: y equals 2 sine of theta and y equals cosine of 2 theta";
+    GraphOptions unshifted;
+    unshifted.wave = Wave{1, 1, kPi / 2, 0};
+    unshifted.alongside = {Function::Cosine};
+    unshifted.unshifted = true;
+    QTest::newRow("unshifted, lying on the cosine")
+        << unshifted
+        << "y イコール サイン カッコ シータ プラス 2分のパイ カッコトジ、周期 2パイ、振幅 1、"
+           "シータ方向に マイナス 2分のパイ、余弦 を動かさずに重ねる、y イコール サイン カッコ "
+           "シータ プラス 2分のパイ カッコトジ は y イコール コサイン シータ と重なる"
+        << "y equals sine of theta plus pi over 2, period 2 pi, amplitude 1, moved minus pi "
+           "over 2 along theta, cosine drawn alongside unmoved, y equals sine of theta plus pi "
+           "over 2 lies on y equals cosine of theta";
+    GraphOptions moved = unshifted;
+    moved.unshifted = false;
+    QTest::newRow("moved with the wave: not on it")
+        << moved
+        << "y イコール サイン カッコ シータ プラス 2分のパイ カッコトジ、周期 2パイ、振幅 1、"
+           "シータ方向に マイナス 2分のパイ、余弦 を重ねる"
+        << "y equals sine of theta plus pi over 2, period 2 pi, amplitude 1, moved minus pi "
+           "over 2 along theta, cosine drawn alongside";
+}
+
+void TestGraphSpeech::keptAndOverlapSaid()
+{
+    QFETCH(GraphOptions, options);
+    QFETCH(QString, japanese);
+    QFETCH(QString, english);
+    QCOMPARE(GraphSpeech::wave(Function::Sine, options), japanese);
+    const EnglishScope inEnglish;
+    QVERIFY(inEnglish.installed());
+    QCOMPARE(GraphSpeech::wave(Function::Sine, options), english);
 }
 
 QTEST_GUILESS_MAIN(TestGraphSpeech)

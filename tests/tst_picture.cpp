@@ -8,6 +8,7 @@
 #include "plot/graph_picture.h"
 #include "plot/graph_header.h"
 #include "plot/graph_window.h"
+#include "plot/kept_curves.h"
 #include "plot/wave_panel.h"
 #include "support/window_fixture.h"
 
@@ -274,6 +275,7 @@ private slots:
     void graphIsTheWindowsFigure();
     void graphWindowCopiesAndSavesItsFigure();
     void waveCurvesStayPathsInTheSvg();
+    void keptCurvesInTheCopyAndTheSvg();
     void hugeGraphWindowCopiesTheFigureItShows();
 };
 
@@ -904,6 +906,82 @@ void TestPicture::waveCurvesStayPathsInTheSvg()
     QVERIFY(texts.contains(QStringLiteral("y = 2 sin(2θ − π/3) + 1")));
     QVERIFY(texts.contains(QStringLiteral("y = 2 cos(2θ − π/3) + 1")));
     QVERIFY(texts.contains(QStringLiteral("周期 π")));
+}
+
+void TestPicture::keptCurvesInTheCopyAndTheSvg()
+{
+    // y = 2 sin θ and y = sin 2θ kept, then back to y = sin θ: both kept curves go with the
+    // figure, in the copy and in the saved SVG, in their own colours with their formulas.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    WindowFixture f;
+    GraphWindow *graph = f.window.graphWindow();
+    graph->showBeside(&f.window);
+    QVERIFY(QTest::qWaitForWindowExposed(graph));
+    WavePanel *panel = graph->wavePanel();
+    const Wave kept[] = {Wave{2, 1, 0, 0}, Wave{1, 2, 0, 0}};
+    for (const Wave &wave : kept) {
+        panel->setOptions(GraphOptions{wave});
+        graph->keepAction()->trigger();
+    }
+    panel->reset();
+    const QSize figure = graph->figureRect().size();
+    const GraphGeometry::Layout l = GraphGeometry::layout(QRectF(QPointF(0, 0), figure),
+                                                          Function::Sine, 0, graph->options());
+
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(graph, Qt::Key_C, Qt::ControlModifier);
+    const QImage copy = QGuiApplication::clipboard()->image();
+    QVERIFY(!copy.isNull());
+    const double scale = copy.width() / double(figure.width());
+    // At θ = −270° y = 2 sin θ is at its top, 2, where no other curve runs.
+    const QPoint top = (l.toPlot(-270, 2) * scale).toPoint();
+    const QColor ink(KeptCurves::colour(0));
+    int nearest = 255 * 3;
+    for (int dy = -2; dy <= 2; ++dy) {
+        const QColor at = copy.pixelColor(top + QPoint(0, dy));
+        nearest = std::min(nearest, std::abs(at.red() - ink.red())
+                                        + std::abs(at.green() - ink.green())
+                                        + std::abs(at.blue() - ink.blue()));
+    }
+    QVERIFY2(nearest < 60, qPrintable(QString::number(nearest)));
+
+    QTest::keyClick(graph, Qt::Key_S, Qt::ControlModifier);
+    auto *dialog = graph->findChild<QFileDialog *>(QStringLiteral("savePictureDialog"));
+    QVERIFY(dialog);
+    for (const QString &name : dialog->nameFilters()) {
+        if (name.contains(QLatin1String("*.svg")))
+            dialog->selectNameFilter(name);
+    }
+    dialog->selectFile(dir.filePath(QStringLiteral("kept.svg")));
+    static_cast<QDialog *>(dialog)->accept();
+    QFile file(dir.filePath(QStringLiteral("kept.svg")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const Svg svg = parseSvg(file.readAll());
+    for (int i = 0; i < 2; ++i) {
+        const auto onKept = [&](const Shape &shape) {
+            if (shape.kind != QLatin1String("line") || shape.points.size() < 100
+                || shape.stroke != QColor(KeptCurves::colour(i)).name()) {
+                return false;
+            }
+            for (const QPointF &p : shape.points) {
+                const double theta = l.range.first + (p.x() - l.plotLeft) / l.degreeWidth();
+                const double y = (l.centre.y() - p.y()) / l.yUnit;
+                if (std::abs(y - kept[i].value(Function::Sine, theta)) > 0.02)
+                    return false;
+            }
+            return true;
+        };
+        QVERIFY2(std::any_of(svg.shapes.begin(), svg.shapes.end(), onKept), qPrintable(QString::number(i)));
+    }
+    QString texts;
+    for (const Shape &shape : svg.shapes) {
+        if (shape.kind == QLatin1String("text"))
+            texts += shape.text;
+    }
+    QVERIFY(texts.contains(QStringLiteral("y = 2 sin θ")));
+    QVERIFY(texts.contains(QStringLiteral("y = sin 2θ")));
+    graph->close();
 }
 
 QTEST_MAIN(TestPicture)

@@ -591,6 +591,21 @@ With --export, writes the picture to a file and shows no window.</translation>
         <extracomment>Spoken: the graph's function (%1), what is drawn (%2: the formula and its marks, the functions beside it), then the angle in degrees (%3) and radians (%4).</extracomment>
         <translation>Graph of %1, %2, angle %3, %4</translation>
     </message>
+<message>
+        <source>%1 を動かさずに重ねる</source>
+        <extracomment>Spoken: the functions (%1) drawn beside the chosen one, plain, not moved with its formula.</extracomment>
+        <translation>%1 drawn alongside unmoved</translation>
+    </message>
+    <message>
+        <source>残した曲線 %1</source>
+        <extracomment>Spoken: the curves kept on the graph, by their formulas (%1).</extracomment>
+        <translation>kept: %1</translation>
+    </message>
+    <message>
+        <source>%1 は %2 と重なる</source>
+        <extracomment>Spoken: the drawn curve's formula (%1) lies exactly on another drawn curve's (%2).</extracomment>
+        <translation>%1 lies on %2</translation>
+    </message>
 </context>
 <context>
     <name>GraphWindow</name>
@@ -617,13 +632,37 @@ With --export, writes the picture to a file and shows no window.</translation>
     </message>
     <message>
         <source>停止、%1</source>
-        <extracomment>Read aloud when a slider stops moving by itself: %1 is the graph&apos;s description.</extracomment>
+        <extracomment>Read aloud when a slider stops moving by itself: %1 is the graph's description.</extracomment>
         <translation>Stopped, %1</translation>
     </message>
     <message>
         <source>%1 イコール %2</source>
         <extracomment>Said every two seconds while a slider moves by itself: its letter and value in words.</extracomment>
         <translation>%1 equals %2</translation>
+    </message>
+<message>
+        <source>残す</source>
+        <translation>Keep</translation>
+    </message>
+    <message>
+        <source>消す</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>残した曲線をすべて消します</source>
+        <translation>Clears every kept curve</translation>
+    </message>
+    <message>
+        <source>残す、いまの曲線を細い線で残す</source>
+        <translation>Keep, keeps the curve drawn now as a thin line</translation>
+    </message>
+    <message>
+        <source>消す、残した曲線をすべて消す</source>
+        <translation>Clear, clears every kept curve</translation>
+    </message>
+    <message>
+        <source>いまの曲線を細い線で残します（%1 本まで）</source>
+        <translation>Keeps the curve drawn now as a thin line (up to %1)</translation>
     </message>
 </context>
 <context>
@@ -1073,7 +1112,7 @@ With --export, writes the picture to a file and shows no window.</translation>
     </message>
     <message>
         <source>%1 の値</source>
-        <extracomment>A parameter&apos;s slider, as a screen reader names it before its role and value: %1 is the parameter&apos;s letter.</extracomment>
+        <extracomment>A parameter's slider, as a screen reader names it before its role and value: %1 is the parameter's letter.</extracomment>
         <translation>value of %1</translation>
     </message>
 </context>
@@ -1637,7 +1676,37 @@ With --export, writes the picture to a file and shows no window.</translation>
         <source>--graph と一緒に使います。d: 数か分数で、-10 から 10 まで。指定しなければ 0。</source>
         <translation>With --graph, d: a number or a fraction from -10 to 10; 0 if not given.</translation>
     </message>
-    </context>
+    <message>
+        <source>--keep: '%1' という関数はありません（sin、cos、tan のどれか）。</source>
+        <translation>--keep: unknown function '%1' (sin, cos or tan).</translation>
+    </message>
+    <message>
+        <source>--keep: '%1' は a,b,c,d の形の曲線ではありません（例: 2,1,π/3,0）。</source>
+        <extracomment>%1 is one curve of --keep as it was given.</extracomment>
+        <translation>--keep: '%1' is not a curve written a,b,c,d (such as 2,1,π/3,0).</translation>
+    </message>
+    <message>
+        <source>--keep: '%1' の %2 は 0 か範囲外です。</source>
+        <extracomment>%1 is one curve of --keep, %2 the letter of its parameter that cannot be taken.</extracomment>
+        <translation>--keep: in '%1', %2 is 0 or out of range.</translation>
+    </message>
+    <message>
+        <source>--graph と一緒に使います。--with の関数を式で動かさずに、もとのまま描きます。</source>
+        <translation>With --graph: draws the functions of --with plain, not moved with the formula.</translation>
+    </message>
+    <message>
+        <source>--graph と一緒に使います。グラフに残して細い線で描く曲線（4 本まで）: 一本ずつ a,b,c,d を書き、セミコロンで区切ります（"2;1,2" は y = 2 sin θ と y = sin 2θ）。省いた値は a = b = 1、c = d = 0。ほかの関数は cos:1,1,π/2 のように書きます。</source>
+        <translation>With --graph: curves kept on the graph, drawn as thin lines (up to 4): each written a,b,c,d, separated by semicolons ("2;1,2" is y = 2 sin θ and y = sin 2θ). Values left out are a = b = 1, c = d = 0. Another function is written as cos:1,1,π/2.</translation>
+    </message>
+    <message>
+        <source>--keep: 残せる曲線は %1 本までです。</source>
+        <translation>--keep: at most %1 curves can be kept.</translation>
+    </message>
+    <message>
+        <source>--keep: '%1' と同じ曲線がもう一本あります。</source>
+        <translation>--keep: '%1' is a curve kept already.</translation>
+    </message>
+</context>
 <context>
     <name>WavePanel</name>
     <message>
@@ -1699,6 +1768,18 @@ With --export, writes the picture to a file and shows no window.</translation>
     <message>
         <source>元に戻す、式を y イコール エフ シータ に戻す</source>
         <translation>Reset, the formula back to y equals f of theta</translation>
+    </message>
+<message>
+        <source>重ねる関数を、式で動かさずにもとのまま描きます</source>
+        <translation>Draws the functions alongside plain, not moved with the formula</translation>
+    </message>
+    <message>
+        <source>重ねる関数を動かさない</source>
+        <translation>Alongside unshifted</translation>
+    </message>
+    <message>
+        <source>重ねる関数を動かさない、式で動かさずにもとのまま描く</source>
+        <translation>Alongside unshifted, draws the functions alongside plain, not moved with the formula</translation>
     </message>
 </context>
 <context>
@@ -1961,6 +2042,26 @@ With --export, writes the picture to a file and shows no window.</translation>
         <source>「%1」はすでにあります。置き換えますか?</source>
         <extracomment>%1 is the key's file name.</extracomment>
         <translation>"%1" already exists. Replace it?</translation>
+    </message>
+</context>
+<context>
+    <name>CurveOverlap</name>
+    <message>
+        <source>%1 は %2 と重なる</source>
+        <extracomment>Written on the graph when the drawn curve (%1) lies exactly on another drawn one (%2).</extracomment>
+        <translation>%1 lies on %2</translation>
+    </message>
+</context>
+<context>
+    <name>KeptCurves</name>
+    <message>
+        <source>残せる曲線は %1 本までです。「消す」で消してから残してください</source>
+        <extracomment>Why 「残す」 cannot keep another curve; %1 is how many it keeps.</extracomment>
+        <translation>At most %1 curves can be kept. Clear them first with Clear.</translation>
+    </message>
+    <message>
+        <source>この曲線はもう残してあります</source>
+        <translation>This curve is kept already</translation>
     </message>
 </context>
 </TS>

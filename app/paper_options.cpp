@@ -119,7 +119,8 @@ int PaperOptions::runWorksheet(const QCommandLineParser &parser,
     // The figure's own options have no meaning on a worksheet.
     for (const QString &name : {QStringLiteral("export"), QStringLiteral("angle"),
                                 QStringLiteral("graph"), QStringLiteral("scale"),
-                                QStringLiteral("with")}) {
+                                QStringLiteral("with"), QStringLiteral("unshifted"),
+                                QStringLiteral("keep")}) {
         if (parser.isSet(name)) {
             complain(tr("--%1 は --worksheet と一緒には使えません。").arg(name));
             return kUsageError;
@@ -165,7 +166,8 @@ int PaperOptions::runWorksheet(const QCommandLineParser &parser,
             }
         }
         GraphOptions graphOptions;
-        if (QString message; !WaveOptions::read(parser, true, &graphOptions, &message)) {
+        if (QString message;
+            !WaveOptions::read(parser, true, choices.function, &graphOptions, &message)) {
             complain(message);
             return kUsageError;
         }

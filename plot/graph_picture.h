@@ -2,6 +2,7 @@
 
 #include "lesson/function.h"
 #include "platform/figure_ink.h"
+#include "plot/combined_wave.h"
 #include "plot/wave.h"
 
 #include <QList>
@@ -22,6 +23,10 @@ struct GraphOptions {
     QList<Function> alongside; // the chosen function among them is drawn once, as itself
     bool trueScale = false;
     bool boldLines = false; // 「太線」: the circle, curve, trace, arm and values twice as heavy
+    // 「合成」: the figure of y = p sin θ + q cos θ (drawCombinedGraph) in place of the wave's;
+    // the wave and the functions beside it are kept for when the mode is left.
+    bool combining = false;
+    CombinedWave combined;
     friend bool operator==(const GraphOptions &, const GraphOptions &) = default;
 };
 void drawGraph(QPainter &painter, const QRectF &area, Function function, qint16 angle,

@@ -3,14 +3,17 @@
 #include "lesson/function_table.h"
 #include "lesson/lesson.h"
 #include "plot/parameter_box.h"
+#include "plot/sum_panel.h"
 #include "plot/wave_text.h"
 #include "trig/parameter_text.h"
 
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QToolButton>
 
 #include <cmath>
 
@@ -74,6 +77,7 @@ WavePanel::WavePanel(Lesson *lesson, QWidget *parent)
         // No buddy: a screen reader would take the letter 「a =」 for the box's name over its
         // own, which says what the letter does.
         m_boxes[i] = box;
+        m_waveControls << letter << box;
         row->addWidget(letter);
         row->addWidget(box);
         connect(box, &QLineEdit::editingFinished, this,
@@ -86,15 +90,27 @@ WavePanel::WavePanel(Lesson *lesson, QWidget *parent)
     // Its caption first, then what it does, in words a synthesizer reads whole.
     m_reset->setAccessibleName(tr("元に戻す、式を y イコール エフ シータ に戻す"));
     row->addWidget(m_reset);
+    m_waveControls << m_reset;
     connect(m_reset, &QPushButton::clicked, this, &WavePanel::reset);
 
+    m_sum = new SumPanel(this);
+    row->addWidget(m_sum);
+    connect(m_sum, &SumPanel::changed, this, [this](const CombinedWave &combined) {
+        m_options.combined = combined;
+        emit changed();
+    });
+    connect(m_sum, &SumPanel::refused, this, &WavePanel::refused);
+
     row->addSpacing(12);
-    row->addWidget(new QLabel(tr("重ねる:"), this));
+    auto *alongsideLabel = new QLabel(tr("重ねる:"), this);
+    m_waveControls << alongsideLabel;
+    row->addWidget(alongsideLabel);
     for (Function function : kFunctions) {
         auto *check = new QCheckBox(QLatin1String(facts(function).option), this);
         check->setObjectName(QLatin1String(facts(function).option) + QStringLiteral("Alongside"));
         check->setAccessibleName(tr("%1 を重ねる").arg(facts(function).trName()));
         m_alongside[int(function)] = check;
+        m_waveControls << check;
         row->addWidget(check);
         connect(check, &QCheckBox::toggled, this, [this, function](bool on) {
             if (on == m_options.alongside.contains(function))
@@ -106,6 +122,24 @@ WavePanel::WavePanel(Lesson *lesson, QWidget *parent)
             emit changed();
         });
     }
+    m_combine = new QAction(tr("合成"), this);
+    m_combine->setObjectName(QStringLiteral("combineAction"));
+    m_combine->setCheckable(true);
+    m_combine->setToolTip(tr("三角関数の合成: y = p sin θ + q cos θ を r sin(θ + α) にする"));
+    auto *combineButton = new QToolButton(this);
+    combineButton->setObjectName(QStringLiteral("combineButton"));
+    combineButton->setDefaultAction(m_combine);
+    combineButton->setAccessibleName(tr("合成、y イコール p サイン シータ プラス q コサイン シータ"));
+    row->addSpacing(12);
+    row->addWidget(combineButton);
+    connect(m_combine, &QAction::toggled, this, [this](bool on) {
+        if (on == m_options.combining)
+            return;
+        m_options.combining = on;
+        showMode();
+        emit changed();
+    });
+
     m_message = new QLabel(this);
     m_message->setObjectName(QStringLiteral("waveMessage"));
     // Hidden while it says nothing, so that a screen reader meets no empty label; the stretch
@@ -120,6 +154,7 @@ WavePanel::WavePanel(Lesson *lesson, QWidget *parent)
     connect(m_lesson, &Lesson::functionChanged, this, &WavePanel::showAlongside);
     showValues();
     showAlongside();
+    showMode();
 }
 
 ParameterBox *WavePanel::box(Wave::Parameter parameter) const
@@ -145,6 +180,8 @@ QList<QWidget *> WavePanel::spokenControls() const
     controls << m_reset;
     for (QCheckBox *check : m_alongside)
         controls << check;
+    controls << findChild<QToolButton *>(QStringLiteral("combineButton"));
+    controls << m_sum->spokenControls();
     return controls;
 }
 
@@ -167,6 +204,7 @@ void WavePanel::setOptions(const GraphOptions &options)
     m_options = options;
     showValues();
     showAlongside();
+    showMode();
     emit changed();
 }
 
@@ -288,4 +326,19 @@ void WavePanel::showAlongside()
         check->setChecked(chosen || m_options.alongside.contains(function));
         check->setEnabled(!chosen);
     }
+}
+
+void WavePanel::showMode()
+{
+    m_sum->setWave(m_options.combined);
+    {
+        const QSignalBlocker quiet(m_combine);
+        m_combine->setChecked(m_options.combining);
+    }
+    for (QWidget *control : m_waveControls)
+        control->setVisible(!m_options.combining);
+    m_sum->setVisible(m_options.combining);
+    // A refusal of the other mode's boxes no longer stands.
+    if (m_options.combining)
+        showMessage(QString());
 }

@@ -8,6 +8,8 @@
 
 class Lesson;
 class ParameterBox;
+class SumPanel;
+class QAction;
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -20,7 +22,7 @@ class QPushButton;
 // reader says it, and refused() asks for the beep. After a change its window gives every
 // control of the row the graph's description (describe()), so that the change is heard where
 // the keyboard is and no control keeps an old formula. A screen reader meets the row as a
-// group with its own name.
+// group with its own name. 「合成」 switches the row to the boxes of SumPanel.
 class WavePanel : public QWidget
 {
     Q_OBJECT
@@ -39,6 +41,10 @@ public:
     ParameterBox *box(Wave::Parameter parameter) const;
     QPushButton *resetButton() const { return m_reset; }
     QCheckBox *alongsideBox(Function function) const;
+    // 「合成」: the row shows p and q of y = p sin θ + q cos θ in place of the wave's controls,
+    // and the figure draws their sum; the wave is kept for when the mode is left.
+    QAction *combineAction() const { return m_combine; }
+    SumPanel *sumPanel() const { return m_sum; }
     // What the last refusal said, empty after a value was taken.
     QString message() const;
     // The controls that carry the graph's description: the boxes, 「元に戻す」 and the
@@ -65,6 +71,7 @@ signals:
 private:
     void showValues();
     void showAlongside();
+    void showMode();
     void refuse(Wave::Parameter parameter, const QString &why);
     // The refusal beside the boxes, shown only while there is one.
     void showMessage(const QString &text);
@@ -76,4 +83,8 @@ private:
     QPushButton *m_reset = nullptr;
     QCheckBox *m_alongside[3] = {};
     QLabel *m_message = nullptr;
+    QAction *m_combine = nullptr;
+    SumPanel *m_sum = nullptr;
+    // What the row shows only outside 「合成」.
+    QList<QWidget *> m_waveControls;
 };

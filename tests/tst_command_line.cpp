@@ -380,7 +380,7 @@ void TestCommandLine::refusesBadWords_data()
         << "amberlin: --compose: p and q cannot both be 0.";
     QTest::newRow("compose without the graph")
         << QStringList{"--export", "a.svg", "--compose", "1,1"}
-        << "amberlin: --compose can only be used with --graph.";
+        << "amberlin: --compose is used only with --graph.";
     QTest::newRow("compose with the wave's a")
         << QStringList{"--export", "a.svg", "--graph", "--compose", "1,1", "--a", "2"}
         << "amberlin: --compose and --a cannot be used together.";

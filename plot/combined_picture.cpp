@@ -198,11 +198,26 @@ private:
              name);
     }
 
-    void drawCurves(const QRectF &plot)
+    // One entry of the legend: a short stretch of the pen, then its words; returns where the
+    // entry ends.
+    double legendEntry(QPointF at, const QPen &line, const QString &words)
     {
-        if (plot.width() < 40)
+        const double length = s(26);
+        m_p.setPen(line);
+        m_p.drawLine(at, at + QPointF(length, 0));
+        m_p.setPen(inked(Colours::kGraphLabel));
+        text(at + QPointF(length + s(5), 0), Qt::AlignLeft | Qt::AlignVCenter, words);
+        return at.x() + length + s(5) + QFontMetricsF(m_p.font()).horizontalAdvance(words) + s(18);
+    }
+
+    void drawCurves(const QRectF &area)
+    {
+        if (area.width() < 40)
             return;
-        const double yUnit = plot.height() / 2 / (m_reach * 1.05);
+        // A row for the legend above, and the θ labels under the plot.
+        const double line = QFontMetricsF(font(labelPixels())).height();
+        const QRectF plot = area.adjusted(0, 1.6 * line, -s(16), -1.4 * line);
+        const double yUnit = plot.height() / 2 / m_reach;
         const double axisY = plot.center().y();
         const auto at = [&](double theta, double y) {
             return QPointF(plot.left() + theta / 360.0 * plot.width(), axisY - y * yUnit);
@@ -221,23 +236,28 @@ private:
             const QString label = u < 0 ? QChar(0x2212) + QString::number(-u) : QString::number(u);
             text(at(0, u) - QPointF(s(6), 0), Qt::AlignRight | Qt::AlignVCenter, label);
         }
-        for (int theta = 90; theta <= 360; theta += 90) {
+        for (int theta = 0; theta <= 360; theta += 90) {
             m_p.setPen(pen(Colours::kGraphGrid, s(kAxisWidth)));
-            m_p.drawLine(at(theta, m_reach), at(theta, -m_reach));
+            if (theta != 0)
+                m_p.drawLine(at(theta, m_reach), at(theta, -m_reach));
             m_p.setPen(inked(Colours::kGraphLabel));
-            text(at(theta, 0) + QPointF(s(3), s(3)), Qt::AlignLeft | Qt::AlignTop,
-                 WaveText::radians(theta * std::numbers::pi / 180.0));
+            // 0 stands on the y scale already.
+            if (theta != 0) {
+                text(at(theta, -m_reach) + QPointF(0, s(3)), Qt::AlignHCenter | Qt::AlignTop,
+                     WaveText::radians(theta * std::numbers::pi / 180.0));
+            }
         }
         m_p.setPen(pen(Colours::kAxes, s(kAxisWidth)));
         m_p.drawLine(at(0, 0), at(360, 0) + QPointF(s(10), 0));
         m_p.drawLine(at(0, -m_reach), at(0, m_reach));
         m_p.setFont(font(labelPixels(), true));
         m_p.setPen(inked(Colours::kGraphLabel));
-        text(at(360, 0) + QPointF(s(12), 0), Qt::AlignLeft | Qt::AlignVCenter,
+        text(at(360, 0) + QPointF(s(6), -s(2)), Qt::AlignLeft | Qt::AlignBottom,
              QStringLiteral("θ"));
         text(at(0, m_reach) + QPointF(s(5), 0), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("y"));
 
-        // The two parts thin and grey (the cosine's dashed, to tell them apart), the sum bold.
+        // The two parts thin and grey (the cosine's dashed, to tell them apart), the sum bold;
+        // the legend names each.
         const CombinedWave::Coefficient zero;
         const CombinedWave sine(m_wave.p(), zero);
         const CombinedWave cosine(zero, m_wave.q());
@@ -249,25 +269,24 @@ private:
             }
             return points;
         };
+        const QPen sinePen = pen(Colours::kWaveBase, s(kPartWidth));
+        const QPen cosinePen = pen(Colours::kWaveBase, s(kPartWidth), Qt::DashLine);
+        const QPen sumPen = pen(Colours::kAxes, heavy(kSumWidth));
         m_p.setFont(font(labelPixels()));
+        QPointF legend(area.left(), area.top() + 0.6 * line);
         if (m_wave.p().value != 0) {
-            m_p.setPen(pen(Colours::kWaveBase, s(kPartWidth)));
+            m_p.setPen(sinePen);
             m_p.drawPolyline(curve(sine));
-            m_p.setPen(inked(Colours::kGraphLabel));
-            text(at(90, m_wave.p().value) + QPointF(0, m_wave.p().value > 0 ? -s(3) : s(3)),
-                 Qt::AlignHCenter | (m_wave.p().value > 0 ? Qt::AlignBottom : Qt::AlignTop),
-                 QStringLiteral("y = ") + sine.sumText());
+            legend.setX(legendEntry(legend, sinePen, QStringLiteral("y = ") + sine.sumText()));
         }
         if (m_wave.q().value != 0) {
-            m_p.setPen(pen(Colours::kWaveBase, s(kPartWidth), Qt::DashLine));
+            m_p.setPen(cosinePen);
             m_p.drawPolyline(curve(cosine));
-            m_p.setPen(inked(Colours::kGraphLabel));
-            text(at(180, -m_wave.q().value) + QPointF(0, m_wave.q().value > 0 ? s(3) : -s(3)),
-                 Qt::AlignHCenter | (m_wave.q().value > 0 ? Qt::AlignTop : Qt::AlignBottom),
-                 QStringLiteral("y = ") + cosine.sumText());
+            legend.setX(legendEntry(legend, cosinePen, QStringLiteral("y = ") + cosine.sumText()));
         }
-        m_p.setPen(pen(Colours::kAxes, heavy(kSumWidth)));
+        m_p.setPen(sumPen);
         m_p.drawPolyline(curve(m_wave));
+        legendEntry(legend, sumPen, QStringLiteral("y = ") + m_wave.sumText());
         // The sum's top, r at θ = 90° − α, marked on the curve.
         double top = 90.0 - m_wave.alphaDegrees();
         top -= 360.0 * std::floor(top / 360.0);

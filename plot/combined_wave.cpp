@@ -131,6 +131,15 @@ std::optional<ExactNumber> CombinedWave::exactSin() const
 
 std::optional<int> CombinedWave::exactAlphaDegrees() const
 {
+    // On an axis or a diagonal the angle is exact whatever p and q are: (0, 0.35) lies at π/2.
+    const double p = m_p.value;
+    const double q = m_q.value;
+    if (p == 0 || q == 0 || std::abs(p) == std::abs(q)) {
+        const int degrees = p == 0 ? 90 : q == 0 ? 0 : 45;
+        const int quadrant = p >= 0 ? (q >= 0 ? degrees : -degrees)
+                                    : (q > 0 ? 180 - degrees : degrees - 180);
+        return quadrant == -180 ? 180 : quadrant;
+    }
     const std::optional<ExactNumber> cosine = exactCos();
     const std::optional<ExactNumber> sine = exactSin();
     if (!cosine || !sine)

@@ -3,6 +3,9 @@
 
 #include <QTest>
 
+#include <cmath>
+#include <numbers>
+
 class TestCombinedWave : public QObject
 {
     Q_OBJECT
@@ -44,7 +47,7 @@ void TestCombinedWave::forms_data()
     // Across the quadrants and on the axes, α taken in −π < α ≤ π.
     QTest::newRow("−1, −1") << "-1" << "-1" << "r = √2" << "α = −3π/4"
                             << "y = −sin θ − cos θ = √2 sin(θ − 3π/4)";
-    QTest::newRow("−√3, −1") << "ルート3×(-1)" << "-1" << "r = 2" << "α = −5π/6"
+    QTest::newRow("−√3, −1") << "-ルート3" << "-1" << "r = 2" << "α = −5π/6"
                              << "y = −√3 sin θ − cos θ = 2 sin(θ − 5π/6)";
     QTest::newRow("−1, 0") << "-1" << "0" << "r = 1" << "α = π" << "y = −sin θ = sin(θ + π)";
     QTest::newRow("0, 2") << "0" << "2" << "r = 2" << "α = π/2"
@@ -88,7 +91,7 @@ void TestCombinedWave::forms()
     QCOMPARE(wave.formula(), formula);
     // The sum is the single sine at every θ.
     for (int theta = -180; theta <= 360; theta += 35) {
-        const double single = wave.r() * std::sin((theta * M_PI / 180.0) + wave.alpha());
+        const double single = wave.r() * std::sin((theta * std::numbers::pi / 180.0) + wave.alpha());
         QVERIFY2(std::abs(wave.value(theta) - single) < 1e-12, qPrintable(QString::number(theta)));
     }
 }
@@ -106,7 +109,9 @@ void TestCombinedWave::reads_data()
     QTest::newRow("root over two") << "√3/2" << "√3/2" << true;
     QTest::newRow("full-width") << "－３／４" << "−3/4" << true;
     QTest::newRow("decimal of a fraction") << "0.25" << "1/4" << true;
-    QTest::newRow("decimal") << "1.7" << "1.7" << false;
+    // As the wave's boxes write a decimal: a fraction up to twelfths, else the decimal.
+    QTest::newRow("decimal of tenths") << "1.7" << "17/10" << true;
+    QTest::newRow("decimal") << "1.73" << "1.73" << false;
 }
 
 void TestCombinedWave::reads()

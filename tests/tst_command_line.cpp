@@ -78,14 +78,15 @@ QString svgTitle(const QByteArray &data)
     return QString();
 }
 
-// Every text an SVG file writes, in order.
-QStringList svgTexts(const QByteArray &data)
+// Every text an SVG file writes, run after run, in order: a line of text is written as runs
+// of its fonts.
+QString svgTexts(const QByteArray &data)
 {
-    QStringList texts;
+    QString texts;
     QXmlStreamReader xml(data);
     while (!xml.atEnd()) {
         if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("text"))
-            texts << xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+            texts += xml.readElementText(QXmlStreamReader::IncludeChildElements);
     }
     return texts;
 }
@@ -429,10 +430,9 @@ void TestCommandLine::exportsTheCombinedWave()
     QVERIFY(written.open(QIODevice::ReadOnly));
     const QByteArray data = written.readAll();
     QCOMPARE(::svgTitle(data), title);
-    const QStringList drawn = svgTexts(data);
+    const QString drawn = svgTexts(data);
     for (const QString &text : texts)
-        QVERIFY2(drawn.contains(text), qPrintable(text + QStringLiteral(" not in ")
-                                                  + drawn.join(QStringLiteral(" | "))));
+        QVERIFY2(drawn.contains(text), qPrintable(text + QStringLiteral(" not in ") + drawn));
 }
 
 void TestCommandLine::refusesBadWords()

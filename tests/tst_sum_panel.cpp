@@ -98,9 +98,11 @@ void TestSumPanel::modeKeepsTheWave()
     QImage combinedFigure(600, 300, QImage::Format_ARGB32_Premultiplied);
     {
         QPainter painter(&combinedFigure);
+        painter.setClipRect(QRectF(0, 0, 600, 300));
         drawCombinedGraph(painter, QRectF(0, 0, 600, 300), CombinedWave());
     }
-    QCOMPARE(rendered(graph->composition(QSize(600, 300)), QSize(600, 300)), combinedFigure);
+    const QImage shownFigure = rendered(graph->composition(QSize(600, 300)), QSize(600, 300));
+    QCOMPARE(shownFigure, combinedFigure);
     QVERIFY2(graph->accessibleDescription().startsWith(
                  QStringLiteral("三角関数の合成、y イコール サイン シータ プラス ルート3")),
              qPrintable(graph->accessibleDescription()));

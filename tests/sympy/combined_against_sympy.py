@@ -37,7 +37,8 @@ FORMS = [
     ("-√3/2", -sqrt(3) / 2, False), ("√2/2", sqrt(2) / 2, False), ("√6", sqrt(6), False),
     ("√6−√2", sqrt(6) - sqrt(2), False), ("√6+√2", sqrt(6) + sqrt(2), False),
     ("2ルート2", 2 * sqrt(2), False), ("0.5", Rational(1, 2), True),
-    ("0.35", Rational(35, 100), True), ("-1.7", Rational(-17, 10), True),
+    ("0.35", Rational(35, 100), True), ("-0.35", Rational(-35, 100), True),
+    ("-1.7", Rational(-17, 10), True),
     ("5", sympy.Integer(5), False), ("-3", sympy.Integer(-3), False),
 ]
 BY_TEXT = {text: (value, decimal) for text, value, decimal in FORMS}
@@ -78,7 +79,9 @@ def judge(p, q, fields):
         return f"unexpected answer {fields}"
     r = sqrt(p**2 + q**2)
     alpha = sympy.atan2(q, p) * 180 / pi
-    (r_kind, r_got), (a_kind, a_got), (c_kind, c_got), (s_kind, s_got) = map(parse, fields)
+    (r_kind, r_got), (c_kind, c_got), (s_kind, s_got) = map(parse, fields[:1] + fields[2:])
+    a_kind, _, a_got = fields[1].partition(" ")
+    a_got = int(a_got) if a_kind == "exact" else sympy.Float(a_got, 20)
     if r_kind == "exact":
         if sympy.expand(r_got**2 - p**2 - q**2) != 0 or not r_got > 0:
             return f"r = {r_got} is not sqrt({p**2 + q**2})"
@@ -95,8 +98,12 @@ def judge(p, q, fields):
         if degrees % 15 or not -180 < degrees <= 180:
             return f"alpha = {degrees} degrees"
         angle = pi * degrees / 180
-        if sympy.expand(sympy.cos(angle) * r_got - p) != 0 \
-                or sympy.expand(sympy.sin(angle) * r_got - q) != 0:
+        if r_kind == "exact":
+            wrong = sympy.expand(sympy.cos(angle) * r_got - p) != 0 \
+                or sympy.expand(sympy.sin(angle) * r_got - q) != 0
+        else:
+            wrong = not close(sympy.cos(angle) * r, p) or not close(sympy.sin(angle) * r, q)
+        if wrong:
             return f"alpha = {degrees} degrees has not cos p/r and sin q/r"
     else:
         if not close(a_got, alpha):
@@ -122,7 +129,7 @@ def main():
     rng = random.Random(SEED)
     texts = [t for t, _, _ in FORMS]
     pairs = TEXTBOOK + [(rng.choice(texts), rng.choice(texts)) for _ in range(SAMPLED)]
-    pairs += [("0", "0"), ("0", "√3")]
+    pairs += [("0", "0"), ("0", "√3"), ("0", "0.35"), ("-0.35", "0.35"), ("-0.35", "0")]
     run = subprocess.run([oracle], input="".join(f"{p}\t{q}\n" for p, q in pairs),
                          capture_output=True, text=True, check=True, timeout=60)
     lines = run.stdout.split("\n")[:-1]
@@ -135,7 +142,9 @@ def main():
         fields = line.split("\t")
         problem = judge(BY_TEXT[p_text][0], BY_TEXT[q_text][0], fields) \
             or must_be_exact(p_text, q_text, fields)
-        if (p_text, q_text) in TEXTBOOK and not all(f.startswith("exact") for f in fields):
+        # (3, 4) is the textbook's pair whose alpha has no exact form.
+        exact = fields if (p_text, q_text) != ("3", "4") else fields[:1] + fields[2:]
+        if (p_text, q_text) in TEXTBOOK and not all(f.startswith("exact") for f in exact):
             problem = problem or f"textbook pair not exact: {fields}"
         kind = "refused" if fields == ["refused"] else "alpha " + fields[1].split(" ")[0]
         counts[kind] = counts.get(kind, 0) + 1

@@ -67,6 +67,9 @@ WavePanel::WavePanel(Lesson *lesson, QWidget *parent)
         tr("グラフの式、y イコール a エフ カッコ b シータ プラス c カッコトジ プラス d"));
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(8, 4, 8, 4);
+    // Close enough that 「合成」 fits in a window beside the main one.
+    row->setSpacing(3);
+    QHBoxLayout *modeRow = row;
     for (Wave::Parameter parameter : kParameters) {
         const int i = indexOf(parameter);
         auto *letter = new QLabel(QLatin1String(kLetters[i]) + QStringLiteral(" ="), this);
@@ -94,7 +97,6 @@ WavePanel::WavePanel(Lesson *lesson, QWidget *parent)
     connect(m_reset, &QPushButton::clicked, this, &WavePanel::reset);
 
     m_sum = new SumPanel(this);
-    row->addWidget(m_sum);
     connect(m_sum, &SumPanel::changed, this, [this](const CombinedWave &combined) {
         m_options.combined = combined;
         emit changed();
@@ -130,8 +132,9 @@ WavePanel::WavePanel(Lesson *lesson, QWidget *parent)
     combineButton->setObjectName(QStringLiteral("combineButton"));
     combineButton->setDefaultAction(m_combine);
     combineButton->setAccessibleName(tr("合成、y イコール p サイン シータ プラス q コサイン シータ"));
-    row->addSpacing(12);
-    row->addWidget(combineButton);
+    modeRow->addWidget(combineButton);
+    modeRow->addWidget(m_sum);
+    modeRow->addStretch(1);
     connect(m_combine, &QAction::toggled, this, [this](bool on) {
         if (on == m_options.combining)
             return;

@@ -1493,11 +1493,11 @@ With --export, writes the picture to a file and shows no window.</translation>
     <name>SumPanel</name>
     <message>
         <source>p、サインの係数</source>
-        <translation>p, the sine's coefficient</translation>
+        <translation>p, the sine&apos;s coefficient</translation>
     </message>
     <message>
         <source>q、コサインの係数</source>
-        <translation>q, the cosine's coefficient</translation>
+        <translation>q, the cosine&apos;s coefficient</translation>
     </message>
     <message>
         <source>「%1」は %2 の値として読めません</source>

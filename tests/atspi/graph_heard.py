@@ -114,10 +114,10 @@ def test():
     check(not any(n.name == "a、縦の倍率" and showing(n) for n in descendants(graph)),
           "the box a is still shown while combining")
     pump(0.5)
-    check(any("三角関数の合成、y イコール サイン シータ プラス ルート3 コサイン シータ イコール "
-              "2 サイン カッコ シータ プラス 3分のパイ カッコトジ" in t
-              for t in heard_on(log, combine.name)),
-          "the combined formula was not heard: %r" % heard_on(log, combine.name))
+    box_p = find(graph, "the box p", role=pyatspi.ROLE_TEXT, name="p、サインの係数")
+    wait_until(lambda: "三角関数の合成、y イコール サイン シータ プラス ルート3 コサイン シータ イコール "
+               "2 サイン カッコ シータ プラス 3分のパイ カッコトジ" in (box_p.description or ""),
+               "the combined formula as the box p's description")
     enter(box_q, "1")
     pump(0.5)
     check(any("ルート2 サイン カッコ シータ プラス 4分のパイ カッコトジ、アール イコール ルート2" in t

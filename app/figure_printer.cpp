@@ -26,7 +26,7 @@ namespace FigurePrinter {
 QString caption(const Figure &figure)
 {
     if (figure.kind() == Figure::Kind::Graph)
-        return GraphWindow::describe(figure.function(), figure.angle());
+        return GraphWindow::describe(figure.function(), figure.angle(), figure.graphOptions());
     //: Under a printed figure: %1 is the construction's name, %2 the angle in degrees
     return QCoreApplication::translate("FigurePrinter", "%1　θ = %2°")
         .arg(facts(figure.function()).trConstructionName())

@@ -5,6 +5,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 #include <iterator>
 
@@ -91,6 +92,58 @@ bool readKept(const QString &text, Function function, KeptCurve *curve, QString 
     return true;
 }
 
+// --compose P,Q: the pair read as the graph window's boxes p and q read them.
+bool readCombined(const QCommandLineParser &parser, GraphOptions *options, QString *message)
+{
+    // The wave's own options draw nothing in the combined figure: given with it, they are a
+    // mistake rather than something to leave out silently.
+    for (const char *name : {"a", "b", "c", "d", "with", "unshifted", "keep"}) {
+        if (parser.isSet(QLatin1String(name))) {
+            *message = QCoreApplication::translate("WaveOptions",
+                                                   "--compose と --%1 は一緒に使えません。")
+                           .arg(QLatin1String(name));
+            return false;
+        }
+    }
+    const QString text = parser.value(QStringLiteral("compose"));
+    // The full-width comma and the ideographic one of a Japanese keyboard too.
+    static const QRegularExpression comma(QStringLiteral("[,，、]"));
+    const QStringList parts = text.split(comma);
+    if (parts.size() != 2) {
+        *message = QCoreApplication::translate(
+                       "WaveOptions",
+                       "--compose: '%1' はコンマで区切った二つの数 P,Q ではありません（1,√3 など）。")
+                       .arg(text);
+        return false;
+    }
+    const char *const letters[] = {"p", "q"};
+    std::optional<CombinedWave::Coefficient> values[2];
+    for (int i = 0; i < 2; ++i) {
+        values[i] = CombinedWave::read(parts[i]);
+        if (!values[i]) {
+            //: %1 is p or q, %2 what was given for it.
+            *message = QCoreApplication::translate(
+                           "WaveOptions", "--compose: %1 の '%2' は数として読めません。")
+                           .arg(QLatin1String(letters[i]), parts[i].trimmed());
+            return false;
+        }
+        if (CombinedWave::check(*values[i]) != CombinedWave::Verdict::Accepted) {
+            *message = QCoreApplication::translate(
+                           "WaveOptions", "--compose: %1 の '%2' は範囲外です（-10 から 10 まで）。")
+                           .arg(QLatin1String(letters[i]), parts[i].trimmed());
+            return false;
+        }
+    }
+    if (values[0]->value == 0 && values[1]->value == 0) {
+        *message = QCoreApplication::translate("WaveOptions",
+                                               "--compose: p と q の両方を 0 にはできません。");
+        return false;
+    }
+    options->combined = CombinedWave(*values[0], *values[1]);
+    options->combining = true;
+    return true;
+}
+
 } // namespace
 
 QList<QCommandLineOption> options()
@@ -120,6 +173,13 @@ QList<QCommandLineOption> options()
             "a,b,c,d を書き、セミコロンで区切ります（\"2;1,2\" は y = 2 sin θ と y = sin 2θ）。"
             "省いた値は a = b = 1、c = d = 0。ほかの関数は cos:1,1,π/2 のように書きます。"),
         QStringLiteral("curves")));
+    list.append(QCommandLineOption(
+        QStringLiteral("compose"),
+        QCoreApplication::translate("WaveOptions",
+                                    "--graph と一緒に使います。三角関数の合成: y = p sin θ + q cos θ "
+                                    "を r sin(θ + α) にして描きます。P,Q はコンマで区切った二つの数"
+                                    "（1,√3、3,4、-1,2√3）で、-10 から 10 まで、両方 0 にはできません。"),
+        QStringLiteral("P,Q")));
     return list;
 }
 
@@ -194,6 +254,8 @@ bool read(const QCommandLineParser &parser, bool graph, Function chosen,
                 options->alongside.append(*function);
         }
     }
+    if (parser.isSet(QStringLiteral("compose")))
+        return readCombined(parser, options, message);
     options->unshifted = parser.isSet(QStringLiteral("unshifted"));
     if (parser.isSet(QStringLiteral("keep"))) {
         const QStringList curves = parser.value(QStringLiteral("keep")).split(QLatin1Char(';'));

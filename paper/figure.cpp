@@ -92,7 +92,7 @@ Figure Figure::ofGraph(const QSize &size, Function function, qint16 angle,
 QString Figure::title() const
 {
     if (m_kind == Kind::Graph)
-        return GraphWindow::describe(m_function, m_angle);
+        return GraphWindow::describe(m_function, m_angle, m_graphOptions);
     //: A saved figure's title: %1 is the construction's name, %2 the angle in degrees
     return QCoreApplication::translate("Figure", "%1 %2°")
         .arg(facts(m_function).trConstructionName())

@@ -59,6 +59,8 @@ public:
     // What the figure shows, in words: its title in an SVG, its caption on paper.
     QString title() const;
     qint16 angle() const { return m_angle; }
+    // A graph's wave, its functions beside it, and 「合成」.
+    const GraphOptions &graphOptions() const { return m_graphOptions; }
     FigureInk ink() const { return m_ink; }
     void setInk(FigureInk ink) { m_ink = ink; }
     // The labels drawn with the figure, saying of the values what the readings allow; none by

@@ -41,7 +41,7 @@ void GraphComposition::paint(QPainter &painter, const Backdrop &backdrop,
     }
     drawGraphTrace(painter, m_area, m_function, m_angle, m_options, m_ink, each);
     drawGraphOverlay(painter, m_area, m_function, m_angle, m_options, m_ink);
-    if (m_labels)
+    if (m_labels && !m_options.combining)
         drawGraphLabels(painter, m_area, m_function, m_angle, m_options);
     painter.restore();
 }

@@ -1,5 +1,6 @@
 #include "graph_picture.h"
 
+#include "combined_picture.h"
 #include "graph_composition.h"
 #include "graph_geometry.h"
 #include "wave_marks.h"
@@ -551,6 +552,10 @@ void drawGraph(QPainter &painter, const QRectF &area, Function function, qint16 
 void drawGraphBackdrop(QPainter &painter, const QRectF &area, Function function, qint16 angle,
                        const GraphOptions &options, FigureInk ink)
 {
+    if (options.combining) {
+        drawCombinedGraph(painter, area, options.combined, ink, options.boldLines);
+        return;
+    }
     painter.save();
     GraphPainter(painter, area, function, angle, options, ink).drawBackdrop();
     painter.restore();
@@ -559,6 +564,9 @@ void drawGraphBackdrop(QPainter &painter, const QRectF &area, Function function,
 void drawGraphTrace(QPainter &painter, const QRectF &area, Function function, qint16 angle,
                     const GraphOptions &options, FigureInk ink, const QList<QRectF> &parts)
 {
+    // The combined figure has no angle of its own to trace or point at.
+    if (options.combining)
+        return;
     painter.save();
     GraphPainter picture(painter, area, function, angle, options, ink);
     if (parts.isEmpty())
@@ -575,6 +583,8 @@ void drawGraphTrace(QPainter &painter, const QRectF &area, Function function, qi
 void drawGraphOverlay(QPainter &painter, const QRectF &area, Function function, qint16 angle,
                       const GraphOptions &options, FigureInk ink)
 {
+    if (options.combining)
+        return;
     painter.save();
     GraphPainter(painter, area, function, angle, options, ink).drawOverlay();
     painter.restore();

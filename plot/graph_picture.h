@@ -3,6 +3,7 @@
 #include "lesson/function.h"
 #include "platform/figure_ink.h"
 #include "plot/kept_curve.h"
+#include "plot/combined_wave.h"
 #include "plot/wave.h"
 
 #include <QList>
@@ -36,6 +37,10 @@ struct GraphOptions {
     // The functions side by side drawn plain, y = cos θ beside the moved y = sin(θ + π/2),
     // instead of moved with the wave.
     bool unshifted = false;
+    // 「合成」: the figure of y = p sin θ + q cos θ (drawCombinedGraph) in place of the wave's;
+    // the wave and the functions beside it are kept for when the mode is left.
+    bool combining = false;
+    CombinedWave combined;
     friend bool operator==(const GraphOptions &, const GraphOptions &) = default;
 };
 void drawGraph(QPainter &painter, const QRectF &area, Function function, qint16 angle,

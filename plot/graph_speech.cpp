@@ -39,7 +39,112 @@ QString argument(const Wave &wave)
               .arg(theta, c);
 }
 
+// A coefficient before a function, sign apart: nothing for 1, 「ルート3」 for √3.
+QString spokenSize(const CombinedWave::Coefficient &coefficient)
+{
+    CombinedWave::Coefficient size = coefficient;
+    size.value = std::abs(size.value);
+    if (size.exact && coefficient.value < 0)
+        size.exact = size.exact->negated();
+    if (size.value == 1)
+        return QString();
+    return SpokenText::value(CombinedWave::valueText(size));
+}
+
+// One term, 「ルート3 コサイン シータ」.
+QString spokenTerm(const CombinedWave::Coefficient &coefficient, Function function)
+{
+    const QString size = spokenSize(coefficient);
+    //: Spoken: a function of theta (%1, "サイン"), in the combined formula.
+    const QString applied =
+        QCoreApplication::translate("GraphSpeech", "%1 シータ", "function of theta")
+            .arg(facts(function).trSpokenName());
+    return size.isEmpty() ? applied
+                          : QCoreApplication::translate("GraphSpeech", "%1 %2",
+                                                        "coefficient and function")
+                                .arg(size, applied);
+}
+
 } // namespace
+
+QString combined(const CombinedWave &wave)
+{
+    QString sum;
+    for (const auto &[coefficient, function] :
+         {std::pair{wave.p(), Function::Sine}, std::pair{wave.q(), Function::Cosine}}) {
+        if (coefficient.value == 0)
+            continue;
+        const QString term = spokenTerm(coefficient, function);
+        if (sum.isEmpty()) {
+            sum = coefficient.value < 0 ? SpokenText::negated(term) : term;
+        } else {
+            sum = coefficient.value < 0
+                //: Spoken: a term (%2) taken away from the terms before it (%1).
+                ? QCoreApplication::translate("GraphSpeech", "%1 マイナス %2", "between terms")
+                      .arg(sum, term)
+                //: Spoken: a term (%2) added to the terms before it (%1).
+                : QCoreApplication::translate("GraphSpeech", "%1 プラス %2", "between terms")
+                      .arg(sum, term);
+        }
+    }
+    const std::optional<ExactNumber> exactR = wave.exactR();
+    const CombinedWave::Coefficient r =
+        exactR ? CombinedWave::exactly(*exactR) : CombinedWave::Coefficient{wave.r(), {}};
+    const QString rSize = spokenSize(r);
+    const std::optional<int> degrees = wave.exactAlphaDegrees();
+    const QString sine = facts(Function::Sine).trSpokenName();
+    QString composed;
+    if (degrees && *degrees == 0) {
+        composed = QCoreApplication::translate("GraphSpeech", "%1 シータ", "function of theta")
+                       .arg(sine);
+    } else {
+        //: Spoken: the angle alpha, in the combined formula.
+        QString angle = QCoreApplication::translate("GraphSpeech", "アルファ");
+        if (degrees)
+            angle = spokenRadians(std::abs(*degrees));
+        composed = degrees && *degrees < 0
+            //: Spoken: sine (%1) of theta minus an angle (%2).
+            ? QCoreApplication::translate("GraphSpeech", "%1 カッコ シータ マイナス %2 カッコトジ")
+                  .arg(sine, angle)
+            //: Spoken: sine (%1) of theta plus an angle (%2).
+            : QCoreApplication::translate("GraphSpeech", "%1 カッコ シータ プラス %2 カッコトジ")
+                  .arg(sine, angle);
+    }
+    if (!rSize.isEmpty()) {
+        composed = QCoreApplication::translate("GraphSpeech", "%1 %2", "coefficient and function")
+                       .arg(rSize, composed);
+    }
+    //: Spoken: the combined formula, y equals the sum (%1) equals the single sine (%2).
+    QString text = QCoreApplication::translate("GraphSpeech", "y イコール %1 イコール %2")
+                       .arg(sum, composed);
+    const QString rWords = SpokenText::value(CombinedWave::valueText(r));
+    text += exactR
+        //: Spoken: the radius r (%1) of the combined formula.
+        ? QCoreApplication::translate("GraphSpeech", "、アール イコール %1").arg(rWords)
+        //: Spoken: the radius r (%1, a decimal) of the combined formula.
+        : QCoreApplication::translate("GraphSpeech", "、アール 約 %1").arg(rWords);
+    if (degrees) {
+        //: Spoken: the angle alpha (%1) of the combined formula.
+        text += QCoreApplication::translate("GraphSpeech", "、アルファ イコール %1")
+                    .arg(spokenRadians(*degrees));
+    } else {
+        const std::optional<ExactNumber> cosine = wave.exactCos();
+        const std::optional<ExactNumber> sineValue = wave.exactSin();
+        const QString cosWords = SpokenText::value(
+            cosine ? cosine->text() : WaveText::number(wave.p().value / wave.r()));
+        const QString sinWords = SpokenText::value(
+            sineValue ? sineValue->text() : WaveText::number(wave.q().value / wave.r()));
+        //: Spoken: an angle alpha with no exact form, named by its cosine (%1) and sine (%2),
+        //: then about how many degrees it is (%3).
+        text += QCoreApplication::translate(
+                    "GraphSpeech",
+                    "、アルファ は コサイン アルファ イコール %1、サイン アルファ イコール %2 "
+                    "を満たす角、約 %3度")
+                    .arg(cosWords, sinWords,
+                         QString::number(std::round(wave.alphaDegrees() * 10) / 10));
+    }
+    return text;
+}
 
 QString formula(Function function, const Wave &wave)
 {
@@ -134,6 +239,11 @@ QString wave(Function function, const GraphOptions &options)
 
 QString describe(Function function, qint16 angle, bool valueShown, const GraphOptions &options)
 {
+    if (options.combining) {
+        //: Spoken: the graph window in its combining mode, then the formula and r and α (%1).
+        return QCoreApplication::translate("GraphSpeech", "三角関数の合成、%1")
+            .arg(combined(options.combined));
+    }
     const QString drawn = wave(function, options);
     //: Spoken: the graph's function (%1, "正弦"), then the angle in degrees (%2) and radians (%3).
     QString text = QCoreApplication::translate("GraphSpeech", "%1のグラフ、角度 %2、%3")

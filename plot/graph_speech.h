@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lesson/function.h"
+#include "plot/combined_wave.h"
 #include "plot/graph_picture.h"
 #include "plot/wave.h"
 
@@ -9,7 +10,8 @@
 // What a screen reader hears of the graph window, in words (SpokenText): the function, the
 // wave drawn when it is not the plain curve (its formula, period, amplitude and shift) and the
 // functions drawn beside it, the angle in degrees and radians, the span the point has traced
-// from 0°, and the value only while the values are shown.
+// from 0°, and the value only while the values are shown. In 「合成」, the combined formula,
+// r and α instead (combined()).
 namespace GraphSpeech {
 
 // 「正弦のグラフ、角度 30度、6分のパイ ラジアン、0度から 30度までをたどる」, then, while shown,
@@ -30,5 +32,11 @@ QString formula(Function function, const Wave &wave);
 // lies on another one drawn, 「… は y イコール コサイン シータ と重なる」. Empty for the plain
 // curve drawn alone.
 QString wave(Function function, const GraphOptions &options);
+
+// 「合成」's formula read aloud: 「y イコール サイン シータ プラス ルート3 コサイン シータ
+// イコール 2 サイン カッコ シータ プラス 3分のパイ カッコトジ」, then r and α:
+// 「、アール イコール 2、アルファ イコール 3分のパイ」, or, where α has no exact form, its
+// cosine and sine and its degrees.
+QString combined(const CombinedWave &wave);
 
 } // namespace GraphSpeech

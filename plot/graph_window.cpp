@@ -165,8 +165,10 @@ QString GraphWindow::spokenDescription() const
                                  FunctionValue::mayBeShown(*m_lesson), options());
 }
 
-QString GraphWindow::describe(Function function, qint16 angle)
+QString GraphWindow::describe(Function function, qint16 angle, const GraphOptions &options)
 {
+    if (options.combining)
+        return tr("三角関数の合成、%1").arg(options.combined.formula());
     return tr("%1のグラフ、θ = %2°").arg(facts(function).trName()).arg(angle);
 }
 
@@ -257,7 +259,8 @@ void GraphWindow::showPointerAt(QPointF inFigure)
 
 void GraphWindow::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton)
+    // The combined figure has no point to take.
+    if (event->button() != Qt::LeftButton || m_wavePanel->options().combining)
         return QWidget::mousePressEvent(event);
     const QPointF at = event->position() - figureRect().topLeft();
     const GraphGeometry::Layout layout = currentLayout();

@@ -74,8 +74,9 @@ public:
     // the backdrop copied from its buffer, and a figure that leaves it draws afresh.
     GraphComposition composition(const QSize &size) const;
 
-    // What the window shows, as its title in an exported figure: 「正弦のグラフ、θ = 30°」.
-    static QString describe(Function function, qint16 angle);
+    // What the window shows, as its title in an exported figure: 「正弦のグラフ、θ = 30°」, and
+    // in 「合成」 「三角関数の合成、y = sin θ + √3 cos θ = 2 sin(θ + π/3)」.
+    static QString describe(Function function, qint16 angle, const GraphOptions &options = {});
     // What a screen reader hears of the window and of the controls of its wave's row: the
     // function, the wave drawn and its marks, the functions beside it, the angle, the trace
     // and, while the values are shown, the point's y (GraphSpeech).

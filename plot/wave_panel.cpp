@@ -6,6 +6,7 @@
 #include "plot/parameter_row.h"
 #include "plot/parameter_slider.h"
 #include "plot/sweep.h"
+#include "plot/sum_panel.h"
 #include "plot/wave_text.h"
 #include "trig/parameter_text.h"
 
@@ -17,6 +18,7 @@
 #include <QVBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QToolButton>
 
 #include <algorithm>
 #include <cmath>
@@ -86,6 +88,7 @@ WavePanel::WavePanel(Lesson *lesson, QWidget *parent)
     // Under them: what is kept of the curves and how the others are drawn.
     m_secondRow = new QHBoxLayout;
     column->addLayout(m_secondRow);
+    QHBoxLayout *modeRow = row;
     for (Wave::Parameter parameter : kParameters) {
         const int i = indexOf(parameter);
         ParameterRow::Setup setup;
@@ -117,6 +120,7 @@ WavePanel::WavePanel(Lesson *lesson, QWidget *parent)
         auto *parameterRow = new ParameterRow(setup, m_sweep, this);
         m_rows[i] = parameterRow;
         rows->addWidget(parameterRow, 1);
+        m_waveControls << parameterRow;
         ParameterBox *box = parameterRow->box();
         connect(box, &QLineEdit::editingFinished, this,
                 [this, parameter, box] { enter(parameter, box->text()); });
@@ -130,15 +134,26 @@ WavePanel::WavePanel(Lesson *lesson, QWidget *parent)
     // Its caption first, then what it does, in words a synthesizer reads whole.
     m_reset->setAccessibleName(tr("元に戻す、式を y イコール エフ シータ に戻す"));
     row->addWidget(m_reset);
+    m_waveControls << m_reset;
     connect(m_reset, &QPushButton::clicked, this, &WavePanel::reset);
 
+    m_sum = new SumPanel(this);
+    connect(m_sum, &SumPanel::changed, this, [this](const CombinedWave &combined) {
+        m_options.combined = combined;
+        emit changed();
+    });
+    connect(m_sum, &SumPanel::refused, this, &WavePanel::refused);
+
     row->addSpacing(12);
-    row->addWidget(new QLabel(tr("重ねる:"), this));
+    auto *alongsideLabel = new QLabel(tr("重ねる:"), this);
+    m_waveControls << alongsideLabel;
+    row->addWidget(alongsideLabel);
     for (Function function : kFunctions) {
         auto *check = new QCheckBox(QLatin1String(facts(function).option), this);
         check->setObjectName(QLatin1String(facts(function).option) + QStringLiteral("Alongside"));
         check->setAccessibleName(tr("%1 を重ねる").arg(facts(function).trName()));
         m_alongside[int(function)] = check;
+        m_waveControls << check;
         row->addWidget(check);
         connect(check, &QCheckBox::toggled, this, [this, function](bool on) {
             if (on == m_options.alongside.contains(function))
@@ -156,6 +171,7 @@ WavePanel::WavePanel(Lesson *lesson, QWidget *parent)
     m_unshifted->setAccessibleName(tr("重ねる関数を動かさない、式で動かさずにもとのまま描く"));
     m_unshifted->setToolTip(tr("重ねる関数を、式で動かさずにもとのまま描きます"));
     m_secondRow->addWidget(m_unshifted);
+    m_waveControls << m_unshifted;
     m_secondRow->addStretch(1);
     connect(m_unshifted, &QCheckBox::toggled, this, [this](bool on) {
         if (on == m_options.unshifted)
@@ -163,6 +179,30 @@ WavePanel::WavePanel(Lesson *lesson, QWidget *parent)
         m_options.unshifted = on;
         emit changed();
     });
+
+    m_combine = new QAction(tr("合成"), this);
+    m_combine->setObjectName(QStringLiteral("combineAction"));
+    m_combine->setCheckable(true);
+    m_combine->setToolTip(tr("三角関数の合成: y = p sin θ + q cos θ を r sin(θ + α) にする"));
+    auto *combineButton = new QToolButton(this);
+    combineButton->setObjectName(QStringLiteral("combineButton"));
+    combineButton->setDefaultAction(m_combine);
+    combineButton->setAccessibleName(tr("合成、y イコール p サイン シータ プラス q コサイン シータ"));
+    modeRow->addSpacing(12);
+    modeRow->addWidget(combineButton);
+    // p and q stand where a, b, c and d stood.
+    rows->addWidget(m_sum, 1);
+    connect(m_combine, &QAction::toggled, this, [this](bool on) {
+        if (on == m_options.combining)
+            return;
+        m_options.combining = on;
+        // A sweep of a hidden slider would go on changing the wave out of sight.
+        if (on)
+            m_sweep->stop();
+        showMode();
+        emit changed();
+    });
+
     m_message = new QLabel(this);
     m_message->setObjectName(QStringLiteral("waveMessage"));
     // Hidden while it says nothing, so that a screen reader meets no empty label; the stretch
@@ -177,6 +217,7 @@ WavePanel::WavePanel(Lesson *lesson, QWidget *parent)
     connect(m_lesson, &Lesson::functionChanged, this, &WavePanel::showAlongside);
     showValues();
     showAlongside();
+    showMode();
 }
 
 ParameterRow *WavePanel::row(Wave::Parameter parameter) const
@@ -238,6 +279,8 @@ QList<QWidget *> WavePanel::spokenControls() const
     controls << m_unshifted;
     for (QToolButton *button : m_keptButtons)
         controls << button;
+    controls << findChild<QToolButton *>(QStringLiteral("combineButton"));
+    controls << m_sum->spokenControls();
     return controls;
 }
 
@@ -252,6 +295,9 @@ QToolButton *WavePanel::addActionButton(QAction *action, const QString &spokenNa
     button->setFocusPolicy(Qt::StrongFocus);
     m_secondRow->insertWidget(at, button);
     m_keptButtons << button;
+    // Kept curves belong to the wave: hidden with its controls while 「合成」 is on.
+    m_waveControls << button;
+    button->setVisible(!m_options.combining);
     return button;
 }
 
@@ -275,6 +321,7 @@ void WavePanel::setOptions(const GraphOptions &options)
     m_options = options;
     showValues();
     showAlongside();
+    showMode();
     emit changed();
 }
 
@@ -410,4 +457,19 @@ void WavePanel::showAlongside()
     }
     const QSignalBlocker quiet(m_unshifted);
     m_unshifted->setChecked(m_options.unshifted);
+}
+
+void WavePanel::showMode()
+{
+    m_sum->setWave(m_options.combined);
+    {
+        const QSignalBlocker quiet(m_combine);
+        m_combine->setChecked(m_options.combining);
+    }
+    for (QWidget *control : m_waveControls)
+        control->setVisible(!m_options.combining);
+    m_sum->setVisible(m_options.combining);
+    // A refusal of the other mode's boxes no longer stands.
+    if (m_options.combining)
+        showMessage(QString());
 }

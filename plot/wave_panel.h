@@ -12,6 +12,7 @@ class Lesson;
 class ParameterBox;
 class ParameterRow;
 class Sweep;
+class SumPanel;
 class QAction;
 class QCheckBox;
 class QHBoxLayout;
@@ -28,7 +29,7 @@ class QToolButton;
 // reader says it, and refused() asks for the beep. After a change its window gives every
 // control of the row the graph's description (describe()), so that the change is heard where
 // the keyboard is and no control keeps an old formula. A screen reader meets the row as a
-// group with its own name.
+// group with its own name. 「合成」 switches the row to the boxes of SumPanel.
 class WavePanel : public QWidget
 {
     Q_OBJECT
@@ -59,6 +60,10 @@ public:
     // A button for one of the window's actions (「残す」, 「消す」), on the row under the
     // parameters after the buttons added before it, with the name a screen reader says.
     QToolButton *addActionButton(QAction *action, const QString &spokenName);
+    // 「合成」: the row shows p and q of y = p sin θ + q cos θ in place of the wave's controls,
+    // and the figure draws their sum; the wave is kept for when the mode is left.
+    QAction *combineAction() const { return m_combine; }
+    SumPanel *sumPanel() const { return m_sum; }
     // What the last refusal said, empty after a value was taken.
     QString message() const;
     // The controls that carry the graph's description: the boxes, the sliders, 「▶」,
@@ -92,6 +97,7 @@ signals:
 private:
     void showValues();
     void showAlongside();
+    void showMode();
     void refuse(Wave::Parameter parameter, const QString &why);
     // The refusal beside the boxes, shown only while there is one.
     void showMessage(const QString &text);
@@ -107,4 +113,8 @@ private:
     QHBoxLayout *m_secondRow = nullptr;
     QList<QToolButton *> m_keptButtons;
     QLabel *m_message = nullptr;
+    QAction *m_combine = nullptr;
+    SumPanel *m_sum = nullptr;
+    // What the row shows only outside 「合成」.
+    QList<QWidget *> m_waveControls;
 };

@@ -78,6 +78,19 @@ QString svgTitle(const QByteArray &data)
     return QString();
 }
 
+// Every text an SVG file writes, run after run, in order: a line of text is written as runs
+// of its fonts.
+QString svgTexts(const QByteArray &data)
+{
+    QString texts;
+    QXmlStreamReader xml(data);
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("text"))
+            texts += xml.readElementText(QXmlStreamReader::IncludeChildElements);
+    }
+    return texts;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Desktop)
@@ -91,6 +104,8 @@ private slots:
     void exports();
     void refusesBadWords_data();
     void refusesBadWords();
+    void exportsTheCombinedWave_data();
+    void exportsTheCombinedWave();
     void refusesWordsLeftToTheWindow_data();
     void refusesWordsLeftToTheWindow();
     void labelsAreDrawn_data();
@@ -369,9 +384,80 @@ void TestCommandLine::refusesBadWords_data()
     QTest::newRow("angle lacking its value before another option")
         << QStringList{"--export", "a.png", "--angle", "--scale=2"}
         << "amberlin: Missing value after '--angle'.";
+    QTest::newRow("compose of one number")
+        << QStringList{"--export", "a.svg", "--graph", "--compose", "1"}
+        << "amberlin: --compose: '1' is not two numbers P,Q separated by a comma (such as "
+           "1,√3).";
+    QTest::newRow("compose of three numbers")
+        << QStringList{"--export", "a.svg", "--graph", "--compose", "1,2,3"}
+        << "amberlin: --compose: '1,2,3' is not two numbers P,Q separated by a comma (such as "
+           "1,√3).";
+    QTest::newRow("compose with p unreadable")
+        << QStringList{"--export", "a.svg", "--graph", "--compose", "x,1"}
+        << "amberlin: --compose: 'x' for p is not a number.";
+    QTest::newRow("compose with q in radians")
+        << QStringList{"--export", "a.svg", "--graph", "--compose=1,π/3"}
+        << "amberlin: --compose: 'π/3' for q is not a number.";
+    QTest::newRow("compose with q past 10")
+        << QStringList{"--export", "a.svg", "--graph", "--compose", "1,11"}
+        << "amberlin: --compose: '11' for q is out of range (-10 to 10).";
+    QTest::newRow("compose of two zeros")
+        << QStringList{"--export", "a.png", "--graph", "--compose", "0,0/3"}
+        << "amberlin: --compose: p and q cannot both be 0.";
+    QTest::newRow("compose without the graph")
+        << QStringList{"--export", "a.svg", "--compose", "1,1"}
+        << "amberlin: --compose is used only with --graph.";
+    QTest::newRow("compose with the wave's a")
+        << QStringList{"--export", "a.svg", "--graph", "--compose", "1,1", "--a", "2"}
+        << "amberlin: --compose and --a cannot be used together.";
+    QTest::newRow("compose given twice")
+        << QStringList{"--export", "a.svg", "--graph", "--compose", "1,1", "--compose", "3,4"}
+        << "amberlin: --compose is given more than once.";
     QTest::newRow("tab in an unknown option")
         << QStringList{"--export", "a.png", "--col\tour"}
         << "amberlin: Unknown option 'col\\tour'.";
+}
+
+void TestCommandLine::exportsTheCombinedWave_data()
+{
+    QTest::addColumn<QString>("pair");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("1, √3") << "1,√3" << "三角関数の合成、y = sin θ + √3 cos θ = 2 sin(θ + π/3)"
+                           << QStringList{"y = sin θ + √3 cos θ = 2 sin(θ + π/3)",
+                                          "r = 2,  α = π/3", "(1, √3)", "y = sin θ",
+                                          "y = √3 cos θ"};
+    QTest::newRow("3, 4 typed in words") << "3，ルート16"
+                                         << "三角関数の合成、y = 3 sin θ + 4 cos θ = 5 sin(θ + α)"
+                                         << QStringList{"y = 3 sin θ + 4 cos θ = 5 sin(θ + α)",
+                                                        "r = 5,  α は cos α = 3/5, sin α = 4/5 "
+                                                        "を満たす角（α ≈ 53.1°）",
+                                                        "(3, 4)", "y = 3 sin θ", "y = 4 cos θ"};
+    QTest::newRow("1, −1") << "1,-1" << "三角関数の合成、y = sin θ − cos θ = √2 sin(θ − π/4)"
+                           << QStringList{"y = sin θ − cos θ = √2 sin(θ − π/4)",
+                                          "r = √2,  α = −π/4", "(1, −1)", "y = −cos θ"};
+}
+
+// The figure's texts as the program writes them: the formula, r and α, the point and the
+// two parts.
+void TestCommandLine::exportsTheCombinedWave()
+{
+    QFETCH(QString, pair);
+    QFETCH(QString, title);
+    QFETCH(QStringList, texts);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const Run run = runProgram({"--export", "c.svg", "--graph", "--compose", pair}, dir.path(),
+                               Desktop::Japanese);
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.err, QByteArray());
+    QFile written(dir.filePath(QStringLiteral("c.svg")));
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray data = written.readAll();
+    QCOMPARE(::svgTitle(data), title);
+    const QString drawn = svgTexts(data);
+    for (const QString &text : texts)
+        QVERIFY2(drawn.contains(text), qPrintable(text + QStringLiteral(" not in ") + drawn));
 }
 
 void TestCommandLine::refusesBadWords()

@@ -606,6 +606,67 @@ With --export, writes the picture to a file and shows no window.</translation>
         <extracomment>Spoken: the drawn curve's formula (%1) lies exactly on another drawn curve's (%2).</extracomment>
         <translation>%1 lies on %2</translation>
     </message>
+<message>
+        <source>%1 シータ</source>
+        <comment>function of theta</comment>
+        <extracomment>Spoken: a function of theta (%1, "サイン"), in the combined formula.</extracomment>
+        <translation>%1 theta</translation>
+    </message>
+    <message>
+        <source>%1 マイナス %2</source>
+        <comment>between terms</comment>
+        <translation>%1 minus %2</translation>
+    </message>
+    <message>
+        <source>%1 プラス %2</source>
+        <comment>between terms</comment>
+        <extracomment>Spoken: a term (%2) added to the terms before it (%1).</extracomment>
+        <translation>%1 plus %2</translation>
+    </message>
+    <message>
+        <source>アルファ</source>
+        <extracomment>Spoken: the angle alpha, in the combined formula.</extracomment>
+        <translation>alpha</translation>
+    </message>
+    <message>
+        <source>%1 カッコ シータ マイナス %2 カッコトジ</source>
+        <translation>%1 of theta minus %2</translation>
+    </message>
+    <message>
+        <source>%1 カッコ シータ プラス %2 カッコトジ</source>
+        <extracomment>Spoken: sine (%1) of theta plus an angle (%2).</extracomment>
+        <translation>%1 of theta plus %2</translation>
+    </message>
+    <message>
+        <source>y イコール %1 イコール %2</source>
+        <extracomment>Spoken: the combined formula, y equals the sum (%1) equals the single sine (%2).</extracomment>
+        <translation>y equals %1, equals %2</translation>
+    </message>
+    <message>
+        <source>、アール イコール %1</source>
+        <extracomment>Spoken: the radius r (%1) of the combined formula.</extracomment>
+        <translation>, r equals %1</translation>
+    </message>
+    <message>
+        <source>、アール 約 %1</source>
+        <extracomment>Spoken: the radius r (%1, a decimal) of the combined formula.</extracomment>
+        <translation>, r about %1</translation>
+    </message>
+    <message>
+        <source>、アルファ イコール %1</source>
+        <extracomment>Spoken: the angle alpha (%1) of the combined formula.</extracomment>
+        <translation>, alpha equals %1</translation>
+    </message>
+    <message>
+        <source>、アルファ は コサイン アルファ イコール %1、サイン アルファ イコール %2 を満たす角、約 %3度</source>
+        <extracomment>Spoken: an angle alpha with no exact form, named by its cosine (%1) and sine (%2), then about how many degrees it is (%3).</extracomment>
+        <translation>, alpha is the angle whose cosine is %1 and whose sine is %2, about %3 degrees</translation>
+    </message>
+    <message>
+        <source>三角関数の合成、%1</source>
+        <extracomment>Spoken: the graph window in its combining mode, then the formula and r and α (%1).</extracomment>
+        <translation>Combining sine and cosine, %1</translation>
+    </message>
 </context>
 <context>
     <name>GraphWindow</name>
@@ -663,6 +724,10 @@ With --export, writes the picture to a file and shows no window.</translation>
     <message>
         <source>いまの曲線を細い線で残します（%1 本まで）</source>
         <translation>Keeps the curve drawn now as a thin line (up to %1)</translation>
+    </message>
+<message>
+        <source>三角関数の合成、%1</source>
+        <translation>Combining sine and cosine, %1</translation>
     </message>
 </context>
 <context>
@@ -1706,6 +1771,31 @@ With --export, writes the picture to a file and shows no window.</translation>
         <source>--keep: '%1' と同じ曲線がもう一本あります。</source>
         <translation>--keep: '%1' is a curve kept already.</translation>
     </message>
+<message>
+        <source>--compose と --%1 は一緒に使えません。</source>
+        <translation>--compose and --%1 cannot be used together.</translation>
+    </message>
+    <message>
+        <source>--compose: '%1' はコンマで区切った二つの数 P,Q ではありません（1,√3 など）。</source>
+        <translation>--compose: '%1' is not two numbers P,Q separated by a comma (such as 1,√3).</translation>
+    </message>
+    <message>
+        <source>--compose: %1 の '%2' は数として読めません。</source>
+        <extracomment>%1 is p or q, %2 what was given for it.</extracomment>
+        <translation>--compose: '%2' for %1 is not a number.</translation>
+    </message>
+    <message>
+        <source>--compose: %1 の '%2' は範囲外です（-10 から 10 まで）。</source>
+        <translation>--compose: '%2' for %1 is out of range (-10 to 10).</translation>
+    </message>
+    <message>
+        <source>--compose: p と q の両方を 0 にはできません。</source>
+        <translation>--compose: p and q cannot both be 0.</translation>
+    </message>
+    <message>
+        <source>--graph と一緒に使います。三角関数の合成: y = p sin θ + q cos θ を r sin(θ + α) にして描きます。P,Q はコンマで区切った二つの数（1,√3、3,4、-1,2√3）で、-10 から 10 まで、両方 0 にはできません。</source>
+        <translation>With --graph, combining sine and cosine: draws y = p sin θ + q cos θ as r sin(θ + α). P,Q are two numbers separated by a comma (1,√3, 3,4, -1,2√3), from -10 to 10, not both 0.</translation>
+    </message>
 </context>
 <context>
     <name>WavePanel</name>
@@ -1780,6 +1870,18 @@ With --export, writes the picture to a file and shows no window.</translation>
     <message>
         <source>重ねる関数を動かさない、式で動かさずにもとのまま描く</source>
         <translation>Alongside unshifted, draws the functions alongside plain, not moved with the formula</translation>
+    </message>
+<message>
+        <source>合成</source>
+        <translation>Combine</translation>
+    </message>
+    <message>
+        <source>三角関数の合成: y = p sin θ + q cos θ を r sin(θ + α) にする</source>
+        <translation>Combining sine and cosine: y = p sin θ + q cos θ as r sin(θ + α)</translation>
+    </message>
+    <message>
+        <source>合成、y イコール p サイン シータ プラス q コサイン シータ</source>
+        <translation>Combine, y equals p sine theta plus q cosine theta</translation>
     </message>
 </context>
 <context>
@@ -2062,6 +2164,37 @@ With --export, writes the picture to a file and shows no window.</translation>
     <message>
         <source>この曲線はもう残してあります</source>
         <translation>This curve is kept already</translation>
+    </message>
+</context>
+<context>
+    <name>CombinedWave</name>
+    <message>
+        <source>α は %1, %2 を満たす角（α ≈ %3°）</source>
+        <extracomment>How a textbook names an angle with no exact form: by its cosine (%1) and sine (%2), then its value in degrees (%3, "53.1").</extracomment>
+        <translation>α is the angle with %1, %2 (α ≈ %3°)</translation>
+    </message>
+</context>
+<context>
+    <name>SumPanel</name>
+    <message>
+        <source>p、サインの係数</source>
+        <translation>p, the sine's coefficient</translation>
+    </message>
+    <message>
+        <source>q、コサインの係数</source>
+        <translation>q, the cosine's coefficient</translation>
+    </message>
+    <message>
+        <source>「%1」は %2 の値として読めません</source>
+        <translation>“%1” cannot be read as a value of %2</translation>
+    </message>
+    <message>
+        <source>%1 は −10 から 10 までです</source>
+        <translation>%1 is from −10 to 10</translation>
+    </message>
+    <message>
+        <source>p と q の両方を 0 にはできません</source>
+        <translation>p and q cannot both be 0</translation>
     </message>
 </context>
 </TS>

@@ -2,7 +2,7 @@
 are radio buttons, one of them checked; the boxes a, b, c, d keep their own names (no label
 names them) inside rows named by their letters, in a group with its own name; after each change of the wave every control of
 its row is given the graph's description in words, the formula as it stands now, its period,
-amplitude and shift, and the functions drawn beside it; nothing shown is empty."""
+amplitude and shift, and the functions drawn beside it; nothing shown is empty. 「合成」 swaps the boxes for p and q, and its formula is heard in words."""
 
 import pyatspi
 
@@ -107,6 +107,24 @@ def test():
     pump(0.5)
     check(any("余弦 を重ねる" in t and LAST_FORMULA in t for t in heard_on(log, "余弦 を重ねる")),
           "the cosine drawn beside was not heard: %r" % heard_on(log, "余弦 を重ねる"))
+
+    # 「合成」: the boxes p and q in place of a to d, and the combined formula heard on them.
+    combine = find(graph, "the combining choice",
+                   name="合成、y イコール p サイン シータ プラス q コサイン シータ")
+    click(combine)
+    box_q = find(graph, "the box q", role=pyatspi.ROLE_TEXT, name="q、コサインの係数")
+    check(not any(n.name == "a、縦の倍率" and showing(n) for n in descendants(graph)),
+          "the box a is still shown while combining")
+    pump(0.5)
+    box_p = find(graph, "the box p", role=pyatspi.ROLE_TEXT, name="p、サインの係数")
+    wait_until(lambda: "三角関数の合成、y イコール サイン シータ プラス ルート3 コサイン シータ イコール "
+               "2 サイン カッコ シータ プラス 3分のパイ カッコトジ" in (box_p.description or ""),
+               "the combined formula as the box p's description")
+    enter(box_q, "1")
+    pump(0.5)
+    check(any("ルート2 サイン カッコ シータ プラス 4分のパイ カッコトジ、アール イコール ルート2" in t
+              for t in heard_on(log, "q、コサインの係数")),
+          "q = 1 was not heard on q: %r" % heard_on(log, "q、コサインの係数"))
     log.close()
 
 

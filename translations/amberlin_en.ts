@@ -12,7 +12,7 @@
     <name>AngleSets</name>
     <message>
         <source>数学I 0°〜180°</source>
-        <extracomment>The angles of practice: the high-school course 数学I's, multiples of 30° and 45° from 0° to 180°.</extracomment>
+        <extracomment>The angles of practice: the high-school course 数学I&apos;s, multiples of 30° and 45° from 0° to 180°.</extracomment>
         <translation>Math I: 0° to 180°</translation>
     </message>
     <message>
@@ -53,8 +53,16 @@
     <name>AnswerText</name>
     <message>
         <source>なし</source>
-        <extracomment>The undefined tangent written as an answer: practice's right answer, the worksheet key's box; the reader of answers takes "none" and "undefined" too.</extracomment>
+        <extracomment>The undefined tangent written as an answer: practice&apos;s right answer, the worksheet key&apos;s box; the reader of answers takes &quot;none&quot; and &quot;undefined&quot; too.</extracomment>
         <translation>undefined</translation>
+    </message>
+</context>
+<context>
+    <name>CombinedWave</name>
+    <message>
+        <source>α は %1, %2 を満たす角（α ≈ %3°）</source>
+        <extracomment>How a textbook names an angle with no exact form: by its cosine (%1) and sine (%2), then its value in degrees (%3, &quot;53.1&quot;).</extracomment>
+        <translation>α is the angle with %1, %2 (α ≈ %3°)</translation>
     </message>
 </context>
 <context>
@@ -64,8 +72,8 @@
         <translation>--%1 is given more than once.</translation>
     </message>
     <message>
-        <source>--lang: '%1' はこのプログラムの言語ではありません（ja か en）。</source>
-        <translation>--lang: '%1' is not a language of this program (ja or en).</translation>
+        <source>--lang: &apos;%1&apos; はこのプログラムの言語ではありません（ja か en）。</source>
+        <translation>--lang: &apos;%1&apos; is not a language of this program (ja or en).</translation>
     </message>
     <message>
         <source>正弦・余弦・正接を、単位円の上の作図で示します。
@@ -91,19 +99,19 @@ With --export, writes the picture to a file and shows no window.</translation>
     </message>
     <message>
         <source>画面の図に対する PNG の大きさ: %1 から %2 まで。指定しなければ %3。</source>
-        <translation>Size of a PNG against the screen's picture: from %1 up to %2, %3 if not given.</translation>
+        <translation>Size of a PNG against the screen&apos;s picture: from %1 up to %2, %3 if not given.</translation>
     </message>
     <message>
         <source>作図の代わりに、グラフのウィンドウの図を描きます。</source>
-        <translation>The graph window's figure instead of the construction.</translation>
+        <translation>The graph window&apos;s figure instead of the construction.</translation>
     </message>
     <message>
         <source>この実行の言語: ja（日本語）か en（英語）。指定しなければデスクトップの言語。</source>
-        <translation>The language of this run: ja (Japanese) or en (English); the desktop's if not given.</translation>
+        <translation>The language of this run: ja (Japanese) or en (English); the desktop&apos;s if not given.</translation>
     </message>
     <message>
-        <source>'%1' は余計な引数です。</source>
-        <translation>unexpected argument '%1'.</translation>
+        <source>&apos;%1&apos; は余計な引数です。</source>
+        <translation>unexpected argument &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>--%1 は --worksheet と一緒にだけ使えます。</source>
@@ -118,41 +126,41 @@ With --export, writes the picture to a file and shows no window.</translation>
         <translation>nothing to do: --export &lt;file&gt; is missing.</translation>
     </message>
     <message>
-        <source>--export: '%1' は .png のファイルでも .svg のファイルでもありません。</source>
-        <translation>--export: '%1' is neither a .png nor a .svg file.</translation>
+        <source>--export: &apos;%1&apos; は .png のファイルでも .svg のファイルでもありません。</source>
+        <translation>--export: &apos;%1&apos; is neither a .png nor a .svg file.</translation>
     </message>
     <message>
-        <source>--function: '%1' という関数はありません（sin、cos、tan のどれか）。</source>
-        <translation>--function: unknown function '%1' (sin, cos or tan).</translation>
+        <source>--function: &apos;%1&apos; という関数はありません（sin、cos、tan のどれか）。</source>
+        <translation>--function: unknown function &apos;%1&apos; (sin, cos or tan).</translation>
     </message>
     <message>
-        <source>--angle: '%1' は整数の度数でも、π/6 のような π の倍数でもありません。</source>
-        <translation>--angle: '%1' is neither a whole number of degrees nor a multiple of pi such as π/6.</translation>
+        <source>--angle: &apos;%1&apos; は整数の度数でも、π/6 のような π の倍数でもありません。</source>
+        <translation>--angle: &apos;%1&apos; is neither a whole number of degrees nor a multiple of pi such as π/6.</translation>
     </message>
     <message>
-        <source>--angle: '%1' は整数の度数ではありません。</source>
-        <translation>--angle: '%1' is not a whole number of degrees.</translation>
+        <source>--angle: &apos;%1&apos; は整数の度数ではありません。</source>
+        <translation>--angle: &apos;%1&apos; is not a whole number of degrees.</translation>
     </message>
     <message>
         <source>--angle: %1 は範囲外です（%2 から %3 まで）。</source>
         <translation>--angle: %1 is out of range (%2 to %3).</translation>
     </message>
     <message>
-        <source>--scale: '%1' は 0 より大きく %2 以下の数ではありません。</source>
-        <translation>--scale: '%1' is not a number above 0 and up to %2.</translation>
+        <source>--scale: &apos;%1&apos; は 0 より大きく %2 以下の数ではありません。</source>
+        <translation>--scale: &apos;%1&apos; is not a number above 0 and up to %2.</translation>
     </message>
     <message>
-        <source>--scale: '%1' では小さすぎて、図が描けません（%2 以上）。</source>
-        <translation>--scale: '%1' is too small to draw the figure (%2 at the least).</translation>
+        <source>--scale: &apos;%1&apos; では小さすぎて、図が描けません（%2 以上）。</source>
+        <translation>--scale: &apos;%1&apos; is too small to draw the figure (%2 at the least).</translation>
     </message>
     <message>
-        <source>--export: '%1' はすでにあり、通常のファイルではありません。</source>
-        <translation>--export: '%1' exists and is not a regular file.</translation>
+        <source>--export: &apos;%1&apos; はすでにあり、通常のファイルではありません。</source>
+        <translation>--export: &apos;%1&apos; exists and is not a regular file.</translation>
     </message>
     <message>
-        <source>'%1' に書き込めません: %2</source>
-        <extracomment>%1 is the file's name, %2 the system's reason.</extracomment>
-        <translation>cannot write '%1': %2</translation>
+        <source>&apos;%1&apos; に書き込めません: %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 the system&apos;s reason.</extracomment>
+        <translation>cannot write &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>角度。整数の度数（30、30°）か、角度の欄と同じ読み方のラジアン（π/6、2pi/3、1rad）で、度の整数に丸めます。指定しなければ 0。</source>
@@ -284,9 +292,17 @@ With --export, writes the picture to a file and shows no window.</translation>
         <source>符号</source>
         <translation>Signs</translation>
     </message>
-<message>
+    <message>
         <source>プリント作成、印刷するワークシートを作る</source>
         <translation>Worksheet, make a worksheet to print</translation>
+    </message>
+</context>
+<context>
+    <name>CurveOverlap</name>
+    <message>
+        <source>%1 は %2 と重なる</source>
+        <extracomment>Written on the graph when the drawn curve (%1) lies exactly on another drawn one (%2).</extracomment>
+        <translation>%1 lies on %2</translation>
     </message>
 </context>
 <context>
@@ -304,7 +320,7 @@ With --export, writes the picture to a file and shows no window.</translation>
     <name>Figure</name>
     <message>
         <source>%1 %2°</source>
-        <extracomment>A saved figure's title: %1 is the construction's name, %2 the angle in degrees</extracomment>
+        <extracomment>A saved figure&apos;s title: %1 is the construction&apos;s name, %2 the angle in degrees</extracomment>
         <translation>%1 %2°</translation>
     </message>
     <message>
@@ -348,8 +364,8 @@ With --export, writes the picture to a file and shows no window.</translation>
 <context>
     <name>FigurePrinter</name>
     <message>
-        <source>%1　θ = %2°</source>
-        <extracomment>Under a printed figure: %1 is the construction's name, %2 the angle in degrees</extracomment>
+        <source>%1&#x3000;θ = %2°</source>
+        <extracomment>Under a printed figure: %1 is the construction&apos;s name, %2 the angle in degrees</extracomment>
         <translation>%1  θ = %2°</translation>
     </message>
     <message>
@@ -379,7 +395,7 @@ With --export, writes the picture to a file and shows no window.</translation>
     </message>
     <message>
         <source>Sin、正弦、サインの作図</source>
-        <extracomment>What a screen reader hears of the function's button.</extracomment>
+        <extracomment>What a screen reader hears of the function&apos;s button.</extracomment>
         <translation>Sin, sine construction</translation>
     </message>
     <message>
@@ -406,7 +422,7 @@ With --export, writes the picture to a file and shows no window.</translation>
     </message>
     <message>
         <source>Cos、余弦、コサインの作図</source>
-        <extracomment>What a screen reader hears of the function's button.</extracomment>
+        <extracomment>What a screen reader hears of the function&apos;s button.</extracomment>
         <translation>Cos, cosine construction</translation>
     </message>
     <message>
@@ -433,7 +449,7 @@ With --export, writes the picture to a file and shows no window.</translation>
     </message>
     <message>
         <source>Tan、正接、タンジェントの作図</source>
-        <extracomment>What a screen reader hears of the function's button.</extracomment>
+        <extracomment>What a screen reader hears of the function&apos;s button.</extracomment>
         <translation>Tan, tangent construction</translation>
     </message>
     <message>
@@ -452,17 +468,17 @@ With --export, writes the picture to a file and shows no window.</translation>
     </message>
     <message>
         <source>サイン</source>
-        <extracomment>What a screen reader says before the function's value.</extracomment>
+        <extracomment>What a screen reader says before the function&apos;s value.</extracomment>
         <translation>sine</translation>
     </message>
     <message>
         <source>コサイン</source>
-        <extracomment>What a screen reader says before the function's value.</extracomment>
+        <extracomment>What a screen reader says before the function&apos;s value.</extracomment>
         <translation>cosine</translation>
     </message>
     <message>
         <source>タンジェント</source>
-        <extracomment>What a screen reader says before the function's value.</extracomment>
+        <extracomment>What a screen reader says before the function&apos;s value.</extracomment>
         <translation>tangent</translation>
     </message>
 </context>
@@ -478,7 +494,7 @@ With --export, writes the picture to a file and shows no window.</translation>
     </message>
     <message>
         <source>グラフの操作と読み取り</source>
-        <extracomment>The graph window's top row, as a screen reader names it: its buttons and the reading.</extracomment>
+        <extracomment>The graph window&apos;s top row, as a screen reader names it: its buttons and the reading.</extracomment>
         <translation>Graph controls and reading</translation>
     </message>
 </context>
@@ -493,22 +509,22 @@ With --export, writes the picture to a file and shows no window.</translation>
     <name>GraphSpeech</name>
     <message>
         <source>%1のグラフ、角度 %2、%3</source>
-        <extracomment>Spoken: the graph's function (%1, "正弦"), then the angle in degrees (%2) and radians (%3).</extracomment>
+        <extracomment>Spoken: the graph&apos;s function (%1, &quot;正弦&quot;), then the angle in degrees (%2) and radians (%3).</extracomment>
         <translation>Graph of %1, angle %2, %3</translation>
     </message>
     <message>
         <source>、%1から %2までをたどる</source>
-        <extracomment>Appended to the window's description: the span of angles the point has traced.</extracomment>
+        <extracomment>Appended to the window&apos;s description: the span of angles the point has traced.</extracomment>
         <translation>, traced from %1 to %2</translation>
     </message>
     <message>
         <source>、%1 %2</source>
-        <extracomment>Appended to the window's description: the function's name or y (%1), then its value in words (%2).</extracomment>
+        <extracomment>Appended to the window&apos;s description: the function&apos;s name or y (%1), then its value in words (%2).</extracomment>
         <translation>, %1 %2</translation>
     </message>
     <message>
         <source>ワイ</source>
-        <extracomment>Said before the value of y, the height of the moved wave's point.</extracomment>
+        <extracomment>Said before the value of y, the height of the moved wave&apos;s point.</extracomment>
         <translation>y</translation>
     </message>
     <message>
@@ -519,13 +535,13 @@ With --export, writes the picture to a file and shows no window.</translation>
     <message>
         <source>%1 マイナス %2</source>
         <comment>inside the function</comment>
-        <extracomment>Spoken: the angle inside a graph's function, bθ (%1) minus c (%2).</extracomment>
+        <extracomment>Spoken: the angle inside a graph&apos;s function, bθ (%1) minus c (%2).</extracomment>
         <translation>%1 minus %2</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>function of a multiple of theta</comment>
-        <extracomment>Spoken: a function (%1, "sine") of a plain multiple of theta (%2, "2 theta"), in a graph's formula.</extracomment>
+        <extracomment>Spoken: a function (%1, &quot;sine&quot;) of a plain multiple of theta (%2, &quot;2 theta&quot;), in a graph&apos;s formula.</extracomment>
         <translation>%1 of %2</translation>
     </message>
     <message>
@@ -536,24 +552,24 @@ With --export, writes the picture to a file and shows no window.</translation>
     <message>
         <source>%1 %2</source>
         <comment>coefficient and function</comment>
-        <extracomment>Spoken: the coefficient a (%1, "2") before the function (%2), in a graph's formula.</extracomment>
+        <extracomment>Spoken: the coefficient a (%1, &quot;2&quot;) before the function (%2), in a graph&apos;s formula.</extracomment>
         <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 プラス %2</source>
         <comment>after the function</comment>
-        <extracomment>Spoken: the term d (%2) added after the function (%1), in a graph's formula.</extracomment>
+        <extracomment>Spoken: the term d (%2) added after the function (%1), in a graph&apos;s formula.</extracomment>
         <translation>%1, plus %2</translation>
     </message>
     <message>
         <source>%1 マイナス %2</source>
         <comment>after the function</comment>
-        <extracomment>Spoken: the term d (%2) taken away after the function (%1), in a graph's formula.</extracomment>
+        <extracomment>Spoken: the term d (%2) taken away after the function (%1), in a graph&apos;s formula.</extracomment>
         <translation>%1, minus %2</translation>
     </message>
     <message>
         <source>y イコール %1</source>
-        <extracomment>Spoken: a graph's formula, y equals (%1).</extracomment>
+        <extracomment>Spoken: a graph&apos;s formula, y equals (%1).</extracomment>
         <translation>y equals %1</translation>
     </message>
     <message>
@@ -588,10 +604,10 @@ With --export, writes the picture to a file and shows no window.</translation>
     </message>
     <message>
         <source>%1のグラフ、%2、角度 %3、%4</source>
-        <extracomment>Spoken: the graph's function (%1), what is drawn (%2: the formula and its marks, the functions beside it), then the angle in degrees (%3) and radians (%4).</extracomment>
+        <extracomment>Spoken: the graph&apos;s function (%1), what is drawn (%2: the formula and its marks, the functions beside it), then the angle in degrees (%3) and radians (%4).</extracomment>
         <translation>Graph of %1, %2, angle %3, %4</translation>
     </message>
-<message>
+    <message>
         <source>%1 を動かさずに重ねる</source>
         <extracomment>Spoken: the functions (%1) drawn beside the chosen one, plain, not moved with its formula.</extracomment>
         <translation>%1 drawn alongside unmoved</translation>
@@ -603,13 +619,13 @@ With --export, writes the picture to a file and shows no window.</translation>
     </message>
     <message>
         <source>%1 は %2 と重なる</source>
-        <extracomment>Spoken: the drawn curve's formula (%1) lies exactly on another drawn curve's (%2).</extracomment>
+        <extracomment>Spoken: the drawn curve&apos;s formula (%1) lies exactly on another drawn curve&apos;s (%2).</extracomment>
         <translation>%1 lies on %2</translation>
     </message>
-<message>
+    <message>
         <source>%1 シータ</source>
         <comment>function of theta</comment>
-        <extracomment>Spoken: a function of theta (%1, "サイン"), in the combined formula.</extracomment>
+        <extracomment>Spoken: a function of theta (%1, &quot;サイン&quot;), in the combined formula.</extracomment>
         <translation>%1 theta</translation>
     </message>
     <message>
@@ -676,7 +692,7 @@ With --export, writes the picture to a file and shows no window.</translation>
     </message>
     <message>
         <source>実寸（θ軸の1ラジアンを円の半径と同じ長さに）</source>
-        <translation>True scale (one radian on the θ axis as long as the circle's radius)</translation>
+        <translation>True scale (one radian on the θ axis as long as the circle&apos;s radius)</translation>
     </message>
     <message>
         <source>%1のグラフ、θ = %2°</source>
@@ -693,7 +709,7 @@ With --export, writes the picture to a file and shows no window.</translation>
     </message>
     <message>
         <source>停止、%1</source>
-        <extracomment>Read aloud when a slider stops moving by itself: %1 is the graph's description.</extracomment>
+        <extracomment>Read aloud when a slider stops moving by itself: %1 is the graph&apos;s description.</extracomment>
         <translation>Stopped, %1</translation>
     </message>
     <message>
@@ -701,7 +717,7 @@ With --export, writes the picture to a file and shows no window.</translation>
         <extracomment>Said every two seconds while a slider moves by itself: its letter and value in words.</extracomment>
         <translation>%1 equals %2</translation>
     </message>
-<message>
+    <message>
         <source>残す</source>
         <translation>Keep</translation>
     </message>
@@ -725,7 +741,7 @@ With --export, writes the picture to a file and shows no window.</translation>
         <source>いまの曲線を細い線で残します（%1 本まで）</source>
         <translation>Keeps the curve drawn now as a thin line (up to %1)</translation>
     </message>
-<message>
+    <message>
         <source>三角関数の合成、%1</source>
         <translation>Combining sine and cosine, %1</translation>
     </message>
@@ -739,6 +755,18 @@ With --export, writes the picture to a file and shows no window.</translation>
     <message>
         <source>%1 行目は設定の行ではありません</source>
         <translation>line %1 is not a setting</translation>
+    </message>
+</context>
+<context>
+    <name>KeptCurves</name>
+    <message>
+        <source>残せる曲線は %1 本までです。「消す」で消してから残してください</source>
+        <extracomment>Why 「残す」 cannot keep another curve; %1 is how many it keeps.</extracomment>
+        <translation>At most %1 curves can be kept. Clear them first with Clear.</translation>
+    </message>
+    <message>
+        <source>この曲線はもう残してあります</source>
+        <translation>This curve is kept already</translation>
     </message>
 </context>
 <context>
@@ -876,7 +904,7 @@ With --export, writes the picture to a file and shows no window.</translation>
     </message>
     <message>
         <source>図</source>
-        <extracomment>The figure's aids: its menu holds bold lines, the triangle and the signs</extracomment>
+        <extracomment>The figure&apos;s aids: its menu holds bold lines, the triangle and the signs</extracomment>
         <translation>Figure</translation>
     </message>
     <message>
@@ -904,7 +932,7 @@ With --export, writes the picture to a file and shows no window.</translation>
     <name>Narrator</name>
     <message>
         <source>%1、角度 %2、%3</source>
-        <extracomment>Read aloud: the construction ("Sine construction"), the angle in degrees and in radians.</extracomment>
+        <extracomment>Read aloud: the construction (&quot;Sine construction&quot;), the angle in degrees and in radians.</extracomment>
         <translation>%1, angle %2, %3</translation>
     </message>
     <message>
@@ -940,7 +968,7 @@ With --export, writes the picture to a file and shows no window.</translation>
     <message>
         <source>%1 %2</source>
         <comment>function and value</comment>
-        <extracomment>Read aloud: a function's name ("sine"), then its value in words ("1 over 2").</extracomment>
+        <extracomment>Read aloud: a function&apos;s name (&quot;sine&quot;), then its value in words (&quot;1 over 2&quot;).</extracomment>
         <translation>%1 %2</translation>
     </message>
     <message>
@@ -951,7 +979,7 @@ With --export, writes the picture to a file and shows no window.</translation>
     </message>
     <message>
         <source>%1、角度 %2、%3、%4</source>
-        <extracomment>Read aloud: the construction ("Sine construction"), the angle in degrees and in radians, then the three values.</extracomment>
+        <extracomment>Read aloud: the construction (&quot;Sine construction&quot;), the angle in degrees and in radians, then the three values.</extracomment>
         <translation>%1, angle %2, %3, %4</translation>
     </message>
     <message>
@@ -961,7 +989,7 @@ With --export, writes the picture to a file and shows no window.</translation>
     </message>
     <message>
         <source>%1。練習の問題に答えている間は、角度を変えられません</source>
-        <extracomment>Read aloud: the lesson's state (%1) while a practice question holds it.</extracomment>
+        <extracomment>Read aloud: the lesson&apos;s state (%1) while a practice question holds it.</extracomment>
         <translation>%1. The angle cannot change while a practice question is open</translation>
     </message>
     <message>
@@ -976,23 +1004,23 @@ With --export, writes the picture to a file and shows no window.</translation>
     </message>
     <message>
         <source>P の座標 %1 θ、%2 θ</source>
-        <extracomment>Read aloud: P's coordinates as the labels write them, P(cos θ, sin θ); %1 is the cosine's spoken name, %2 the sine's.</extracomment>
+        <extracomment>Read aloud: P&apos;s coordinates as the labels write them, P(cos θ, sin θ); %1 is the cosine&apos;s spoken name, %2 the sine&apos;s.</extracomment>
         <translation>P at %1 θ, %2 θ</translation>
     </message>
     <message>
         <source>%1 イコール %2、%3</source>
-        <extracomment>Read aloud: P's coordinates (%1), then their values in words, the cosine's (%2) and the sine's (%3).</extracomment>
+        <extracomment>Read aloud: P&apos;s coordinates (%1), then their values in words, the cosine&apos;s (%2) and the sine&apos;s (%3).</extracomment>
         <translation>%1 equals %2, %3</translation>
     </message>
     <message>
         <source>ラベル %1、%2</source>
-        <extracomment>Read aloud: the marks the labels show (%1, 「O、P、θ の弧」), then P's coordinates (%2).</extracomment>
+        <extracomment>Read aloud: the marks the labels show (%1, 「O、P、θ の弧」), then P&apos;s coordinates (%2).</extracomment>
         <translation>Labels %1, %2</translation>
     </message>
     <message>
         <source>%1。%2</source>
         <comment>state and labels</comment>
-        <extracomment>Read aloud: the lesson's state (%1), then the labels shown on the figure (%2).</extracomment>
+        <extracomment>Read aloud: the lesson&apos;s state (%1), then the labels shown on the figure (%2).</extracomment>
         <translation>%1. %2</translation>
     </message>
 </context>
@@ -1007,12 +1035,12 @@ With --export, writes the picture to a file and shows no window.</translation>
     <name>OutputModule</name>
     <message>
         <source>印刷・PDF・SVG の部品 %1 が見つかりません。</source>
-        <extracomment>%1 is the module's file name</extracomment>
+        <extracomment>%1 is the module&apos;s file name</extracomment>
         <translation>The part for printing, PDF and SVG, %1, was not found.</translation>
     </message>
     <message>
         <source>印刷・PDF・SVG の部品 %1 を読み込めません: %2</source>
-        <extracomment>%1 is the module's path, %2 the system's reason</extracomment>
+        <extracomment>%1 is the module&apos;s path, %2 the system&apos;s reason</extracomment>
         <translation>Cannot load the part for printing, PDF and SVG, %1: %2</translation>
     </message>
     <message>
@@ -1028,17 +1056,17 @@ With --export, writes the picture to a file and shows no window.</translation>
     </message>
     <message>
         <source>ワークシートの欄に値を書き入れます（解答用）。</source>
-        <extracomment>The worksheet with its values filled in is the teacher's answer key.</extracomment>
-        <translation>Fill the worksheet's boxes with the values: the key.</translation>
+        <extracomment>The worksheet with its values filled in is the teacher&apos;s answer key.</extracomment>
+        <translation>Fill the worksheet&apos;s boxes with the values: the key.</translation>
     </message>
     <message>
         <source>ワークシートの題名。指定しなければ「%1」。</source>
-        <extracomment>%1 is the worksheet's own title, in the language of the run.</extracomment>
-        <translation>The worksheet's title; %1 if not given.</translation>
+        <extracomment>%1 is the worksheet&apos;s own title, in the language of the run.</extracomment>
+        <translation>The worksheet&apos;s title; %1 if not given.</translation>
     </message>
     <message>
         <source>図のラベル（O、1、P、角の弧など）を描きます。値は描きません。</source>
-        <translation>Draw the figures' labels (O, 1, P, the angle's arc and the rest), without the values.</translation>
+        <translation>Draw the figures&apos; labels (O, 1, P, the angle&apos;s arc and the rest), without the values.</translation>
     </message>
     <message>
         <source>黒一色で描き、線は太さと破線で見分けます。</source>
@@ -1049,49 +1077,37 @@ With --export, writes the picture to a file and shows no window.</translation>
         <translation>The line weights times &lt;n&gt;, from %1 to %2; 1 if not given.</translation>
     </message>
     <message>
-        <source>--line-width: '%1' は %2 から %3 までの数ではありません。</source>
-        <translation>--line-width: '%1' is not a number from %2 to %3.</translation>
+        <source>--line-width: &apos;%1&apos; は %2 から %3 までの数ではありません。</source>
+        <translation>--line-width: &apos;%1&apos; is not a number from %2 to %3.</translation>
     </message>
     <message>
         <source>--%1 は --worksheet と一緒には使えません。</source>
         <translation>--%1 cannot be used with --worksheet.</translation>
     </message>
     <message>
-        <source>--worksheet: '%1' は .pdf のファイルではありません。</source>
-        <translation>--worksheet: '%1' is not a .pdf file.</translation>
-    </message>
-    <message>
-        <source>--function: '%1' という関数はありません（sin、cos、tan のどれか）。</source>
-        <translation>--function: unknown function '%1' (sin, cos or tan).</translation>
+        <source>--function: &apos;%1&apos; という関数はありません（sin、cos、tan のどれか）。</source>
+        <translation>--function: unknown function &apos;%1&apos; (sin, cos or tan).</translation>
     </message>
     <message>
         <source>--worksheet: --angles &lt;list&gt; がありません。</source>
         <translation>--worksheet: --angles &lt;list&gt; is missing.</translation>
     </message>
     <message>
-        <source>--worksheet: '%1' はすでにあり、通常のファイルではありません。</source>
-        <translation>--worksheet: '%1' exists and is not a regular file.</translation>
-    </message>
-    <message>
-        <source>'%1' に書き込めません: %2</source>
-        <extracomment>%1 is the file's name, %2 the system's reason.</extracomment>
-        <translation>cannot write '%1': %2</translation>
+        <source>&apos;%1&apos; に書き込めません: %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 the system&apos;s reason.</extracomment>
+        <translation>cannot write &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>ワークシートの角度。コンマで区切り、それぞれ --angle と同じに書きます: 30,135,-45,π/6,2π/3,1rad。図の上には描いた角度が出ます。</source>
-        <translation>The worksheet's angles, separated by commas, each as --angle takes it: 30,135,-45,π/6,2π/3,1rad. Each figure is headed with the angle it is drawn at.</translation>
+        <translation>The worksheet&apos;s angles, separated by commas, each as --angle takes it: 30,135,-45,π/6,2π/3,1rad. Each figure is headed with the angle it is drawn at.</translation>
     </message>
     <message>
         <source>ワークシートのページの後に、値を書き入れた解答のページを付けます。</source>
-        <translation>Puts the key's pages, the values filled in, after the worksheet's pages.</translation>
+        <translation>Puts the key&apos;s pages, the values filled in, after the worksheet&apos;s pages.</translation>
     </message>
     <message>
         <source>値の表に、度の下に弧度法の行を付けます。</source>
         <translation>Adds a row of radians under the degrees of the table of values.</translation>
-    </message>
-    <message>
-        <source>--answers と --with-key は一緒には使えません。</source>
-        <translation>--answers and --with-key cannot be used together.</translation>
     </message>
     <message>
         <source>--radians は --sheet table と一緒にだけ使えます。</source>
@@ -1107,15 +1123,15 @@ With --export, writes the picture to a file and shows no window.</translation>
     </message>
     <message>
         <source>各象限の sin、cos、tan の符号と軸の角度を書きます（「符号」）。</source>
-        <translation>Writes the signs of sin, cos and tan in each quadrant and the axes' angles (Signs).</translation>
+        <translation>Writes the signs of sin, cos and tan in each quadrant and the axes&apos; angles (Signs).</translation>
     </message>
     <message>
         <source>ワークシートの種類: figures（作図と値の欄、指定しなければこれ）、table（値の表）か graph（--a、--b、--c、--d の波を描くグラフ用紙。--angles は要りません）。</source>
         <translation>The kind of worksheet: figures (constructions with boxes for their values, the default), table (the table of values) or graph (graph paper for the wave of --a, --b, --c and --d; no --angles).</translation>
     </message>
     <message>
-        <source>--sheet: '%1' という種類はありません（figures、table か graph）。</source>
-        <translation>--sheet: there is no kind '%1' (figures, table or graph).</translation>
+        <source>--sheet: &apos;%1&apos; という種類はありません（figures、table か graph）。</source>
+        <translation>--sheet: there is no kind &apos;%1&apos; (figures, table or graph).</translation>
     </message>
     <message>
         <source>--%1 は --sheet graph では使えません。</source>
@@ -1125,35 +1141,27 @@ With --export, writes the picture to a file and shows no window.</translation>
         <source>--%1 は --sheet graph と一緒にだけ使えます。</source>
         <translation>--%1 is used only with --sheet graph.</translation>
     </message>
-<message>
-        <source>ワークシートの種類: figures（作図と値の欄、指定しなければこれ）か table（値の表）。</source>
-        <translation>The kind of worksheet: figures (constructions with boxes for their values, the default) or table (the table of values).</translation>
-    </message>
-    <message>
-        <source>--sheet: '%1' という種類はありません（figures か table）。</source>
-        <translation>--sheet: there is no kind '%1' (figures or table).</translation>
-    </message>
     <message>
         <source>値を書き入れた解答を、別の PDF の &lt;file&gt; に書き出します。ワークシートと解答は、両方書けたときだけ残ります。</source>
         <translation>Write the key, the values filled in, to another PDF, &lt;file&gt;. The worksheet and its key are kept only when both are written.</translation>
     </message>
     <message>
-        <source>--%1: '%2' は .pdf のファイルではありません。</source>
-        <extracomment>%1 is the option, --worksheet or --key-file; %2 the file's name.</extracomment>
-        <translation>--%1: '%2' is not a .pdf file.</translation>
+        <source>--%1: &apos;%2&apos; は .pdf のファイルではありません。</source>
+        <extracomment>%1 is the option, --worksheet or --key-file; %2 the file&apos;s name.</extracomment>
+        <translation>--%1: &apos;%2&apos; is not a .pdf file.</translation>
     </message>
     <message>
         <source>--%1 と --%2 は一緒には使えません。</source>
         <translation>--%1 and --%2 cannot be used together.</translation>
     </message>
     <message>
-        <source>--key-file: '%1' は --worksheet と同じファイルです。</source>
-        <translation>--key-file: '%1' is the same file as --worksheet.</translation>
+        <source>--key-file: &apos;%1&apos; は --worksheet と同じファイルです。</source>
+        <translation>--key-file: &apos;%1&apos; is the same file as --worksheet.</translation>
     </message>
     <message>
-        <source>--%1: '%2' はすでにあり、通常のファイルではありません。</source>
-        <extracomment>%1 is the option, --worksheet or --key-file; %2 the file's name.</extracomment>
-        <translation>--%1: '%2' exists and is not a regular file.</translation>
+        <source>--%1: &apos;%2&apos; はすでにあり、通常のファイルではありません。</source>
+        <extracomment>%1 is the option, --worksheet or --key-file; %2 the file&apos;s name.</extracomment>
+        <translation>--%1: &apos;%2&apos; exists and is not a regular file.</translation>
     </message>
 </context>
 <context>
@@ -1177,7 +1185,7 @@ With --export, writes the picture to a file and shows no window.</translation>
     </message>
     <message>
         <source>%1 の値</source>
-        <extracomment>A parameter's slider, as a screen reader names it before its role and value: %1 is the parameter's letter.</extracomment>
+        <extracomment>A parameter&apos;s slider, as a screen reader names it before its role and value: %1 is the parameter&apos;s letter.</extracomment>
         <translation>value of %1</translation>
     </message>
 </context>
@@ -1205,7 +1213,7 @@ With --export, writes the picture to a file and shows no window.</translation>
     </message>
     <message>
         <source>OK、決定</source>
-        <extracomment>Read aloud: the button's caption, then what it does.</extracomment>
+        <extracomment>Read aloud: the button&apos;s caption, then what it does.</extracomment>
         <translation>OK, confirm</translation>
     </message>
 </context>
@@ -1239,7 +1247,7 @@ With --export, writes the picture to a file and shows no window.</translation>
     </message>
     <message>
         <source>答え、正しい値を見る</source>
-        <extracomment>Read aloud: the button's caption, then what it does.</extracomment>
+        <extracomment>Read aloud: the button&apos;s caption, then what it does.</extracomment>
         <translation>Answer, show the right values</translation>
     </message>
     <message>
@@ -1252,7 +1260,7 @@ With --export, writes the picture to a file and shows no window.</translation>
     </message>
     <message>
         <source>次へ、次の問題</source>
-        <extracomment>Read aloud: the button's caption, then what it does.</extracomment>
+        <extracomment>Read aloud: the button&apos;s caption, then what it does.</extracomment>
         <translation>Next, go to the next question</translation>
     </message>
     <message>
@@ -1266,19 +1274,19 @@ With --export, writes the picture to a file and shows no window.</translation>
     <message>
         <source>%1 %2</source>
         <comment>answer news</comment>
-        <extracomment>Read aloud: a function ("sine θ"), then what became of its answer ("正解").</extracomment>
+        <extracomment>Read aloud: a function (&quot;sine θ&quot;), then what became of its answer (&quot;正解&quot;).</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>%1　%2</source>
+        <source>%1&#x3000;%2</source>
         <comment>question and state</comment>
         <extracomment>Read aloud: the question (%1), then what became of its answer (%2).</extracomment>
         <translation>%1 %2</translation>
     </message>
     <message>
         <source>先生の設定で決められています</source>
-        <extracomment>Why the choice of angles cannot be changed: the teacher's settings fix it.</extracomment>
-        <translation>Set by the teacher's settings</translation>
+        <extracomment>Why the choice of angles cannot be changed: the teacher&apos;s settings fix it.</extracomment>
+        <translation>Set by the teacher&apos;s settings</translation>
     </message>
     <message>
         <source>始める</source>
@@ -1287,7 +1295,7 @@ With --export, writes the picture to a file and shows no window.</translation>
     </message>
     <message>
         <source>始める、練習を始める</source>
-        <extracomment>Read aloud: the button's caption, then what it does.</extracomment>
+        <extracomment>Read aloud: the button&apos;s caption, then what it does.</extracomment>
         <translation>Start, start practising</translation>
     </message>
     <message>
@@ -1296,8 +1304,8 @@ With --export, writes the picture to a file and shows no window.</translation>
         <translation>Choose the angles to practise, then press Enter</translation>
     </message>
     <message>
-        <source>%1 / %2　θ = %3</source>
-        <extracomment>Where the round is (%1 of %2 questions) and the question's θ (「120°」, 「2π/3」).</extracomment>
+        <source>%1 / %2&#x3000;θ = %3</source>
+        <extracomment>Where the round is (%1 of %2 questions) and the question&apos;s θ (「120°」, 「2π/3」).</extracomment>
         <translation>%1 / %2  θ = %3</translation>
     </message>
     <message>
@@ -1341,7 +1349,7 @@ With --export, writes the picture to a file and shows no window.</translation>
     </message>
     <message>
         <source>%1。θ = %2。%3 の値は？</source>
-        <extracomment>Read aloud: where the round is (%1, 「10問中 3問目」), the angle in words (%2, "30 degrees"), the function as the narrator says it (%3, "sine θ").</extracomment>
+        <extracomment>Read aloud: where the round is (%1, 「10問中 3問目」), the angle in words (%2, &quot;30 degrees&quot;), the function as the narrator says it (%3, &quot;sine θ&quot;).</extracomment>
         <translation>%1. θ = %2. What is %3?</translation>
     </message>
     <message>
@@ -1356,7 +1364,7 @@ With --export, writes the picture to a file and shows no window.</translation>
     </message>
     <message>
         <source>不正解、答えは %1</source>
-        <extracomment>Read aloud: %1 is the right value in words ("root 3 over 2").</extracomment>
+        <extracomment>Read aloud: %1 is the right value in words (&quot;root 3 over 2&quot;).</extracomment>
         <translation>Wrong, the answer is %1</translation>
     </message>
     <message>
@@ -1367,7 +1375,7 @@ With --export, writes the picture to a file and shows no window.</translation>
     </message>
     <message>
         <source>読めない答えです。%1 のように書いてください</source>
-        <extracomment>The help after an answer that cannot be read; %1 lists ways of writing one ("√3/2, root3/2, -1/2, none"), shown or read aloud.</extracomment>
+        <extracomment>The help after an answer that cannot be read; %1 lists ways of writing one (&quot;√3/2, root3/2, -1/2, none&quot;), shown or read aloud.</extracomment>
         <translation>Cannot read this answer. Write it like %1</translation>
     </message>
     <message>
@@ -1395,11 +1403,11 @@ With --export, writes the picture to a file and shows no window.</translation>
     </message>
     <message>
         <source>「%1」は true でも false でもありません</source>
-        <translation>"%1" is not true or false</translation>
+        <translation>&quot;%1&quot; is not true or false</translation>
     </message>
     <message>
         <source>「%1」は %2 のどれでもありません</source>
-        <translation>"%1" is not one of %2</translation>
+        <translation>&quot;%1&quot; is not one of %2</translation>
     </message>
     <message>
         <source>、</source>
@@ -1412,7 +1420,7 @@ With --export, writes the picture to a file and shows no window.</translation>
     <message>
         <source>amberlin: %1 を読み込めません。Qt のボタンやメニューは英語のままです
 </source>
-        <translation>amberlin: %1: cannot be loaded; Qt's own buttons and menus stay in English
+        <translation>amberlin: %1: cannot be loaded; Qt&apos;s own buttons and menus stay in English
 </translation>
     </message>
 </context>
@@ -1431,17 +1439,17 @@ With --export, writes the picture to a file and shows no window.</translation>
     <name>ReadoutPanel</name>
     <message>
         <source>%1、非表示</source>
-        <extracomment>A value label's accessible name while the values are hidden.</extracomment>
+        <extracomment>A value label&apos;s accessible name while the values are hidden.</extracomment>
         <translation>%1, hidden</translation>
     </message>
     <message>
         <source>%1 %2、%3</source>
-        <extracomment>A value label's accessible name: the value's name, its decimal and its exact form, in words.</extracomment>
+        <extracomment>A value label&apos;s accessible name: the value&apos;s name, its decimal and its exact form, in words.</extracomment>
         <translation>%1, %2, %3</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A value label's accessible name: the value's name and the value, in words.</extracomment>
+        <extracomment>A value label&apos;s accessible name: the value&apos;s name and the value, in words.</extracomment>
         <translation>%1, %2</translation>
     </message>
 </context>
@@ -1458,7 +1466,7 @@ With --export, writes the picture to a file and shows no window.</translation>
     </message>
     <message>
         <source>amberlin: %1: 書き込めません（%2）。ラベルを表示するかどうかは記録されません</source>
-        <extracomment>%1 is the file, %2 the system's reason.</extracomment>
+        <extracomment>%1 is the file, %2 the system&apos;s reason.</extracomment>
         <translation>amberlin: %1: cannot be written (%2); the choice of labels is not kept</translation>
     </message>
 </context>
@@ -1466,7 +1474,7 @@ With --export, writes the picture to a file and shows no window.</translation>
     <name>SettingsFiles</name>
     <message>
         <source>%1 バイトより大きいファイルです</source>
-        <extracomment>Follows the file's name, as every reason here does.</extracomment>
+        <extracomment>Follows the file&apos;s name, as every reason here does.</extracomment>
         <translation>is larger than %1 bytes</translation>
     </message>
     <message>
@@ -1515,7 +1523,7 @@ With --export, writes the picture to a file and shows no window.</translation>
     </message>
     <message>
         <source>定義されない</source>
-        <extracomment>The value of the tangent at 90 and 270 degrees, spoken and written out (the graph window's reading).</extracomment>
+        <extracomment>The value of the tangent at 90 and 270 degrees, spoken and written out (the graph window&apos;s reading).</extracomment>
         <translation>undefined</translation>
     </message>
     <message>
@@ -1593,13 +1601,36 @@ With --export, writes the picture to a file and shows no window.</translation>
     </message>
     <message>
         <source>シータ</source>
-        <extracomment>Spoken: the angle theta on its own, in a graph's formula.</extracomment>
+        <extracomment>Spoken: the angle theta on its own, in a graph&apos;s formula.</extracomment>
         <translation>theta</translation>
     </message>
     <message>
         <source>%1シータ</source>
-        <extracomment>Spoken: %1 times the angle theta, in a graph's formula.</extracomment>
+        <extracomment>Spoken: %1 times the angle theta, in a graph&apos;s formula.</extracomment>
         <translation>%1 theta</translation>
+    </message>
+</context>
+<context>
+    <name>SumPanel</name>
+    <message>
+        <source>p、サインの係数</source>
+        <translation>p, the sine&apos;s coefficient</translation>
+    </message>
+    <message>
+        <source>q、コサインの係数</source>
+        <translation>q, the cosine&apos;s coefficient</translation>
+    </message>
+    <message>
+        <source>「%1」は %2 の値として読めません</source>
+        <translation>“%1” cannot be read as a value of %2</translation>
+    </message>
+    <message>
+        <source>%1 は −10 から 10 までです</source>
+        <translation>%1 is from −10 to 10</translation>
+    </message>
+    <message>
+        <source>p と q の両方を 0 にはできません</source>
+        <translation>p and q cannot both be 0</translation>
     </message>
 </context>
 <context>
@@ -1615,11 +1646,11 @@ With --export, writes the picture to a file and shows no window.</translation>
     <message>
         <source>%1（「%2」）</source>
         <extracomment>%1 is what is wrong with a line of a settings file, %2 that line as written.</extracomment>
-        <translation>%1 ("%2")</translation>
+        <translation>%1 (&quot;%2&quot;)</translation>
     </message>
     <message>
         <source>%1 行目ではキーが %2 と書かれています</source>
-        <extracomment>%1 is a line's number, %2 the key as that line writes it.</extracomment>
+        <extracomment>%1 is a line&apos;s number, %2 the key as that line writes it.</extracomment>
         <translation>line %1 spells the key as %2</translation>
     </message>
     <message>
@@ -1632,20 +1663,20 @@ With --export, writes the picture to a file and shows no window.</translation>
     </message>
     <message>
         <source>%1 行目の %2 はこのプログラムの知らないキーです</source>
-        <extracomment>%1 is a line's number, %2 a key of a settings file as Qt reads it (section/key).</extracomment>
+        <extracomment>%1 is a line&apos;s number, %2 a key of a settings file as Qt reads it (section/key).</extracomment>
         <translation>line %1: %2 is no key this program knows</translation>
     </message>
     <message>
         <source>amberlin: %1: %2。先生の設定が直されるか取り除かれるまで、どのパスワードでも値は表示できず、練習の答えも出ません</source>
         <extracomment>%1 is a system-wide settings file, %2 what is wrong with it (its line and word).</extracomment>
-        <translation>amberlin: %1: %2; no password shows the values and practice shows no answers until the teacher's settings are mended or removed</translation>
+        <translation>amberlin: %1: %2; no password shows the values and practice shows no answers until the teacher&apos;s settings are mended or removed</translation>
     </message>
 </context>
 <context>
     <name>TurnText</name>
     <message>
         <source>360° × %1</source>
-        <extracomment>The whole turns beside the angle's arc: %1 is their count, 2 or more.</extracomment>
+        <extracomment>The whole turns beside the angle&apos;s arc: %1 is their count, 2 or more.</extracomment>
         <translation>%1 × 360°</translation>
     </message>
 </context>
@@ -1653,7 +1684,7 @@ With --export, writes the picture to a file and shows no window.</translation>
     <name>ValueTable</name>
     <message>
         <source>弧度法</source>
-        <extracomment>The table's row of the angles in radians.</extracomment>
+        <extracomment>The table&apos;s row of the angles in radians.</extracomment>
         <translation>radians</translation>
     </message>
 </context>
@@ -1662,11 +1693,11 @@ With --export, writes the picture to a file and shows no window.</translation>
     <message>
         <source>円の角 %1</source>
         <extracomment>Under the circle: the angle its arm is turned to, bθ + c, as a formula (%1).</extracomment>
-        <translation>circle's angle %1</translation>
+        <translation>circle&apos;s angle %1</translation>
     </message>
     <message>
         <source>θ 方向に %1</source>
-        <extracomment>The arrow from a sine peak to the cosine's peak: how far along the θ axis it moves.</extracomment>
+        <extracomment>The arrow from a sine peak to the cosine&apos;s peak: how far along the θ axis it moves.</extracomment>
         <translation>%1 along θ</translation>
     </message>
 </context>
@@ -1677,12 +1708,12 @@ With --export, writes the picture to a file and shows no window.</translation>
         <translation>--%1 is used only with --graph.</translation>
     </message>
     <message>
-        <source>--c: '%1' は数でも、π/3 のような π の倍数でもありません。</source>
-        <translation>--c: '%1' is neither a number nor a multiple of pi such as π/3.</translation>
+        <source>--c: &apos;%1&apos; は数でも、π/3 のような π の倍数でもありません。</source>
+        <translation>--c: &apos;%1&apos; is neither a number nor a multiple of pi such as π/3.</translation>
     </message>
     <message>
-        <source>--%1: '%2' は数でも分数でもありません。</source>
-        <translation>--%1: '%2' is not a number or a fraction.</translation>
+        <source>--%1: &apos;%2&apos; は数でも分数でもありません。</source>
+        <translation>--%1: &apos;%2&apos; is not a number or a fraction.</translation>
     </message>
     <message>
         <source>--%1: %1 を 0 にはできません。</source>
@@ -1690,20 +1721,20 @@ With --export, writes the picture to a file and shows no window.</translation>
         <translation>--%1: %1 cannot be 0.</translation>
     </message>
     <message>
-        <source>--b: '%1' は範囲外です（大きさは 0.1 から 10 まで）。</source>
-        <translation>--b: '%1' is out of range (its size from 0.1 to 10).</translation>
+        <source>--b: &apos;%1&apos; は範囲外です（大きさは 0.1 から 10 まで）。</source>
+        <translation>--b: &apos;%1&apos; is out of range (its size from 0.1 to 10).</translation>
     </message>
     <message>
-        <source>--c: '%1' は範囲外です（-4π から 4π まで）。</source>
-        <translation>--c: '%1' is out of range (-4π to 4π).</translation>
+        <source>--c: &apos;%1&apos; は範囲外です（-4π から 4π まで）。</source>
+        <translation>--c: &apos;%1&apos; is out of range (-4π to 4π).</translation>
     </message>
     <message>
-        <source>--%1: '%2' は範囲外です（-10 から 10 まで）。</source>
-        <translation>--%1: '%2' is out of range (-10 to 10).</translation>
+        <source>--%1: &apos;%2&apos; は範囲外です（-10 から 10 まで）。</source>
+        <translation>--%1: &apos;%2&apos; is out of range (-10 to 10).</translation>
     </message>
     <message>
-        <source>--with: '%1' という関数はありません（sin、cos、tan のどれか）。</source>
-        <translation>--with: unknown function '%1' (sin, cos or tan).</translation>
+        <source>--with: &apos;%1&apos; という関数はありません（sin、cos、tan のどれか）。</source>
+        <translation>--with: unknown function &apos;%1&apos; (sin, cos or tan).</translation>
     </message>
     <message>
         <source>--graph か --sheet graph と一緒に使います。y = a·f(bθ+c)+d の a: 数か分数（2、-0.5、1/2）で、0 以外の -10 から 10 まで。指定しなければ 1。</source>
@@ -1725,68 +1756,52 @@ With --export, writes the picture to a file and shows no window.</translation>
         <source>--graph と一緒に使います。選んだ関数と並べて描くほかの関数: sin、cos、tan のどれか。いくつかならコンマで区切ります（cos,tan）。</source>
         <translation>With --graph, other functions drawn beside the chosen one: sin, cos or tan, several parted by commas (cos,tan).</translation>
     </message>
-<message>
-        <source>--graph と一緒に使います。y = a·f(bθ+c)+d の a: 数か分数（2、-0.5、1/2）で、0 以外の -10 から 10 まで。指定しなければ 1。</source>
-        <translation>With --graph, a of y = a·f(bθ+c)+d: a number or a fraction (2, -0.5, 1/2), not 0, from -10 to 10; 1 if not given.</translation>
+    <message>
+        <source>--keep: &apos;%1&apos; という関数はありません（sin、cos、tan のどれか）。</source>
+        <translation>--keep: unknown function &apos;%1&apos; (sin, cos or tan).</translation>
     </message>
     <message>
-        <source>--graph と一緒に使います。b: 数か分数で、大きさが 0.1 から 10 まで。指定しなければ 1。</source>
-        <translation>With --graph, b: a number or a fraction whose size is from 0.1 to 10; 1 if not given.</translation>
-    </message>
-    <message>
-        <source>--graph と一緒に使います。c（ラジアン）: 数か π の倍数（π/3、-2pi/3）で、-4π から 4π まで。指定しなければ 0。マイナスで始まる値は --c=-π/3 または --c -π/3 と書けます。</source>
-        <translation>With --graph, c in radians: a number, or a multiple of pi (π/3, -2pi/3), from -4π to 4π; 0 if not given. A value with a leading minus may be given as --c=-π/3 or --c -π/3.</translation>
-    </message>
-    <message>
-        <source>--graph と一緒に使います。d: 数か分数で、-10 から 10 まで。指定しなければ 0。</source>
-        <translation>With --graph, d: a number or a fraction from -10 to 10; 0 if not given.</translation>
-    </message>
-    <message>
-        <source>--keep: '%1' という関数はありません（sin、cos、tan のどれか）。</source>
-        <translation>--keep: unknown function '%1' (sin, cos or tan).</translation>
-    </message>
-    <message>
-        <source>--keep: '%1' は a,b,c,d の形の曲線ではありません（例: 2,1,π/3,0）。</source>
+        <source>--keep: &apos;%1&apos; は a,b,c,d の形の曲線ではありません（例: 2,1,π/3,0）。</source>
         <extracomment>%1 is one curve of --keep as it was given.</extracomment>
-        <translation>--keep: '%1' is not a curve written a,b,c,d (such as 2,1,π/3,0).</translation>
+        <translation>--keep: &apos;%1&apos; is not a curve written a,b,c,d (such as 2,1,π/3,0).</translation>
     </message>
     <message>
-        <source>--keep: '%1' の %2 は 0 か範囲外です。</source>
+        <source>--keep: &apos;%1&apos; の %2 は 0 か範囲外です。</source>
         <extracomment>%1 is one curve of --keep, %2 the letter of its parameter that cannot be taken.</extracomment>
-        <translation>--keep: in '%1', %2 is 0 or out of range.</translation>
+        <translation>--keep: in &apos;%1&apos;, %2 is 0 or out of range.</translation>
     </message>
     <message>
         <source>--graph と一緒に使います。--with の関数を式で動かさずに、もとのまま描きます。</source>
         <translation>With --graph: draws the functions of --with plain, not moved with the formula.</translation>
     </message>
     <message>
-        <source>--graph と一緒に使います。グラフに残して細い線で描く曲線（4 本まで）: 一本ずつ a,b,c,d を書き、セミコロンで区切ります（"2;1,2" は y = 2 sin θ と y = sin 2θ）。省いた値は a = b = 1、c = d = 0。ほかの関数は cos:1,1,π/2 のように書きます。</source>
-        <translation>With --graph: curves kept on the graph, drawn as thin lines (up to 4): each written a,b,c,d, separated by semicolons ("2;1,2" is y = 2 sin θ and y = sin 2θ). Values left out are a = b = 1, c = d = 0. Another function is written as cos:1,1,π/2.</translation>
+        <source>--graph と一緒に使います。グラフに残して細い線で描く曲線（4 本まで）: 一本ずつ a,b,c,d を書き、セミコロンで区切ります（&quot;2;1,2&quot; は y = 2 sin θ と y = sin 2θ）。省いた値は a = b = 1、c = d = 0。ほかの関数は cos:1,1,π/2 のように書きます。</source>
+        <translation>With --graph: curves kept on the graph, drawn as thin lines (up to 4): each written a,b,c,d, separated by semicolons (&quot;2;1,2&quot; is y = 2 sin θ and y = sin 2θ). Values left out are a = b = 1, c = d = 0. Another function is written as cos:1,1,π/2.</translation>
     </message>
     <message>
         <source>--keep: 残せる曲線は %1 本までです。</source>
         <translation>--keep: at most %1 curves can be kept.</translation>
     </message>
     <message>
-        <source>--keep: '%1' と同じ曲線がもう一本あります。</source>
-        <translation>--keep: '%1' is a curve kept already.</translation>
+        <source>--keep: &apos;%1&apos; と同じ曲線がもう一本あります。</source>
+        <translation>--keep: &apos;%1&apos; is a curve kept already.</translation>
     </message>
-<message>
+    <message>
         <source>--compose と --%1 は一緒に使えません。</source>
         <translation>--compose and --%1 cannot be used together.</translation>
     </message>
     <message>
-        <source>--compose: '%1' はコンマで区切った二つの数 P,Q ではありません（1,√3 など）。</source>
-        <translation>--compose: '%1' is not two numbers P,Q separated by a comma (such as 1,√3).</translation>
+        <source>--compose: &apos;%1&apos; はコンマで区切った二つの数 P,Q ではありません（1,√3 など）。</source>
+        <translation>--compose: &apos;%1&apos; is not two numbers P,Q separated by a comma (such as 1,√3).</translation>
     </message>
     <message>
-        <source>--compose: %1 の '%2' は数として読めません。</source>
+        <source>--compose: %1 の &apos;%2&apos; は数として読めません。</source>
         <extracomment>%1 is p or q, %2 what was given for it.</extracomment>
-        <translation>--compose: '%2' for %1 is not a number.</translation>
+        <translation>--compose: &apos;%2&apos; for %1 is not a number.</translation>
     </message>
     <message>
-        <source>--compose: %1 の '%2' は範囲外です（-10 から 10 まで）。</source>
-        <translation>--compose: '%2' for %1 is out of range (-10 to 10).</translation>
+        <source>--compose: %1 の &apos;%2&apos; は範囲外です（-10 から 10 まで）。</source>
+        <translation>--compose: &apos;%2&apos; for %1 is out of range (-10 to 10).</translation>
     </message>
     <message>
         <source>--compose: p と q の両方を 0 にはできません。</source>
@@ -1859,7 +1874,7 @@ With --export, writes the picture to a file and shows no window.</translation>
         <source>元に戻す、式を y イコール エフ シータ に戻す</source>
         <translation>Reset, the formula back to y equals f of theta</translation>
     </message>
-<message>
+    <message>
         <source>重ねる関数を、式で動かさずにもとのまま描きます</source>
         <translation>Draws the functions alongside plain, not moved with the formula</translation>
     </message>
@@ -1871,7 +1886,7 @@ With --export, writes the picture to a file and shows no window.</translation>
         <source>重ねる関数を動かさない、式で動かさずにもとのまま描く</source>
         <translation>Alongside unshifted, draws the functions alongside plain, not moved with the formula</translation>
     </message>
-<message>
+    <message>
         <source>合成</source>
         <translation>Combine</translation>
     </message>
@@ -1893,7 +1908,7 @@ With --export, writes the picture to a file and shows no window.</translation>
     </message>
     <message>
         <source>振幅 %1</source>
-        <extracomment>A mark on the graph: the height of the curve's peaks above its midline.</extracomment>
+        <extracomment>A mark on the graph: the height of the curve&apos;s peaks above its midline.</extracomment>
         <translation>amplitude %1</translation>
     </message>
     <message>
@@ -1911,19 +1926,19 @@ With --export, writes the picture to a file and shows no window.</translation>
     </message>
     <message>
         <source>amberlin: %1: フォルダーを作れません。ウィンドウの位置は記録されません</source>
-        <translation>amberlin: %1: its folder cannot be made; the window's place is not kept</translation>
+        <translation>amberlin: %1: its folder cannot be made; the window&apos;s place is not kept</translation>
     </message>
     <message>
         <source>amberlin: %1: 書き込めません（%2）。ウィンドウの位置は記録されません</source>
-        <extracomment>%1 is the file, %2 the system's reason.</extracomment>
-        <translation>amberlin: %1: cannot be written (%2); the window's place is not kept</translation>
+        <extracomment>%1 is the file, %2 the system&apos;s reason.</extracomment>
+        <translation>amberlin: %1: cannot be written (%2); the window&apos;s place is not kept</translation>
     </message>
 </context>
 <context>
     <name>Worksheet</name>
     <message>
         <source>三角関数の作図</source>
-        <extracomment>The worksheet's title when the teacher gives none.</extracomment>
+        <extracomment>The worksheet&apos;s title when the teacher gives none.</extracomment>
         <translation>Trigonometric constructions</translation>
     </message>
     <message>
@@ -1938,16 +1953,16 @@ With --export, writes the picture to a file and shows no window.</translation>
     </message>
     <message>
         <source>%1（解答）</source>
-        <extracomment>The title on the key's pages that follow a worksheet: %1 is the sheet's title.</extracomment>
+        <extracomment>The title on the key&apos;s pages, and the name of a key&apos;s own file: %1 is the sheet&apos;s.</extracomment>
         <translation>%1 (key)</translation>
     </message>
     <message>
-        <source>　　月　　日</source>
+        <source>&#x3000;&#x3000;月&#x3000;&#x3000;日</source>
         <extracomment>The date left blank at the top right of a worksheet, for the student.</extracomment>
         <translation>Date: ____________</translation>
     </message>
     <message>
-        <source>年　組　番　氏名</source>
+        <source>年&#x3000;組&#x3000;番&#x3000;氏名</source>
         <translation>Class / No. / Name</translation>
     </message>
     <message>
@@ -1979,8 +1994,8 @@ With --export, writes the picture to a file and shows no window.</translation>
         <translation>Radians from 0 to π</translation>
     </message>
     <message>
-        <source>'%1' は整数の度数でも、π/6 のような π の倍数でもありません。</source>
-        <translation>'%1' is neither a whole number of degrees nor a multiple of pi such as π/6.</translation>
+        <source>&apos;%1&apos; は整数の度数でも、π/6 のような π の倍数でもありません。</source>
+        <translation>&apos;%1&apos; is neither a whole number of degrees nor a multiple of pi such as π/6.</translation>
     </message>
     <message>
         <source>%1 は範囲外です（%2 から %3 まで）。</source>
@@ -2082,9 +2097,9 @@ With --export, writes the picture to a file and shows no window.</translation>
         <translation>Mend the angles and the first page shows here.</translation>
     </message>
     <message>
-        <source>'%1' に書き込めません: %2</source>
-        <extracomment>%1 is the file's name, %2 the system's reason.</extracomment>
-        <translation>Cannot write '%1': %2</translation>
+        <source>&apos;%1&apos; に書き込めません: %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 the system&apos;s reason.</extracomment>
+        <translation>Cannot write &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>プリントの保存</source>
@@ -2123,78 +2138,27 @@ With --export, writes the picture to a file and shows no window.</translation>
     </message>
     <message>
         <source>波(&amp;V)</source>
-        <extracomment>The row of graph paper's wave, y = a·f(bθ + c) + d: its boxes a, b, c and d.</extracomment>
+        <extracomment>The row of graph paper&apos;s wave, y = a·f(bθ + c) + d: its boxes a, b, c and d.</extracomment>
         <translation>Wa&amp;ve</translation>
     </message>
     <message>
         <source>波の値を直すと、ここに見本が出ます。</source>
-        <extracomment>In the preview while a wave's value is refused: nothing is drawn.</extracomment>
-        <translation>Mend the wave's values and the first page shows here.</translation>
+        <extracomment>In the preview while a wave&apos;s value is refused: nothing is drawn.</extracomment>
+        <translation>Mend the wave&apos;s values and the first page shows here.</translation>
     </message>
-<message>
+    <message>
         <source>別のファイルに作る</source>
         <translation>In a file of its own</translation>
     </message>
     <message>
         <source>解答は、保存するファイルの名前に「（解答）」を付けて、同じフォルダーに保存します。</source>
         <extracomment>Under the choice of the key, when it has a file of its own.</extracomment>
-        <translation>The key is saved in the same folder, under the sheet's name followed by " (key)".</translation>
+        <translation>The key is saved in the same folder, under the sheet&apos;s name followed by &quot; (key)&quot;.</translation>
     </message>
     <message>
         <source>「%1」はすでにあります。置き換えますか?</source>
-        <extracomment>%1 is the key's file name.</extracomment>
-        <translation>"%1" already exists. Replace it?</translation>
-    </message>
-</context>
-<context>
-    <name>CurveOverlap</name>
-    <message>
-        <source>%1 は %2 と重なる</source>
-        <extracomment>Written on the graph when the drawn curve (%1) lies exactly on another drawn one (%2).</extracomment>
-        <translation>%1 lies on %2</translation>
-    </message>
-</context>
-<context>
-    <name>KeptCurves</name>
-    <message>
-        <source>残せる曲線は %1 本までです。「消す」で消してから残してください</source>
-        <extracomment>Why 「残す」 cannot keep another curve; %1 is how many it keeps.</extracomment>
-        <translation>At most %1 curves can be kept. Clear them first with Clear.</translation>
-    </message>
-    <message>
-        <source>この曲線はもう残してあります</source>
-        <translation>This curve is kept already</translation>
-    </message>
-</context>
-<context>
-    <name>CombinedWave</name>
-    <message>
-        <source>α は %1, %2 を満たす角（α ≈ %3°）</source>
-        <extracomment>How a textbook names an angle with no exact form: by its cosine (%1) and sine (%2), then its value in degrees (%3, "53.1").</extracomment>
-        <translation>α is the angle with %1, %2 (α ≈ %3°)</translation>
-    </message>
-</context>
-<context>
-    <name>SumPanel</name>
-    <message>
-        <source>p、サインの係数</source>
-        <translation>p, the sine's coefficient</translation>
-    </message>
-    <message>
-        <source>q、コサインの係数</source>
-        <translation>q, the cosine's coefficient</translation>
-    </message>
-    <message>
-        <source>「%1」は %2 の値として読めません</source>
-        <translation>“%1” cannot be read as a value of %2</translation>
-    </message>
-    <message>
-        <source>%1 は −10 から 10 までです</source>
-        <translation>%1 is from −10 to 10</translation>
-    </message>
-    <message>
-        <source>p と q の両方を 0 にはできません</source>
-        <translation>p and q cannot both be 0</translation>
+        <extracomment>%1 is the key&apos;s file name.</extracomment>
+        <translation>&quot;%1&quot; already exists. Replace it?</translation>
     </message>
 </context>
 </TS>

@@ -310,6 +310,9 @@ void WorksheetDialog::setFolder(const QString &folder)
 
 bool WorksheetDialog::saveTo(const QString &fileName)
 {
+    // Nothing while a field is refused (an angle, or graph paper's wave).
+    if (!worksheet())
+        return false;
     const WorksheetChoices chosen = choices();
     QString complaint;
     const auto items = WorksheetChoices::readAngles(chosen.angles, &complaint);
@@ -370,6 +373,8 @@ void WorksheetDialog::saveChosen(QString fileName)
 
 void WorksheetDialog::print()
 {
+    if (!worksheet())
+        return;
     WorksheetChoices chosen = choices();
     QString complaint;
     const auto items = WorksheetChoices::readAngles(chosen.angles, &complaint);

@@ -12,6 +12,17 @@
 namespace {
 
 constexpr QChar kMinus(0x2212);
+
+// A coefficient as it is written: fifths and tenths, the steps of its slider, as the decimals
+// they are (「1.1」), as the wave's numbers are written; roots and other fractions exactly.
+QString written(const ExactNumber &number)
+{
+    if (number.isRational() && !number.isZero()
+        && number.terms().constFirst().denominator % 5 == 0) {
+        return WaveText::number(number.toDouble());
+    }
+    return number.text();
+}
 // The largest denominator a decimal is taken for a fraction with, as the formula writes one.
 constexpr int kFractionDenominator = 12;
 
@@ -155,7 +166,7 @@ std::optional<int> CombinedWave::exactAlphaDegrees() const
 
 QString CombinedWave::valueText(const Coefficient &coefficient)
 {
-    return coefficient.exact ? coefficient.exact->text() : WaveText::number(coefficient.value);
+    return coefficient.exact ? written(*coefficient.exact) : WaveText::number(coefficient.value);
 }
 
 QString CombinedWave::coefficientText(const Coefficient &coefficient)
@@ -166,7 +177,7 @@ QString CombinedWave::coefficientText(const Coefficient &coefficient)
             coefficient.value < 0 ? coefficient.exact->negated() : *coefficient.exact;
         if (magnitude == ExactNumber::whole(1))
             return QString();
-        const QString text = magnitude.text();
+        const QString text = written(magnitude);
         // A fraction or a sum before a function is bracketed: (1/2) sin θ, (1+√3) cos θ.
         const bool bracketed = text.contains(QLatin1Char('/')) || magnitude.terms().size() > 1;
         return bracketed && !text.startsWith(QLatin1Char('('))

@@ -144,20 +144,33 @@ void GraphHeader::fitReading()
     setReadingPixels(m_readingPixels);
     if (neededWidth() <= m_width)
         return;
+    // The reading gives way down to the type given: first in proportion, then a pixel at a
+    // time for what the proportion missed.
+    const auto shrinkReading = [this](int least) {
+        const int pixels = m_angle->font().pixelSize();
+        const int readings = m_angle->sizeHint().width() + m_value->sizeHint().width();
+        const int room = m_width - (neededWidth() - readings);
+        for (int size = std::clamp(pixels * std::max(room, 0) / readings, least, pixels);;
+             --size) {
+            setReadingPixels(size);
+            if (size <= least || neededWidth() <= m_width)
+                return;
+        }
+    };
     // Longer words (English captions, a long radian fraction) give way in the reading's type,
-    // as a value label draws a value smaller rather than cut it: first in proportion, then a
-    // pixel at a time for what the proportion missed.
-    const int readings = m_angle->sizeHint().width() + m_value->sizeHint().width();
-    const int room = m_width - (neededWidth() - readings);
-    int pixels = std::max(kLeastReadingPixels, m_readingPixels * std::max(room, 0) / readings);
-    for (;; --pixels) {
-        setReadingPixels(pixels);
-        if (pixels == kLeastReadingPixels || neededWidth() <= m_width)
-            break;
-    }
-    // Then the buttons' captions and the reading together, a size at a time, as the main
-    // window's captions give way (CaptionFit), down to the least size digits are read in.
+    // as a value label draws a value smaller rather than cut it, down to the window's least
+    // type; then the buttons' captions, as the main window's captions give way (CaptionFit);
+    // then the reading again; last both together, a size at a time, down to the least size
+    // digits are read in.
+    shrinkReading(std::min(kMinimumTextPixels, m_readingPixels));
     QFont buttons = m_buttonFont;
+    while (neededWidth() > m_width && buttons.pixelSize() > kLeastButtonPixels) {
+        buttons.setPixelSize(buttons.pixelSize() - 1);
+        setButtonsFont(buttons);
+    }
+    if (neededWidth() > m_width)
+        shrinkReading(kLeastReadingPixels);
+    int pixels = m_angle->font().pixelSize();
     while (neededWidth() > m_width) {
         const bool smallerButtons = FontSteps::smaller(buttons);
         const bool smallerReading = pixels > FontSteps::kSmallestSize;

@@ -24,6 +24,8 @@ public:
     static constexpr int kMinimumTextPixels = 20;
     // How far a long reading gives way before it is cut: the size of the buttons' captions.
     static constexpr int kLeastReadingPixels = 13;
+    // And how far the buttons' captions give way after it, on a window narrower still.
+    static constexpr int kLeastButtonPixels = 10;
 
     explicit GraphHeader(Lesson *lesson, QWidget *parent = nullptr);
 
@@ -53,8 +55,9 @@ public:
 private:
     void showReading();
     // The reading in the type for the window, or smaller when it would not fit beside the
-    // buttons, down to kLeastReadingPixels; then, if it still does not fit, the buttons'
-    // captions and the reading a size smaller at a time, so that nothing is cut.
+    // buttons: down to kMinimumTextPixels, then the buttons' captions down to
+    // kLeastButtonPixels, then the reading down to kLeastReadingPixels, then both a size
+    // smaller at a time, so that nothing is cut.
     void fitReading();
     // The width the row needs as its fonts stand.
     int neededWidth() const;

@@ -1,6 +1,8 @@
 #include "sum_panel.h"
 
 #include "plot/parameter_box.h"
+#include "plot/parameter_row.h"
+#include "plot/parameter_slider.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,14 +18,27 @@ const char *const kBoxNames[] = {
     QT_TRANSLATE_NOOP("SumPanel", "q、コサインの係数"),
 };
 
+// The slider reaches ±5 either way, the coefficients a lesson moves through; the box takes
+// up to 10.
+constexpr double kSliderReach = 5;
+
 int indexOf(SumPanel::Coefficient which)
 {
     return int(which);
 }
 
+// A slider's step as the coefficient it stands for, exactly: a tenth, a fifth, a half or a
+// whole. A value between its steps (√3 typed) is held as it is.
+CombinedWave::Coefficient held(double value)
+{
+    if (const std::optional<ExactNumber> exact = ExactNumber::nearFraction(value, 10))
+        return CombinedWave::exactly(*exact);
+    return CombinedWave::Coefficient{value, std::nullopt};
+}
+
 } // namespace
 
-SumPanel::SumPanel(QWidget *parent)
+SumPanel::SumPanel(Sweep *sweep, QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("sumPanel"));
@@ -31,7 +46,7 @@ SumPanel::SumPanel(QWidget *parent)
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(new QLabel(QStringLiteral("y = p sin θ + q cos θ"), this));
     for (const Coefficient which : {Coefficient::P, Coefficient::Q})
-        m_boxes[indexOf(which)] = addCoefficientRow(row, which);
+        m_rows[indexOf(which)] = addCoefficientRow(row, which, sweep);
     m_message = new QLabel(this);
     m_message->setObjectName(QStringLiteral("sumMessage"));
     m_message->hide();
@@ -39,31 +54,63 @@ SumPanel::SumPanel(QWidget *parent)
     showValues();
 }
 
-ParameterBox *SumPanel::addCoefficientRow(QHBoxLayout *row, Coefficient which)
+ParameterRow *SumPanel::addCoefficientRow(QHBoxLayout *row, Coefficient which, Sweep *sweep)
 {
     const int i = indexOf(which);
-    auto *letter = new QLabel(QLatin1String(kLetters[i]) + QStringLiteral(" ="), this);
-    auto *box = new ParameterBox(this);
-    box->setObjectName(QLatin1String(kLetters[i]) + QStringLiteral("Box"));
-    box->setAccessibleName(tr(kBoxNames[i]));
-    box->setMaximumWidth(80);
-    row->addWidget(letter);
-    row->addWidget(box);
+    ParameterRow::Setup setup;
+    setup.letter = QLatin1String(kLetters[i]);
+    setup.spokenName = tr(kBoxNames[i]);
+    // By tenths, held at the halves and the whole numbers, as a is; the sweep turns the point
+    // (p, q) through the quadrants.
+    setup.scale = SliderScale(1, 10, 5, -kSliderReach, kSliderReach);
+    setup.sweepLeast = -2;
+    setup.sweepMost = 2;
+    setup.accepts = [this, which](double value) {
+        const CombinedWave::Coefficient other = which == Coefficient::P ? m_wave.q() : m_wave.p();
+        return CombinedWave::check(held(value))
+                   == CombinedWave::Verdict::Accepted
+            && (value != 0 || other.value != 0);
+    };
+    setup.text = [](double value) {
+        return CombinedWave::valueText(held(value));
+    };
+    auto *coefficientRow = new ParameterRow(setup, sweep, this);
+    row->addWidget(coefficientRow, 1);
+    ParameterBox *box = coefficientRow->box();
     connect(box, &QLineEdit::editingFinished, this,
             [this, which, box] { enter(which, box->text()); });
     connect(box, &ParameterBox::stepRequested, this,
             [this, which](int direction) { step(which, direction); });
-    return box;
+    connect(coefficientRow, &ParameterRow::slid, this, [this, which](double value) {
+        take(which, held(value));
+    });
+    return coefficientRow;
 }
 
 ParameterBox *SumPanel::box(Coefficient which) const
 {
-    return m_boxes[indexOf(which)];
+    return row(which)->box();
+}
+
+ParameterRow *SumPanel::row(Coefficient which) const
+{
+    return m_rows[indexOf(which)];
+}
+
+void SumPanel::setTextPixels(int pixels)
+{
+    for (ParameterRow *row : m_rows)
+        row->setTextPixels(pixels);
+    QFont font = this->font();
+    font.setPixelSize(pixels);
+    for (QLabel *label : findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+        label->setFont(font);
 }
 
 QList<QWidget *> SumPanel::spokenControls() const
 {
-    return {m_boxes[0], m_boxes[1]};
+    return {box(Coefficient::P), row(Coefficient::P)->slider(), box(Coefficient::Q),
+            row(Coefficient::Q)->slider()};
 }
 
 QString SumPanel::message() const
@@ -144,8 +191,10 @@ void SumPanel::refuse(Coefficient which, const QString &why)
 void SumPanel::showValues()
 {
     for (const Coefficient which : {Coefficient::P, Coefficient::Q}) {
-        const QString text = CombinedWave::valueText(which == Coefficient::P ? m_wave.p()
-                                                                              : m_wave.q());
+        const CombinedWave::Coefficient value = which == Coefficient::P ? m_wave.p() : m_wave.q();
+        row(which)->setValue(value.value);
+        // The box writes the value as it is held: √3, not the slider's step near it.
+        const QString text = CombinedWave::valueText(value);
         ParameterBox *box = this->box(which);
         if (box->text() != text) {
             const QSignalBlocker quiet(box);

@@ -438,10 +438,26 @@ void WaveMarks::drawLegend()
 {
     QList<Function> curves{m_function};
     curves += others();
-    m_p.setFont(gothicFont(GothicFace::Proportional, m_l.formulaPixels * 72.0 / 96.0));
+    const bool swatches = curves.size() > 1;
+    // The formulas' type grows with the figure; side by side they may need it smaller again to
+    // stay within the figure, down to the labels' size.
+    const double least = std::min(m_l.formulaPixels, m_l.labelPixels);
+    double pixels = m_l.formulaPixels;
+    for (;; pixels = std::max(least, pixels * kShrinkStep)) {
+        m_p.setFont(gothicFont(GothicFace::Proportional, pixels * 72.0 / 96.0));
+        const QFontMetricsF metrics(m_p.font());
+        const double line = metrics.height();
+        double width = 0;
+        for (Function function : curves) {
+            width += (swatches ? s(kSwatch + 6) : 0) + 2 * line
+                     + metrics.horizontalAdvance(WaveText::formula(
+                         function, function == m_function ? m_l.wave : othersWave()));
+        }
+        if (pixels <= least || m_l.plotLeft - 3 * line + width <= m_l.area.right())
+            break;
+    }
     const QFontMetricsF metrics(m_p.font());
     const double line = metrics.height();
-    const bool swatches = curves.size() > 1;
     // In one line above the plot, from over the y scale on; side by side, each formula
     // after a sample of its curve.
     QPointF at(m_l.plotLeft - 3 * line, m_l.area.top() + 0.15 * m_l.labelPixels);
@@ -492,7 +508,11 @@ void WaveMarks::drawSecondLegend()
         if (width <= room || factor * kShrinkStep < kSmallestType)
             break;
     }
-    QPointF at(left, m_l.area.top() + 0.15 * m_l.labelPixels + firstLine);
+    // Under the first line, whose type grows with the figure faster than the labels'.
+    const double formulaLine =
+        QFontMetricsF(gothicFont(GothicFace::Proportional, m_l.formulaPixels * 72.0 / 96.0))
+            .height();
+    QPointF at(left, m_l.area.top() + 0.15 * m_l.labelPixels + formulaLine);
     for (qsizetype i : kept) {
         const KeptCurve &curve = m_options.kept[i];
         const QRgb ink = KeptCurves::colour(i);

@@ -137,7 +137,7 @@ WavePanel::WavePanel(Lesson *lesson, QWidget *parent)
     m_waveControls << m_reset;
     connect(m_reset, &QPushButton::clicked, this, &WavePanel::reset);
 
-    m_sum = new SumPanel(this);
+    m_sum = new SumPanel(m_sweep, this);
     connect(m_sum, &SumPanel::changed, this, [this](const CombinedWave &combined) {
         m_options.combined = combined;
         emit changed();
@@ -251,6 +251,7 @@ void WavePanel::fitTo(QSize windowSize)
         if (!qobject_cast<ParameterRow *>(control))
             control->setFont(font);
     }
+    m_sum->setTextPixels(pixels);
     // A child's new size reaches the panel's own layout, not the rows within it: the figure
     // above takes its height from the panel's at once.
     for (QLayout *inner : findChildren<QLayout *>())

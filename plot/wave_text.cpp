@@ -72,7 +72,9 @@ QString signedTerm(double value, const QString &magnitude)
 QString number(double value)
 {
     const QString sign = value < 0 ? QString(kMinus) : QString();
-    if (const auto f = fractionOf(std::abs(value))) {
+    // Fifths and tenths are the steps of a slider and read better as the decimals they are
+    // (「1.1」, not 「11/10」); halves, thirds, quarters and the rest stay fractions.
+    if (const auto f = fractionOf(std::abs(value)); f && f->denominator % 5 != 0) {
         if (f->denominator == 1)
             return sign + QString::number(f->numerator);
         return sign + QString::number(f->numerator) + QLatin1Char('/')

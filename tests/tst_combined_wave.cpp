@@ -110,7 +110,7 @@ void TestCombinedWave::reads_data()
     QTest::newRow("full-width") << "－３／４" << "−3/4" << true;
     QTest::newRow("decimal of a fraction") << "0.25" << "1/4" << true;
     // As the wave's boxes write a decimal: a fraction up to twelfths, else the decimal.
-    QTest::newRow("decimal of tenths") << "1.7" << "17/10" << true;
+    QTest::newRow("decimal of tenths") << "1.7" << "1.7" << true;
     QTest::newRow("decimal") << "1.73" << "1.73" << false;
 }
 

@@ -116,6 +116,9 @@ QImage windowPicture(Function function, int angle)
     lesson.setFunction(function);
     lesson.setAngle(angle);
     GraphWindow w(&lesson);
+    // A window never shown still holds its first resize; a first grab delivers it, as showing
+    // would, and the figure's place is read after it.
+    w.grab();
     return w.grab(w.figureRect()).toImage();
 }
 

@@ -83,10 +83,10 @@ void TestParameterRow::sliderKeysMoveTheWave_data()
     const int b = int(Wave::Parameter::B);
     const int c = int(Wave::Parameter::C);
     const int d = int(Wave::Parameter::D);
-    QTest::newRow("a a tenth up") << a << QStringList{"Up"} << 1.1 << "11/10";
-    QTest::newRow("a passes over 0") << a << QStringList(10, "Down") << -0.1 << "−1/10";
+    QTest::newRow("a a tenth up") << a << QStringList{"Up"} << 1.1 << "1.1";
+    QTest::newRow("a passes over 0") << a << QStringList(10, "Down") << -0.1 << "−0.1";
     QTest::newRow("a back up over 0")
-        << a << QStringList(10, "Down") + QStringList{"Up"} << 0.1 << "1/10";
+        << a << QStringList(10, "Down") + QStringList{"Up"} << 0.1 << "0.1";
     QTest::newRow("b to a half by page") << b << QStringList{"PageDown"} << 0.5 << "1/2";
     QTest::newRow("b from a tenth up to the next half")
         << b << QStringList{"Up", "PageUp"} << 1.5 << "3/2";

@@ -108,6 +108,9 @@ QString TestPracticeQuestion::leakOfValues() const
         return texts;
     };
     for (QWidget *widget : QApplication::allWidgets()) {
+        // A hidden control (「合成」's q box while the mode is off) is neither seen nor heard.
+        if (!widget->isVisible())
+            continue;
         QStringList texts = {widget->accessibleName(), widget->accessibleDescription(),
                              widget->toolTip(), widget->windowTitle()};
         texts << accessible(widget);

@@ -160,12 +160,12 @@ void TestWorksheetDialog::makesWhatTheCommandLineMakes_data()
                        "0,30,45,60,90,120,135,150,180,210,225,240,270,300,315,330", "--with-key"}
         << 2;
     QTest::newRow("the key in a file of its own")
-        << false << 1 << QString() << 1 << true << false << 3 << QStringLiteral("小テスト") << false
+        << 0 << 1 << QString() << 1 << true << false << 3 << QStringLiteral("小テスト") << false
         << QStringList{"--angles", "0,30,45,60,90,120,135,150,180", "--function", "cos",
                        "--labels", "--title", "小テスト", "--key-file", "bk.pdf"}
         << 1;
     QTest::newRow("the table's key in a file of its own")
-        << true << 4 << QString() << 0 << false << false << 3 << QString() << false
+        << 1 << 4 << QString() << 0 << false << false << 3 << QString() << false
         << QStringList{"--sheet", "table", "--radians", "--angles",
                        "0,π/6,π/4,π/3,π/2,2π/3,3π/4,5π/6,π", "--key-file", "bk.pdf"}
         << 1;

@@ -278,7 +278,7 @@ With --export, writes the picture to a file and shows no window.</translation>
     </message>
     <message>
         <source>プリント作成</source>
-        <translation>Make a worksheet</translation>
+        <translation>Worksheet</translation>
     </message>
     <message>
         <source>太線</source>

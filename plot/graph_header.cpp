@@ -209,10 +209,18 @@ void GraphHeader::setWave(const Wave &wave)
     showReading();
 }
 
+void GraphHeader::setCombining(bool combining)
+{
+    if (combining == m_combining)
+        return;
+    m_combining = combining;
+    showReading();
+}
+
 void GraphHeader::showReading()
 {
     m_angle->setText(angleText(m_lesson->angle()));
-    const QString value = valueText(*m_lesson, m_wave);
+    const QString value = m_combining ? QString() : valueText(*m_lesson, m_wave);
     m_value->setText(value);
     // Hidden while the values are, so that a screen reader meets no empty label; the angle's
     // reading keeps the band's height.

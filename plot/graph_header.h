@@ -41,6 +41,9 @@ public:
 
     // The wave drawn under the reading, whose y the reading shows.
     void setWave(const Wave &wave);
+    // While 「合成」 is drawn in its place the wave's y is no curve's on the figure: the reading
+    // shows θ alone.
+    void setCombining(bool combining);
 
     // What the reading shows: 「θ = 30° = π/6 rad」, and while the values may be shown (shown, and no practice question open) the point's
     // y: 「sinθ = 0.5000」 on the plain curve, where y is the function's value, and 「y = 1.0000」
@@ -67,6 +70,7 @@ private:
 
     Lesson *m_lesson;
     Wave m_wave;
+    bool m_combining = false;
     QHBoxLayout *m_buttons;
     int m_viewButtons = 0;
     QFont m_buttonFont;

@@ -102,6 +102,7 @@ GraphWindow::GraphWindow(Lesson *lesson, QWidget *parent)
 void GraphWindow::onOptionsChanged()
 {
     m_header->setWave(m_wavePanel->options().wave);
+    m_header->setCombining(m_wavePanel->options().combining);
     showKeptActions();
     // Heard on the control that made the change: the new formula, its marks, the functions
     // beside it and the kept curves; while a slider sweeps, only now and then

@@ -34,7 +34,7 @@ public:
     static constexpr int kDefaultWidth = 900;
     static constexpr int kDefaultHeight = 485;
     // Below this the labels would crowd each other.
-    static constexpr int kMinimumWidth = 400;
+    static constexpr int kMinimumWidth = 390;
     static constexpr int kMinimumHeight = 200;
 
     // The lesson must outlive the window; the main window owns both.

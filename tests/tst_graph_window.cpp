@@ -792,8 +792,8 @@ private slots:
         graph->showBeside(&main);
         QVERIFY(QTest::qWaitForWindowExposed(graph));
         // Small enough to open at again on the smallest test screen, 400 logical pixels square.
-        graph->resize(370, 210);
-        QTRY_COMPARE(graph->size(), QSize(370, 210));
+        graph->resize(390, 210);
+        QTRY_COMPARE(graph->size(), QSize(390, 210));
         const QImage shown = graph->grab().toImage();
         QVERIFY(graph->backingStore());
         QVERIFY(graph->close());
@@ -802,7 +802,7 @@ private slots:
         // first time (the place follows the rule of opening, tested on its own).
         graph->showBeside(&main);
         QVERIFY(QTest::qWaitForWindowExposed(graph));
-        QCOMPARE(graph->size(), QSize(370, 210));
+        QCOMPARE(graph->size(), QSize(390, 210));
         QVERIFY(graph->backingStore());
         QCOMPARE(graph->grab().toImage(), shown);
     }

@@ -1,4 +1,5 @@
 #include "plot/combined_picture.h"
+#include "plot/graph_header.h"
 #include "plot/graph_window.h"
 #include "plot/parameter_box.h"
 #include "plot/sum_panel.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
@@ -71,10 +73,13 @@ void TestSumPanel::modeKeepsTheWave()
     QFETCH(QStringList, abcd);
     QFETCH(bool, withCosine);
     WindowFixture f;
+    f.lesson().setValuesShown(true);
     GraphWindow *graph = f.window.graphWindow();
     graph->show();
     QVERIFY(QTest::qWaitForWindowExposed(graph));
     WavePanel *panel = graph->wavePanel();
+    QLabel *reading = graph->header()->valueLabel();
+    QVERIFY(reading->isVisible());
     const Wave::Parameter parameters[] = {Wave::Parameter::A, Wave::Parameter::B,
                                           Wave::Parameter::C, Wave::Parameter::D};
     for (int i = 0; i < 4; ++i)
@@ -94,6 +99,8 @@ void TestSumPanel::modeKeepsTheWave()
     QVERIFY(panel->sumPanel()->isVisible());
     QVERIFY(!panel->box(Wave::Parameter::A)->isVisible());
     QVERIFY(!panel->resetButton()->isVisible());
+    // The wave's y is no curve's on the combined figure: the header reads θ alone.
+    QVERIFY(!reading->isVisible());
     // The figure is the combined one, and the description says its formula.
     QImage combinedFigure(600, 300, QImage::Format_ARGB32_Premultiplied);
     {
@@ -118,6 +125,7 @@ void TestSumPanel::modeKeepsTheWave()
     QCOMPARE(graph->options().alongside, before.alongside);
     QVERIFY(!panel->sumPanel()->isVisible());
     QVERIFY(panel->box(Wave::Parameter::A)->isVisible());
+    QVERIFY(reading->isVisible());
     for (int i = 0; i < 4; ++i)
         QCOMPARE(panel->box(parameters[i])->text(), shown[i]);
     QCOMPARE(rendered(graph->composition(QSize(600, 300)), QSize(600, 300)), waveFigure);

@@ -7,6 +7,7 @@
 #include "platform/colours.h"
 #include "platform/pen.h"
 #include "trig/angle_math.h"
+#include "trig/plane_geometry.h"
 #include "trig/turn_text.h"
 
 #include <QCoreApplication>
@@ -108,34 +109,6 @@ struct Obstacles {
     QRectF area;
 };
 
-// Whether a segment comes into a rectangle (edges included): the segment clipped to it,
-// Liang and Barsky's way.
-bool meets(const QLineF &line, const QRectF &box)
-{
-    double t0 = 0;
-    double t1 = 1;
-    const double dx = line.dx();
-    const double dy = line.dy();
-    const double p[] = {-dx, dx, -dy, dy};
-    const double q[] = {line.x1() - box.left(), box.right() - line.x1(), line.y1() - box.top(),
-                        box.bottom() - line.y1()};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0)
-                return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1)
-            return false;
-    }
-    return true;
-}
-
 bool isClear(const QRectF &box, const Obstacles &obstacles)
 {
     const double c = Labels::kClearance;
@@ -143,7 +116,7 @@ bool isClear(const QRectF &box, const Obstacles &obstacles)
         return false;
     for (const Obstacles::Line &line : obstacles.lines) {
         const double r = line.reach;
-        if (meets(line.line, box.adjusted(-r, -r, r, r)))
+        if (PlaneGeometry::meets(line.line, box.adjusted(-r, -r, r, r)))
             return false;
     }
     const QRectF kept = box.adjusted(-c, -c, c, c);

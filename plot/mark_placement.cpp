@@ -1,5 +1,7 @@
 #include "mark_placement.h"
 
+#include "trig/plane_geometry.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -8,33 +10,6 @@ namespace {
 // A segment wider than this is looked at whole for every box; the curves' samples, a few
 // pixels wide, are found by their place along x.
 constexpr double kShort = 40;
-
-// Whether the segment meets the rectangle (Liang–Barsky clipping).
-bool meets(const QLineF &line, const QRectF &box)
-{
-    double t0 = 0;
-    double t1 = 1;
-    const double dx = line.dx();
-    const double dy = line.dy();
-    const double p[] = {-dx, dx, -dy, dy};
-    const double q[] = {line.x1() - box.left(), box.right() - line.x1(), line.y1() - box.top(),
-                        box.bottom() - line.y1()};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0)
-                return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1)
-            return false;
-    }
-    return true;
-}
 
 } // namespace
 
@@ -74,7 +49,7 @@ bool MarkPlacement::crossed(const QRectF &box) const
     }
     const auto hits = [&box](const Segment &segment) {
         const double r = segment.reach;
-        return meets(segment.line, box.adjusted(-r, -r, r, r));
+        return PlaneGeometry::meets(segment.line, box.adjusted(-r, -r, r, r));
     };
     for (const Segment &segment : m_long) {
         if (hits(segment))

@@ -88,7 +88,6 @@ WavePanel::WavePanel(Lesson *lesson, QWidget *parent)
     // Under them: what is kept of the curves and how the others are drawn.
     m_secondRow = new QHBoxLayout;
     column->addLayout(m_secondRow);
-    QHBoxLayout *modeRow = row;
     for (Wave::Parameter parameter : kParameters) {
         const int i = indexOf(parameter);
         ParameterRow::Setup setup;
@@ -188,8 +187,8 @@ WavePanel::WavePanel(Lesson *lesson, QWidget *parent)
     combineButton->setObjectName(QStringLiteral("combineButton"));
     combineButton->setDefaultAction(m_combine);
     combineButton->setAccessibleName(tr("合成、y イコール p サイン シータ プラス q コサイン シータ"));
-    modeRow->addSpacing(12);
-    modeRow->addWidget(combineButton);
+    row->addSpacing(12);
+    row->addWidget(combineButton);
     // p and q stand where a, b, c and d stood.
     rows->addWidget(m_sum, 1);
     connect(m_combine, &QAction::toggled, this, [this](bool on) {
